@@ -1,0 +1,41 @@
+# Helpers that register Qt Test executables and scenario files with CTest.
+# Every test runs offscreen under Russian regional settings, as CI does.
+
+set(ICU_TEST_ENVIRONMENT
+    QT_QPA_PLATFORM=offscreen
+    LC_ALL=ru_RU.UTF-8
+    LANG=ru_RU.UTF-8
+    XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime
+    ASAN_OPTIONS=detect_leaks=1
+    LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/xdg-runtime)
+
+# icu_add_qt_test(NAME SOURCES src... LIBRARIES lib...)
+function(icu_add_qt_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+    qt_add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBRARIES})
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "${ICU_TEST_ENVIRONMENT}"
+        TIMEOUT 120
+        LABELS unit)
+endfunction()
+
+# icu_add_scenario_tests(PROGRAM_TARGET DIRECTORY)
+# One test per *.scn file in DIRECTORY: the program plays it and must exit with 0
+# (every expect held).
+function(icu_add_scenario_tests program directory)
+    file(GLOB scenarios CONFIGURE_DEPENDS ${directory}/*.scn)
+    foreach(scenario IN LISTS scenarios)
+        get_filename_component(stem ${scenario} NAME_WE)
+        set(test_name scenario.${program}.${stem})
+        add_test(NAME ${test_name}
+                 COMMAND ${program} --scenario ${scenario}
+                 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+        set_tests_properties(${test_name} PROPERTIES
+            ENVIRONMENT "${ICU_TEST_ENVIRONMENT}"
+            TIMEOUT 120
+            LABELS scenario)
+    endforeach()
+endfunction()

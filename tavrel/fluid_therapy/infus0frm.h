@@ -1,0 +1,20 @@
+#pragma once
+
+#include "shell/calculator_window.h"
+#include "ui_infus0frm.h"
+
+// Infusion plan without the previous day's water balance.
+class Infus0Frm : public CalculatorWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Infus0Frm(QWidget *parent = nullptr);
+
+private:
+    void Command1Click();
+    void Command2Click();
+    void Combo2Click();
+
+    Ui::infus0frm ui;
+};

@@ -1,0 +1,18 @@
+#include "fluid_therapy/respiratory_term.h"
+
+#include "shell/guarded_calc.h"
+#include "shell/numeric_rules.h"
+
+float respiratoryTerm(const Calc &calc, const QString &listText, const VentilationItems &items,
+                      double ventilationHours, double breathingRate, float mass)
+{
+    if (TextEquals(listText, items.spontaneous)) {
+        const float b = calc.single((breathingRate - 22) * mass);
+        return b < 0 ? 0.0f : b;
+    }
+    if (TextEquals(listText, items.warmedAndHumidified))
+        return calc.single((24 - ventilationHours) * 20);
+    if (TextEquals(listText, items.dryGas))
+        return calc.single(ventilationHours * 42 + (24 - ventilationHours) * 20);
+    return 0.0f;
+}

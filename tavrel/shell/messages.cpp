@@ -1,0 +1,32 @@
+#include "shell/messages.h"
+
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QScreen>
+
+void ShowMessage(QWidget *parent, const Message &message)
+{
+    QMessageBox box(message.icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
+                    message.title, message.text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+QString AskText(QWidget *parent, const QString &prompt, const QString &title)
+{
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(QString());
+    dialog.adjustSize();
+
+    // Centred across the screen, about a third of the way down it.
+    if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        dialog.move(area.left() + (area.width() - dialog.width()) / 2,
+                    area.top() + (area.height() - dialog.height()) / 3);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.textValue();
+}

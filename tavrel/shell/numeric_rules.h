@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+class QLocale;
+
+// How every tavrel window reads a number from a text, holds it and writes it back.
+// Plain functions of their arguments: no window, no global state.
+
+// Reads the number at the start of a text. Blanks anywhere are ignored, the full stop is
+// the only decimal point, "E" or "D" start an exponent; a text without digits reads as 0.
+// A number beyond the range of a double reads as an infinity (see guarded_calc.h).
+double NumberFromText(const QString &text);
+
+// Nearest single, ties to even. Values beyond single range become infinities.
+float ToSingle(double value);
+
+// SingleText first rounds to single. General notation with 7 (single) or 15 (double) significant digits, positional for
+// decimal exponents -4..P-1, else "1,5E+12" style; the decimal separator is the locale's.
+QString SingleText(double value, const QLocale &locale);
+QString DoubleText(double value, const QLocale &locale);
+
+QString LongText(std::int32_t value);
+
+// Nearest whole number, halves to even. Empty when the result does not fit 32 bits (or
+// the value is not a number), so that no out-of-range conversion is ever made.
+std::optional<std::int32_t> RoundToLong(double value);
+
+// Exact comparison of a list's text with an item: case counts, nothing is trimmed.
+bool TextEquals(const QString &a, const QString &b);

@@ -1,0 +1,45 @@
+#include "shell/tvcmain.h"
+
+#include "fluid_therapy/infus0frm.h"
+#include "shell/authfrm.h"
+#include "shell/clock_text.h"
+#include "shell/single_window.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QLocale>
+
+TvcMain::TvcMain(QWidget *parent) : QMainWindow(parent)
+{
+    ui.setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(size());
+
+    connectMenu();
+
+    // The clock stays empty until the first tick, one second after start.
+    m_clockTimer.setInterval(1000);
+    connect(&m_clockTimer, &QTimer::timeout, this, &TvcMain::showClock);
+    m_clockTimer.start();
+}
+
+void TvcMain::connectMenu()
+{
+    connect(ui.mnuInfuzfree, &QAction::triggered, this, &openSingleWindow<Infus0Frm>);
+    connect(ui.mnuExit, &QAction::triggered, this, &TvcMain::endProgram);
+    connect(ui.mnuAbout, &QAction::triggered, this, &openSingleWindow<AuthFrm>);
+}
+
+void TvcMain::showClock()
+{
+    const ClockTexts clock = clockTexts(QDateTime::currentDateTime(), QLocale());
+    ui.Label1->setText(clock.time);
+    ui.Label2->setText(clock.date);
+}
+
+void TvcMain::endProgram()
+{
+    // "До свидания" ends at once: every window closes without a question.
+    QApplication::closeAllWindows();
+    QApplication::quit();
+}
