@@ -1,9 +1,11 @@
 #include "fluids/hypovolemia.h"
 
 #include "fluids/abouthypovol.h"
+#include "fluids/dilution_calculators.h"
 #include "fluids/message_box.h"
 #include "fluids/number_key_filter.h"
 #include "fluids/patient_setup.h"
+#include "fluids/sector_distribution.h"
 #include "fluids/shock_index_pick.h"
 
 #include <QCloseEvent>
@@ -38,6 +40,9 @@ TfrmHypovolemia::TfrmHypovolemia(QWidget *parent) : QMainWindow(parent)
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     ui.sbYes->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    const QIcon calculate = style()->standardIcon(QStyle::SP_ArrowRight);
+    for (QToolButton *button : {ui.sbCalculate, ui.sbGG1, ui.sbGG2, ui.sbGG3, ui.sbGG4})
+        button->setIcon(calculate);
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
 
@@ -47,6 +52,9 @@ TfrmHypovolemia::TfrmHypovolemia(QWidget *parent) : QMainWindow(parent)
     connect(ui.N3, &QAction::triggered, this, &TfrmHypovolemia::N3Click);
     connect(ui.Chart2, &ShockIndexChart::pointerMoved, this, &TfrmHypovolemia::Chart2MouseMove);
     connect(ui.Chart2, &ShockIndexChart::pointerPressed, this, &TfrmHypovolemia::Chart2MouseDown);
+    connect(ui.sbCalculate, &QToolButton::clicked, this, &TfrmHypovolemia::sbCalculateClick);
+    for (QToolButton *button : {ui.sbGG1, ui.sbGG2, ui.sbGG3, ui.sbGG4})
+        connect(button, &QToolButton::clicked, this, &TfrmHypovolemia::sbGG1Click);
 
     adjustSize();
     centreOnScreen(this);
@@ -137,7 +145,9 @@ void TfrmHypovolemia::Chart2MouseDown(const QPointF &position)
     if (!patientReady || !ui.Chart2->isInsidePlot(position))
         return;
     const QPointF values = ui.Chart2->axisValuesAt(position);
-    const std::optional<ShockIndexPick> pick = PickShockIndex(model, ReadingAt(values.x(), values.y()), QLocale());
+    const ReplacementEntry replacement{ui.txtHbstart->text(), ui.txtHtstart->text()};
+    const std::optional<ShockIndexPick> pick =
+        PickShockIndex(model, ReadingAt(values.x(), values.y()), replacement, QLocale());
     if (!pick)
         return;
     if (pick->classColour)
@@ -145,4 +155,22 @@ void TfrmHypovolemia::Chart2MouseDown(const QPointF &position)
     if (pick->point)
         ui.Chart2->setPickedPoint(*pick->point);
     apply(pick->update);
+}
+
+void TfrmHypovolemia::sbCalculateClick()
+{
+    apply(DistributeOverSectors(model, ui.txtSolVolum->text(), QLocale()));
+}
+
+void TfrmHypovolemia::sbGG1Click()
+{
+    const auto *button = qobject_cast<const QToolButton *>(sender());
+    if (!button)
+        return;
+    const DilutionCalculator *calculator = DilutionCalculatorForTag(button->property("Tag").toInt());
+    if (!calculator)
+        return;
+    const auto *first = findChild<QLineEdit *>(QLatin1String(calculator->firstField));
+    const auto *second = findChild<QLineEdit *>(QLatin1String(calculator->secondField));
+    apply(RunDilutionCalculator(model, *calculator, first->text(), second->text(), QLocale()));
 }

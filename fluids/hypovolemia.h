@@ -30,6 +30,9 @@ private:
     void N3Click();
     void Chart2MouseMove(const QPointF &position);
     void Chart2MouseDown(const QPointF &position);
+    void sbCalculateClick();
+    // Shared by the four calculator buttons, told apart by their Tag.
+    void sbGG1Click();
 
     // Writes the texts of the update into the controls they name, then shows its box.
     void apply(const FormUpdate &update);

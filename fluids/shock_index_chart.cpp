@@ -53,10 +53,11 @@ QLineSeries *makeGuide(const QString &name)
 } // namespace
 
 ShockIndexChart::ShockIndexChart(QWidget *parent)
-    : QChartView(parent), pickedPoint(new QScatterSeries), verticalGuide(makeGuide(QStringLiteral("Series2"))),
+    // Made with its chart: a chart set later would leave the view's default one behind.
+    : QChartView(new QChart, parent), pickedPoint(new QScatterSeries), verticalGuide(makeGuide(QStringLiteral("Series2"))),
       horizontalGuide(makeGuide(QStringLiteral("Series3")))
 {
-    auto *chart = new QChart;
+    QChart *chart = this->chart();
     chart->legend()->hide();
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->setBackgroundRoundness(0);
@@ -85,7 +86,6 @@ ShockIndexChart::ShockIndexChart(QWidget *parent)
         series->attachAxis(systolic);
     }
 
-    setChart(chart);
     // Positions of the view are then positions of the chart.
     setFrameShape(QFrame::NoFrame);
     setCursor(Qt::CrossCursor);

@@ -46,7 +46,7 @@ std::optional<GuideLines> FollowPointer(const ChartReading &reading, const QLoca
 }
 
 std::optional<ShockIndexPick> PickShockIndex(CWaterElectrolits &model, const ChartReading &reading,
-                                             const QLocale &locale)
+                                             const ReplacementEntry &replacement, const QLocale &locale)
 {
     if (onZero(reading))
         return std::nullopt;
@@ -62,6 +62,7 @@ std::optional<ShockIndexPick> PickShockIndex(CWaterElectrolits &model, const Cha
         pick.classColour = lossClass.colour;
         writeReadouts(update, reading, model.shockIndex, locale);
         pick.point = QPointF(reading.heartRate, reading.systolic);
+        WriteReplacementPages(model, replacement, locale, update);
     } catch (const FloatingPointError &error) {
         update.message = floatingPointMessage(error.fault);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fluids/form_update.h"
+#include "fluids/replacement_pages.h"
 #include "fluids/shock_index_table.h"
 
 #include <QList>
@@ -41,6 +42,7 @@ struct ShockIndexPick
     std::optional<QPointF> point; // the one point of Series1, once the pick got that far
 };
 
-// Nothing on a zero value. Estimates the blood loss in the model.
+// Nothing on a zero value. Estimates the blood loss in the model and goes on with the
+// replacement pages.
 std::optional<ShockIndexPick> PickShockIndex(CWaterElectrolits &model, const ChartReading &reading,
-                                             const QLocale &locale);
+                                             const ReplacementEntry &replacement, const QLocale &locale);

@@ -29,6 +29,7 @@ private slots:
     void chartIgnoresThePointerBeforeYes();
     void pointerOnThePlotBorderDrawsNothing();
     void pickColoursTheClassDespiteTheStyleSheet();
+    void buttonsOfThePagesRunTheirRows();
 
 private:
     template<typename T> T *control(const char *name) { return window->findChild<T *>(QLatin1String(name)); }
@@ -173,6 +174,19 @@ void TestHypovolemiaWindow::pickColoursTheClassDespiteTheStyleSheet()
     mouse(QEvent::MouseButtonPress, pixelOf(100, 100));
     QCOMPARE(lossClass->palette().color(lossClass->foregroundRole()), QColor(128, 0, 128));
     QCOMPARE(control<QLabel>("lblBL6")->text(), QStringLiteral("980,0"));
+}
+
+void TestHypovolemiaWindow::buttonsOfThePagesRunTheirRows()
+{
+    pressYesAsMan();
+    const QStringList results{"96", "1225", "121", "1225"};
+    for (int tag = 1; tag <= 4; ++tag) {
+        window->findChild<QToolButton *>(QStringLiteral("sbGG%1").arg(tag))->click();
+        QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lblGG%1").arg(tag))->text(), results.at(tag - 1));
+    }
+    control<QToolButton>("sbCalculate")->click();
+    QCOMPARE(control<QLabel>("lblSol0")->text(), QStringLiteral("60,0"));
+    QCOMPARE(control<QLabel>("lblSol21")->text(), QStringLiteral("0,0"));
 }
 
 QTEST_MAIN(TestHypovolemiaWindow)

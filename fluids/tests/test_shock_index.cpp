@@ -10,6 +10,7 @@
 namespace {
 
 const QLocale russian(QLocale::Russian, QLocale::Russia);
+const ReplacementEntry startingTexts{QStringLiteral("120"), QStringLiteral("40")};
 
 double justBelow(double value)
 {
@@ -142,7 +143,7 @@ void TestShockIndex::pick()
     QFETCH(Rgb, colour);
 
     CWaterElectrolits model = manOf70();
-    const std::optional<ShockIndexPick> pick = PickShockIndex(model, {hr, sbp}, russian);
+    const std::optional<ShockIndexPick> pick = PickShockIndex(model, {hr, sbp}, startingTexts, russian);
     QVERIFY(pick);
     QVERIFY(!pick->update.message);
     QCOMPARE(model.bloodLoss, bloodLoss);
@@ -160,8 +161,8 @@ void TestShockIndex::pick()
 void TestShockIndex::zeroValueStopsThePick()
 {
     CWaterElectrolits model = manOf70();
-    QVERIFY(!PickShockIndex(model, {0, 80}, russian));
-    QVERIFY(!PickShockIndex(model, {120, 0}, russian));
+    QVERIFY(!PickShockIndex(model, {0, 80}, startingTexts, russian));
+    QVERIFY(!PickShockIndex(model, {120, 0}, startingTexts, russian));
     QCOMPARE(model.shockIndex, 0.0);
     QVERIFY(!FollowPointer({0, 80}, russian));
 }
