@@ -86,8 +86,10 @@ ShockIndexChart::ShockIndexChart(QWidget *parent)
         series->attachAxis(systolic);
     }
 
-    // Positions of the view are then positions of the chart.
+    // Positions of the view, of its viewport and of the chart are then all the same.
     setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
@@ -122,6 +124,22 @@ void ShockIndexChart::clearGuideLines()
 void ShockIndexChart::setPickedPoint(const QPointF &point)
 {
     pickedPoint->replace(QList<QPointF>{point});
+}
+
+bool ShockIndexChart::event(QEvent *event)
+{
+    // A scroll area leaves mouse events sent to itself rather than to its viewport unhandled;
+    // the chart takes them either way.
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        mouseMoveEvent(static_cast<QMouseEvent *>(event));
+        return true;
+    case QEvent::MouseButtonPress:
+        mousePressEvent(static_cast<QMouseEvent *>(event));
+        return true;
+    default:
+        return QChartView::event(event);
+    }
 }
 
 void ShockIndexChart::mouseMoveEvent(QMouseEvent *event)

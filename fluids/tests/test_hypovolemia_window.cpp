@@ -35,7 +35,8 @@ private:
     template<typename T> T *control(const char *name) { return window->findChild<T *>(QLatin1String(name)); }
     void pressYesAsMan();
     QPointF pixelOf(double hr, double sbp);
-    void mouse(QEvent::Type type, const QPointF &position);
+    enum class Target { Viewport, View };
+    void mouse(QEvent::Type type, const QPointF &position, Target target = Target::Viewport);
 
     TfrmHypovolemia *window = nullptr;
 };
@@ -73,12 +74,13 @@ QPointF TestHypovolemiaWindow::pixelOf(double hr, double sbp)
     return chart->chart()->mapToPosition(QPointF(hr, sbp), chart->chart()->series().constFirst());
 }
 
-void TestHypovolemiaWindow::mouse(QEvent::Type type, const QPointF &position)
+void TestHypovolemiaWindow::mouse(QEvent::Type type, const QPointF &position, Target target)
 {
     auto *chart = control<ShockIndexChart>("Chart2");
+    QWidget *receiver = target == Target::Viewport ? chart->viewport() : chart;
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, position, chart->viewport()->mapToGlobal(position), button, button, Qt::NoModifier);
-    QApplication::sendEvent(chart->viewport(), &event);
+    QMouseEvent event(type, position, receiver->mapToGlobal(position), button, button, Qt::NoModifier);
+    QApplication::sendEvent(receiver, &event);
 }
 
 void TestHypovolemiaWindow::typingGoesThroughTheKeyFilter_data()
@@ -144,6 +146,11 @@ void TestHypovolemiaWindow::chartFollowsThePointerAfterYes()
     auto *vertical = control<ShockIndexChart>("Chart2")->chart()->findChild<QLineSeries *>(QStringLiteral("Series2"));
     QVERIFY(vertical);
     QCOMPARE(vertical->points(), (QList<QPointF>{{120, 20}, {120, 80}}));
+    // The same through the view itself rather than its viewport.
+    mouse(QEvent::MouseMove, pixelOf(100, 100), Target::View);
+    QCOMPARE(control<QLabel>("lblAlg3")->text(), QStringLiteral("1,0"));
+    mouse(QEvent::MouseButtonPress, pixelOf(100, 100), Target::View);
+    QCOMPARE(control<QLabel>("lblBL6")->text(), QStringLiteral("980,0"));
 }
 
 void TestHypovolemiaWindow::chartIgnoresThePointerBeforeYes()
