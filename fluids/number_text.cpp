@@ -15,6 +15,12 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+// White space of the C locale only.
+bool isBlank(QChar c)
+{
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
 // The length of the longest prefix of `text` from `start` that forms a number as ReadNumber
 // reads it, or 0 when none does.
 qsizetype numberLength(const QString &text, qsizetype start)
@@ -102,7 +108,7 @@ int decimalsOf(NumberPattern pattern)
 double ReadNumber(const QString &text)
 {
     qsizetype start = 0;
-    while (start < text.size() && text[start].isSpace())
+    while (start < text.size() && isBlank(text[start]))
         ++start;
     const qsizetype length = numberLength(text, start);
     if (length == 0)

@@ -33,6 +33,7 @@ void TestNumberText::readNumber_data()
     QTest::newRow("decimal") << "7.5" << 7.5;
     QTest::newRow("second full stop ends the number") << "12.5.3" << 12.5;
     QTest::newRow("leading blanks") << "  \t42" << 42.0;
+    QTest::newRow("no-break space is not white space") << "\u00A042" << 0.0;
     QTest::newRow("plus sign") << "+3" << 3.0;
     QTest::newRow("minus sign") << "-3.25" << -3.25;
     QTest::newRow("exponent") << "1.5e3" << 1500.0;
