@@ -3,7 +3,9 @@
 #include "playback/extension.h"
 #include "playback/playback_error.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -11,14 +13,27 @@ namespace playback {
 
 namespace {
 
-// The window a control belongs to: the window of the nearest widget among its ancestors.
+// The window a control belongs to: the window of the nearest widget among its ancestors;
+// a popup (a drop-down menu) belongs to the window it drops from.
 const QWidget *windowOf(const QObject *object)
 {
     for (; object; object = object->parent()) {
-        if (object->isWidgetType())
-            return static_cast<const QWidget *>(object)->window();
+        if (!object->isWidgetType())
+            continue;
+        const QWidget *window = static_cast<const QWidget *>(object)->window();
+        while (window->windowType() == Qt::Popup && window->parentWidget())
+            window = window->parentWidget()->window();
+        return window;
     }
     return nullptr;
+}
+
+// A drop-down menu is addressed as the item of the menu bar that opens it.
+QObject *asControl(QObject *object)
+{
+    if (auto *menu = qobject_cast<QMenu *>(object))
+        return menu->menuAction();
+    return object;
 }
 
 // Qt names some parts of its own widgets ("qt_spinbox_lineedit"); those are no controls.
@@ -88,7 +103,7 @@ ControlRef findControl(QWidget *window, const QString &control)
     for (QObject *child : children) {
         // Controls of a window that has this one as its parent belong to that window.
         if (windowOf(child) == window && isOwnName(child->objectName()))
-            found << child;
+            found << asControl(child);
     }
     for (const std::unique_ptr<Extension> &extension : extensions())
         found << extension->findControls(window, control);

@@ -134,9 +134,7 @@ public:
 
 void enableCharts()
 {
-    static bool enabled = false;
-    if (!std::exchange(enabled, true))
-        addExtension(std::make_unique<ChartExtension>());
+    addExtensionOnce<ChartExtension>();
 }
 
 } // namespace playback

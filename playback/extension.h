@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QObject;
@@ -49,5 +50,14 @@ public:
 
 void addExtension(std::unique_ptr<Extension> extension);
 const std::vector<std::unique_ptr<Extension>> &extensions();
+
+// Adds an extension of kind E the first time it is asked for.
+template <class E>
+void addExtensionOnce()
+{
+    static bool added = false;
+    if (!std::exchange(added, true))
+        addExtension(std::make_unique<E>());
+}
 
 } // namespace playback

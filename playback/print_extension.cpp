@@ -47,9 +47,7 @@ private:
 
 void enablePrintPreviews()
 {
-    static bool enabled = false;
-    if (!std::exchange(enabled, true))
-        addExtension(std::make_unique<PrintPreviewExtension>());
+    addExtensionOnce<PrintPreviewExtension>();
 }
 
 } // namespace playback

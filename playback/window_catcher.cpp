@@ -62,8 +62,15 @@ void pressDialogButton(QDialog *dialog, QDialogButtonBox::StandardButton which)
 // Popups, tool tips and menus are parts of a window, not windows a scenario names.
 bool isScenarioWindow(const QWidget *widget)
 {
-    const Qt::WindowType type = widget->windowType();
-    return type == Qt::Window || type == Qt::Dialog;
+    switch (widget->windowType()) {
+    case Qt::Window:
+    case Qt::Dialog:
+    case Qt::Sheet:
+    case Qt::Drawer:
+    case Qt::Tool:
+    case Qt::SplashScreen: return true;
+    default: return false;
+    }
 }
 
 } // namespace

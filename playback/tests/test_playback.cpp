@@ -15,6 +15,8 @@ private slots:
     void exitStatus_data();
     void exitStatus();
     void unreadableScenario();
+    void modalWindowBeforeEventLoop_data();
+    void modalWindowBeforeEventLoop();
 
 private:
     struct Run
@@ -24,13 +26,15 @@ private:
         QStringList errors; // playback's own error lines, without Qt's platform notices
         QString standardError;
     };
-    static Run play(const QStringList &arguments, const QByteArray &input, const QString &workingDirectory);
+    static Run play(const QStringList &arguments, const QByteArray &input, const QString &workingDirectory,
+                    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
 };
 
 TestPlayback::Run TestPlayback::play(const QStringList &arguments, const QByteArray &input,
-                                     const QString &workingDirectory)
+                                     const QString &workingDirectory, const QProcessEnvironment &environment)
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.setWorkingDirectory(workingDirectory);
     process.start(QStringLiteral(SAMPLE_PROGRAM), arguments);
     if (!process.waitForStarted())
@@ -187,6 +191,31 @@ void TestPlayback::unreadableScenario()
     const Run noFile = play({QStringLiteral("--scenario")}, {}, directory.path());
     QVERIFY(noFile.standardError.contains(QLatin1String("--scenario needs a FILE (or - for standard input)\n")));
     QCOMPARE(noFile.exitCode, 2);
+}
+
+// Playback goes on inside a modal window the program opens before its event loop, and the
+// lines after the window closes see what the program does next.
+void TestPlayback::modalWindowBeforeEventLoop_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<QStringList>("output");
+    QTest::newRow("closed by the scenario")
+        << "expect windows \"about\"\nclick about.btnClose\nexpect windows \"sampleMain\"\n"
+        << QStringList{"windows = \"about\"", "windows = \"sampleMain\""};
+    QTest::newRow("scenario ends inside it") << "expect windows \"about\"\n" << QStringList{"windows = \"about\""};
+}
+
+void TestPlayback::modalWindowBeforeEventLoop()
+{
+    QFETCH(QString, scenario);
+    QTemporaryDir directory;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SAMPLE_DIALOG_FIRST"), QStringLiteral("1"));
+    const Run run = play({QStringLiteral("--scenario"), QStringLiteral("-")}, scenario.toUtf8(), directory.path(),
+                         environment);
+    QCOMPARE(run.errors, QStringList());
+    QTEST(run.output, "output");
+    QCOMPARE(run.exitCode, 0);
 }
 
 QTEST_GUILESS_MAIN(TestPlayback)

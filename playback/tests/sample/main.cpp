@@ -15,6 +15,11 @@ int main(int argc, char *argv[])
     app.setProperty("sample", "ready");
     app.setStyleSheet(QStringLiteral("QLabel#lblColour { color: #123456; background-color: #abcdef; }"));
 
+    // Some programs ask something in a modal window before their main window opens.
+    if (qEnvironmentVariableIsSet("SAMPLE_DIALOG_FIRST")) {
+        AboutDialog first;
+        first.exec();
+    }
     SampleMain mainWindow;
     mainWindow.show();
 
