@@ -101,15 +101,16 @@ void giveFocus(QWidget *control)
         fail(QStringLiteral("%1 cannot take the keyboard focus").arg(control->objectName()));
 }
 
-void pressKeys(QWidget *window, const QKeySequence &keys)
+void pressKeys(QWidget *window, const QList<QKeyCombination> &keys)
 {
     QWindow *handle = window->windowHandle();
     if (!handle)
         fail(QStringLiteral("window %1 has no window of the window system").arg(window->objectName()));
     QPointer<QWindow> alive(handle);
     QPointer<QWidget> aliveWindow(window);
-    for (int i = 0; i < keys.count() && alive; ++i) {
-        const QKeyCombination key = keys[i];
+    for (const QKeyCombination key : keys) {
+        if (!alive)
+            break;
         QTest::sendKeyEvent(QTest::Click, handle, key.key(), textOfKey(key), key.keyboardModifiers());
         if (aliveWindow)
             waitForAnimatedClicks(aliveWindow);

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QEvent>
-#include <QKeySequence>
+#include <QKeyCombination>
+#include <QList>
 #include <QPointF>
 #include <QString>
 
@@ -20,7 +21,7 @@ void giveFocus(QWidget *control);
 
 // Presses each key combination of KEYS on WINDOW as the window system delivers it:
 // the window's shortcuts first, then the focus widget.
-void pressKeys(QWidget *window, const QKeySequence &keys);
+void pressKeys(QWidget *window, const QList<QKeyCombination> &keys);
 
 // Types TEXT one key at a time into RECEIVER; its key filters and shortcuts apply.
 void typeText(QWidget *receiver, const QString &text);

@@ -2,6 +2,8 @@
 
 #include "playback/playback_error.h"
 
+#include <QKeySequence>
+
 namespace playback {
 
 namespace {
@@ -69,6 +71,27 @@ std::optional<QStringList> splitWords(const QString &line)
     if (words.isEmpty())
         return std::nullopt;
     return words;
+}
+
+QList<QKeyCombination> keyCombinations(const QString &keys)
+{
+    QStringList parts{QString()};
+    for (const QChar c : keys) {
+        const QString trimmed = parts.last().trimmed();
+        if (c == u',' && !trimmed.isEmpty() && !trimmed.endsWith(u'+'))
+            parts << QString();
+        else
+            parts.last() += c;
+    }
+    QList<QKeyCombination> combinations;
+    for (const QString &part : std::as_const(parts)) {
+        const QKeySequence sequence = QKeySequence::fromString(part.trimmed(), QKeySequence::PortableText);
+        if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
+            fail(QStringLiteral("%1 is no key sequence (write keys as F1, Ctrl+F3, Esc, Return, Tab, Alt+Ч)")
+                     .arg(quoted(keys)));
+        combinations << sequence[0];
+    }
+    return combinations;
 }
 
 QString quoted(const QString &text)

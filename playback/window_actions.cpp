@@ -100,13 +100,7 @@ void chooseMenuItem(const QList<QWidget *> &openWindows, const QString &item)
 
 void pressKeysOn(const QString &target, const QString &keys)
 {
-    const QKeySequence sequence = QKeySequence::fromString(keys, QKeySequence::PortableText);
-    bool known = !sequence.isEmpty();
-    for (int i = 0; i < sequence.count(); ++i)
-        known = known && sequence[i].key() != Qt::Key_unknown;
-    if (!known)
-        fail(QStringLiteral("%1 is no key sequence (write keys as F1, Ctrl+F3, Esc, Return, Tab, Alt+Ч)").arg(quoted(keys)));
-
+    const QList<QKeyCombination> combinations = keyCombinations(keys);
     QWidget *window = nullptr;
     QWidget *control = nullptr;
     if (target.contains(u'.')) {
@@ -120,7 +114,7 @@ void pressKeysOn(const QString &target, const QString &keys)
     activateWindow(window);
     if (control)
         giveFocus(control);
-    pressKeys(window, sequence);
+    pressKeys(window, combinations);
 }
 
 void closeWindow(QWidget *window)

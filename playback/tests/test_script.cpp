@@ -18,6 +18,10 @@ private slots:
     void refusesMalformedLines();
     void quotedTextReadsBack_data();
     void quotedTextReadsBack();
+    void readsKeyCombinations_data();
+    void readsKeyCombinations();
+    void refusesUnknownKeys_data();
+    void refusesUnknownKeys();
     void parsesAddresses_data();
     void parsesAddresses();
     void refusesMalformedAddresses_data();
@@ -103,6 +107,40 @@ void TestScript::skipsBlankAndCommentLines()
 {
     QFETCH(QString, line);
     QVERIFY(!splitWords(line).has_value());
+}
+
+void TestScript::readsKeyCombinations_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QList<QKeyCombination>>("combinations");
+    QTest::newRow("function key") << "F1" << QList<QKeyCombination>{Qt::Key_F1};
+    QTest::newRow("with modifier") << "Ctrl+F3" << QList<QKeyCombination>{Qt::CTRL | Qt::Key_F3};
+    QTest::newRow("escape") << "Esc" << QList<QKeyCombination>{Qt::Key_Escape};
+    QTest::newRow("cyrillic access key") << "Alt+Ч" << QList<QKeyCombination>{Qt::ALT | Qt::Key(0x0427)};
+    QTest::newRow("more than a key sequence holds")
+        << "End, a,Shift+b,Space,Backspace"
+        << QList<QKeyCombination>{Qt::Key_End, Qt::Key_A, Qt::SHIFT | Qt::Key_B, Qt::Key_Space, Qt::Key_Backspace};
+    QTest::newRow("comma key") << "Ctrl+,,," << QList<QKeyCombination>{Qt::CTRL | Qt::Key_Comma, Qt::Key_Comma};
+}
+
+void TestScript::readsKeyCombinations()
+{
+    QFETCH(QString, keys);
+    QTEST(keyCombinations(keys), "combinations");
+}
+
+void TestScript::refusesUnknownKeys_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("unknown name") << "Ctrl+Wombat";
+    QTest::newRow("empty") << "";
+    QTest::newRow("trailing comma") << "F1,";
+}
+
+void TestScript::refusesUnknownKeys()
+{
+    QFETCH(QString, keys);
+    QVERIFY_THROWS_EXCEPTION(PlaybackError, keyCombinations(keys));
 }
 
 void TestScript::parsesAddresses_data()
