@@ -96,9 +96,13 @@ void activateWindow(QWidget *window)
 
 void giveFocus(QWidget *control)
 {
-    control->setFocus(Qt::MouseFocusReason);
-    if (!control->hasFocus())
-        fail(QStringLiteral("%1 cannot take the keyboard focus").arg(control->objectName()));
+    // A click does not put the focus on a caption or a frame.
+    if (control->focusPolicy() & Qt::ClickFocus)
+        control->setFocus(Qt::MouseFocusReason);
+    if (!control->hasFocus()) {
+        fail(QStringLiteral("%1.%2 cannot take the keyboard focus")
+                 .arg(control->window()->objectName(), control->objectName()));
+    }
 }
 
 void pressKeys(QWidget *window, const QList<QKeyCombination> &keys)

@@ -153,6 +153,8 @@ void TestPlayback::exitStatus_data()
         << "-:3: window form cannot be used while the modal window about is open";
     QTest::newRow("click on a text box") << "menu actForm\nclick form.edName\n" << 2 << QStringList{}
                                          << "-:2: form.edName is not a button, option button or check box";
+    QTest::newRow("typing into a caption") << "menu actForm\ntype form.lblResult \"1\"\n" << 2 << QStringList{}
+                                          << "-:2: form.lblResult cannot take the keyboard focus";
     QTest::newRow("pick in a text box") << "menu actForm\npick form.edName \"1\"\n" << 2 << QStringList{}
                                         << "-:2: form.edName is not a list";
     QTest::newRow("set in a list without edit field") << "menu actForm\nset form.cbList \"два\"\n" << 2
