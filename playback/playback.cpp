@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace playback {
 
@@ -102,7 +103,9 @@ Options prepare(int &argc, char **argv)
         options.scenarioFile.clear();
     } else if (options.hasScenario()) {
         scenarioFileName() = options.scenarioFile;
-        qAddPreRoutine(startSession);
+        static bool sessionStartsWithApplication = false;
+        if (!std::exchange(sessionStartsWithApplication, true))
+            qAddPreRoutine(startSession);
     }
     return options;
 }
