@@ -25,6 +25,9 @@ void Runner::schedule(int delayMs)
     m_scheduled = true;
     QTimer::singleShot(delayMs, this, [this] {
         m_scheduled = false;
+        // What the last line set going (a window's activation arrives from the window system
+        // after posted events) settles before the next line, as before a person's next action.
+        QCoreApplication::processEvents();
         step();
     });
 }
