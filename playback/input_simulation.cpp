@@ -12,9 +12,6 @@
 #include <QWidget>
 #include <QWindow>
 
-Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject *o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
-                                               const QString &text, bool autorep, ushort count);
-
 namespace playback {
 
 namespace {
