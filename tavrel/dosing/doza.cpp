@@ -4,8 +4,7 @@
 
 #include <QLocale>
 
-Doza::Doza(QWidget *parent)
-    : CalculatorWindow(parent)
+Doza::Doza(QWidget *parent) : CalculatorWindow(parent)
 {
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -26,7 +25,7 @@ Doza::Doza(QWidget *parent)
 
 std::array<QLineEdit *, 4> Doza::inputs() const
 {
-    return { ui.Text1, ui.Text2, ui.Text3, ui.Text4 };
+    return {ui.Text1, ui.Text2, ui.Text3, ui.Text4};
 }
 
 void Doza::Combo1Click()
