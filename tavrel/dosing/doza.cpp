@@ -10,9 +10,7 @@ Doza::Doza(QWidget *parent) : CalculatorWindow(parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
     setCancelButton(ui.Command2);
-    // A typed text counts only when spelled exactly like a mode: no completion may turn
-    // part of one into a whole mode text.
-    ui.Combo1->setCompleter(nullptr);
+    keepTypedText(ui.Combo1);
     // The inputs appear once a mode is picked.
     for (QLineEdit *input : inputs())
         input->hide();

@@ -11,7 +11,7 @@ Form2::Form2(QWidget *parent) : CalculatorWindow(parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command8);
-    ui.Combo1->setCompleter(nullptr);
+    keepTypedText(ui.Combo1);
 
     const struct
     {

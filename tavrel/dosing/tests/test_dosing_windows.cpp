@@ -40,6 +40,12 @@ void pick(QComboBox *list, const QString &item)
     emit list->activated(index);
 }
 
+void typeKeys(QWidget *field, const QString &keys)
+{
+    for (const QChar key : keys)
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(key), Qt::NoModifier);
+}
+
 void closeAndForget(QWidget *window)
 {
     QPointer<QWidget> guard(window);
@@ -110,26 +116,30 @@ void TestDosingWindows::dozaShowsTheInputsOfThePickedMode()
 void TestDosingWindows::dozaComputesByTheTypedListText()
 {
     Doza *doza = openSingleWindow<Doza>();
-    auto *list = child<QComboBox>(doza, "Combo1");
-    pick(list, QStringLiteral("мкгр\\кг\\мин"));
-    child<QLineEdit>(doza, "Text1")->setText(QStringLiteral("200"));
-    child<QLineEdit>(doza, "Text2")->setText(QStringLiteral("50"));
-    child<QLineEdit>(doza, "Text3")->setText(QStringLiteral("80"));
-    child<QLineEdit>(doza, "Text4")->setText(QStringLiteral("12"));
-
-    // Typed key by key: a part of a mode text must not be completed into the whole one.
     QVERIFY(QTest::qWaitForWindowActive(doza));
+    auto *list = child<QComboBox>(doza, "Combo1");
+    auto *compute = child<QPushButton>(doza, "Command1");
+    pick(list, QStringLiteral("мкгр\\кг\\мин"));
+    const QStringList inputs{"200", "50", "80", "12"};
+    for (int i = 0; i < inputs.size(); ++i)
+        child<QLineEdit>(doza, qPrintable(QStringLiteral("Text%1").arg(i + 1)))->setText(inputs.at(i));
+
+    // Typed key by key: a part of a mode text is not completed into the whole one.
     list->setFocus();
     list->lineEdit()->clear();
-    for (const QChar key : QStringLiteral("кап"))
-        QTest::sendKeyEvent(QTest::Click, list->lineEdit(), Qt::Key_unknown, QString(key), Qt::NoModifier);
-    QCOMPARE(list->currentText(), QStringLiteral("кап"));
-    child<QPushButton>(doza, "Command1")->click();
+    typeKeys(list->lineEdit(), QStringLiteral("мкгр"));
+    QCOMPARE(list->currentText(), QStringLiteral("мкгр"));
+    compute->click();
     QCOMPARE(child<QLabel>(doza, "Label7")->text(), QString());
 
-    list->setEditText(QStringLiteral("мкгр\\мин"));
-    child<QPushButton>(doza, "Command1")->click();
+    // A whole mode text typed and left is no pick: the captions and inputs stay, the
+    // formula is the typed mode's.
+    typeKeys(list->lineEdit(), QStringLiteral("\\мин"));
+    child<QLineEdit>(doza, "Text1")->setFocus();
+    QCOMPARE(child<QLineEdit>(doza, "Text1")->text(), QStringLiteral("200"));
     QCOMPARE(child<QLabel>(doza, "Label4")->text(), QStringLiteral("масса тела (кг)"));
+    compute->click();
+    QCOMPARE(child<QLabel>(doza, "Label6")->text(), QStringLiteral("Дозировка(мкгр\\мин)"));
     QCOMPARE(child<QLabel>(doza, "Label7")->text(), QStringLiteral("5333,333"));
 }
 
