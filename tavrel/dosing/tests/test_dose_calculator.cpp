@@ -77,8 +77,8 @@ void TestDoseCalculator::compute_data()
         << rateFromPerKg << QStringList{"", "50", "80", "5"} << resultsEmptied << fillAllFields;
     QTest::newRow("rate per minute without milligrams")
         << rateFromPerMin << QStringList{"0", "50", "400", ""} << resultsEmptied << fillAllFields;
-    QTest::newRow("dose per minute ignores the mass field it does not use")
-        << perMin << QStringList{"200", "50", "12", "abc"} << doseResult(perMinCaption, "800", "288") << QString();
+    QTest::newRow("dose per minute ignores a field it does not use, even one beyond range")
+        << perMin << QStringList{"200", "50", "12", "1e999"} << doseResult(perMinCaption, "800", "288") << QString();
 
     QTest::newRow("solution: per cent of 500 mg in 50 ml")
         << solution << QStringList{"500", "50", "", ""} << QStringList{"Text3=1"} << QString();
