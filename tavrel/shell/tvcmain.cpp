@@ -1,5 +1,7 @@
 #include "shell/tvcmain.h"
 
+#include "dosing/doza.h"
+#include "dosing/form2.h"
 #include "fluid_therapy/infus0frm.h"
 #include "shell/authfrm.h"
 #include "shell/clock_text.h"
@@ -26,6 +28,8 @@ TvcMain::TvcMain(QWidget *parent) : QMainWindow(parent)
 void TvcMain::connectMenu()
 {
     connect(ui.mnuInfuzfree, &QAction::triggered, this, &openSingleWindow<Infus0Frm>);
+    connect(ui.mnuKalDoz, &QAction::triggered, this, &openSingleWindow<Doza>);
+    connect(ui.mnuDof, &QAction::triggered, this, &openSingleWindow<Form2>);
     connect(ui.mnuExit, &QAction::triggered, this, &TvcMain::endProgram);
     connect(ui.mnuAbout, &QAction::triggered, this, &openSingleWindow<AuthFrm>);
 }
