@@ -91,6 +91,8 @@ ShockIndexChart::ShockIndexChart(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setCursor(Qt::CrossCursor);
+    // The chart is no input: a pick leaves the focus in the field where it was.
+    setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
 }
