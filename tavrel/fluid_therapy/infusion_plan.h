@@ -9,8 +9,6 @@ class QLocale;
 // The infusion plan without the previous day's balance (window infus0frm).
 namespace InfusionPlan {
 
-inline const QString ventilationPrompt = QStringLiteral("Вентиляция легких");
-
 // Controls the computation reads and writes, by object name.
 const QStringList &inputFields();
 const QStringList &outputFields();
