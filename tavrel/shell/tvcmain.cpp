@@ -1,6 +1,10 @@
 #include "shell/tvcmain.h"
 
+#include "fluid_therapy/hbalans.h"
+#include "fluid_therapy/hemorrfrm.h"
 #include "fluid_therapy/infus0frm.h"
+#include "fluid_therapy/infus1frm.h"
+#include "fluid_therapy/infusfrm.h"
 #include "shell/authfrm.h"
 #include "shell/clock_text.h"
 #include "shell/single_window.h"
@@ -26,6 +30,10 @@ TvcMain::TvcMain(QWidget *parent) : QMainWindow(parent)
 void TvcMain::connectMenu()
 {
     connect(ui.mnuInfuzfree, &QAction::triggered, this, &openSingleWindow<Infus0Frm>);
+    connect(ui.mnuInfuzwith, &QAction::triggered, this, &openSingleWindow<InfusFrm>);
+    connect(ui.mnuHbal, &QAction::triggered, this, &openSingleWindow<Hbalans>);
+    connect(ui.mnuOper, &QAction::triggered, this, &openSingleWindow<Infus1Frm>);
+    connect(ui.mnuHemorr, &QAction::triggered, this, &openSingleWindow<HemorrFrm>);
     connect(ui.mnuExit, &QAction::triggered, this, &TvcMain::endProgram);
     connect(ui.mnuAbout, &QAction::triggered, this, &openSingleWindow<AuthFrm>);
 }
