@@ -5,13 +5,15 @@
 #include "fluid_therapy/item_factors.h"
 #include "shell/guarded_calc.h"
 
-namespace AcuteBloodLoss {
-namespace {
+namespace AcuteBloodLoss
+{
+namespace
+{
 
 // Expected circulating blood volume, ml per kg, by sex.
 const ItemFactor bloodVolumePerKgBySex[] = {
-    {QStringLiteral("женский"), 65},
-    {QStringLiteral("мужской"), 75},
+    { QStringLiteral("женский"), 65 },
+    { QStringLiteral("мужской"), 75 },
 };
 
 FormUpdate computeGuarded(const FormTexts &in, const Calc &calc)
@@ -29,8 +31,8 @@ FormUpdate computeGuarded(const FormTexts &in, const Calc &calc)
     update.set(QStringLiteral("Label14"), calc.singleText(replacement.colloids));
     update.set(QStringLiteral("Label15"), calc.singleText(replacement.bloodProducts));
     update.set(QStringLiteral("Label13"), calc.singleText(replacement.crystalloids));
-    update.set(QStringLiteral("Label12"), calc.singleText(double(replacement.crystalloids) + replacement.bloodProducts
-                                                          + replacement.colloids));
+    update.set(QStringLiteral("Label12"),
+        calc.singleText(double(replacement.crystalloids) + replacement.bloodProducts + replacement.colloids));
     update.set(QStringLiteral("Label10"), calc.singleText(bloodVolume));
     // Without a body mass the loss is shown against 1 ml, as a plain multiple of 100 %.
     const float lossBase = bloodVolume == 0 ? 1.0f : bloodVolume;
@@ -42,14 +44,14 @@ FormUpdate computeGuarded(const FormTexts &in, const Calc &calc)
 
 const QStringList &inputFields()
 {
-    static const QStringList fields{QStringLiteral("Text1"), QStringLiteral("Combo1"), QStringLiteral("Text2")};
+    static const QStringList fields { QStringLiteral("Text1"), QStringLiteral("Combo1"), QStringLiteral("Text2") };
     return fields;
 }
 
 const QStringList &outputFields()
 {
-    static const QStringList fields{QStringLiteral("Label14"), QStringLiteral("Label15"), QStringLiteral("Label13"),
-                                    QStringLiteral("Label12"), QStringLiteral("Label10"), QStringLiteral("Label11")};
+    static const QStringList fields { QStringLiteral("Label14"), QStringLiteral("Label15"), QStringLiteral("Label13"),
+        QStringLiteral("Label12"), QStringLiteral("Label10"), QStringLiteral("Label11") };
     return fields;
 }
 
@@ -69,9 +71,10 @@ FormUpdate startingTexts()
 FormUpdate reset()
 {
     FormUpdate update;
-    emptyFields(update, {QStringLiteral("Text1"), QStringLiteral("Text2")});
-    emptyFields(update, {QStringLiteral("Label10"), QStringLiteral("Label11"), QStringLiteral("Label12"),
-                         QStringLiteral("Label13"), QStringLiteral("Label14"), QStringLiteral("Label15")});
+    emptyFields(update, { QStringLiteral("Text1"), QStringLiteral("Text2") });
+    emptyFields(update,
+        { QStringLiteral("Label10"), QStringLiteral("Label11"), QStringLiteral("Label12"), QStringLiteral("Label13"),
+            QStringLiteral("Label14"), QStringLiteral("Label15") });
     update.set(QStringLiteral("Combo1"), QString());
     return update;
 }

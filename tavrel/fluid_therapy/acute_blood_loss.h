@@ -7,7 +7,8 @@
 class QLocale;
 
 // The replacement of an acute blood loss, split by kind of solution (window hemorrfrm).
-namespace AcuteBloodLoss {
+namespace AcuteBloodLoss
+{
 
 // Controls the computation reads and writes, by object name.
 const QStringList &inputFields();

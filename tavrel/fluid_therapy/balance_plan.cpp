@@ -5,22 +5,24 @@
 #include "fluid_therapy/missing_choices.h"
 #include "shell/guarded_calc.h"
 
-namespace BalancePlan {
-namespace {
+namespace BalancePlan
+{
+namespace
+{
 
 // A previous-day balance beyond this (ml, either sign) is carried over by half only.
 constexpr float wholeCarryLimit = 1500;
 
 const QStringList &previousDayOutputs()
 {
-    static const QStringList fields{QStringLiteral("Label21"), QStringLiteral("Label34"),
-                                    QStringLiteral("Label35"), QStringLiteral("Label36")};
+    static const QStringList fields { QStringLiteral("Label21"), QStringLiteral("Label34"), QStringLiteral("Label35"),
+        QStringLiteral("Label36") };
     return fields;
 }
 
 const QStringList &currentDayOutputs()
 {
-    static const QStringList fields{QStringLiteral("Label27"), QStringLiteral("Label30")};
+    static const QStringList fields { QStringLiteral("Label27"), QStringLiteral("Label30") };
     return fields;
 }
 
@@ -47,16 +49,14 @@ FormUpdate computeGuarded(const FormTexts &in, const Calc &calc)
         temperature = 37;
 
     const QString previousVentilation = in.value(QStringLiteral("Combo2"));
-    const float previousRespiratory =
-        respiratoryTerm(calc, previousVentilation, previousDayVentilationItems(),
-                        numberIn(calc, in, QStringLiteral("Text9")), numberIn(calc, in, QStringLiteral("Text10")), mass);
+    const float previousRespiratory = respiratoryTerm(calc, previousVentilation, previousDayVentilationItems(),
+        numberIn(calc, in, QStringLiteral("Text9")), numberIn(calc, in, QStringLiteral("Text10")), mass);
     if (isUnchosen(previousVentilation, ventilationPrompt))
         return missingVentilation();
 
     const float requirement = calc.single(mass * requirementPerKgByAge(age));
     const float balance = calc.single(double(enteral) + intravenous - diuresis - gastric - drains
-                                      - (temperature - 37.0) * 0.1 * requirement - previousRespiratory
-                                      - requirement * 0.4);
+        - (temperature - 37.0) * 0.1 * requirement - previousRespiratory - requirement * 0.4);
 
     FormUpdate update;
     update.set(QStringLiteral("Label21"), calc.singleText(balance));
@@ -70,20 +70,17 @@ FormUpdate computeGuarded(const FormTexts &in, const Calc &calc)
     const float expectedTemperature = calc.single(calc.number(temperatureText));
 
     const QString expectedVentilation = in.value(QStringLiteral("Combo3"));
-    const float expectedRespiratory =
-        respiratoryTerm(calc, expectedVentilation, expectedVentilationItems(),
-                        numberIn(calc, in, QStringLiteral("Text11")), numberIn(calc, in, QStringLiteral("Text12")), mass);
+    const float expectedRespiratory = respiratoryTerm(calc, expectedVentilation, expectedVentilationItems(),
+        numberIn(calc, in, QStringLiteral("Text11")), numberIn(calc, in, QStringLiteral("Text12")), mass);
     if (isUnchosen(expectedVentilation, ventilationPrompt))
         return stopCurrentDay(update, missingVentilation());
     if (isTemperatureUnchosen(temperatureText))
         return stopCurrentDay(update, missingTemperature());
 
-    const float carried = (balance >= -wholeCarryLimit && balance <= wholeCarryLimit)
-                              ? balance
-                              : calc.single(balance / 2.0);
+    const float carried
+        = (balance >= -wholeCarryLimit && balance <= wholeCarryLimit) ? balance : calc.single(balance / 2.0);
     const float volume = calc.single((expectedTemperature - 35.0) * 0.1 * requirement
-                                     + (double(expectedGastric) + requirement + expectedDrains)
-                                     + expectedRespiratory - carried);
+        + (double(expectedGastric) + requirement + expectedDrains) + expectedRespiratory - carried);
 
     const double hours = numberIn(calc, in, QStringLiteral("Combo6"));
     update.set(QStringLiteral("Label27"), calc.doubleText(double(volume) / 24 * hours));
@@ -97,20 +94,18 @@ FormUpdate computeGuarded(const FormTexts &in, const Calc &calc)
 
 const VentilationItems &previousDayVentilationItems()
 {
-    static const VentilationItems items{QStringLiteral("ВЛ с увлажн. и согр. газовой смеси"),
-                                        QStringLiteral("ВЛ без увлажн. и согр. газовой смеси"),
-                                        QStringLiteral("нет ВЛ")};
+    static const VentilationItems items { QStringLiteral("ВЛ с увлажн. и согр. газовой смеси"),
+        QStringLiteral("ВЛ без увлажн. и согр. газовой смеси"), QStringLiteral("нет ВЛ") };
     return items;
 }
 
 const QStringList &inputFields()
 {
-    static const QStringList fields{
-        QStringLiteral("Text1"),  QStringLiteral("Text2"),  QStringLiteral("Text3"),  QStringLiteral("Text4"),
-        QStringLiteral("Text5"),  QStringLiteral("Text6"),  QStringLiteral("Text7"),  QStringLiteral("Text8"),
-        QStringLiteral("Combo2"), QStringLiteral("Text9"),  QStringLiteral("Text10"), QStringLiteral("Text17"),
-        QStringLiteral("Text18"), QStringLiteral("Combo1"), QStringLiteral("Combo3"), QStringLiteral("Text11"),
-        QStringLiteral("Text12"), QStringLiteral("Combo6")};
+    static const QStringList fields { QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3"),
+        QStringLiteral("Text4"), QStringLiteral("Text5"), QStringLiteral("Text6"), QStringLiteral("Text7"),
+        QStringLiteral("Text8"), QStringLiteral("Combo2"), QStringLiteral("Text9"), QStringLiteral("Text10"),
+        QStringLiteral("Text17"), QStringLiteral("Text18"), QStringLiteral("Combo1"), QStringLiteral("Combo3"),
+        QStringLiteral("Text11"), QStringLiteral("Text12"), QStringLiteral("Combo6") };
     return fields;
 }
 
@@ -139,13 +134,14 @@ FormUpdate startingTexts()
 FormUpdate reset()
 {
     FormUpdate update;
-    emptyFields(update, {QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3"),
-                         QStringLiteral("Text4"), QStringLiteral("Text5"), QStringLiteral("Text6"),
-                         QStringLiteral("Text7"), QStringLiteral("Text8"), QStringLiteral("Text9"),
-                         QStringLiteral("Text10"), QStringLiteral("Text11"), QStringLiteral("Text12"),
-                         QStringLiteral("Text17"), QStringLiteral("Text18")});
-    emptyFields(update, {QStringLiteral("Label27"), QStringLiteral("Label21"), QStringLiteral("Label34"),
-                         QStringLiteral("Label35"), QStringLiteral("Label36"), QStringLiteral("Label30")});
+    emptyFields(update,
+        { QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3"), QStringLiteral("Text4"),
+            QStringLiteral("Text5"), QStringLiteral("Text6"), QStringLiteral("Text7"), QStringLiteral("Text8"),
+            QStringLiteral("Text9"), QStringLiteral("Text10"), QStringLiteral("Text11"), QStringLiteral("Text12"),
+            QStringLiteral("Text17"), QStringLiteral("Text18") });
+    emptyFields(update,
+        { QStringLiteral("Label27"), QStringLiteral("Label21"), QStringLiteral("Label34"), QStringLiteral("Label35"),
+            QStringLiteral("Label36"), QStringLiteral("Label30") });
     for (const auto &[list, text] : startingTexts().texts) {
         if (list != QStringLiteral("Combo1"))
             update.set(list, text);

@@ -8,7 +8,8 @@
 class QLocale;
 
 // The infusion plan with the previous day's water balance carried over (window infusFrm).
-namespace BalancePlan {
+namespace BalancePlan
+{
 
 // The items of the previous day's breathing-support list.
 const VentilationItems &previousDayVentilationItems();

@@ -4,25 +4,30 @@
 
 #include <limits>
 
-namespace {
+namespace
+{
 
 constexpr double unbounded = std::numeric_limits<double>::infinity();
 
 // A band limit: a fixed volume (ml), or a volume per kg of body mass that is rounded to
 // single precision before it is compared.
-struct Limit
-{
+struct Limit {
     double ml;
     double mlPerKg;
 };
 
-constexpr Limit fixedMl(double ml) { return {ml, 0}; }
-constexpr Limit perKg(double mlPerKg) { return {0, mlPerKg}; }
-
-struct Band
+constexpr Limit fixedMl(double ml)
 {
-    Limit above;       // the loss is greater than this
-    Limit upTo;        // and at most this
+    return { ml, 0 };
+}
+constexpr Limit perKg(double mlPerKg)
+{
+    return { 0, mlPerKg };
+}
+
+struct Band {
+    Limit above; // the loss is greater than this
+    Limit upTo; // and at most this
     double totalFactor;
     double bloodShare;
     double colloidShare;
@@ -31,12 +36,12 @@ struct Band
 
 // Shares of the stored total; the first two bands replace with solutions alone.
 constexpr Band bands[] = {
-    {fixedMl(-unbounded), fixedMl(200), 1.0, 0.0, 0.0, 1.0},
-    {fixedMl(200), perKg(10), 1.0, 0.0, 0.5, 0.5},
-    {perKg(10), perKg(20), 1.3, 0.5, 0.25, 0.25},
-    {perKg(20), perKg(30), 1.5, 0.4, 0.3, 0.3},
-    {perKg(30), perKg(35), 2.0, 0.4, 0.3, 0.3},
-    {perKg(35), fixedMl(unbounded), 2.5, 0.4, 0.3, 0.3},
+    { fixedMl(-unbounded), fixedMl(200), 1.0, 0.0, 0.0, 1.0 },
+    { fixedMl(200), perKg(10), 1.0, 0.0, 0.5, 0.5 },
+    { perKg(10), perKg(20), 1.3, 0.5, 0.25, 0.25 },
+    { perKg(20), perKg(30), 1.5, 0.4, 0.3, 0.3 },
+    { perKg(30), perKg(35), 2.0, 0.4, 0.3, 0.3 },
+    { perKg(35), fixedMl(unbounded), 2.5, 0.4, 0.3, 0.3 },
 };
 
 double limitFor(const Calc &calc, const Limit &limit, float mass)

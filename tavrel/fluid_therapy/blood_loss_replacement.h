@@ -3,12 +3,11 @@
 class Calc;
 
 // The replacement of a blood loss and its split by kind of solution (ml, single).
-struct ReplacementParts
-{
-    float total = 0;         // R
+struct ReplacementParts {
+    float total = 0; // R
     float bloodProducts = 0; // Pb: red cells and fresh frozen plasma
-    float colloids = 0;      // Pc
-    float crystalloids = 0;  // Pk
+    float colloids = 0; // Pc
+    float crystalloids = 0; // Pk
 };
 
 // Splits the replacement of a blood loss `loss` (ml) of a patient of body mass `mass` (kg)

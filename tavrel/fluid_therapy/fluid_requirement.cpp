@@ -3,18 +3,18 @@
 #include <iterator>
 #include <limits>
 
-namespace {
-
-struct AgeBand
+namespace
 {
+
+struct AgeBand {
     double upToAge; // inclusive
     double mlPerKg;
 };
 
 constexpr AgeBand ageBands[] = {
-    {60, 30},
-    {70, 25},
-    {std::numeric_limits<double>::infinity(), 20},
+    { 60, 30 },
+    { 70, 25 },
+    { std::numeric_limits<double>::infinity(), 20 },
 };
 
 } // namespace

@@ -6,7 +6,8 @@
 
 using WaterBalance::Breathing;
 
-Hbalans::Hbalans(QWidget *parent) : CalculatorWindow(parent)
+Hbalans::Hbalans(QWidget *parent)
+    : CalculatorWindow(parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command3);

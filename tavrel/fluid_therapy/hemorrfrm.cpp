@@ -4,7 +4,8 @@
 
 #include <QLocale>
 
-HemorrFrm::HemorrFrm(QWidget *parent) : CalculatorWindow(parent)
+HemorrFrm::HemorrFrm(QWidget *parent)
+    : CalculatorWindow(parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command3);

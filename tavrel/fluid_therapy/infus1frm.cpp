@@ -4,7 +4,8 @@
 
 #include <QLocale>
 
-Infus1Frm::Infus1Frm(QWidget *parent) : CalculatorWindow(parent)
+Infus1Frm::Infus1Frm(QWidget *parent)
+    : CalculatorWindow(parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command3);

@@ -5,7 +5,8 @@
 
 #include <QLocale>
 
-InfusFrm::InfusFrm(QWidget *parent) : CalculatorWindow(parent)
+InfusFrm::InfusFrm(QWidget *parent)
+    : CalculatorWindow(parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command3);
@@ -31,11 +32,11 @@ void InfusFrm::Command2Click()
 void InfusFrm::Combo2Click()
 {
     enableVentilationFields(breathesSpontaneously(ui.Combo2->currentText(), BalancePlan::previousDayVentilationItems()),
-                            {ui.lblText10, ui.Text10}, {ui.lblText9, ui.Text9});
+        { ui.lblText10, ui.Text10 }, { ui.lblText9, ui.Text9 });
 }
 
 void InfusFrm::Combo3Click()
 {
     enableVentilationFields(breathesSpontaneously(ui.Combo3->currentText(), expectedVentilationItems()),
-                            {ui.lblText12, ui.Text12}, {ui.lblText11, ui.Text11});
+        { ui.lblText12, ui.Text12 }, { ui.lblText11, ui.Text11 });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fluid_therapy/respiratory_term.h"
 #include "shell/form_update.h"
 
 #include <QStringList>
@@ -8,6 +9,8 @@ class QLocale;
 
 // The infusion plan without the previous day's balance (window infus0frm).
 namespace InfusionPlan {
+
+using ::ventilationPrompt;
 
 // Controls the computation reads and writes, by object name.
 const QStringList &inputFields();

@@ -8,7 +8,8 @@ class QLocale;
 
 // The infusion for the time of an operation and its split by kind of solution
 // (window infus1frm).
-namespace IntraoperativeInfusion {
+namespace IntraoperativeInfusion
+{
 
 inline const QString breathingPrompt = QStringLiteral("Тип ВЛ при анестезии");
 inline const QString traumaPrompt = QStringLiteral("Тип операционной травмы");

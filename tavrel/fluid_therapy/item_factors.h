@@ -6,8 +6,7 @@
 #include <span>
 
 // A list item and the factor it stands for (ml per kg, ml per hour and the like).
-struct ItemFactor
-{
+struct ItemFactor {
     QString item;
     double factor;
 };

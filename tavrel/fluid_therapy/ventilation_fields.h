@@ -3,8 +3,7 @@
 class QWidget;
 
 // A field of a breathing-support block with the label beside it.
-struct LabelledField
-{
+struct LabelledField {
     QWidget *label;
     QWidget *field;
 };

@@ -4,14 +4,16 @@
 #include "fluid_therapy/item_factors.h"
 #include "shell/guarded_calc.h"
 
-namespace WaterBalance {
-namespace {
+namespace WaterBalance
+{
+namespace
+{
 
 // Daily physiological fluid requirement by age group, ml per kg.
 const ItemFactor requirementPerKgByAgeGroup[] = {
-    {QStringLiteral("<65"), 30},
-    {QStringLiteral("65-75"), 25},
-    {QStringLiteral(">75"), 20},
+    { QStringLiteral("<65"), 30 },
+    { QStringLiteral("65-75"), 25 },
+    { QStringLiteral(">75"), 20 },
 };
 
 // Respiratory loss for the period. Spontaneous breathing has no lower limit: a rate
@@ -41,12 +43,12 @@ FormUpdate computeGuarded(const FormTexts &in, Breathing breathing, const Calc &
 
     const std::optional<double> perKg = factorOfItem(requirementPerKgByAgeGroup, in.value(QStringLiteral("Combo1")));
     const float requirement = perKg ? calc.single(mass * *perKg) : 0.0f;
-    const float respiratory =
-        calc.single(respiratoryLoss(breathing, numberIn(calc, in, QStringLiteral("Text7")), mass, hours));
+    const float respiratory
+        = calc.single(respiratoryLoss(breathing, numberIn(calc, in, QStringLiteral("Text7")), mass, hours));
     const float fever = calc.single((numberIn(calc, in, QStringLiteral("Text8")) - 37) * 0.1 * requirement);
     const float extrarenal = calc.single(requirement * 0.4 / 24 * hours);
-    const float balance = calc.single(double(enteral) + intravenous - diuresis - gastric - respiratory - fever
-                                      - drains - extrarenal);
+    const float balance
+        = calc.single(double(enteral) + intravenous - diuresis - gastric - respiratory - fever - drains - extrarenal);
 
     FormUpdate update;
     update.set(QStringLiteral("Label11"), calc.singleText(balance));
@@ -60,17 +62,16 @@ FormUpdate computeGuarded(const FormTexts &in, Breathing breathing, const Calc &
 
 const QStringList &inputFields()
 {
-    static const QStringList fields{QStringLiteral("Text1"), QStringLiteral("Combo1"), QStringLiteral("Text2"),
-                                    QStringLiteral("Text3"), QStringLiteral("Text4"),  QStringLiteral("Text5"),
-                                    QStringLiteral("Text6"), QStringLiteral("Text7"),  QStringLiteral("Text8"),
-                                    QStringLiteral("Text9")};
+    static const QStringList fields { QStringLiteral("Text1"), QStringLiteral("Combo1"), QStringLiteral("Text2"),
+        QStringLiteral("Text3"), QStringLiteral("Text4"), QStringLiteral("Text5"), QStringLiteral("Text6"),
+        QStringLiteral("Text7"), QStringLiteral("Text8"), QStringLiteral("Text9") };
     return fields;
 }
 
 const QStringList &outputFields()
 {
-    static const QStringList fields{QStringLiteral("Label11"), QStringLiteral("Label13"), QStringLiteral("Label15"),
-                                    QStringLiteral("Label17")};
+    static const QStringList fields { QStringLiteral("Label11"), QStringLiteral("Label13"), QStringLiteral("Label15"),
+        QStringLiteral("Label17") };
     return fields;
 }
 
@@ -92,9 +93,9 @@ FormUpdate startingTexts()
 FormUpdate clearing()
 {
     FormUpdate update;
-    emptyFields(update, {QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3"),
-                         QStringLiteral("Text4"), QStringLiteral("Text5"), QStringLiteral("Text6"),
-                         QStringLiteral("Text7")});
+    emptyFields(update,
+        { QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3"), QStringLiteral("Text4"),
+            QStringLiteral("Text5"), QStringLiteral("Text6"), QStringLiteral("Text7") });
     // An emptied temperature would read as 0 °C and add 3.7 x the requirement to the balance.
     for (const auto &[field, text] : startingTexts().texts) {
         if (field != QStringLiteral("Combo1"))

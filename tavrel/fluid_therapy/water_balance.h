@@ -7,7 +7,8 @@
 class QLocale;
 
 // The water balance of a period of hours (window hbalans).
-namespace WaterBalance {
+namespace WaterBalance
+{
 
 // The option chosen in the frame "Дыхание".
 enum class Breathing { Spontaneous, HumidifiedVentilation, DryVentilation };

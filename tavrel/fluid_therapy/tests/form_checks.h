@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QStringList>
+#include <QTest>
 
 #include <initializer_list>
 #include <utility>
@@ -11,7 +12,8 @@
 // Helpers of the fluid-therapy computation tests: input texts by control name, and what
 // an update writes, in order, as "Control=text" lines that QCOMPARE can show side by side.
 
-namespace FormChecks {
+namespace FormChecks
+{
 
 using Changes = std::initializer_list<std::pair<const char *, const char *>>;
 
@@ -40,6 +42,17 @@ inline QStringList writes(const FormUpdate &update)
     return lines;
 }
 
+// "Control=text" lines, the controls paired with the texts in order.
+inline QStringList lines(const QStringList &controls, std::initializer_list<const char *> texts)
+{
+    Q_ASSERT(controls.size() == qsizetype(texts.size()));
+    QStringList result;
+    auto text = texts.begin();
+    for (const QString &control : controls)
+        result << control + QLatin1Char('=') + QString::fromUtf8(*text++);
+    return result;
+}
+
 // "title: text", or an empty text when the update shows no box.
 inline QString messageOf(const FormUpdate &update)
 {
@@ -53,8 +66,23 @@ inline QString missingChoice(const char *text)
     return QStringLiteral("Не все параметры заданы: ") + QString::fromUtf8(text);
 }
 
-inline const QString computationFault =
-    QStringLiteral("Ошибка вычисления: Результат не может быть вычислен: проверьте введённые значения.");
+inline const QString computationFault
+    = QStringLiteral("Ошибка вычисления: Результат не может быть вычислен: проверьте введённые значения.");
+
+// The columns an update is compared with: the lines it writes, in order, and its box.
+inline void addUpdateColumns()
+{
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QString>("message");
+}
+
+inline void compareWithRow(const FormUpdate &update)
+{
+    QFETCH(QStringList, written);
+    QFETCH(QString, message);
+    QCOMPARE(writes(update), written);
+    QCOMPARE(messageOf(update), message);
+}
 
 // The regional settings the programs are made for: a decimal comma.
 inline QLocale russian()

@@ -15,22 +15,19 @@ private slots:
     void compute();
 };
 
-namespace {
+namespace
+{
 
 FormTexts patient(const char *mass, const char *sex, const char *loss)
 {
-    return emptyWith(AcuteBloodLoss::inputFields(), {{"Text1", mass}, {"Combo1", sex}, {"Text2", loss}});
+    return emptyWith(AcuteBloodLoss::inputFields(), { { "Text1", mass }, { "Combo1", sex }, { "Text2", loss } });
 }
 
 QStringList outputs(const char *colloids, const char *blood, const char *crystalloids, const char *replacement,
-                    const char *bloodVolume, const char *lossPercent)
+    const char *bloodVolume, const char *lossPercent)
 {
-    return {QStringLiteral("Label14=") + QString::fromUtf8(colloids),
-            QStringLiteral("Label15=") + QString::fromUtf8(blood),
-            QStringLiteral("Label13=") + QString::fromUtf8(crystalloids),
-            QStringLiteral("Label12=") + QString::fromUtf8(replacement),
-            QStringLiteral("Label10=") + QString::fromUtf8(bloodVolume),
-            QStringLiteral("Label11=") + QString::fromUtf8(lossPercent)};
+    return lines({ "Label14", "Label15", "Label13", "Label12", "Label10", "Label11" },
+        { colloids, blood, crystalloids, replacement, bloodVolume, lossPercent });
 }
 
 } // namespace
@@ -38,8 +35,7 @@ QStringList outputs(const char *colloids, const char *blood, const char *crystal
 void TestAcuteBloodLoss::compute_data()
 {
     QTest::addColumn<FormTexts>("inputs");
-    QTest::addColumn<QStringList>("written");
-    QTest::addColumn<QString>("message");
+    addUpdateColumns();
 
     QTest::newRow("male 70 kg, 1000 ml: band 3")
         << patient("70", "мужской", "1000") << outputs("325", "650", "325", "1300", "5250", "19,04762") << QString();
@@ -48,13 +44,11 @@ void TestAcuteBloodLoss::compute_data()
     QTest::newRow("male 70 kg, 150 ml: band 1")
         << patient("70", "мужской", "150") << outputs("0", "0", "150", "150", "5250", "2,857143") << QString();
     QTest::newRow("female 70 kg, 3000 ml: band 6")
-        << patient("70", "женский", "3000") << outputs("2250", "3000", "2250", "7500", "4550", "65,93407")
-        << QString();
+        << patient("70", "женский", "3000") << outputs("2250", "3000", "2250", "7500", "4550", "65,93407") << QString();
     QTest::newRow("no mass: band 6 and the loss against 1 ml")
         << patient("", "мужской", "300") << outputs("225", "300", "225", "750", "0", "30000") << QString();
     QTest::newRow("female 10 kg, 150 ml: band 3 overrides band 1")
-        << patient("10", "женский", "150") << outputs("48,75", "97,5", "48,75", "195", "650", "23,07692")
-        << QString();
+        << patient("10", "женский", "150") << outputs("48,75", "97,5", "48,75", "195", "650", "23,07692") << QString();
 
     QTest::newRow("sex emptied by the reset")
         << patient("70", "", "1000") << QStringList() << missingChoice("Ну и какой-же все-таки пол?");
@@ -69,12 +63,7 @@ void TestAcuteBloodLoss::compute_data()
 void TestAcuteBloodLoss::compute()
 {
     QFETCH(FormTexts, inputs);
-    QFETCH(QStringList, written);
-    QFETCH(QString, message);
-
-    const FormUpdate update = AcuteBloodLoss::compute(inputs, russian());
-    QCOMPARE(writes(update), written);
-    QCOMPARE(messageOf(update), message);
+    compareWithRow(AcuteBloodLoss::compute(inputs, russian()));
 }
 
 QTEST_GUILESS_MAIN(TestAcuteBloodLoss)
