@@ -1,5 +1,7 @@
 #include "shell/tvcmain.h"
 
+#include "dosing/doza.h"
+#include "dosing/form2.h"
 #include "fluid_therapy/hbalans.h"
 #include "fluid_therapy/hemorrfrm.h"
 #include "fluid_therapy/infus0frm.h"
@@ -34,6 +36,8 @@ void TvcMain::connectMenu()
     connect(ui.mnuHbal, &QAction::triggered, this, &openSingleWindow<Hbalans>);
     connect(ui.mnuOper, &QAction::triggered, this, &openSingleWindow<Infus1Frm>);
     connect(ui.mnuHemorr, &QAction::triggered, this, &openSingleWindow<HemorrFrm>);
+    connect(ui.mnuKalDoz, &QAction::triggered, this, &openSingleWindow<Doza>);
+    connect(ui.mnuDof, &QAction::triggered, this, &openSingleWindow<Form2>);
     connect(ui.mnuExit, &QAction::triggered, this, &TvcMain::endProgram);
     connect(ui.mnuAbout, &QAction::triggered, this, &openSingleWindow<AuthFrm>);
 }
