@@ -2,6 +2,7 @@
 
 #include "fluid_therapy/water_balance.h"
 
+#include <QComboBox>
 #include <QLocale>
 
 using WaterBalance::Breathing;
@@ -11,6 +12,8 @@ Hbalans::Hbalans(QWidget *parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command3);
+    for (QComboBox *list : findChildren<QComboBox *>())
+        keepTypedText(list);
     apply(WaterBalance::startingTexts());
 
     m_breathing.addButton(ui.Option1, int(Breathing::Spontaneous));

@@ -2,6 +2,7 @@
 
 #include "fluid_therapy/acute_blood_loss.h"
 
+#include <QComboBox>
 #include <QLocale>
 
 HemorrFrm::HemorrFrm(QWidget *parent)
@@ -9,6 +10,8 @@ HemorrFrm::HemorrFrm(QWidget *parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command3);
+    for (QComboBox *list : findChildren<QComboBox *>())
+        keepTypedText(list);
     apply(AcuteBloodLoss::startingTexts());
 
     connect(ui.Command1, &QPushButton::clicked, this, &HemorrFrm::Command1Click);

@@ -2,6 +2,7 @@
 
 #include "fluid_therapy/intraoperative_infusion.h"
 
+#include <QComboBox>
 #include <QLocale>
 
 Infus1Frm::Infus1Frm(QWidget *parent)
@@ -9,6 +10,8 @@ Infus1Frm::Infus1Frm(QWidget *parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command3);
+    for (QComboBox *list : findChildren<QComboBox *>())
+        keepTypedText(list);
     apply(IntraoperativeInfusion::startingTexts());
 
     connect(ui.Command1, &QPushButton::clicked, this, &Infus1Frm::Command1Click);

@@ -3,6 +3,7 @@
 #include "fluid_therapy/balance_plan.h"
 #include "fluid_therapy/ventilation_fields.h"
 
+#include <QComboBox>
 #include <QLocale>
 
 InfusFrm::InfusFrm(QWidget *parent)
@@ -10,6 +11,8 @@ InfusFrm::InfusFrm(QWidget *parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command3);
+    for (QComboBox *list : findChildren<QComboBox *>())
+        keepTypedText(list);
     apply(BalancePlan::startingTexts());
 
     connect(ui.Command1, &QPushButton::clicked, this, &InfusFrm::Command1Click);
