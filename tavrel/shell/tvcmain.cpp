@@ -1,6 +1,9 @@
 #include "shell/tvcmain.h"
 
 #include "fluid_therapy/infus0frm.h"
+#include "scores/apach.h"
+#include "scores/gsc.h"
+#include "scores/sofa.h"
 #include "shell/authfrm.h"
 #include "shell/clock_text.h"
 #include "shell/single_window.h"
@@ -26,6 +29,9 @@ TvcMain::TvcMain(QWidget *parent) : QMainWindow(parent)
 void TvcMain::connectMenu()
 {
     connect(ui.mnuInfuzfree, &QAction::triggered, this, &openSingleWindow<Infus0Frm>);
+    connect(ui.mnuApach, &QAction::triggered, this, &openSingleWindow<Apach>);
+    connect(ui.mnuSofa, &QAction::triggered, this, &openSingleWindow<Sofa>);
+    connect(ui.mnuGsc, &QAction::triggered, this, &openSingleWindow<Gsc>);
     connect(ui.mnuExit, &QAction::triggered, this, &TvcMain::endProgram);
     connect(ui.mnuAbout, &QAction::triggered, this, &openSingleWindow<AuthFrm>);
 }
