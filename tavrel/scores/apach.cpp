@@ -2,7 +2,6 @@
 
 #include "scores/apache_ii.h"
 #include "scores/gsc.h"
-#include "scores/score_controls.h"
 #include "shell/messages.h"
 #include "shell/single_window.h"
 
@@ -18,12 +17,11 @@ bool isWithin(const QWidget *widget, const QWidget *control)
 
 } // namespace
 
-Apach::Apach(QWidget *parent) : CalculatorWindow(parent)
+Apach::Apach(QWidget *parent) : ScoreWindow(parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command6);
-    fillScoreLists(this, ApacheII::lists());
-    apply(startingTexts(ApacheII::lists()));
+    fillLists(ApacheII::lists());
 
     connect(ui.Command1, &QPushButton::clicked, this, &Apach::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &Apach::Command2Click);
@@ -41,10 +39,7 @@ Apach::Apach(QWidget *parent) : CalculatorWindow(parent)
 
 void Apach::Command1Click()
 {
-    const FormUpdate update = askMeanArterialPressure(this, QStringLiteral("sad"));
-    apply(update);
-    if (!update.message)
-        showFilledIn(ui.sad, ui.srad);
+    askMeanArterialPressure(ui.sad, ui.srad);
 }
 
 void Apach::Command2Click()
@@ -55,10 +50,7 @@ void Apach::Command2Click()
         AskText(this, QStringLiteral("Введите PaO2 (mm.Hg)"), QStringLiteral("По-прежнему нужна информация"));
     const QString paco2 =
         AskText(this, QStringLiteral("Введите PaCO2 (mm.Hg)"), QStringLiteral("Все еще нужна информация"));
-    const FormUpdate update = ApacheII::alveolarArterialDifference(fio2, pao2, paco2, QLocale());
-    apply(update);
-    if (!update.message)
-        showFilledIn(ui.Label8, ui.aao2);
+    showFilledIn(ApacheII::alveolarArterialDifference(fio2, pao2, paco2, QLocale()), ui.Label8, ui.aao2);
 }
 
 void Apach::Command3Click()
@@ -91,7 +83,7 @@ void Apach::takeComaScore(const QString &score)
     // A window already closed, waiting to be deleted, takes nothing.
     if (!isVisible())
         return;
-    focusInItsWindow(ui.gsc);
+    focusOn(ui.gsc);
     ui.gsc->setEditText(score);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/calculator_window.h"
+#include "scores/score_window.h"
 #include "ui_apach.h"
 
 // APACHE II: the score and the predicted probability of death, computed only on "с&читать".
-class Apach : public CalculatorWindow
+class Apach : public ScoreWindow
 {
     Q_OBJECT
 

@@ -72,7 +72,7 @@ const QList<ScoredList> &scoredLists()
 
 ListContent contentOf(const ScoredList &list)
 {
-    return {list.name, itemTexts(list.table), list.startingText};
+    return {list.name, columnOf(list.table, &ScoreItem::text), list.startingText};
 }
 
 const ScoredList &scoredList(const QString &name)
@@ -149,12 +149,7 @@ const QList<ListContent> &lists()
 
 const QStringList &inputFields()
 {
-    static const QStringList names = [] {
-        QStringList list;
-        for (const ListContent &content : lists())
-            list.append(content.name);
-        return list;
-    }();
+    static const QStringList names = columnOf(lists(), &ListContent::name);
     return names;
 }
 

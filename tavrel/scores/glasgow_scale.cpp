@@ -1,9 +1,9 @@
 #include "scores/glasgow_scale.h"
 
+#include "scores/score_table.h"
 #include "shell/guarded_calc.h"
 #include "shell/numeric_rules.h"
 
-#include <QList>
 
 namespace GlasgowScale {
 namespace {
@@ -35,25 +35,11 @@ const QList<Choice> &choices()
     return table;
 }
 
-const Choice *findChoice(const QString &option)
-{
-    for (const Choice &choice : choices()) {
-        if (choice.option == option)
-            return &choice;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 const QStringList &options()
 {
-    static const QStringList names = [] {
-        QStringList list;
-        for (const Choice &choice : choices())
-            list.append(choice.option);
-        return list;
-    }();
+    static const QStringList names = columnOf(choices(), &Choice::option);
     return names;
 }
 
@@ -65,7 +51,7 @@ const QStringList &scoreLabels()
 
 FormUpdate choose(const QString &option, const FormTexts &scores, const QLocale &locale)
 {
-    const Choice *choice = findChoice(option);
+    const Choice *choice = rowWith(choices(), &Choice::option, option);
     if (!choice)
         return {};
     const Calc calc(locale);

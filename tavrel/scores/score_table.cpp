@@ -11,15 +11,6 @@ std::optional<int> pointsOf(const ScoreTable &table, const QString &text)
     return std::nullopt;
 }
 
-QStringList itemTexts(const ScoreTable &table)
-{
-    QStringList texts;
-    texts.reserve(table.size());
-    for (const ScoreItem &item : table)
-        texts.append(item.text);
-    return texts;
-}
-
 FormUpdate startingTexts(const QList<ListContent> &lists)
 {
     FormUpdate update;

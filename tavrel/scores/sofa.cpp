@@ -1,20 +1,18 @@
 #include "scores/sofa.h"
 
 #include "scores/gsc.h"
-#include "scores/score_controls.h"
 #include "scores/sofa_score.h"
 #include "shell/single_window.h"
 
 #include <QLocale>
 
-Sofa::Sofa(QWidget *parent) : CalculatorWindow(parent)
+Sofa::Sofa(QWidget *parent) : ScoreWindow(parent)
 {
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(size().expandedTo(minimumSizeHint()));
     setCancelButton(ui.Command3);
-    fillScoreLists(this, SofaScore::lists());
-    apply(startingTexts(SofaScore::lists()));
+    fillLists(SofaScore::lists());
 
     // Only a pick raises the list's event; typing into its field scores nothing.
     for (const ListContent &content : SofaScore::lists()) {
@@ -34,10 +32,7 @@ void Sofa::ComboClick(const QString &list)
 
 void Sofa::Command1Click()
 {
-    const FormUpdate update = askMeanArterialPressure(this, QStringLiteral("Label7"));
-    apply(update);
-    if (!update.message)
-        showFilledIn(ui.Label7, ui.Combo4);
+    askMeanArterialPressure(ui.Label7, ui.Combo4);
 }
 
 void Sofa::Command2Click()
@@ -51,6 +46,7 @@ void Sofa::takeComaScore(const QString &score)
     // A window already closed, waiting to be deleted, takes nothing.
     if (!isVisible())
         return;
-    ui.Label8->setText(score);
-    showFilledIn(ui.Label8, ui.Combo5);
+    FormUpdate handedBack;
+    handedBack.set(ui.Label8->objectName(), score);
+    showFilledIn(handedBack, ui.Label8, ui.Combo5);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/calculator_window.h"
+#include "scores/score_window.h"
 #include "ui_sofa.h"
 
 // SOFA: each organ row is scored as soon as an item of its list is picked.
-class Sofa : public CalculatorWindow
+class Sofa : public ScoreWindow
 {
     Q_OBJECT
 

@@ -47,15 +47,6 @@ const QList<OrganRow> &rows()
     return table;
 }
 
-const OrganRow *findRow(const QString &list)
-{
-    for (const OrganRow &row : rows()) {
-        if (row.list == list)
-            return &row;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 const QList<ListContent> &lists()
@@ -63,7 +54,7 @@ const QList<ListContent> &lists()
     static const QList<ListContent> all = [] {
         QList<ListContent> contents;
         for (const OrganRow &row : rows())
-            contents.append({row.list, itemTexts(row.table), row.startingText});
+            contents.append({row.list, columnOf(row.table, &ScoreItem::text), row.startingText});
         return contents;
     }();
     return all;
@@ -71,18 +62,13 @@ const QList<ListContent> &lists()
 
 const QStringList &pointsLabels()
 {
-    static const QStringList labels = [] {
-        QStringList names;
-        for (const OrganRow &row : rows())
-            names.append(row.pointsLabel);
-        return names;
-    }();
+    static const QStringList labels = columnOf(rows(), &OrganRow::pointsLabel);
     return labels;
 }
 
 FormUpdate pick(const QString &list, const QString &listText, const FormTexts &points, const QLocale &locale)
 {
-    const OrganRow *row = findRow(list);
+    const OrganRow *row = rowWith(rows(), &OrganRow::list, list);
     if (!row)
         return {};
     const QString sumLabel = QStringLiteral("Label16");

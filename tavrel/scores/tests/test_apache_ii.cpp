@@ -1,4 +1,5 @@
 #include "scores/apache_ii.h"
+#include "list_content_check.h"
 
 #include <QLocale>
 #include <QTest>
@@ -83,15 +84,7 @@ void TestApacheII::listsOfferTheirItemsInOrder_data()
 
 void TestApacheII::listsOfferTheirItemsInOrder()
 {
-    QFETCH(QString, items);
-    QFETCH(QString, startingText);
-
-    const QString name = QString::fromLatin1(QTest::currentDataTag());
-    const auto &lists = ApacheII::lists();
-    const auto list = std::find_if(lists.cbegin(), lists.cend(), [&](const ListContent &l) { return l.name == name; });
-    QVERIFY(list != lists.cend());
-    QCOMPARE(list->items.join(u'|'), items);
-    QCOMPARE(list->startingText, startingText);
+    checkListOfCurrentRow(ApacheII::lists());
 }
 
 void TestApacheII::everyItemScoresItsPoints_data()

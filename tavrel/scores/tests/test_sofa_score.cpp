@@ -1,4 +1,5 @@
 #include "scores/sofa_score.h"
+#include "list_content_check.h"
 
 #include <QLocale>
 #include <QTest>
@@ -63,15 +64,7 @@ void TestSofaScore::listsOfferTheirItemsInOrder_data()
 
 void TestSofaScore::listsOfferTheirItemsInOrder()
 {
-    QFETCH(QString, items);
-    QFETCH(QString, startingText);
-
-    const QString name = QString::fromLatin1(QTest::currentDataTag());
-    const auto &lists = SofaScore::lists();
-    const auto list = std::find_if(lists.cbegin(), lists.cend(), [&](const ListContent &l) { return l.name == name; });
-    QVERIFY(list != lists.cend());
-    QCOMPARE(list->items.join(u'|'), items);
-    QCOMPARE(list->startingText, startingText);
+    checkListOfCurrentRow(SofaScore::lists());
 }
 
 void TestSofaScore::everyItemScoresItsPoints_data()
