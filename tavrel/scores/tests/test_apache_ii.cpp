@@ -41,6 +41,8 @@ private slots:
     void listsOfferTheirItemsInOrder();
     void everyItemScoresItsPoints_data();
     void everyItemScoresItsPoints();
+    void typedTextsThatAreNoItemScoreNothing_data();
+    void typedTextsThatAreNoItemScoreNothing();
     void oxygenationRowFollowsFio2_data();
     void oxygenationRowFollowsFio2();
     void oliguriaDoublesCreatinine_data();
@@ -131,6 +133,27 @@ void TestApacheII::everyItemScoresItsPoints()
     QFETCH(QString, score);
 
     QCOMPARE(scoreOf(openingTextsWith({{list, item}})), score);
+}
+
+void TestApacheII::typedTextsThatAreNoItemScoreNothing_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("temperature as a number") << "temp" << "38";
+    QTest::newRow("trailing blank") << "temp" << ">=41 ";
+    QTest::newRow("leading blank") << "srad" << " >=160";
+    QTest::newRow("capital letter") << "dis" << "У неоперированного";
+    QTest::newRow("white cells at least 40") << "wbc" << ">=40";
+    QTest::newRow("empty") << "age" << "";
+}
+
+void TestApacheII::typedTextsThatAreNoItemScoreNothing()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, typed);
+
+    QCOMPARE(scoreOf(openingTextsWith({{list, typed}})), QStringLiteral("0"));
 }
 
 void TestApacheII::oxygenationRowFollowsFio2_data()
