@@ -31,10 +31,16 @@ Apach::Apach(QWidget *parent) : ScoreWindow(parent)
     connect(ui.Command6, &QPushButton::clicked, this, &QWidget::close);
     // The FiO2 list loses its focus only to another control of this window: going over to
     // another window, or into the list's own drop-down, leaves it where it was.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-        if (isWithin(old, ui.fiif) && now && now->window() == this && !isWithin(now, ui.fiif))
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        if (now && now->window() == this && isWithin(old, ui.fiif) && !isWithin(now, ui.fiif))
             fiifLostFocus();
     });
+}
+
+Apach::~Apach()
+{
+    // The controls go before the QObject part that would end the connection.
+    disconnect(m_focusWatch);
 }
 
 void Apach::Command1Click()

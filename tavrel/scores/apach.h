@@ -10,6 +10,7 @@ class Apach : public ScoreWindow
 
 public:
     explicit Apach(QWidget *parent = nullptr);
+    ~Apach() override;
 
 private:
     void Command1Click();
@@ -22,4 +23,5 @@ private:
     void showOxygenationRows(bool pao2, bool alveolarArterial);
 
     Ui::apach ui;
+    QMetaObject::Connection m_focusWatch;
 };
