@@ -17,7 +17,7 @@ void ScoreWindow::fillLists(const QList<ListContent> &lists)
     for (const ListContent &content : lists) {
         auto *list = findChild<QComboBox *>(content.name);
         Q_ASSERT_X(list, "ScoreWindow::fillLists", qPrintable(content.name));
-        list->setCompleter(nullptr);
+        keepTypedText(list);
         list->addItems(content.items);
     }
     apply(startingTexts(lists));

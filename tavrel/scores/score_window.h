@@ -15,8 +15,8 @@ public:
     explicit ScoreWindow(QWidget *parent = nullptr);
 
 protected:
-    // Gives each named list its items and its starting text. The lists offer no completion
-    // while typing: a typed text must stay as typed, since only an exact spelling is an item.
+    // Gives each named list its items and its starting text. A typed text stays as typed:
+    // only a pick scores an item.
     void fillLists(const QList<ListContent> &lists);
 
     // "САД": asks the systolic and the diastolic pressure; the mean goes into `output`.

@@ -1,5 +1,7 @@
 #include "shell/tvcmain.h"
 
+#include "dosing/doza.h"
+#include "dosing/form2.h"
 #include "fluid_therapy/infus0frm.h"
 #include "scores/apach.h"
 #include "scores/gsc.h"
@@ -29,6 +31,8 @@ TvcMain::TvcMain(QWidget *parent) : QMainWindow(parent)
 void TvcMain::connectMenu()
 {
     connect(ui.mnuInfuzfree, &QAction::triggered, this, &openSingleWindow<Infus0Frm>);
+    connect(ui.mnuKalDoz, &QAction::triggered, this, &openSingleWindow<Doza>);
+    connect(ui.mnuDof, &QAction::triggered, this, &openSingleWindow<Form2>);
     connect(ui.mnuApach, &QAction::triggered, this, &openSingleWindow<Apach>);
     connect(ui.mnuSofa, &QAction::triggered, this, &openSingleWindow<Sofa>);
     connect(ui.mnuGsc, &QAction::triggered, this, &openSingleWindow<Gsc>);
