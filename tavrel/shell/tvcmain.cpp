@@ -7,6 +7,9 @@
 #include "fluid_therapy/infus0frm.h"
 #include "fluid_therapy/infus1frm.h"
 #include "fluid_therapy/infusfrm.h"
+#include "scores/apach.h"
+#include "scores/gsc.h"
+#include "scores/sofa.h"
 #include "shell/authfrm.h"
 #include "shell/clock_text.h"
 #include "shell/single_window.h"
@@ -38,6 +41,9 @@ void TvcMain::connectMenu()
     connect(ui.mnuHemorr, &QAction::triggered, this, &openSingleWindow<HemorrFrm>);
     connect(ui.mnuKalDoz, &QAction::triggered, this, &openSingleWindow<Doza>);
     connect(ui.mnuDof, &QAction::triggered, this, &openSingleWindow<Form2>);
+    connect(ui.mnuApach, &QAction::triggered, this, &openSingleWindow<Apach>);
+    connect(ui.mnuSofa, &QAction::triggered, this, &openSingleWindow<Sofa>);
+    connect(ui.mnuGsc, &QAction::triggered, this, &openSingleWindow<Gsc>);
     connect(ui.mnuExit, &QAction::triggered, this, &TvcMain::endProgram);
     connect(ui.mnuAbout, &QAction::triggered, this, &openSingleWindow<AuthFrm>);
 }
