@@ -2,7 +2,14 @@
 
 #include "dosing/doza.h"
 #include "dosing/form2.h"
+#include "fluid_therapy/hbalans.h"
+#include "fluid_therapy/hemorrfrm.h"
 #include "fluid_therapy/infus0frm.h"
+#include "fluid_therapy/infus1frm.h"
+#include "fluid_therapy/infusfrm.h"
+#include "scores/apach.h"
+#include "scores/gsc.h"
+#include "scores/sofa.h"
 #include "shell/authfrm.h"
 #include "shell/clock_text.h"
 #include "shell/single_window.h"
@@ -28,8 +35,15 @@ TvcMain::TvcMain(QWidget *parent) : QMainWindow(parent)
 void TvcMain::connectMenu()
 {
     connect(ui.mnuInfuzfree, &QAction::triggered, this, &openSingleWindow<Infus0Frm>);
+    connect(ui.mnuInfuzwith, &QAction::triggered, this, &openSingleWindow<InfusFrm>);
+    connect(ui.mnuHbal, &QAction::triggered, this, &openSingleWindow<Hbalans>);
+    connect(ui.mnuOper, &QAction::triggered, this, &openSingleWindow<Infus1Frm>);
+    connect(ui.mnuHemorr, &QAction::triggered, this, &openSingleWindow<HemorrFrm>);
     connect(ui.mnuKalDoz, &QAction::triggered, this, &openSingleWindow<Doza>);
     connect(ui.mnuDof, &QAction::triggered, this, &openSingleWindow<Form2>);
+    connect(ui.mnuApach, &QAction::triggered, this, &openSingleWindow<Apach>);
+    connect(ui.mnuSofa, &QAction::triggered, this, &openSingleWindow<Sofa>);
+    connect(ui.mnuGsc, &QAction::triggered, this, &openSingleWindow<Gsc>);
     connect(ui.mnuExit, &QAction::triggered, this, &TvcMain::endProgram);
     connect(ui.mnuAbout, &QAction::triggered, this, &openSingleWindow<AuthFrm>);
 }
