@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -29,38 +30,27 @@ std::optional<Value> lookup(const TextTable<Value> &table, const QString &text)
     return table.otherwise;
 }
 
-// Bands closed at the top: the first band with x <= bound, `above` past the last bound.
-template <class Value>
-struct BandsAtMost {
+// Bands over a number: the first band whose bound holds for x (x <= bound, or x >= bound)
+// gives the value; `otherwise` stands for x past every bound.
+template <class Value, class Holds>
+struct Bands {
     QList<std::pair<double, Value>> bands;
-    Value above;
+    Value otherwise;
 };
 
 template <class Value>
-Value lookup(const BandsAtMost<Value> &table, double x)
+using BandsAtMost = Bands<Value, std::less_equal<>>;
+template <class Value>
+using BandsAtLeast = Bands<Value, std::greater_equal<>>;
+
+template <class Value, class Holds>
+Value lookup(const Bands<Value, Holds> &table, double x)
 {
     for (const auto &[bound, value] : table.bands) {
-        if (x <= bound)
+        if (Holds{}(x, bound))
             return value;
     }
-    return table.above;
-}
-
-// Bands closed at the bottom: the first band with x >= bound, `below` under the last bound.
-template <class Value>
-struct BandsAtLeast {
-    QList<std::pair<double, Value>> bands;
-    Value below;
-};
-
-template <class Value>
-Value lookup(const BandsAtLeast<Value> &table, double x)
-{
-    for (const auto &[bound, value] : table.bands) {
-        if (x >= bound)
-            return value;
-    }
-    return table.below;
+    return table.otherwise;
 }
 
 } // namespace trofic

@@ -1,7 +1,7 @@
 #include "nutrition/mixed.h"
 
 #include "nutrition/enteral_rate.h"
-#include "nutrition/nutrient_limits.h"
+#include "nutrition/nutrient_energy.h"
 #include "nutrition/nutrition_factors.h"
 #include "nutrition/solutions.h"
 #include "shell/guarded_calc.h"
@@ -29,13 +29,12 @@ FormUpdate computeMixed(const NeedsRun &run, const MixedInputs &inputs, const Ca
 
     const double nonProteinEnergy = double(remainingEnergy) - protein * kcalPerGramProtein;
     const std::optional<double> share = lipidShare(run.trof1Inputs.value(QStringLiteral("Combo6")));
-    const float lipid = share ? calc.single(calc.finite(nonProteinEnergy * *share / kcalPerGramLipid)) : 0.0f;
+    const float lipid = share ? lipidOfShare(calc, nonProteinEnergy, *share) : 0.0f;
     const double typedMass = calc.number(run.trof1Inputs.value(QStringLiteral("Text3")));
     const float cappedLipid = capped(lipid, calc.single(typedMass * proteinCapPerKg));
 
-    const float carbohydrate =
-        capped(calc.single((nonProteinEnergy - cappedLipid * kcalPerGramLipid) / kcalPerGramCarbohydrate),
-               calc.single(double(needs.mass) * carbohydrateCapPerKg));
+    const float carbohydrate = capped(carbohydrateOfRest(calc, nonProteinEnergy, cappedLipid),
+                                      calc.single(double(needs.mass) * carbohydrateCapPerKg));
 
     static const InfusionLabels labels{{QStringLiteral("Label10"), QStringLiteral("Label11"), QStringLiteral("Label12")},
                                        {QStringLiteral("Label15"), QStringLiteral("Label16"), QStringLiteral("Label17")}};

@@ -1,6 +1,6 @@
 #include "nutrition/nutrition_needs.h"
 
-#include "nutrition/nutrient_limits.h"
+#include "nutrition/nutrient_energy.h"
 #include "nutrition/nutrition_factors.h"
 #include "shell/guarded_calc.h"
 #include "shell/numeric_rules.h"
@@ -34,12 +34,11 @@ FormUpdate computeNeeds(const FormTexts &in, const NutritionNeeds &previous, con
     const double nonProteinEnergy = double(needs.energy) - needs.protein * kcalPerGramProtein;
     const std::optional<double> share = lipidShare(in.value(QStringLiteral("Combo6")));
     // A text that names no degree of respiratory failure leaves the lipid need as it was.
-    const float lipid = share ? calc.single(calc.finite(nonProteinEnergy * *share / kcalPerGramLipid)) : previous.lipid;
+    const float lipid = share ? lipidOfShare(calc, nonProteinEnergy, *share) : previous.lipid;
     needs.lipid = capped(lipid, proteinCap);
 
-    needs.carbohydrate =
-        capped(calc.single((nonProteinEnergy - needs.lipid * kcalPerGramLipid) / kcalPerGramCarbohydrate),
-               calc.single(double(needs.mass) * carbohydrateCapPerKg));
+    needs.carbohydrate = capped(carbohydrateOfRest(calc, nonProteinEnergy, needs.lipid),
+                                calc.single(double(needs.mass) * carbohydrateCapPerKg));
     needs.water = calc.single(mass * waterPerKg(age));
 
     const double heightInMetres = height / 100;
