@@ -128,7 +128,8 @@ void TestNutritionWindows::followUpWithStoppedNeedsEmptiesItsOutputs()
     QCOMPARE(messagesDuring([epit] { click(epit, "Command1"); }), QStringList{"Введите значения!"});
     QCOMPARE(labelText(epit, "Label3"), QString());
     QCOMPARE(labelText(epit, "Label5"), QString());
-    QCOMPARE(trof1->focusWidget(), control<QWidget>(trof1, "Text2"));
+    // The missing value is typed in trof1, which comes forward for it.
+    QTRY_COMPARE(QApplication::focusWidget(), control<QWidget>(trof1, "Text2"));
     // trof1's own figures stay as they were computed.
     QCOMPARE(labelText(trof1, "Label11"), QStringLiteral("2815,67"));
 }
