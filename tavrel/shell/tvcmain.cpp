@@ -7,6 +7,7 @@
 #include "fluid_therapy/infus0frm.h"
 #include "fluid_therapy/infus1frm.h"
 #include "fluid_therapy/infusfrm.h"
+#include "nutrition/trof1.h"
 #include "scores/apach.h"
 #include "scores/gsc.h"
 #include "scores/sofa.h"
@@ -39,6 +40,7 @@ void TvcMain::connectMenu()
     connect(ui.mnuHbal, &QAction::triggered, this, &openSingleWindow<Hbalans>);
     connect(ui.mnuOper, &QAction::triggered, this, &openSingleWindow<Infus1Frm>);
     connect(ui.mnuHemorr, &QAction::triggered, this, &openSingleWindow<HemorrFrm>);
+    connect(ui.mnuNutr, &QAction::triggered, this, &openSingleWindow<Trof1>);
     connect(ui.mnuKalDoz, &QAction::triggered, this, &openSingleWindow<Doza>);
     connect(ui.mnuDof, &QAction::triggered, this, &openSingleWindow<Form2>);
     connect(ui.mnuApach, &QAction::triggered, this, &openSingleWindow<Apach>);
