@@ -10,7 +10,6 @@ Doza::Doza(QWidget *parent) : CalculatorWindow(parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
     setCancelButton(ui.Command2);
-    keepTypedText(ui.Combo1);
     // The inputs appear once a mode is picked.
     for (QLineEdit *input : inputs())
         input->hide();

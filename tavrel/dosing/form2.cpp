@@ -11,7 +11,6 @@ Form2::Form2(QWidget *parent) : CalculatorWindow(parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command8);
-    keepTypedText(ui.Combo1);
 
     const struct
     {

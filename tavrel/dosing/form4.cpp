@@ -8,7 +8,6 @@ Form4::Form4(QWidget *parent) : CalculatorWindow(parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command1);
-    keepTypedText(ui.Combo1);
 
     connect(ui.Command2, &QPushButton::clicked, this, &Form4::Command2Click);
     connect(ui.Command1, &QPushButton::clicked, this, &QWidget::close);

@@ -12,8 +12,6 @@ Hbalans::Hbalans(QWidget *parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command3);
-    for (QComboBox *list : findChildren<QComboBox *>())
-        keepTypedText(list);
     apply(WaterBalance::startingTexts());
 
     m_breathing.addButton(ui.Option1, int(Breathing::Spontaneous));

@@ -10,8 +10,6 @@ HemorrFrm::HemorrFrm(QWidget *parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command3);
-    for (QComboBox *list : findChildren<QComboBox *>())
-        keepTypedText(list);
     apply(AcuteBloodLoss::startingTexts());
 
     connect(ui.Command1, &QPushButton::clicked, this, &HemorrFrm::Command1Click);

@@ -10,8 +10,6 @@ Infus1Frm::Infus1Frm(QWidget *parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command3);
-    for (QComboBox *list : findChildren<QComboBox *>())
-        keepTypedText(list);
     apply(IntraoperativeInfusion::startingTexts());
 
     connect(ui.Command1, &QPushButton::clicked, this, &Infus1Frm::Command1Click);

@@ -11,8 +11,6 @@ InfusFrm::InfusFrm(QWidget *parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command3);
-    for (QComboBox *list : findChildren<QComboBox *>())
-        keepTypedText(list);
     apply(BalancePlan::startingTexts());
 
     connect(ui.Command1, &QPushButton::clicked, this, &InfusFrm::Command1Click);

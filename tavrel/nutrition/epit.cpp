@@ -9,7 +9,6 @@ Epit::Epit(QWidget *parent) : CalculatorWindow(parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command2);
-    keepTypedText(ui.Combo1);
 
     connect(ui.Command1, &QPushButton::clicked, this, &Epit::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &QWidget::close);

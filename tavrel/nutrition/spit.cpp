@@ -10,7 +10,6 @@ Spit::Spit(QWidget *parent) : CalculatorWindow(parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command2);
-    keepTypedText(ui.Combo1);
     ui.Text1->setFocus();
 
     connect(ui.Command1, &QPushButton::clicked, this, &Spit::Command1Click);

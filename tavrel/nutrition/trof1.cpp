@@ -13,8 +13,6 @@ Trof1::Trof1(QWidget *parent) : CalculatorWindow(parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command3);
-    for (QComboBox *list : {ui.Combo1, ui.Combo2, ui.Combo3, ui.Combo4, ui.Combo6})
-        keepTypedText(list);
 
     connect(ui.Command1, &QPushButton::clicked, this, &Trof1::computeNeeds);
     connect(ui.Command2, &QPushButton::clicked, this, &Trof1::Command2Click);

@@ -17,7 +17,6 @@ void ScoreWindow::fillLists(const QList<ListContent> &lists)
     for (const ListContent &content : lists) {
         auto *list = findChild<QComboBox *>(content.name);
         Q_ASSERT_X(list, "ScoreWindow::fillLists", qPrintable(content.name));
-        keepTypedText(list);
         list->addItems(content.items);
     }
     apply(startingTexts(lists));

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -28,6 +29,17 @@ void setTextOf(QWidget *control, const QString &text)
         combo->setEditText(text);
     else if (auto label = qobject_cast<QLabel *>(control))
         label->setText(text);
+}
+
+// Left alone, Qt completes a typed text into an item, and when the field loses focus or
+// Return is pressed it turns a typed item text into a pick of that item.
+void keepTypedText(QComboBox *list)
+{
+    if (!list->lineEdit())
+        return;
+    list->setCompleter(nullptr);
+    QObject::disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
+    QObject::disconnect(list->lineEdit(), &QLineEdit::returnPressed, list, nullptr);
 }
 
 } // namespace
@@ -64,10 +76,12 @@ void CalculatorWindow::setCancelButton(QAbstractButton *button)
     button->setShortcut(QKeySequence(Qt::Key_Escape));
 }
 
-void CalculatorWindow::keepTypedText(QComboBox *list)
+bool CalculatorWindow::event(QEvent *event)
 {
-    // Left alone, Qt completes a typed text into an item, and when the field loses focus
-    // it turns a typed item text into a pick of that item.
-    list->setCompleter(nullptr);
-    disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
+    // Polished once, after the form has made every control and before the first show.
+    if (event->type() == QEvent::Polish) {
+        for (QComboBox *list : findChildren<QComboBox *>())
+            keepTypedText(list);
+    }
+    return QWidget::event(event);
 }

@@ -6,10 +6,10 @@
 #include <QWidget>
 
 class QAbstractButton;
-class QComboBox;
 
 // Common ground of tavrel's calculator windows: the window's texts go to a computation
-// by control name and its FormUpdate comes back to the controls.
+// by control name and its FormUpdate comes back to the controls. Every list of the window
+// keeps a typed text as typed: only a pick raises its pick event.
 class CalculatorWindow : public QWidget
 {
     Q_OBJECT
@@ -24,6 +24,6 @@ protected:
     void apply(const FormUpdate &update);
     // The exit button: Esc presses it.
     void setCancelButton(QAbstractButton *button);
-    // A list whose typed text stays as typed: only a pick raises its pick event.
-    void keepTypedText(QComboBox *list);
+
+    bool event(QEvent *event) override;
 };
