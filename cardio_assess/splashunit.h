@@ -1,0 +1,29 @@
+#pragma once
+
+#include "start_options.h"
+#include "ui_splashunit.h"
+
+#include <QDialog>
+#include <QImage>
+
+// The picture shown while the program starts: on top of everything, closed by its timer
+// or at once by a click.
+class TSplashForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int duration = 3000; // milliseconds
+
+    explicit TSplashForm(const QImage &picture, QWidget *parent = nullptr);
+
+    // Shows the splash the command line and the program's folder call for, modally, and
+    // tells what was shown.
+    static SplashShown showAtStart(const QStringList &arguments, const QString &programFile);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    Ui::TSplashForm ui;
+};
