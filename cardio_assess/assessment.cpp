@@ -75,18 +75,20 @@ double optimalMass(int height, double age, Sex sex, Build build)
     return mass;
 }
 
+} // namespace
+
 QString kerdoRating(double kerdo, int diastolic, int pulse)
 {
-    const double vagotonicBound = (-13 * diastolic * pulse) / 4900.0;
-    const double sympathicotonicBound = (10 * diastolic * pulse) / 4900.0;
+    // Whole products, exact in double for any pressure and pulse and never an int overflow.
+    const double product = double(diastolic) * pulse;
+    const double vagotonicBound = (-13 * product) / 4900;
+    const double sympathicotonicBound = (10 * product) / 4900;
     if (kerdo < vagotonicBound)
         return QStringLiteral("Ваготония");
     if (kerdo > sympathicotonicBound)
         return QStringLiteral("Симпатикотония");
     return QStringLiteral("Нормальный баланс");
 }
-
-} // namespace
 
 std::optional<Results> assess(const Inputs &inputs, const QLocale &locale)
 {

@@ -43,4 +43,7 @@ inline const QString inputErrorTitle = QStringLiteral("Error");
 // Empty when a number cannot be read or lies outside its admissible range.
 std::optional<Results> assess(const Inputs &inputs, const QLocale &locale);
 
+// The verbal rating of a Kerdo index against the bounds that diastolic pressure and pulse set.
+QString kerdoRating(double kerdo, int diastolic, int pulse);
+
 } // namespace Assessment
