@@ -21,6 +21,14 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent)
     ui.BitBtn3->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
     ui.BitBtn5->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     FormCreate();
+    // As in a group of options everywhere on the desktop, Tab enters a group at its chosen option.
+    for (QRadioButton *option :
+         {ui.RadioButton1, ui.RadioButton2, ui.RadioButton3, ui.RadioButton4, ui.RadioButton5}) {
+        option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        connect(option, &QRadioButton::toggled, option, [option](bool checked) {
+            option->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+        });
+    }
 
     RepForm = new TRepForm(this);
     HelpForm = new THelpForm(this);

@@ -38,6 +38,8 @@ MembershipChart::MembershipChart(QWidget *parent) : QChartView(parent), bars_(ne
     membership->setRange(0, 1);
     membership->setTickCount(11);
     membership->setLabelFormat(QStringLiteral("%.1f"));
+    membership->setTruncateLabels(false); // the eleven labels stand close, but each fits
+
     chart->addAxis(membership, Qt::AlignLeft);
     series->attachAxis(membership);
 

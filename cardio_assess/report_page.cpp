@@ -52,13 +52,13 @@ double paintPageHeader(PageCanvas &canvas, const ReportContent &content, int pag
 {
     canvas.setFont(baseFontSize);
     double y = marginTop;
-    paintCaptioned(canvas, marginLeft, y, marginLeft + 36, QStringLiteral("Ф.И.О.:"), content.name);
+    paintCaptioned(canvas, marginLeft, y, marginLeft + 40, QStringLiteral("Ф.И.О.:"), content.name);
     canvas.text(QRectF(contentRight - 30, y, 30, lineHeight), Qt::AlignRight | Qt::AlignVCenter,
                 QStringLiteral("Стр. %1").arg(pageNumber));
     y += lineHeight;
-    paintCaptioned(canvas, marginLeft, y, marginLeft + 36, QStringLiteral("Возраст, лет:"), content.age);
+    paintCaptioned(canvas, marginLeft, y, marginLeft + 40, QStringLiteral("Возраст, лет:"), content.age);
     y += lineHeight;
-    paintCaptioned(canvas, marginLeft, y, marginLeft + 36, QStringLiteral("Дата обследования:"), content.date);
+    paintCaptioned(canvas, marginLeft, y, marginLeft + 40, QStringLiteral("Дата обследования:"), content.date);
     y += lineHeight + 2;
     canvas.line(marginLeft, y, contentRight, y, 0.4);
     return y;
