@@ -1,16 +1,65 @@
 #include "splash_picture.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtEndian>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+// Enough for the largest picture accepted, with its headers and palette.
+constexpr qint64 largestSplashFile = qint64(largestSplashSide) * largestSplashSide * 4 + 65536;
+
+std::uint32_t littleEndian32(const QByteArray &bytes, int offset)
+{
+    return qFromLittleEndian<std::uint32_t>(bytes.constData() + offset);
+}
+
+// The bitmap reader of the toolkit shows a truncated file as a partly drawn picture; the
+// splash wants all of it. Only uncompressed pixel rows have a size known from the header.
+bool pixelRowsComplete(const QByteArray &bytes)
+{
+    constexpr int infoHeaderEnd = 14 + 40;
+    if (bytes.size() < infoHeaderEnd)
+        return false;
+    const std::uint32_t pixelsAt = littleEndian32(bytes, 10);
+    const std::uint32_t infoSize = littleEndian32(bytes, 14);
+    if (infoSize < 40)
+        return true; // the old core header: left to the reader
+    const qint64 width = qint32(littleEndian32(bytes, 18));
+    const qint64 height = std::abs(qint64(qint32(littleEndian32(bytes, 22))));
+    const int bitsPerPixel = qFromLittleEndian<std::uint16_t>(bytes.constData() + 28);
+    const std::uint32_t compression = littleEndian32(bytes, 30);
+    constexpr std::uint32_t uncompressed = 0, bitFields = 3;
+    if (compression != uncompressed && compression != bitFields)
+        return true;
+    const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+    return qint64(pixelsAt) + rowBytes * height <= bytes.size();
+}
+
+} // namespace
 
 std::optional<QImage> readSplashPicture(const QString &path)
 {
-    QImageReader reader(path, "bmp");
+    QFile file(path);
+    if (file.size() > largestSplashFile || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
     reader.setDecideFormatFromContent(false);
     const QSize size = reader.size(); // from the header alone, before anything is allocated
     if (!size.isValid() || size.width() > largestSplashSide || size.height() > largestSplashSide)
+        return std::nullopt;
+    if (!pixelRowsComplete(bytes))
         return std::nullopt;
 
     QImage picture;

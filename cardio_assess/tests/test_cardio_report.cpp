@@ -125,4 +125,4 @@ void TestReport::printedPage()
 }
 
 QTEST_MAIN(TestReport)
-#include "test_report.moc"
+#include "test_cardio_report.moc"

@@ -204,4 +204,4 @@ void TestMainForm::exitStopsTheAnimation()
 }
 
 QTEST_MAIN(TestMainForm)
-#include "test_main_form.moc"
+#include "test_cardio_main_form.moc"

@@ -418,4 +418,4 @@ void TestAssessment::splashPictureBesideTheProgram()
 }
 
 QTEST_GUILESS_MAIN(TestAssessment)
-#include "test_assessment.moc"
+#include "test_cardio_assessment.moc"
