@@ -37,7 +37,8 @@ MembershipChart::MembershipChart(QWidget *parent) : QChartView(parent), bars_(ne
     auto *membership = new QValueAxis;
     membership->setRange(0, 1);
     membership->setTickCount(11);
-    membership->setLabelFormat(QStringLiteral("%.1f"));
+    // No label format: the default one already shows a decimal and, unlike a format, it needs
+    // no regular expressions at start-up.
     membership->setTruncateLabels(false); // the eleven labels stand close, but each fits
 
     chart->addAxis(membership, Qt::AlignLeft);
