@@ -9,9 +9,11 @@
 #include <QtCharts/QBarSet>
 #include <QtCharts/QValueAxis>
 
-MembershipChart::MembershipChart(QWidget *parent) : QChartView(parent), bars_(new QBarSet(QString()))
+// The chart is handed over at construction: a chart set later would leave the view's first,
+// default chart behind, no longer owned by anyone.
+MembershipChart::MembershipChart(QWidget *parent) : QChartView(new QChart, parent), bars_(new QBarSet(QString()))
 {
-    auto *chart = new QChart;
+    QChart *chart = this->chart();
     chart->legend()->hide();
     chart->setLocalizeNumbers(true);
     chart->setLocale(QLocale());
@@ -44,7 +46,6 @@ MembershipChart::MembershipChart(QWidget *parent) : QChartView(parent), bars_(ne
     chart->addAxis(membership, Qt::AlignLeft);
     series->attachAxis(membership);
 
-    setChart(chart);
     setRenderHint(QPainter::Antialiasing);
 }
 

@@ -2,6 +2,7 @@
 
 #include "report_page.h"
 
+#include <QLabel>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
@@ -17,6 +18,27 @@ void useReportPage(QPrinter &printer)
                                       QPageLayout::Millimeter));
 }
 
+// The text elements of the report and the part of the content each one shows.
+struct ReportLabel
+{
+    QLabel *Ui::TRepForm::*label;
+    QString ReportContent::*text;
+};
+
+constexpr ReportLabel reportLabels[] = {
+    {&Ui::TRepForm::QRLabel4, &ReportContent::name},
+    {&Ui::TRepForm::QRLabel5, &ReportContent::age},
+    {&Ui::TRepForm::QRLabel13, &ReportContent::systolic},
+    {&Ui::TRepForm::QRLabel14, &ReportContent::diastolic},
+    {&Ui::TRepForm::QRLabel15, &ReportContent::expectedSystolic},
+    {&Ui::TRepForm::QRLabel16, &ReportContent::expectedDiastolic},
+    {&Ui::TRepForm::QRLabel20, &ReportContent::mass},
+    {&Ui::TRepForm::QRLabel21, &ReportContent::optimalMass},
+    {&Ui::TRepForm::QRLabel23, &ReportContent::kerdoRating},
+    {&Ui::TRepForm::QRLabel26, &ReportContent::pulse},
+    {&Ui::TRepForm::QRLabel27, &ReportContent::height},
+};
+
 } // namespace
 
 TRepForm::TRepForm(QWidget *parent) : QWidget(parent, Qt::Window)
@@ -26,17 +48,8 @@ TRepForm::TRepForm(QWidget *parent) : QWidget(parent, Qt::Window)
 
 void TRepForm::fill(const ReportContent &content)
 {
-    ui.QRLabel4->setText(content.name);
-    ui.QRLabel5->setText(content.age);
-    ui.QRLabel13->setText(content.systolic);
-    ui.QRLabel14->setText(content.diastolic);
-    ui.QRLabel15->setText(content.expectedSystolic);
-    ui.QRLabel16->setText(content.expectedDiastolic);
-    ui.QRLabel20->setText(content.mass);
-    ui.QRLabel21->setText(content.optimalMass);
-    ui.QRLabel23->setText(content.kerdoRating);
-    ui.QRLabel26->setText(content.pulse);
-    ui.QRLabel27->setText(content.height);
+    for (const ReportLabel &element : reportLabels)
+        (ui.*element.label)->setText(content.*element.text);
     chartBars_ = content.memberships;
     ui.QRMemo3->setPlainText(content.comments);
     date_ = content.date;
@@ -45,17 +58,8 @@ void TRepForm::fill(const ReportContent &content)
 ReportContent TRepForm::content() const
 {
     ReportContent content;
-    content.name = ui.QRLabel4->text();
-    content.age = ui.QRLabel5->text();
-    content.systolic = ui.QRLabel13->text();
-    content.diastolic = ui.QRLabel14->text();
-    content.expectedSystolic = ui.QRLabel15->text();
-    content.expectedDiastolic = ui.QRLabel16->text();
-    content.mass = ui.QRLabel20->text();
-    content.optimalMass = ui.QRLabel21->text();
-    content.kerdoRating = ui.QRLabel23->text();
-    content.pulse = ui.QRLabel26->text();
-    content.height = ui.QRLabel27->text();
+    for (const ReportLabel &element : reportLabels)
+        content.*element.text = (ui.*element.label)->text();
     content.memberships = chartBars_;
     content.comments = ui.QRMemo3->toPlainText();
     content.date = date_;

@@ -56,13 +56,14 @@ private slots:
 
 void TestReport::printedPage_data()
 {
-    QTest::addColumn<bool>("failAfterSuccess");
+    QTest::addColumn<QStringList>("changes"); // "Control=text", typed after the first success
+    QTest::addColumn<bool>("computeAgain");
     QTest::addColumn<QString>("comments");
     QTest::addColumn<QStringList>("present");
     QTest::addColumn<QStringList>("absent");
 
     QTest::newRow("after a success")
-        << false << QStringLiteral("Комментарий врача\nВторая строка")
+        << QStringList() << false << QStringLiteral("Комментарий врача\nВторая строка")
         << QStringList{"Ф\\.И\\.О\\.:\\s+Иванов Иван Иванович", "Возраст, лет:\\s+45$",
                        "Систолическое\\s+120\\s+126$",      "Диастолическое\\s+80\\s+80$",
                        "Вес, кг\\s+70\\s+71$",              "Кердо:\\s+Нормальный баланс$",
@@ -71,10 +72,15 @@ void TestReport::printedPage_data()
                        "^\\s*Комментарий врача\\s+Вторая строка$"}
         << QStringList{"Строка"};
 
+    QTest::newRow("inputs changed without computing again")
+        << QStringList{"Edit1=Петров Петр", "Edit3=130"} << false << QString()
+        << QStringList{"Ф\\.И\\.О\\.:\\s+Петров Петр", "Систолическое\\s+130\\s+126$", "0,031", "0,969"}
+        << QStringList{"Иванов"};
+
     // The failed computation also changed inputs: the page shows them beside the emptied
     // results, with the bars of the success before.
     QTest::newRow("after a failure that followed a success")
-        << true << QString()
+        << QStringList{"Edit1=Петров Петр", "Edit2=39"} << true << QString()
         << QStringList{"Ф\\.И\\.О\\.:\\s+Петров Петр",
                        "Систолическое\\s+120$",
                        "Диастолическое\\s+80$",
@@ -85,13 +91,14 @@ void TestReport::printedPage_data()
         << QStringList{"Нормальный баланс", "126", "Иванов"};
 
     QTest::newRow("comments longer than the box")
-        << false << numberedLines(40) << QStringList{"^\\s*Строка 01$", "^\\s*Строка 10$"}
+        << QStringList() << false << numberedLines(40) << QStringList{"^\\s*Строка 01$", "^\\s*Строка 10$"}
         << QStringList{"Строка 30", "Строка 40"};
 }
 
 void TestReport::printedPage()
 {
-    QFETCH(bool, failAfterSuccess);
+    QFETCH(QStringList, changes);
+    QFETCH(bool, computeAgain);
     QFETCH(QString, comments);
     QFETCH(QStringList, present);
     QFETCH(QStringList, absent);
@@ -99,11 +106,12 @@ void TestReport::printedPage()
     MainFormDriver driver;
     driver.enterExamplePatient();
     QCOMPARE(driver.compute(), QString());
-    if (failAfterSuccess) {
-        driver.setText("Edit1", QStringLiteral("Петров Петр"));
-        driver.setText("Edit2", QStringLiteral("39"));
-        QVERIFY(!driver.compute().isEmpty());
+    for (const QString &change : std::as_const(changes)) {
+        const QString control = change.section(QLatin1Char('='), 0, 0);
+        driver.setText(control.toLatin1().constData(), change.section(QLatin1Char('='), 1));
     }
+    if (computeAgain)
+        QVERIFY(!driver.compute().isEmpty());
     driver.setText("Memo1", comments);
 
     QTemporaryDir folder;
