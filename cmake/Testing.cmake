@@ -23,15 +23,20 @@ function(icu_add_qt_test name)
 endfunction()
 
 # icu_add_scenario_tests(PROGRAM_TARGET DIRECTORY)
-# One test per *.scn file in DIRECTORY: the program plays it and must exit with 0
-# (every expect held).
+# One test per *.scn file in DIRECTORY: the program plays it and must exit with 0 (every
+# expect held). When NAME.out lies beside NAME.scn, the printed lines must equal it too.
 function(icu_add_scenario_tests program directory)
     file(GLOB scenarios CONFIGURE_DEPENDS ${directory}/*.scn)
     foreach(scenario IN LISTS scenarios)
         get_filename_component(stem ${scenario} NAME_WE)
+        set(expected ${directory}/${stem}.out)
+        if(NOT EXISTS ${expected})
+            set(expected "")
+        endif()
         set(test_name scenario.${program}.${stem})
         add_test(NAME ${test_name}
-                 COMMAND ${program} --scenario ${scenario}
+                 COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}> -DSCENARIO=${scenario}
+                         -DEXPECTED=${expected} -P ${PROJECT_SOURCE_DIR}/cmake/RunScenario.cmake
                  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
         set_tests_properties(${test_name} PROPERTIES
             ENVIRONMENT "${ICU_TEST_ENVIRONMENT}"

@@ -1,4 +1,78 @@
+#include "shell/guarded_calc.h"
+
 #include <QTest>
-class Placeholder : public QObject { Q_OBJECT };
-QTEST_GUILESS_MAIN(Placeholder)
+
+#include <cfloat>
+#include <functional>
+
+// Every value a computation cannot show must stop it with the computation-error box and
+// empty its outputs; ordinary values pass through unchanged.
+class TestGuardedCalc : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void faults_data();
+    void faults();
+    void ordinaryValuesPass();
+    void faultEmptiesOnlyTheComputationsOutputs();
+
+private:
+    const Calc calc{QLocale(QLocale::Russian, QLocale::Russia)};
+};
+
+using Step = std::function<void(const Calc &)>;
+Q_DECLARE_METATYPE(Step)
+
+void TestGuardedCalc::faults_data()
+{
+    QTest::addColumn<Step>("step");
+
+    QTest::newRow("typed number beyond double") << Step([](const Calc &c) { c.number(QStringLiteral("1e999")); });
+    QTest::newRow("single overflow") << Step([](const Calc &c) { c.single(double(FLT_MAX) * 2); });
+    QTest::newRow("division by zero") << Step([](const Calc &c) { c.quotient(1, 0); });
+    QTest::newRow("zero by zero") << Step([](const Calc &c) { c.quotient(0, 0); });
+    QTest::newRow("quotient overflow") << Step([](const Calc &c) { c.quotient(1e300, 1e-300); });
+    QTest::newRow("round beyond 32 bits") << Step([](const Calc &c) { c.roundToLong(3e9); });
+    QTest::newRow("double text of infinity") << Step([](const Calc &c) { c.doubleText(1e308 * 10); });
+    QTest::newRow("single text beyond single") << Step([](const Calc &c) { c.singleText(1e39); });
+    QTest::newRow("double step overflows") << Step([](const Calc &c) { c.finite(1e308 * 10); });
+}
+
+void TestGuardedCalc::faults()
+{
+    QFETCH(Step, step);
+    const FormUpdate update = guardedComputation({QStringLiteral("Label1")}, [&] {
+        step(calc);
+        FormUpdate done;
+        done.set(QStringLiteral("Label1"), QStringLiteral("written"));
+        return done;
+    });
+    QCOMPARE(update.textOf(QStringLiteral("Label1")), QString());
+    QVERIFY(update.message);
+    QCOMPARE(update.message->title, QStringLiteral("Ошибка вычисления"));
+    QCOMPARE(update.message->text, QStringLiteral("Результат не может быть вычислен: проверьте введённые значения."));
+    QCOMPARE(update.message->icon, MessageIcon::Warning);
+}
+
+void TestGuardedCalc::ordinaryValuesPass()
+{
+    QCOMPARE(calc.number(QStringLiteral("70")), 70.0);
+    QCOMPARE(calc.single(72.3), 72.3f);
+    QCOMPARE(calc.quotient(1, 4), 0.25);
+    QCOMPARE(calc.roundToLong(-2.5), -2);
+    QCOMPARE(calc.singleText(0.5), QStringLiteral("0,5"));
+    QCOMPARE(calc.doubleText(1e-5), QStringLiteral("1E-05"));
+}
+
+void TestGuardedCalc::faultEmptiesOnlyTheComputationsOutputs()
+{
+    const FormUpdate update = computationFault({QStringLiteral("Label7"), QStringLiteral("Label9")});
+    QCOMPARE(update.texts.size(), 2);
+    QCOMPARE(update.textOf(QStringLiteral("Label7")), QString());
+    QCOMPARE(update.textOf(QStringLiteral("Label9")), QString());
+    QCOMPARE(update.textOf(QStringLiteral("Text1")), std::nullopt);
+}
+
+QTEST_GUILESS_MAIN(TestGuardedCalc)
 #include "test_guarded_calc.moc"

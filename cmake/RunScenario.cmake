@@ -1,0 +1,17 @@
+# Plays one scenario file: cmake -DPROGRAM=... -DSCENARIO=... [-DEXPECTED=...] -P RunScenario.cmake
+# Passes when the program exits with 0 (every expect held) and, when EXPECTED names a file,
+# prints exactly that file's lines (so message boxes and input boxes are checked too).
+execute_process(
+    COMMAND ${PROGRAM} --scenario ${SCENARIO}
+    OUTPUT_VARIABLE output
+    ERROR_VARIABLE errors
+    RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "exit status ${status}\n--- output\n${output}--- errors\n${errors}")
+endif()
+if(EXPECTED)
+    file(READ ${EXPECTED} expected)
+    if(NOT output STREQUAL expected)
+        message(FATAL_ERROR "output differs from ${EXPECTED}\n--- expected\n${expected}--- got\n${output}")
+    endif()
+endif()
