@@ -79,58 +79,41 @@ private slots:
 void TestAssessment::workedExamples_data()
 {
     QTest::addColumn<Inputs>("inputs");
-    QTest::addColumn<QString>("expectedSystolic");
-    QTest::addColumn<QString>("expectedDiastolic");
-    QTest::addColumn<QString>("optimalMass");
-    QTest::addColumn<QString>("kerdoIndex");
-    QTest::addColumn<QString>("kerdoRating");
+    // Edit7, Edit8, Edit9, Edit11, Label14: expected pressures, optimal mass, Kerdo index and rating.
+    QTest::addColumn<QStringList>("outputs");
     QTest::addColumn<Memberships>("memberships");
 
     const QString normal = QStringLiteral("Нормальный баланс");
-    QTest::newRow("man 45, strain beginning") << patient("120", "80", "70", "70", "170", "45") << "126"
-                                              << "80"
-                                              << "71"
-                                              << "-14" << normal << Memberships{0.03125, 0.96875, 0, 0};
-    QTest::newRow("man 42, optimal mass 70.5 rounds to even") << patient("120", "80", "70", "70", "170", "42") << "126"
-                                                              << "80"
-                                                              << "70"
-                                                              << "-14" << normal << Memberships{0.755, 0.245, 0, 0};
-    QTest::newRow("asthenic takes 7 % off") << patient("120", "80", "70", "70", "170", "42", Sex::Male, Build::Asthenic)
-                                            << "126"
-                                            << "80"
-                                            << "65"
-                                            << "-14" << normal << Memberships{0.755, 0.245, 0, 0};
+    QTest::newRow("man 45, strain beginning")
+        << patient("120", "80", "70", "70", "170", "45") << QStringList{"126", "80", "71", "-14", normal}
+        << Memberships{0.03125, 0.96875, 0, 0};
+    QTest::newRow("man 42, optimal mass 70.5 rounds to even")
+        << patient("120", "80", "70", "70", "170", "42") << QStringList{"126", "80", "70", "-14", normal}
+        << Memberships{0.755, 0.245, 0, 0};
+    QTest::newRow("asthenic takes 7 % off")
+        << patient("120", "80", "70", "70", "170", "42", Sex::Male, Build::Asthenic)
+        << QStringList{"126", "80", "65", "-14", normal} << Memberships{0.755, 0.245, 0, 0};
     QTest::newRow("hypersthenic adds 7 %")
-        << patient("120", "80", "70", "70", "170", "42", Sex::Male, Build::Hypersthenic) << "126"
-        << "80"
-        << "75"
-        << "-14" << normal << Memberships{0.755, 0.245, 0, 0};
-    QTest::newRow("woman 40") << patient("120", "80", "70", "70", "170", "40", Sex::Female) << "126"
-                              << "80"
-                              << "63"
-                              << "-14" << normal << Memberships{1, 0, 0, 0};
+        << patient("120", "80", "70", "70", "170", "42", Sex::Male, Build::Hypersthenic)
+        << QStringList{"126", "80", "75", "-14", normal} << Memberships{0.755, 0.245, 0, 0};
+    QTest::newRow("woman 40")
+        << patient("120", "80", "70", "70", "170", "40", Sex::Female) << QStringList{"126", "80", "63", "-14", normal}
+        << Memberships{1, 0, 0, 0};
     QTest::newRow("sympathicotonia, between classes 2 and 3")
-        << patient("140", "70", "90", "80", "175", "50") << "130"
-        << "83"
-        << "76"
-        << "22" << QStringLiteral("Симпатикотония") << Memberships{0, 0.6171875, 0.3828125, 0};
-    QTest::newRow("vagotonia, class 1 alone") << patient("110", "70", "60", "60", "165", "30") << "120"
-                                              << "77"
-                                              << "64"
-                                              << "-17" << QStringLiteral("Ваготония") << Memberships{1, 0, 0, 0};
+        << patient("140", "70", "90", "80", "175", "50") << QStringList{"130", "83", "76", "22", "Симпатикотония"}
+        << Memberships{0, 0.6171875, 0.3828125, 0};
+    QTest::newRow("vagotonia, class 1 alone")
+        << patient("110", "70", "60", "60", "165", "30") << QStringList{"120", "77", "64", "-17", "Ваготония"}
+        << Memberships{1, 0, 0, 0};
     QTest::newRow("age 70 counts as 50, 72.5 rounds to even")
-        << patient("120", "80", "70", "70", "170", "70") << "126"
-        << "80"
-        << "72"
-        << "-14" << normal << Memberships{0, 1, 0, 0};
-    QTest::newRow("Kerdo index exactly on the upper bound") << patient("120", "100", "140", "70", "170", "45") << "126"
-                                                            << "80"
-                                                            << "71"
-                                                            << "29" << normal << Memberships{0, 0, 0.71875, 0.28125};
-    QTest::newRow("age with the regional separator") << patient("120", "80", "70", "70", "170", "40,5") << "126"
-                                                     << "80"
-                                                     << "70"
-                                                     << "-14" << normal << Memberships{0.9846875, 0.0153125, 0, 0};
+        << patient("120", "80", "70", "70", "170", "70") << QStringList{"126", "80", "72", "-14", normal}
+        << Memberships{0, 1, 0, 0};
+    QTest::newRow("Kerdo index exactly on the upper bound")
+        << patient("120", "100", "140", "70", "170", "45") << QStringList{"126", "80", "71", "29", normal}
+        << Memberships{0, 0, 0.71875, 0.28125};
+    QTest::newRow("age with the regional separator")
+        << patient("120", "80", "70", "70", "170", "40,5") << QStringList{"126", "80", "70", "-14", normal}
+        << Memberships{0.9846875, 0.0153125, 0, 0};
 }
 
 void TestAssessment::workedExamples()
@@ -138,11 +121,9 @@ void TestAssessment::workedExamples()
     QFETCH(Inputs, inputs);
     const std::optional<Assessment::Results> results = Assessment::assess(inputs, russian);
     QVERIFY(results.has_value());
-    QTEST(results->expectedSystolic, "expectedSystolic");
-    QTEST(results->expectedDiastolic, "expectedDiastolic");
-    QTEST(results->optimalMass, "optimalMass");
-    QTEST(results->kerdoIndex, "kerdoIndex");
-    QTEST(results->kerdoRating, "kerdoRating");
+    QTEST((QStringList{results->expectedSystolic, results->expectedDiastolic, results->optimalMass,
+                       results->kerdoIndex, results->kerdoRating}),
+          "outputs");
     QFETCH(Memberships, memberships);
     compareMemberships(results->memberships, memberships);
 }
