@@ -198,14 +198,19 @@ void TestAssessment::wholeNumberReading_data()
     QTest::newRow("non-Latin digits") << QStringLiteral("٧٠") << false << 0;
 }
 
-void TestAssessment::wholeNumberReading()
+// Compares a reading with the columns "readable" and "value" of the current row.
+template <typename Number> void compareReading(const std::optional<Number> &value)
 {
-    QFETCH(QString, text);
     QFETCH(bool, readable);
-    const std::optional<int> value = readWholeNumber(text);
     QCOMPARE(value.has_value(), readable);
     if (readable)
         QTEST(*value, "value");
+}
+
+void TestAssessment::wholeNumberReading()
+{
+    QFETCH(QString, text);
+    compareReading(readWholeNumber(text));
 }
 
 void TestAssessment::decimalReading_data()
@@ -240,11 +245,7 @@ void TestAssessment::decimalReading()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, text);
-    QFETCH(bool, readable);
-    const std::optional<double> value = readDecimalNumber(text, locale);
-    QCOMPARE(value.has_value(), readable);
-    if (readable)
-        QTEST(*value, "value");
+    compareReading(readDecimalNumber(text, locale));
 }
 
 void TestAssessment::roundingHalvesToEven_data()
