@@ -1,14 +1,14 @@
 #include "aboutunit.h"
 
+#include "glyphs.h"
 #include "window_placement.h"
 
-#include <QStyle>
 
 TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
 {
     ui.setupUi(this);
     setFixedSize(size());
-    ui.BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    ui.BitBtn1->setIcon(glyph(Glyph::Ok));
     centreOnScreen(this);
 
     connect(ui.BitBtn1, &QPushButton::clicked, this, &TAboutForm::BitBtn1Click);

@@ -1,15 +1,15 @@
 #include "helpunit.h"
 
+#include "glyphs.h"
 #include "window_placement.h"
 
 #include <QFile>
-#include <QStyle>
 
 THelpForm::THelpForm(QWidget *parent) : QDialog(parent)
 {
     ui.setupUi(this);
     setFixedSize(size());
-    ui.BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    ui.BitBtn1->setIcon(glyph(Glyph::Ok));
 
     QFile text(QStringLiteral(":/cardio_assess/help.txt"));
     if (text.open(QIODevice::ReadOnly))

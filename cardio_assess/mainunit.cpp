@@ -1,6 +1,7 @@
 #include "mainunit.h"
 
 #include "aboutunit.h"
+#include "glyphs.h"
 #include "helpunit.h"
 #include "repunit.h"
 #include "window_placement.h"
@@ -8,18 +9,17 @@
 #include <QDate>
 #include <QLocale>
 #include <QMessageBox>
-#include <QStyle>
 
 TMainForm::TMainForm(QWidget *parent) : QWidget(parent)
 {
     ui.setupUi(this);
     setFixedSize(size());
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-    ui.BitBtn1->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-    ui.BitBtn4->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    ui.BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    ui.BitBtn3->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
-    ui.BitBtn5->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    ui.BitBtn1->setIcon(glyph(Glyph::Compute));
+    ui.BitBtn4->setIcon(glyph(Glyph::Report));
+    ui.BitBtn2->setIcon(glyph(Glyph::Help));
+    ui.BitBtn3->setIcon(glyph(Glyph::About));
+    ui.BitBtn5->setIcon(glyph(Glyph::Exit));
     FormCreate();
     // As in a group of options everywhere on the desktop, Tab enters a group at its chosen option.
     for (QRadioButton *option :
