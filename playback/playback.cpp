@@ -1,33 +1,138 @@
 #include "playback/playback.h"
 
-#include <QApplication>
+#include "playback/output.h"
+#include "playback/runner.h"
+#include "playback/window_catcher.h"
 
-#include <cstdio>
+#include <QApplication>
+#include <QFile>
+
 #include <cstring>
+#include <memory>
+#include <utility>
 
 namespace playback {
 
-// Placeholder until the player lands: a scenario cannot be played yet.
+namespace {
+
+// Playback of one scenario, from the construction of the QApplication to the end of exec().
+struct Session
+{
+    WindowCatcher windows;
+    Runner runner;
+
+    Session(const QString &fileName, const QStringList &lines) : runner(fileName, lines, windows)
+    {
+        qApp->installEventFilter(&windows);
+    }
+};
+
+QString &scenarioFileName()
+{
+    static QString fileName;
+    return fileName;
+}
+
+std::unique_ptr<Session> &currentSession()
+{
+    static std::unique_ptr<Session> session;
+    return session;
+}
+
+std::optional<QStringList> readScenario(const QString &fileName, QString &problem)
+{
+    QFile file;
+    const bool opened = fileName == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
+                                                       : (file.setFileName(fileName), file.open(QIODevice::ReadOnly));
+    if (!opened) {
+        problem = QStringLiteral("cannot read the scenario: %1").arg(file.errorString());
+        return std::nullopt;
+    }
+    QString text = QString::fromUtf8(file.readAll());
+    text.remove(u'\r');
+    return text.split(u'\n');
+}
+
+// Runs as the QApplication is constructed, so that playback sees every window the program
+// shows, and can go on inside a modal window the program opens before its event loop.
+void startSession()
+{
+    const QString fileName = scenarioFileName();
+    QString problem;
+    const std::optional<QStringList> lines = readScenario(fileName, problem);
+    currentSession() = std::make_unique<Session>(fileName, lines.value_or(QStringList()));
+    if (!lines)
+        currentSession()->runner.refuse(problem);
+}
+
+bool isOption(const char *argument, const char *name)
+{
+    // Qt reads "--platform" as "-platform".
+    return std::strcmp(argument, name) == 0 || (argument[0] == '-' && std::strcmp(argument + 1, name) == 0);
+}
+
+} // namespace
+
 Options prepare(int &argc, char **argv)
 {
     Options options;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--scenario") == 0)
-            options.scenarioFile = QString::fromLocal8Bit(argv[i + 1]);
+    bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--scenario") == 0) {
+            if (i + 1 == argc)
+                options.problem = QStringLiteral("--scenario needs a FILE (or - for standard input)");
+            else if (options.hasScenario())
+                options.problem = QStringLiteral("--scenario is given twice");
+            if (i + 1 < argc)
+                options.scenarioFile = QString::fromLocal8Bit(argv[++i]);
+            continue;
+        }
+        if (isOption(argv[i], "-platform"))
+            platformChosen = true;
+        argv[kept++] = argv[i];
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+
+    const bool scenarioAsked = options.hasScenario() || !options.problem.isEmpty();
+    // Even a scenario that cannot be played must reach exec() to report why, with no display.
+    if (scenarioAsked && !platformChosen)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!options.problem.isEmpty()) {
+        options.scenarioFile.clear();
+    } else if (options.hasScenario()) {
+        scenarioFileName() = options.scenarioFile;
+        static bool sessionStartsWithApplication = false;
+        if (!std::exchange(sessionStartsWithApplication, true))
+            qAddPreRoutine(startSession);
     }
     return options;
 }
 
 int exec(QApplication &app, const Options &options)
 {
-    if (options.hasScenario()) {
-        std::fprintf(stderr, "%s: scenario playback is not available yet\n", qPrintable(options.scenarioFile));
+    if (!options.problem.isEmpty()) {
+        printErrorLine(options.problem);
         return 2;
     }
-    return app.exec();
-}
+    if (!options.hasScenario())
+        return app.exec();
 
-void enableCharts() {}
-void enablePrintPreviews() {}
+    std::unique_ptr<Session> &session = currentSession();
+    if (!session) { // the QApplication was made without prepare()
+        scenarioFileName() = options.scenarioFile;
+        startSession();
+    }
+    Runner &runner = session->runner;
+    if (!runner.finished()) {
+        runner.start();
+        app.exec();
+        runner.programEnded();
+    }
+    const int status = runner.status();
+    session.reset();
+    return status;
+}
 
 } // namespace playback

@@ -9,6 +9,7 @@ namespace playback {
 struct Options
 {
     QString scenarioFile; // empty: no scenario; "-": standard input
+    QString problem;      // why the command line names no playable scenario ("--scenario" without a file)
     bool hasScenario() const { return !scenarioFile.isEmpty(); }
 };
 
@@ -18,7 +19,9 @@ struct Options
 Options prepare(int &argc, char **argv);
 
 // Runs the application's event loop. With a scenario, plays it against the windows the
-// program has shown and returns the scenario's exit status (0, 1 or 2).
+// program has shown and returns the scenario's exit status (0, 1 or 2). Playback watches
+// the program's windows from the moment the QApplication exists, so windows opened before
+// this call count as opened, in their order.
 int exec(QApplication &app, const Options &options);
 
 } // namespace playback

@@ -63,3 +63,11 @@ void CalculatorWindow::setCancelButton(QAbstractButton *button)
 {
     button->setShortcut(QKeySequence(Qt::Key_Escape));
 }
+
+void CalculatorWindow::keepTypedText(QComboBox *list)
+{
+    // Left alone, Qt completes a typed text into an item, and when the field loses focus
+    // it turns a typed item text into a pick of that item.
+    list->setCompleter(nullptr);
+    disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
+}

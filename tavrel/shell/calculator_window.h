@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QAbstractButton;
+class QComboBox;
 
 // Common ground of tavrel's calculator windows: the window's texts go to a computation
 // by control name and its FormUpdate comes back to the controls.
@@ -23,4 +24,6 @@ protected:
     void apply(const FormUpdate &update);
     // The exit button: Esc presses it.
     void setCancelButton(QAbstractButton *button);
+    // A list whose typed text stays as typed: only a pick raises its pick event.
+    void keepTypedText(QComboBox *list);
 };

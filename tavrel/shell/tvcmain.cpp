@@ -1,6 +1,11 @@
 #include "shell/tvcmain.h"
 
+#include "dosing/doza.h"
+#include "dosing/form2.h"
 #include "fluid_therapy/infus0frm.h"
+#include "scores/apach.h"
+#include "scores/gsc.h"
+#include "scores/sofa.h"
 #include "shell/authfrm.h"
 #include "shell/clock_text.h"
 #include "shell/single_window.h"
@@ -26,6 +31,11 @@ TvcMain::TvcMain(QWidget *parent) : QMainWindow(parent)
 void TvcMain::connectMenu()
 {
     connect(ui.mnuInfuzfree, &QAction::triggered, this, &openSingleWindow<Infus0Frm>);
+    connect(ui.mnuKalDoz, &QAction::triggered, this, &openSingleWindow<Doza>);
+    connect(ui.mnuDof, &QAction::triggered, this, &openSingleWindow<Form2>);
+    connect(ui.mnuApach, &QAction::triggered, this, &openSingleWindow<Apach>);
+    connect(ui.mnuSofa, &QAction::triggered, this, &openSingleWindow<Sofa>);
+    connect(ui.mnuGsc, &QAction::triggered, this, &openSingleWindow<Gsc>);
     connect(ui.mnuExit, &QAction::triggered, this, &TvcMain::endProgram);
     connect(ui.mnuAbout, &QAction::triggered, this, &openSingleWindow<AuthFrm>);
 }

@@ -1,0 +1,187 @@
+#include "playback/commands.h"
+
+#include "playback/address.h"
+#include "playback/actions.h"
+#include "playback/output.h"
+#include "playback/playback_error.h"
+#include "playback/script.h"
+#include "playback/values.h"
+#include "playback/window_catcher.h"
+
+#include <QLocale>
+#include <QPixmap>
+#include <QWidget>
+
+#include <array>
+
+namespace playback {
+
+namespace {
+
+using Arguments = QStringList;
+
+double numberArgument(const QString &word)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(word, &ok);
+    if (!ok)
+        fail(QStringLiteral("%1 is not a number (write it with a decimal point)").arg(word));
+    return value;
+}
+
+QEvent::Type mouseAction(const QString &word)
+{
+    if (word == QLatin1String("move"))
+        return QEvent::MouseMove;
+    if (word == QLatin1String("down"))
+        return QEvent::MouseButtonPress;
+    fail(QStringLiteral("mouse action %1: write move or down").arg(word));
+}
+
+void menuCommand(Context &context, const Arguments &args)
+{
+    chooseMenuItem(context.windows.openWindows(), args[0]);
+}
+
+void keyCommand(Context &, const Arguments &args)
+{
+    pressKeysOn(args[0], args[1]);
+}
+
+void typeCommand(Context &, const Arguments &args)
+{
+    typeInto(resolveControl(args[0]), args[1]);
+}
+
+void setCommand(Context &, const Arguments &args)
+{
+    setTextOf(resolveControl(args[0]), args[1]);
+}
+
+void pickCommand(Context &, const Arguments &args)
+{
+    pickItem(resolveControl(args[0]), args[1]);
+}
+
+void clickCommand(Context &, const Arguments &args)
+{
+    clickButton(resolveControl(args[0]));
+}
+
+void tabCommand(Context &, const Arguments &args)
+{
+    bringTabForward(openWindow(args[0]), args[1]);
+}
+
+void mouseCommand(Context &, const Arguments &args)
+{
+    const QPointF values(numberArgument(args[2]), numberArgument(args[3]));
+    mouseAtValues(resolveControl(args[1]), mouseAction(args[0]), values);
+}
+
+void mousePixelCommand(Context &, const Arguments &args)
+{
+    const QPointF pixel(numberArgument(args[2]), numberArgument(args[3]));
+    mouseAtPixel(resolveControl(args[1]), mouseAction(args[0]), pixel);
+}
+
+void answerCommand(Context &context, const Arguments &args)
+{
+    context.windows.queueAnswer(args[0]);
+}
+
+void cancelCommand(Context &context, const Arguments &)
+{
+    context.windows.queueAnswer(std::nullopt);
+}
+
+void closeCommand(Context &, const Arguments &args)
+{
+    closeWindow(openWindow(args[0]));
+}
+
+void waitCommand(Context &context, const Arguments &args)
+{
+    bool ok = false;
+    const int ms = args[0].toInt(&ok);
+    if (!ok || ms < 0)
+        fail(QStringLiteral("wait takes a whole number of milliseconds, not %1").arg(args[0]));
+    context.delayMs = ms;
+}
+
+void printCommand(Context &context, const Arguments &args)
+{
+    printLine(args[0] + QStringLiteral(" = ") + quoted(readValue(parseAddress(args[0]), context.windows)));
+}
+
+void expectCommand(Context &context, const Arguments &args)
+{
+    const QString value = readValue(parseAddress(args[0]), context.windows);
+    if (value == args[1]) {
+        printLine(args[0] + QStringLiteral(" = ") + quoted(value));
+        return;
+    }
+    context.expectFailed = true;
+    printLine(QStringLiteral("FAIL %1 = %2 (expected %3)").arg(args[0], quoted(value), quoted(args[1])));
+}
+
+void shotCommand(Context &, const Arguments &args)
+{
+    QWidget *window = openWindow(args[0]);
+    if (!window->grab().save(args[1], "PNG"))
+        fail(QStringLiteral("cannot write the picture %1").arg(args[1]));
+}
+
+void pdfCommand(Context &context, const Arguments &args)
+{
+    context.windows.setPdfFile(args[0]);
+}
+
+struct CommandSpec
+{
+    const char *name;
+    qsizetype arguments;
+    const char *usage;
+    void (*run)(Context &, const Arguments &);
+};
+
+const std::array commandSpecs{
+    CommandSpec{"menu", 1, "menu ITEM", menuCommand},
+    CommandSpec{"key", 2, "key WINDOW[.CONTROL] KEYS", keyCommand},
+    CommandSpec{"type", 2, "type WINDOW.CONTROL \"TEXT\"", typeCommand},
+    CommandSpec{"set", 2, "set WINDOW.CONTROL \"TEXT\"", setCommand},
+    CommandSpec{"pick", 2, "pick WINDOW.CONTROL \"ITEM\"", pickCommand},
+    CommandSpec{"click", 1, "click WINDOW.CONTROL", clickCommand},
+    CommandSpec{"tab", 2, "tab WINDOW \"CAPTION\"", tabCommand},
+    CommandSpec{"mouse", 4, "mouse move|down WINDOW.CONTROL X Y", mouseCommand},
+    CommandSpec{"mousepx", 4, "mousepx move|down WINDOW.CONTROL PX PY", mousePixelCommand},
+    CommandSpec{"answer", 1, "answer \"TEXT\"", answerCommand},
+    CommandSpec{"cancel", 0, "cancel", cancelCommand},
+    CommandSpec{"close", 1, "close WINDOW", closeCommand},
+    CommandSpec{"wait", 1, "wait MS", waitCommand},
+    CommandSpec{"print", 1, "print ADDRESS", printCommand},
+    CommandSpec{"expect", 2, "expect ADDRESS \"VALUE\"", expectCommand},
+    CommandSpec{"shot", 2, "shot WINDOW FILE", shotCommand},
+    CommandSpec{"pdf", 1, "pdf FILE", pdfCommand},
+};
+
+} // namespace
+
+void runCommand(Context &context, const QStringList &words)
+{
+    const QString &name = words.first();
+    for (const CommandSpec &spec : commandSpecs) {
+        if (name != QLatin1String(spec.name))
+            continue;
+        const Arguments args = words.mid(1);
+        if (args.size() < spec.arguments)
+            fail(QStringLiteral("missing argument: %1").arg(QLatin1String(spec.usage)));
+        if (args.size() > spec.arguments)
+            fail(QStringLiteral("unexpected word %1: %2").arg(quoted(args[spec.arguments]), QLatin1String(spec.usage)));
+        spec.run(context, args);
+        return;
+    }
+    fail(QStringLiteral("unknown command %1").arg(name));
+}
+
+} // namespace playback

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QKeyCombination>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace playback {
+
+// The words of one scenario line: blanks separate words, a word in double quotes may hold
+// blanks and the escapes \" \\ \n \t. Returns nothing for a blank line or a comment.
+// Throws PlaybackError for a line that cannot be split (an unterminated quote, an unknown escape).
+std::optional<QStringList> splitWords(const QString &line);
+
+// The key combinations of a portable key sequence such as "Ctrl+F3" or "End, Shift+Home, Del",
+// any number of them (a QKeySequence holds four at most). A comma right after "+" or at the
+// start of a combination is the comma key. Throws PlaybackError for a key it does not know.
+QList<QKeyCombination> keyCombinations(const QString &keys);
+
+// TEXT in double quotes, escaped so that splitWords reads it back unchanged.
+QString quoted(const QString &text);
+
+} // namespace playback

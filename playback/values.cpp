@@ -1,0 +1,168 @@
+#include "playback/values.h"
+
+#include "playback/address.h"
+#include "playback/extension.h"
+#include "playback/playback_error.h"
+#include "playback/window_catcher.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace playback {
+
+namespace {
+
+QString yesNo(bool value)
+{
+    return value ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
+std::optional<QString> textOf(const QObject *control)
+{
+    if (auto edit = qobject_cast<const QLineEdit *>(control))
+        return edit->text();
+    if (auto combo = qobject_cast<const QComboBox *>(control))
+        return combo->currentText();
+    if (auto label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (auto button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    if (auto edit = qobject_cast<const QPlainTextEdit *>(control))
+        return edit->toPlainText();
+    if (auto edit = qobject_cast<const QTextEdit *>(control))
+        return edit->toPlainText();
+    if (auto spin = qobject_cast<const QAbstractSpinBox *>(control))
+        return spin->text();
+    if (auto group = qobject_cast<const QGroupBox *>(control))
+        return group->title();
+    if (auto list = qobject_cast<const QListWidget *>(control))
+        return list->currentItem() ? list->currentItem()->text() : QString();
+    if (auto action = qobject_cast<const QAction *>(control))
+        return action->text();
+    return std::nullopt;
+}
+
+std::optional<QString> itemsOf(const QObject *control)
+{
+    QStringList items;
+    if (auto combo = qobject_cast<const QComboBox *>(control)) {
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+    } else if (auto list = qobject_cast<const QListWidget *>(control)) {
+        for (int i = 0; i < list->count(); ++i)
+            items << list->item(i)->text();
+    } else {
+        return std::nullopt;
+    }
+    return items.join(u'|');
+}
+
+std::optional<bool> checkedOf(const QObject *control)
+{
+    if (auto button = qobject_cast<const QAbstractButton *>(control))
+        return button->isChecked();
+    if (auto action = qobject_cast<const QAction *>(control))
+        return action->isChecked();
+    if (auto group = qobject_cast<const QGroupBox *>(control))
+        return group->isChecked();
+    return std::nullopt;
+}
+
+// The colour the widget is drawn with: its palette after polishing, which is where the
+// style sheet puts its colours.
+QString colourOf(QWidget *widget, bool background)
+{
+    widget->ensurePolished();
+    const QPalette::ColorRole role = background ? widget->backgroundRole() : widget->foregroundRole();
+    return widget->palette().color(role).name(QColor::HexRgb);
+}
+
+QString controlValue(const ControlRef &ref, const QString &property)
+{
+    for (const std::unique_ptr<Extension> &extension : extensions()) {
+        if (std::optional<QString> value = extension->read(ref.control, property))
+            return *value;
+    }
+    auto *widget = qobject_cast<QWidget *>(ref.control);
+    auto *action = qobject_cast<QAction *>(ref.control);
+    std::optional<QString> value;
+    if (property.isEmpty()) {
+        value = textOf(ref.control);
+    } else if (property == QLatin1String("enabled")) {
+        if (widget || action)
+            value = yesNo(widget ? widget->isEnabled() : action->isEnabled());
+    } else if (property == QLatin1String("visible")) {
+        if (widget || action)
+            value = yesNo(widget ? widget->isVisibleTo(ref.window) : action->isVisible());
+    } else if (property == QLatin1String("checked")) {
+        if (std::optional<bool> checked = checkedOf(ref.control))
+            value = yesNo(*checked);
+    } else if (property == QLatin1String("background") || property == QLatin1String("foreground")) {
+        if (widget)
+            value = colourOf(widget, property == QLatin1String("background"));
+    } else if (property == QLatin1String("items")) {
+        value = itemsOf(ref.control);
+    } else {
+        fail(QStringLiteral("unknown property :%1").arg(property));
+    }
+    if (!value) {
+        fail(property.isEmpty() ? QStringLiteral("%1 shows no text").arg(ref.name)
+                                : QStringLiteral("%1 has no :%2").arg(ref.name, property));
+    }
+    return *value;
+}
+
+QString windowValue(const Address &address)
+{
+    if (address.property == QLatin1String("open"))
+        return yesNo(findOpenWindow(address.window) != nullptr);
+    QWidget *window = openWindow(address.window);
+    if (address.property.isEmpty())
+        return window->windowTitle();
+    if (address.property == QLatin1String("active"))
+        return yesNo(window->isActiveWindow());
+    fail(QStringLiteral("a window has no :%1 (it has :open and :active)").arg(address.property));
+}
+
+QString applicationValue(const QString &name)
+{
+    const QVariant value = qApp->property(name.toUtf8().constData());
+    if (!value.isValid())
+        fail(QStringLiteral("the program publishes no property %1").arg(name));
+    return value.toString();
+}
+
+} // namespace
+
+QString readValue(const Address &address, const WindowCatcher &windows)
+{
+    switch (address.kind) {
+    case Address::Kind::Focus:
+        return nameOfFocus(QApplication::focusWidget());
+    case Address::Kind::Windows: {
+        QStringList names;
+        const QList<QWidget *> open = windows.openWindows();
+        for (const QWidget *window : open)
+            names << window->objectName();
+        return names.join(u' ');
+    }
+    case Address::Kind::Application:
+        return applicationValue(address.property);
+    case Address::Kind::Window:
+        return windowValue(address);
+    case Address::Kind::Control:
+        return controlValue(findControl(openWindow(address.window), address.control), address.property);
+    }
+    return QString();
+}
+
+} // namespace playback

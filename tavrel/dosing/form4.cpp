@@ -1,0 +1,21 @@
+#include "dosing/form4.h"
+
+#include "dosing/dopamine_reference.h"
+#include "dosing/reference_window.h"
+#include "shell/single_window.h"
+
+Form4::Form4(QWidget *parent) : CalculatorWindow(parent)
+{
+    ui.setupUi(this);
+    setCancelButton(ui.Command1);
+    keepTypedText(ui.Combo1);
+
+    connect(ui.Command2, &QPushButton::clicked, this, &Form4::Command2Click);
+    connect(ui.Command1, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void Form4::Command2Click()
+{
+    if (const DopamineReference::Page *page = DopamineReference::pageForBand(ui.Combo1->currentText()))
+        openKeyedWindow<ReferenceWindow>(page->window);
+}

@@ -1,0 +1,185 @@
+#include "dosing/dose_calculator.h"
+#include "update_texts.h"
+
+#include <QLocale>
+#include <QTest>
+
+namespace {
+
+const QString perKgPerMin = QStringLiteral("мкгр\\кг\\мин");
+const QString perMin = QStringLiteral("мкгр\\мин");
+const QString rateFromPerKg = QStringLiteral("мл\\час из мкгр\\кг\\мин");
+const QString rateFromPerMin = QStringLiteral("мл\\час из мкгр\\мин");
+const QString solution = QStringLiteral("мг,мл,%");
+const QString drops = QStringLiteral("капли\\мин");
+
+QStringList doseResult(const QString &caption, const QString &value, const QString &daily)
+{
+    return {QStringLiteral("Label6=") + caption, QStringLiteral("Label7=") + value,
+            QStringLiteral("Label8=Объем введ.р-ра(мл\\сут)"), QStringLiteral("Label9=") + daily};
+}
+
+const QStringList resultsEmptied{QStringLiteral("Label7="), QStringLiteral("Label9=")};
+
+} // namespace
+
+class TestDoseCalculator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void compute_data();
+    void compute();
+    void setUpClearsAndCaptions();
+    void setUpOnlyForAnExactModeText();
+};
+
+void TestDoseCalculator::compute_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QString>("message");
+
+    const QString perKgCaption = QStringLiteral("Дозировка(мкгр\\кг\\мин)");
+    const QString perMinCaption = QStringLiteral("Дозировка(мкгр\\мин)");
+    const QString rateCaption = QStringLiteral("Скорость введения(мл\\час)");
+
+    QTest::newRow("dose per kg: 200 mg in 50 ml, 80 kg, 12 ml/h")
+        << perKgPerMin << QStringList{"200", "50", "80", "12"} << doseResult(perKgCaption, "10", "288") << QString();
+    QTest::newRow("dose per minute: 200 mg in 50 ml at 12 ml/h")
+        << perMin << QStringList{"200", "50", "12", ""} << doseResult(perMinCaption, "800", "288") << QString();
+    QTest::newRow("dose per minute: no rate gives 0 and 0")
+        << perMin << QStringList{"200", "50", "", ""} << doseResult(perMinCaption, "0", "0") << QString();
+    QTest::newRow("rate for 5 mcg/kg/min: 200 mg in 50 ml, 80 kg")
+        << rateFromPerKg << QStringList{"200", "50", "80", "5"} << doseResult(rateCaption, "6", "144") << QString();
+    QTest::newRow("rate for 400 mcg/min: 200 mg in 50 ml")
+        << rateFromPerMin << QStringList{"200", "50", "400", ""} << doseResult(rateCaption, "6", "144") << QString();
+    QTest::newRow("rate with a fraction uses the locale's separator")
+        << rateFromPerMin << QStringList{"7", "50", "1", ""} << doseResult(rateCaption, "0,4285714", "10,28571")
+        << QString();
+    QTest::newRow("fields read by the number rules: blanks, a unit, a comma")
+        << perKgPerMin << QStringList{" 2 00", "50мл", "80,9", "12"} << doseResult(perKgCaption, "10", "288")
+        << QString();
+
+    // A zero divisor asks for the missing field instead of computing with 1.
+    QTest::newRow("dose per kg without millilitres")
+        << perKgPerMin << QStringList{"200", "", "80", "12"} << resultsEmptied << fillAllFields;
+    QTest::newRow("dose per kg with 0 kg")
+        << perKgPerMin << QStringList{"200", "50", "0", "12"} << resultsEmptied << fillAllFields;
+    QTest::newRow("dose per kg with an unreadable mass")
+        << perKgPerMin << QStringList{"200", "50", "abc", "12"} << resultsEmptied << fillAllFields;
+    QTest::newRow("dose per kg with a mass that is 0 in single precision")
+        << perKgPerMin << QStringList{"200", "50", "1e-50", "12"} << resultsEmptied << fillAllFields;
+    QTest::newRow("dose per minute without millilitres")
+        << perMin << QStringList{"200", "0", "12", ""} << resultsEmptied << fillAllFields;
+    QTest::newRow("rate per kg without milligrams")
+        << rateFromPerKg << QStringList{"", "50", "80", "5"} << resultsEmptied << fillAllFields;
+    QTest::newRow("rate per minute without milligrams")
+        << rateFromPerMin << QStringList{"0", "50", "400", ""} << resultsEmptied << fillAllFields;
+    QTest::newRow("dose per minute ignores a field it does not use, even one beyond range")
+        << perMin << QStringList{"200", "50", "12", "1e999"} << doseResult(perMinCaption, "800", "288") << QString();
+
+    QTest::newRow("solution: per cent of 500 mg in 50 ml")
+        << solution << QStringList{"500", "50", "", ""} << QStringList{"Text3=1"} << QString();
+    QTest::newRow("solution: milligrams in 50 ml at 4 %")
+        << solution << QStringList{"", "50", "4", ""} << QStringList{"Text1=2000"} << QString();
+    QTest::newRow("solution: millilitres for 200 mg at 4 %")
+        << solution << QStringList{"200", "0", "4", ""} << QStringList{"Text2=5"} << QString();
+    QTest::newRow("solution: per cent with a fraction")
+        << solution << QStringList{"1", "3", "", ""} << QStringList{"Text3=0,03333334"} << QString();
+    QTest::newRow("solution: all three filled changes nothing")
+        << solution << QStringList{"500", "50", "1", ""} << QStringList{} << QString();
+    QTest::newRow("solution: milligrams alone")
+        << solution << QStringList{"500", "", "", ""} << QStringList{} << fillTwoFields;
+    QTest::newRow("solution: per cent alone")
+        << solution << QStringList{"", "", "4", ""} << QStringList{} << fillTwoFields;
+    QTest::newRow("solution: nothing filled")
+        << solution << QStringList{"", "", "", ""} << QStringList{} << fillTwoFields;
+
+    QTest::newRow("drops: per minute at 20 drops/ml and 60 ml/h")
+        << drops << QStringList{"20", "60", "", ""} << QStringList{"Text3=20"} << QString();
+    QTest::newRow("drops: per ml from 120 ml/h and 40 drops/min")
+        << drops << QStringList{"", "120", "40", ""} << QStringList{"Text1=20"} << QString();
+    QTest::newRow("drops: ml per hour from 20 drops/ml and 40 drops/min")
+        << drops << QStringList{"20", "", "40", ""} << QStringList{"Text2=120"} << QString();
+    QTest::newRow("drops: all three filled changes nothing")
+        << drops << QStringList{"20", "60", "20", ""} << QStringList{} << QString();
+    QTest::newRow("drops: the starting 20 drops/ml alone")
+        << drops << QStringList{"20", "", "", ""} << QStringList{} << fillTwoFields;
+
+    QTest::newRow("no mode chosen yet") << DoseCalculator::modePrompt << QStringList{"200", "50", "80", "12"}
+                                        << QStringList{} << QString();
+    QTest::newRow("empty list text") << QString() << QStringList{"200", "50", "80", "12"} << QStringList{} << QString();
+    QTest::newRow("a mode text with a trailing blank")
+        << perKgPerMin + u' ' << QStringList{"200", "50", "80", "12"} << QStringList{} << QString();
+    QTest::newRow("a mode text in other case")
+        << QStringLiteral("МКГР\\МИН") << QStringList{"200", "50", "12", ""} << QStringList{} << QString();
+
+    // Values beyond single precision cannot be shown.
+    QTest::newRow("dose beyond single range")
+        << perKgPerMin << QStringList{"3e38", "1e-30", "1", "1"} << resultsEmptied << cannotCompute;
+    QTest::newRow("input beyond single range")
+        << perMin << QStringList{"1e39", "50", "12", ""} << resultsEmptied << cannotCompute;
+    QTest::newRow("input beyond double range")
+        << rateFromPerKg << QStringList{"200", "1e999", "80", "5"} << resultsEmptied << cannotCompute;
+    QTest::newRow("solution: milligrams beyond single range empties only that field")
+        << solution << QStringList{"", "3e38", "3e38", ""} << QStringList{"Text1="} << cannotCompute;
+}
+
+void TestDoseCalculator::compute()
+{
+    QFETCH(QString, mode);
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, written);
+    QFETCH(QString, message);
+
+    FormTexts texts{{QStringLiteral("Combo1"), mode}};
+    for (int i = 0; i < inputs.size(); ++i)
+        texts.insert(QStringLiteral("Text%1").arg(i + 1), inputs.at(i));
+    const FormUpdate update = DoseCalculator::compute(texts, QLocale(QLocale::Russian, QLocale::Russia));
+    QCOMPARE(writtenTexts(update), written);
+    QCOMPARE(shownMessage(update), message);
+}
+
+void TestDoseCalculator::setUpClearsAndCaptions()
+{
+    const auto drips = DoseCalculator::layoutFor(drops);
+    QVERIFY(drips);
+    QVERIFY(!drips->fourthInputShown);
+    const QStringList expected{"Text1=20",
+                               "Text2=",
+                               "Text3=",
+                               "Text4=",
+                               "Label2=Сколько капель в 1мл?",
+                               "Label3=мл\\час",
+                               "Label4=кап\\мин",
+                               "Label5=",
+                               "Label1=заполните два любых поля",
+                               "Label6=",
+                               "Label7=",
+                               "Label8=",
+                               "Label9="};
+    QCOMPARE(writtenTexts(DoseCalculator::setUp(*drips)), expected);
+
+    const auto perKg = DoseCalculator::layoutFor(perKgPerMin);
+    QVERIFY(perKg);
+    QVERIFY(perKg->fourthInputShown);
+    const FormUpdate update = DoseCalculator::setUp(*perKg);
+    QCOMPARE(update.textOf("Text1"), QString());
+    QCOMPARE(update.textOf("Label1"), QString());
+    QCOMPARE(update.textOf("Label5"), QStringLiteral("скорость введения(мл\\час)"));
+}
+
+void TestDoseCalculator::setUpOnlyForAnExactModeText()
+{
+    QVERIFY(!DoseCalculator::layoutFor(DoseCalculator::modePrompt));
+    QVERIFY(!DoseCalculator::layoutFor(drops + u' '));
+    QVERIFY(!DoseCalculator::layoutFor(QString()));
+    const auto mode4 = DoseCalculator::layoutFor(rateFromPerMin);
+    QVERIFY(mode4);
+    QCOMPARE(mode4->inputCaptions.value(2), QStringLiteral("требуемая доза(мкгр\\мин)"));
+}
+
+QTEST_GUILESS_MAIN(TestDoseCalculator)
+#include "test_dose_calculator.moc"

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "scores/score_window.h"
+#include "ui_apach.h"
+
+// APACHE II: the score and the predicted probability of death, computed only on "с&читать".
+class Apach : public ScoreWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Apach(QWidget *parent = nullptr);
+    ~Apach() override;
+
+private:
+    void Command1Click();
+    void Command2Click();
+    void Command3Click();
+    void Command4Click();
+    void Command5Click();
+    void fiifLostFocus();
+    void takeComaScore(const QString &score);
+    void showOxygenationRows(bool pao2, bool alveolarArterial);
+
+    Ui::apach ui;
+    QMetaObject::Connection m_focusWatch;
+};

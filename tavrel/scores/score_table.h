@@ -1,0 +1,56 @@
+#pragma once
+
+#include "shell/form_update.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The severity scores are tables: each list item is a text that scores a fixed number of
+// points. The item's text is the key; a list's text counts only when spelled exactly like it.
+
+struct ScoreItem
+{
+    QString text;
+    int points;
+};
+
+using ScoreTable = QList<ScoreItem>;
+
+// The points of the item spelled exactly like `text`; nothing for a text that is no item.
+std::optional<int> pointsOf(const ScoreTable &table, const QString &text);
+
+// One text field of every row of a table, in order.
+template <class Row>
+QStringList columnOf(const QList<Row> &rows, QString Row::*field)
+{
+    QStringList texts;
+    texts.reserve(rows.size());
+    for (const Row &row : rows)
+        texts.append(row.*field);
+    return texts;
+}
+
+// The row whose `field` is `key` (a control's name), or nullptr.
+template <class Row>
+const Row *rowWith(const QList<Row> &rows, QString Row::*field, const QString &key)
+{
+    for (const Row &row : rows) {
+        if (row.*field == key)
+            return &row;
+    }
+    return nullptr;
+}
+
+// A list of a score window: the items it offers, in order, and the text it shows on opening.
+struct ListContent
+{
+    QString name;
+    QStringList items;
+    QString startingText;
+};
+
+// The starting text of each list, in order.
+FormUpdate startingTexts(const QList<ListContent> &lists);

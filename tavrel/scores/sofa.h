@@ -1,0 +1,21 @@
+#pragma once
+
+#include "scores/score_window.h"
+#include "ui_sofa.h"
+
+// SOFA: each organ row is scored as soon as an item of its list is picked.
+class Sofa : public ScoreWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Sofa(QWidget *parent = nullptr);
+
+private:
+    void ComboClick(const QString &list);
+    void Command1Click();
+    void Command2Click();
+    void takeComaScore(const QString &score);
+
+    Ui::sofa ui;
+};

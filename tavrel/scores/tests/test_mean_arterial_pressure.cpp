@@ -1,0 +1,52 @@
+#include "scores/mean_arterial_pressure.h"
+
+#include <QLocale>
+#include <QTest>
+
+class TestMeanArterialPressure : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void meanOfSystolicAndDiastolic_data();
+    void meanOfSystolicAndDiastolic();
+    void pressureBeyondSingleRangeShowsNoValue();
+};
+
+void TestMeanArterialPressure::meanOfSystolicAndDiastolic_data()
+{
+    QTest::addColumn<QString>("systolic");
+    QTest::addColumn<QString>("diastolic");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("pressure");
+
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    QTest::newRow("120 over 80") << "120" << "80" << russian << "93,33334";
+    QTest::newRow("100 over 70") << "100" << "70" << russian << "80";
+    QTest::newRow("both boxes cancelled") << "" << "" << russian << "0";
+    QTest::newRow("diastolic cancelled") << "120" << "" << russian << "40";
+    QTest::newRow("comma ends the number") << "120,5" << "80" << russian << "93,33334";
+    QTest::newRow("point under English settings") << "120" << "80" << QLocale(QLocale::English) << "93.33334";
+}
+
+void TestMeanArterialPressure::meanOfSystolicAndDiastolic()
+{
+    QFETCH(QString, systolic);
+    QFETCH(QString, diastolic);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, pressure);
+
+    const FormUpdate update = meanArterialPressure("sad", systolic, diastolic, locale);
+    QCOMPARE(update.textOf("sad"), pressure);
+    QVERIFY(!update.message);
+}
+
+void TestMeanArterialPressure::pressureBeyondSingleRangeShowsNoValue()
+{
+    const FormUpdate update = meanArterialPressure("Label7", "1e39", "80", QLocale(QLocale::Russian));
+    QCOMPARE(update.textOf("Label7"), QString());
+    QVERIFY(update.message);
+}
+
+QTEST_GUILESS_MAIN(TestMeanArterialPressure)
+#include "test_mean_arterial_pressure.moc"
