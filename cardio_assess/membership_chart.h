@@ -4,10 +4,11 @@
 
 #include <QtCharts/QChartView>
 
-class QBarSet;
+class QLineSeries;
 
-// The bar chart of the four class memberships: fixed axes, lime-green cylinders, each bar
-// marked with its value.
+// The bar chart of the four class memberships on fixed axes. The series holds the bars as
+// points (class, membership); the view draws each point as a lime-green cylinder from the
+// axis up to it, marked with its value.
 class MembershipChart : public QChartView
 {
     Q_OBJECT
@@ -22,5 +23,7 @@ protected:
     void drawForeground(QPainter *painter, const QRectF &rect) override;
 
 private:
-    QBarSet *bars_;
+    void drawBar(QPainter &painter, const QPointF &bar) const;
+
+    QLineSeries *bars_;
 };

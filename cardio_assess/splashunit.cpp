@@ -20,7 +20,7 @@ TSplashForm::TSplashForm(const QImage &picture, QWidget *parent)
     setModal(true);
     centreOnScreen(this);
 
-    QTimer::singleShot(duration, this, &QDialog::accept);
+    QTimer::singleShot(duration, Qt::PreciseTimer, this, &QDialog::accept);
 }
 
 void TSplashForm::mousePressEvent(QMouseEvent *)
@@ -28,13 +28,11 @@ void TSplashForm::mousePressEvent(QMouseEvent *)
     accept();
 }
 
-SplashShown TSplashForm::showAtStart(const QStringList &arguments, const QString &programFile)
+TSplashForm::Choice TSplashForm::chooseAtStart(const QStringList &arguments, const QString &programFile)
 {
     if (splashSuppressed(arguments))
-        return SplashShown::None;
-
-    const std::optional<QImage> file = readSplashPicture(splashPicturePath(programFile));
-    TSplashForm splash(file ? *file : builtInSplashPicture());
-    splash.exec();
-    return file ? SplashShown::File : SplashShown::BuiltIn;
+        return {};
+    if (std::optional<QImage> file = readSplashPicture(splashPicturePath(programFile)))
+        return {SplashShown::File, *file};
+    return {SplashShown::BuiltIn, builtInSplashPicture()};
 }

@@ -17,9 +17,14 @@ public:
 
     explicit TSplashForm(const QImage &picture, QWidget *parent = nullptr);
 
-    // Shows the splash the command line and the program's folder call for, modally, and
-    // tells what was shown.
-    static SplashShown showAtStart(const QStringList &arguments, const QString &programFile);
+    // What the command line and the program's folder call for at start: no splash, the
+    // built-in picture or the picture file beside the program.
+    struct Choice
+    {
+        SplashShown shown = SplashShown::None;
+        QImage picture;
+    };
+    static Choice chooseAtStart(const QStringList &arguments, const QString &programFile);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

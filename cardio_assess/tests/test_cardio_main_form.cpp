@@ -8,26 +8,18 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
-#include <QtCharts/QBarSeries>
-#include <QtCharts/QBarSet>
+#include <QtCharts/QXYSeries>
 #include <QtCharts/QChartView>
 
 namespace {
 
 const QString inputError = QStringLiteral("Error|Ошибка ввода.|%1|1").arg(int(QMessageBox::Critical));
 
-QList<qreal> chartBars(const MainFormDriver &driver)
+QList<QPointF> chartBars(const MainFormDriver &driver)
 {
     const auto *view = driver.control<QChartView>("Chart1");
-    const auto *series = view->chart()->findChild<QBarSeries *>(QStringLiteral("Series1"));
-    if (!series)
-        return {};
-    QList<qreal> bars;
-    for (const QBarSet *set : series->barSets()) {
-        for (int i = 0; i < set->count(); ++i)
-            bars.append(set->at(i));
-    }
-    return bars;
+    const auto *series = view->chart()->findChild<QXYSeries *>(QStringLiteral("Series1"));
+    return series ? series->points() : QList<QPointF>{QPointF(-1, -1)};
 }
 
 const char *const resultFields[] = {"Edit7", "Edit8", "Edit9", "Edit11", "Label14"};
@@ -95,12 +87,14 @@ void TestMainForm::successShowsResultsAndBars()
     QCOMPARE(driver.text("Edit9"), QStringLiteral("71"));
     QCOMPARE(driver.text("Edit11"), QStringLiteral("-14"));
     QCOMPARE(driver.text("Label14"), QStringLiteral("Нормальный баланс"));
-    const QList<qreal> bars = chartBars(driver);
+    const QList<QPointF> bars = chartBars(driver);
     QCOMPARE(bars.size(), 4);
-    QVERIFY(qAbs(bars[0] - 0.03125) < 1e-9);
-    QVERIFY(qAbs(bars[1] - 0.96875) < 1e-9);
-    QCOMPARE(bars[2], 0.0);
-    QCOMPARE(bars[3], 0.0);
+    for (int k = 0; k < 4; ++k)
+        QCOMPARE(bars[k].x(), double(k + 1));
+    QVERIFY(qAbs(bars[0].y() - 0.03125) < 1e-9);
+    QVERIFY(qAbs(bars[1].y() - 0.96875) < 1e-9);
+    QCOMPARE(bars[2].y(), 0.0);
+    QCOMPARE(bars[3].y(), 0.0);
     QCOMPARE(driver.text("Memo1"), QString());
     QVERIFY(driver.control<QPushButton>("BitBtn4")->isEnabled());
 }

@@ -6,9 +6,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
-#include <functional>
 
 namespace {
 
@@ -40,24 +38,6 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-// Clicks the picture of the splash that opens while `action` runs.
-void clickSplashWhenShown(QObject *context)
-{
-    auto *poll = new QTimer(context);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll] {
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            auto *splash = qobject_cast<TSplashForm *>(window);
-            if (splash && splash->isVisible()) {
-                QTest::mouseClick(splash->findChild<QLabel *>(QStringLiteral("Image1")), Qt::LeftButton);
-                poll->deleteLater();
-                return;
-            }
-        }
-    });
-    poll->start();
 }
 
 } // namespace
@@ -162,10 +142,9 @@ void TestSplash::startChoosesThePicture()
     if (!pictureFile.isEmpty())
         writeFile(folder.filePath(QStringLiteral("cardio_assess.bmp")), pictureFile);
 
-    QObject context;
-    clickSplashWhenShown(&context);
-    const SplashShown shown = TSplashForm::showAtStart(QStringList{program} + switches, program);
-    QTEST(splashShownText(shown), "shown");
+    const TSplashForm::Choice choice = TSplashForm::chooseAtStart(QStringList{program} + switches, program);
+    QTEST(splashShownText(choice.shown), "shown");
+    QCOMPARE(choice.picture.isNull(), choice.shown == SplashShown::None);
 }
 
 QTEST_MAIN(TestSplash)
