@@ -30,7 +30,7 @@ MembershipChart::MembershipChart(QWidget *parent) : QChartView(new QChart, paren
     classes->setTickType(QValueAxis::TicksDynamic);
     classes->setTickAnchor(1);
     classes->setTickInterval(1);
-    classes->setLabelFormat(QStringLiteral("%d"));
+    classes->setLabelFormat(QStringLiteral("%.0f"));
     classes->setTitleText(QStringLiteral("Класс"));
     chart->addAxis(classes, Qt::AlignBottom);
     bars_->attachAxis(classes);
