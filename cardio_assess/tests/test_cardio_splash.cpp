@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-
 namespace {
 
 QByteArray bitmapBytes(const QSize &size, const char *format = "BMP")
@@ -71,7 +70,7 @@ void TestSplash::splashFile_data()
     QTest::newRow("not a picture") << true << QByteArray("Пациент: Иванов\n") << QSize();
     QTest::newRow("another format under the name") << true << bitmapBytes(QSize(40, 30), "PNG") << QSize();
     QTest::newRow("absurd dimensions") << true << absurdBitmapHeader() << QSize();
-    QTest::newRow("larger than any screen")
+    QTest::newRow("beyond the largest accepted side")
         << true << bitmapBytes(QSize(largestSplashSide + 1, 1)) << QSize();
 }
 
