@@ -13,13 +13,34 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-bench -j"$(nproc)" --target minimal_qt tavrel cardio_assess >/dev/null
+cmake --build build-bench -j"$(nproc)" --target minimal_qt tavrel fluids cardio_assess >/dev/null
 
 # Each case: a name, then the command. Programs are added here as they arrive.
 cases=(
     "minimal_qt" "build-bench/benchmarks/minimal_qt"
     "tavrel" "build-bench/tavrel/tavrel --scenario benchmarks/scenarios/empty.scn"
+    "fluids" "build-bench/fluids/fluids --scenario benchmarks/scenarios/empty.scn"
     "cardio_assess" "build-bench/cardio_assess/cardio_assess -ns --scenario benchmarks/scenarios/empty.scn"
+)
+
+# fluids: a move over the chart replaces the points of the two guide lines and must not
+# rebuild the chart. 1,000 moves against 1,000 "wait 0" after the same set-up; cases named
+# "name:versus" are reported as the ratio of their time to that of the case "versus".
+fluids_chart_scenario() {
+    printf 'click frmHypovolemia.sbSex1\nclick frmHypovolemia.sbYes\n'
+    for i in $(seq 0 999); do
+        if [ "$1" = moves ]; then
+            echo "mouse move frmHypovolemia.Chart2 $((75 + i % 60)) $((35 + i % 90))"
+        else
+            echo "wait 0"
+        fi
+    done
+}
+fluids_chart_scenario moves >build-bench/fluids-chart-moves.scn
+fluids_chart_scenario waits >build-bench/fluids-chart-waits.scn
+cases+=(
+    "fluids-waits" "build-bench/fluids/fluids --scenario build-bench/fluids-chart-waits.scn"
+    "fluids-moves:fluids-waits" "build-bench/fluids/fluids --scenario build-bench/fluids-chart-moves.scn"
 )
 
 python3 - "$runs" "${cases[@]}" <<'PY'
@@ -46,8 +67,16 @@ for name, command in cases:
 
 base_time, base_memory = results["minimal_qt"]
 print(f"{'program':<16}{'time ms':>10}{'peak MiB':>10}{'time x':>9}{'mem x':>8}")
+compared = {name for name, _ in cases if ":" in name} | {name.split(":")[1] for name, _ in cases if ":" in name}
 for name, (elapsed, memory) in results.items():
+    if name in compared:
+        continue
     time_ratio, memory_ratio = elapsed / base_time, memory / base_memory
     verdict = "" if name == "minimal_qt" else ("  ok" if time_ratio <= 1.5 and memory_ratio <= 1.3 else "  OVER TARGET")
     print(f"{name:<16}{elapsed * 1000:>10.1f}{memory:>10.1f}{time_ratio:>9.2f}{memory_ratio:>8.2f}{verdict}")
+for name in sorted(compared):
+    if ":" in name:
+        case, versus = name.split(":")
+        print(f"{case} against {versus}: {results[name][0] * 1000:.1f} ms / {results[versus][0] * 1000:.1f} ms"
+              f" = {results[name][0] / results[versus][0]:.2f}")
 PY

@@ -1,6 +1,7 @@
 #include "fluid_therapy/infus0frm.h"
 
 #include "fluid_therapy/infusion_plan.h"
+#include "fluid_therapy/ventilation_fields.h"
 
 #include <QLocale>
 
@@ -28,10 +29,6 @@ void Infus0Frm::Command2Click()
 
 void Infus0Frm::Combo2Click()
 {
-    // Disabling only greys the pair out; the computation reads by the list's text alone.
-    const bool spontaneous = InfusionPlan::isSpontaneousBreathing(ui.Combo2->currentText());
-    ui.lblText9->setEnabled(spontaneous);
-    ui.Text9->setEnabled(spontaneous);
-    ui.lblText8->setEnabled(!spontaneous);
-    ui.Text8->setEnabled(!spontaneous);
+    enableVentilationFields(InfusionPlan::isSpontaneousBreathing(ui.Combo2->currentText()),
+                            {ui.lblText9, ui.Text9}, {ui.lblText8, ui.Text8});
 }

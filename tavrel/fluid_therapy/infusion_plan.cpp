@@ -1,15 +1,12 @@
 #include "fluid_therapy/infusion_plan.h"
 
+#include "fluid_therapy/missing_choices.h"
 #include "fluid_therapy/respiratory_term.h"
 #include "shell/guarded_calc.h"
 #include "shell/numeric_rules.h"
 
 namespace InfusionPlan {
 namespace {
-
-const VentilationItems ventilationItems{QStringLiteral("с согр. и увл. газовой смеси"),
-                                        QStringLiteral("без согр. и увлажн. газовой смеси"),
-                                        QStringLiteral("нет ВЛ")};
 
 // Daily physiological fluid requirement by age.
 float fluidRequirement(const Calc &calc, float age, float mass)
@@ -53,14 +50,13 @@ FormUpdate computeGuarded(const FormTexts &in, const Calc &calc)
     const float fever = calc.single((temperature - 35) * 0.1 * requirement);
 
     const QString ventilation = in.value(QStringLiteral("Combo2"));
-    const float respiratory = respiratoryTerm(calc, ventilation, ventilationItems,
+    const float respiratory = respiratoryTerm(calc, ventilation, expectedVentilationItems(),
                                               calc.number(in.value(QStringLiteral("Text8"))),
                                               calc.number(in.value(QStringLiteral("Text9"))), mass);
-    if (TextEquals(ventilation, ventilationPrompt) || ventilation.isEmpty())
-        return missingChoice(QStringLiteral("Выберите параметры вентиляции!"));
-    // An untouched temperature would read as 0 °C and turn the plan negative.
-    if (temperatureText.trimmed().isEmpty())
-        return missingChoice(QStringLiteral("Выберите температуру тела!"));
+    if (isUnchosen(ventilation, ventilationPrompt))
+        return missingVentilation();
+    if (isTemperatureUnchosen(temperatureText))
+        return missingTemperature();
 
     const float correction = sodiumOrHaematocritTerm(calc, sodium, haematocrit, mass);
     const double hours = calc.number(in.value(QStringLiteral("Combo4")));
@@ -123,7 +119,7 @@ FormUpdate reset()
 
 bool isSpontaneousBreathing(const QString &listText)
 {
-    return TextEquals(listText, ventilationItems.spontaneous);
+    return breathesSpontaneously(listText, expectedVentilationItems());
 }
 
 } // namespace InfusionPlan

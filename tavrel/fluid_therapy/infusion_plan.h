@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fluid_therapy/respiratory_term.h"
 #include "shell/form_update.h"
 
 #include <QStringList>
@@ -9,7 +10,7 @@ class QLocale;
 // The infusion plan without the previous day's balance (window infus0frm).
 namespace InfusionPlan {
 
-inline const QString ventilationPrompt = QStringLiteral("Вентиляция легких");
+using ::ventilationPrompt;
 
 // Controls the computation reads and writes, by object name.
 const QStringList &inputFields();

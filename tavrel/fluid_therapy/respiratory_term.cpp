@@ -3,10 +3,18 @@
 #include "shell/guarded_calc.h"
 #include "shell/numeric_rules.h"
 
+const VentilationItems &expectedVentilationItems()
+{
+    static const VentilationItems items{QStringLiteral("с согр. и увл. газовой смеси"),
+                                        QStringLiteral("без согр. и увлажн. газовой смеси"),
+                                        QStringLiteral("нет ВЛ")};
+    return items;
+}
+
 float respiratoryTerm(const Calc &calc, const QString &listText, const VentilationItems &items,
                       double ventilationHours, double breathingRate, float mass)
 {
-    if (TextEquals(listText, items.spontaneous)) {
+    if (breathesSpontaneously(listText, items)) {
         const float b = calc.single((breathingRate - 22) * mass);
         return b < 0 ? 0.0f : b;
     }
@@ -15,4 +23,9 @@ float respiratoryTerm(const Calc &calc, const QString &listText, const Ventilati
     if (TextEquals(listText, items.dryGas))
         return calc.single(ventilationHours * 42 + (24 - ventilationHours) * 20);
     return 0.0f;
+}
+
+bool breathesSpontaneously(const QString &listText, const VentilationItems &items)
+{
+    return TextEquals(listText, items.spontaneous);
 }

@@ -2,7 +2,12 @@
 
 #include "dosing/doza.h"
 #include "dosing/form2.h"
+#include "fluid_therapy/hbalans.h"
+#include "fluid_therapy/hemorrfrm.h"
 #include "fluid_therapy/infus0frm.h"
+#include "fluid_therapy/infus1frm.h"
+#include "fluid_therapy/infusfrm.h"
+#include "nutrition/trof1.h"
 #include "scores/apach.h"
 #include "scores/gsc.h"
 #include "scores/sofa.h"
@@ -31,6 +36,11 @@ TvcMain::TvcMain(QWidget *parent) : QMainWindow(parent)
 void TvcMain::connectMenu()
 {
     connect(ui.mnuInfuzfree, &QAction::triggered, this, &openSingleWindow<Infus0Frm>);
+    connect(ui.mnuInfuzwith, &QAction::triggered, this, &openSingleWindow<InfusFrm>);
+    connect(ui.mnuHbal, &QAction::triggered, this, &openSingleWindow<Hbalans>);
+    connect(ui.mnuOper, &QAction::triggered, this, &openSingleWindow<Infus1Frm>);
+    connect(ui.mnuHemorr, &QAction::triggered, this, &openSingleWindow<HemorrFrm>);
+    connect(ui.mnuNutr, &QAction::triggered, this, &openSingleWindow<Trof1>);
     connect(ui.mnuKalDoz, &QAction::triggered, this, &openSingleWindow<Doza>);
     connect(ui.mnuDof, &QAction::triggered, this, &openSingleWindow<Form2>);
     connect(ui.mnuApach, &QAction::triggered, this, &openSingleWindow<Apach>);

@@ -1,0 +1,13 @@
+#include "fluids/abouthypovol.h"
+
+#include <QCoreApplication>
+
+TAboutHypoVol::TAboutHypoVol(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    ui.setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // The program ends with its main window, whether this one is open or not.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    ui.lblProduct->setText(QCoreApplication::applicationName());
+    ui.lblVersion->setText(QStringLiteral("версия ") + QCoreApplication::applicationVersion());
+}

@@ -1,0 +1,192 @@
+#include "fluids/clswaterelectrolits.h"
+
+#include "fluids/floating_point_fault.h"
+#include "fluids/number_text.h"
+#include "fluids/shock_index_table.h"
+#include "fluids/solution_kinds.h"
+
+#include <QLocale>
+
+namespace {
+
+// (height − 100) − (height − 152) × k, k 0.2 for a man and 0.4 for a woman; negative below
+// about 87 cm (man) and 65 cm (woman), and used as it comes.
+double idealMass(double heightCm, bool isMale)
+{
+    const long double k = isMale ? 0.2L : 0.4L;
+    return checked::held((heightCm - 100.0L) - (heightCm - 152.0L) * k);
+}
+
+double bodyMassIndex(double heightCm, double typedMass)
+{
+    if (heightCm == 0 || typedMass == 0)
+        return 0.0;
+    const double metres = checked::held(0.01L * heightCm);
+    return checked::held(checked::quotient(typedMass, static_cast<long double>(metres) * metres));
+}
+
+struct CompartmentLabel
+{
+    Compartment compartment;
+    const char16_t *prefix;
+    double CWaterElectrolits::*volume;
+    const char16_t *suffix;
+};
+
+constexpr CompartmentLabel compartmentLabels[] = {
+    {Compartment::TotalWater, u"Общий Объём Воды(60%) ", &CWaterElectrolits::totalWater, u" л."},
+    {Compartment::Intracellular, u" \n внутриклеточный \n (40%) \n", &CWaterElectrolits::intracellular, u" л."},
+    {Compartment::Extracellular, u"внеклеточный (20%) ", &CWaterElectrolits::extracellular, u" л."},
+    {Compartment::Interstitial, u"интерстициальный (16%) \n", &CWaterElectrolits::interstitial, u" л."},
+    {Compartment::Plasma, u"плазма \n (4%) \n", &CWaterElectrolits::plasma, u" л."},
+    {Compartment::BloodVolume, u"ОЦК  ", &CWaterElectrolits::bloodVolume, u" мл."},
+};
+
+} // namespace
+
+void CWaterElectrolits::SetPatient(double heightCm, bool isMale, double typedMass)
+{
+    height = heightCm;
+    male = isMale;
+    mass = bodyMassIndex(heightCm, typedMass) >= 40 ? idealMass(heightCm, isMale) : typedMass;
+
+    totalWater = checked::held(0.6L * mass);
+    intracellular = checked::held(0.4L * mass);
+    extracellular = checked::held(0.2L * mass);
+    interstitial = checked::held(0.16L * mass);
+    plasma = checked::held(0.04L * mass);
+    // With no mass there is no new blood volume to tell; the last one stays.
+    if (mass != 0)
+        bloodVolume = checked::held((male ? 70.0L : 65.0L) * mass);
+}
+
+QString CWaterElectrolits::CompartmentText(Compartment compartment, const QLocale &locale) const
+{
+    for (const CompartmentLabel &label : compartmentLabels) {
+        if (label.compartment == compartment) {
+            return QString::fromUtf16(label.prefix)
+                   + FormatNumber(NumberPattern::UpToTwoDecimals, this->*label.volume, locale)
+                   + QString::fromUtf16(label.suffix);
+        }
+    }
+    return QString();
+}
+
+void CWaterElectrolits::EstimateBloodLoss(double hr, double sbp)
+{
+    heartRate = hr;
+    systolic = sbp;
+    if (systolic != 0 && heartRate != 0)
+        shockIndex = checked::held(checked::quotient(heartRate, systolic));
+    if (shockIndex == 0)
+        return;
+    lossFraction = LossFractionForShockIndex(shockIndex);
+    bloodLoss = checked::held(static_cast<long double>(bloodVolume) * lossFraction);
+    remainingVolume = checked::held(static_cast<long double>(bloodVolume) - bloodLoss);
+    lossClass = LossClassForFraction(lossFraction).number;
+}
+
+namespace {
+
+// Replacement plan constants: the volume added to the blood volume for the dilution and the
+// crystalloids, the haemoglobin below which blood is added and the one it aims at.
+constexpr long double extraVolume = 600;
+constexpr double bloodThresholdHb = 80;
+constexpr long double targetHb = 100;
+
+// Share of a kind of solution in a sector as one long double: part / whole.
+long double shareOf(const CWaterElectrolits &model, int kind, Sector sector)
+{
+    const SectorFraction fraction = SolutionShare(model, kind, sector);
+    return checked::quotient(fraction.part, fraction.whole);
+}
+
+} // namespace
+
+double CWaterElectrolits::ReplacementVolume(int kind, double &ratio) const
+{
+    if (bloodLoss == 0 || totalWater == 0 || extracellular == 0)
+        return 0.0;
+    const double volume = checked::held(checked::quotient(bloodLoss, shareOf(*this, kind, Sector::Plasma)));
+    ratio = checked::held(checked::quotient(volume, bloodLoss));
+    return volume;
+}
+
+InterstitialGrowthResult CWaterElectrolits::InterstitialGrowth(int kind) const
+{
+    if (bloodLoss == 0 || totalWater == 0 || extracellular == 0)
+        return {};
+    const double volume = checked::held(checked::quotient(bloodLoss, shareOf(*this, kind, Sector::Plasma)));
+    InterstitialGrowthResult result;
+    result.growth = checked::held(volume * shareOf(*this, kind, Sector::Interstitial));
+    result.percent = checked::held(checked::quotient(result.growth, interstitial * 1000.0L) * 100);
+    return result;
+}
+
+ReplacementPlan CWaterElectrolits::PlanReplacement(double startingHb, const QLocale &locale)
+{
+    hb = startingHb;
+    // r and v are not held as doubles: they enter the formulas at full width.
+    const long double r = checked::quotient(interstitial, extracellular);
+    const long double v = extraVolume + remainingVolume + bloodLoss;
+    hb = checked::held(checked::quotient(0.001L * remainingVolume * hb, 0.001L * v));
+
+    ReplacementPlan plan;
+    plan.crystalloids = checked::held(checked::quotient(extraVolume, r));
+    if (hb >= bloodThresholdHb) {
+        plan.colloids = bloodLoss;
+        return plan;
+    }
+    const double t1 = checked::held(0.001L * v * hb);
+    const double t2 = checked::held(0.001L * v * targetHb);
+    double d = checked::held(static_cast<long double>(t2) - t1);
+    d = checked::held(1.5L * d);
+    plan.wholeBlood = checked::held(d / 0.4L);
+    plan.redCellMass = checked::held(d / 0.7L);
+    const double u = checked::held(d / 0.4L + v);
+    hb = checked::held(checked::quotient(static_cast<long double>(t1) + d, 0.001L * u));
+    plan.colloids = checked::held(static_cast<long double>(bloodLoss) - plan.wholeBlood);
+    if (plan.wholeBlood != 0) {
+        plan.ratioText = QStringLiteral("[кровопотеря мл]:[кровь мл]=")
+                         + FormatNumber(NumberPattern::OneDecimal,
+                                        checked::held(checked::quotient(bloodLoss, plan.wholeBlood)), locale);
+    }
+    return plan;
+}
+
+double CWaterElectrolits::SectorShare(double volume, Sector sector, int kind) const
+{
+    const bool noCompartments =
+        sector == Sector::Cells ? totalWater == 0 : (totalWater == 0 || extracellular == 0);
+    if (noCompartments)
+        return 0.0;
+    const SectorFraction fraction = SolutionShare(*this, kind, sector);
+    return checked::held(checked::quotient(volume * fraction.part, fraction.whole));
+}
+
+double CWaterElectrolits::HbAfterDilution(double value, double addedVolume) const
+{
+    const double diluted = checked::held(checked::quotient(addedVolume, bloodVolume));
+    return checked::held((1 - static_cast<long double>(diluted)) * value);
+}
+
+double CWaterElectrolits::VolumeToDilute(double startingValue, double target) const
+{
+    if (startingValue == 0)
+        return 0.0;
+    return checked::held((1 - checked::quotient(target, startingValue)) * bloodVolume);
+}
+
+double CWaterElectrolits::HbAfterRemoval(double value, double removedVolume) const
+{
+    const double numerator = checked::held(0.001L * bloodVolume * value);
+    const double denominator = checked::held((static_cast<long double>(bloodVolume) - removedVolume) * 0.001L);
+    return checked::held(checked::quotient(numerator, denominator));
+}
+
+double CWaterElectrolits::VolumeToConcentrate(double startingValue, double target) const
+{
+    if (target == 0)
+        return 0.0;
+    return checked::held((1 - checked::quotient(startingValue, target)) * bloodVolume);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "fluids/clswaterelectrolits.h"
+#include "ui_hypovolemia.h"
+
+#include <QMainWindow>
+
+class TAboutHypoVol;
+struct FormUpdate;
+
+// The workbench's one working window: the patient panel and compartment display, the
+// shock-index chart with its blood-loss panel, and the tab pages. It owns the patient model
+// and moves texts between its controls and the computations of fluids_core.
+class TfrmHypovolemia : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmHypovolemia(QWidget *parent = nullptr);
+
+protected:
+    // The key preview: the window sees each key before the focused control.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void sbYesClick();
+    void sbSex1Click(bool down);
+    void sbSex2Click(bool down);
+    void N3Click();
+    void Chart2MouseMove(const QPointF &position);
+    void Chart2MouseDown(const QPointF &position);
+    void sbCalculateClick();
+    // Shared by the four calculator buttons, told apart by their Tag.
+    void sbGG1Click();
+
+    // Writes the texts of the update into the controls they name, then shows its box.
+    void apply(const FormUpdate &update);
+
+    Ui::TfrmHypovolemia ui;
+    CWaterElectrolits model;
+    // The chart follows the mouse once a patient is set up, and from then on.
+    bool patientReady = false;
+    TAboutHypoVol *about = nullptr;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "fluids/form_update.h"
+
+class QWidget;
+
+// The one place where the workbench shows a message box: modal, one OK button.
+void ShowMessage(QWidget *parent, const Message &message);

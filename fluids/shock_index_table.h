@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// The blood loss, as a fraction of the blood volume, that a shock index stands for
+// (0 below 0.78, up to 0.55 from 2.0).
+double LossFractionForShockIndex(double shockIndex);
+
+struct Rgb
+{
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+
+    friend bool operator==(const Rgb &, const Rgb &) = default;
+};
+
+// A class of blood loss as the side panel shows it.
+struct LossClass
+{
+    std::int32_t number = 0; // 0 (none) to 4 (massive)
+    QString text; // lines broken by a line feed
+    Rgb colour;
+};
+
+LossClass LossClassForFraction(double lossFraction);

@@ -1,0 +1,200 @@
+#include "fluids/hypovolemia.h"
+#include "fluids/shock_index_chart.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QScatterSeries>
+#include <QTest>
+#include <QToolButton>
+
+// The window's own wiring that the computations cannot show: the key preview and key filter,
+// the chart's pixel conversion and border, and the class colour under the style sheet.
+class TestHypovolemiaWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void typingGoesThroughTheKeyFilter_data();
+    void typingGoesThroughTheKeyFilter();
+    void enterMovesTheFocus();
+    void sexButtonsMayBeAllUp();
+    void chartFollowsThePointerAfterYes();
+    void chartIgnoresThePointerBeforeYes();
+    void pointerOnThePlotBorderDrawsNothing();
+    void pickColoursTheClassDespiteTheStyleSheet();
+    void buttonsOfThePagesRunTheirRows();
+
+private:
+    template<typename T> T *control(const char *name) { return window->findChild<T *>(QLatin1String(name)); }
+    void pressYesAsMan();
+    QPointF pixelOf(double hr, double sbp);
+    enum class Target { Viewport, View };
+    void mouse(QEvent::Type type, const QPointF &position, Target target = Target::Viewport);
+
+    TfrmHypovolemia *window = nullptr;
+};
+
+void TestHypovolemiaWindow::initTestCase()
+{
+    QFile styleSheet(QStringLiteral(":/fluids/fluids.qss"));
+    QVERIFY(styleSheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
+}
+
+void TestHypovolemiaWindow::init()
+{
+    window = new TfrmHypovolemia;
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+void TestHypovolemiaWindow::cleanup()
+{
+    delete window;
+    window = nullptr;
+}
+
+void TestHypovolemiaWindow::pressYesAsMan()
+{
+    control<QToolButton>("sbSex1")->click();
+    control<QToolButton>("sbYes")->click();
+}
+
+QPointF TestHypovolemiaWindow::pixelOf(double hr, double sbp)
+{
+    auto *chart = control<ShockIndexChart>("Chart2");
+    return chart->chart()->mapToPosition(QPointF(hr, sbp), chart->chart()->series().constFirst());
+}
+
+void TestHypovolemiaWindow::mouse(QEvent::Type type, const QPointF &position, Target target)
+{
+    auto *chart = control<ShockIndexChart>("Chart2");
+    QWidget *receiver = target == Target::Viewport ? chart->viewport() : chart;
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, position, receiver->mapToGlobal(position), button, button, Qt::NoModifier);
+    QApplication::sendEvent(receiver, &event);
+}
+
+void TestHypovolemiaWindow::typingGoesThroughTheKeyFilter_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("comma becomes a full stop") << "7,5" << "7.5";
+    QTest::newRow("yu becomes a full stop") << "7ю5" << "7.5";
+    QTest::newRow("capital yu becomes a full stop") << "7Ю5" << "7.5";
+    QTest::newRow("letters are dropped") << "7a-b5" << "75";
+    QTest::newRow("several full stops may be typed") << "1.2.3" << "1.2.3";
+}
+
+void TestHypovolemiaWindow::typingGoesThroughTheKeyFilter()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    auto *box = control<QLineEdit>("txtkg");
+    box->clear();
+    box->setFocus();
+    // One key at a time, Cyrillic ones too, which keyClicks cannot send.
+    for (const QChar c : typed) {
+        QTest::sendKeyEvent(QTest::Press, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QCOMPARE(box->text(), shown);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(box->text(), shown.chopped(1));
+}
+
+void TestHypovolemiaWindow::enterMovesTheFocus()
+{
+    auto *mass = control<QLineEdit>("txtkg");
+    mass->setFocus();
+    const QStringList order{"txtcm", "txtHbstart", "txtHtstart"};
+    for (const QString &next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget()->objectName(), next);
+    }
+    QCOMPARE(mass->text(), QStringLiteral("70"));
+}
+
+void TestHypovolemiaWindow::sexButtonsMayBeAllUp()
+{
+    auto *male = control<QToolButton>("sbSex1");
+    auto *female = control<QToolButton>("sbSex2");
+    male->click();
+    female->click();
+    QVERIFY(!male->isChecked());
+    QVERIFY(female->isChecked());
+    female->click();
+    QVERIFY(!female->isChecked());
+    control<QToolButton>("sbYes")->click();
+    QCOMPARE(control<QLabel>("lblkg")->text(), QStringLiteral("70"));
+}
+
+void TestHypovolemiaWindow::chartFollowsThePointerAfterYes()
+{
+    pressYesAsMan();
+    mouse(QEvent::MouseMove, pixelOf(120, 80));
+    QCOMPARE(control<QLabel>("lblAlg3")->text(), QStringLiteral("1,5"));
+    auto *vertical = control<ShockIndexChart>("Chart2")->chart()->findChild<QLineSeries *>(QStringLiteral("Series2"));
+    QVERIFY(vertical);
+    QCOMPARE(vertical->points(), (QList<QPointF>{{120, 20}, {120, 80}}));
+    // The same through the view itself rather than its viewport.
+    mouse(QEvent::MouseMove, pixelOf(100, 100), Target::View);
+    QCOMPARE(control<QLabel>("lblAlg3")->text(), QStringLiteral("1,0"));
+    mouse(QEvent::MouseButtonPress, pixelOf(100, 100), Target::View);
+    QCOMPARE(control<QLabel>("lblBL6")->text(), QStringLiteral("980,0"));
+}
+
+void TestHypovolemiaWindow::chartIgnoresThePointerBeforeYes()
+{
+    mouse(QEvent::MouseMove, pixelOf(120, 80));
+    mouse(QEvent::MouseButtonPress, pixelOf(120, 80));
+    QCOMPARE(control<QLabel>("lblAlg1")->text(), QString());
+    QCOMPARE(control<QLabel>("lblBL5")->text(), QStringLiteral("?"));
+}
+
+void TestHypovolemiaWindow::pointerOnThePlotBorderDrawsNothing()
+{
+    pressYesAsMan();
+    const QRectF plot = control<ShockIndexChart>("Chart2")->chart()->plotArea();
+    mouse(QEvent::MouseMove, QPointF(plot.left(), plot.center().y()));
+    QCOMPARE(control<QLabel>("lblAlg1")->text(), QString());
+    mouse(QEvent::MouseMove, QPointF(plot.left() + 1, plot.center().y()));
+    QCOMPARE(control<QLabel>("lblAlg2")->text(), QStringLiteral("70"));
+}
+
+void TestHypovolemiaWindow::pickColoursTheClassDespiteTheStyleSheet()
+{
+    pressYesAsMan();
+    mouse(QEvent::MouseButtonPress, pixelOf(120, 80));
+    auto *lossClass = control<QLabel>("lblBL7");
+    QCOMPARE(lossClass->text(), QStringLiteral("класс IV \n (массивная)"));
+    QCOMPARE(lossClass->palette().color(lossClass->foregroundRole()), QColor(255, 0, 0));
+    mouse(QEvent::MouseButtonPress, pixelOf(100, 100));
+    QCOMPARE(lossClass->palette().color(lossClass->foregroundRole()), QColor(128, 0, 128));
+    QCOMPARE(control<QLabel>("lblBL6")->text(), QStringLiteral("980,0"));
+}
+
+void TestHypovolemiaWindow::buttonsOfThePagesRunTheirRows()
+{
+    pressYesAsMan();
+    const QStringList results{"96", "1225", "121", "1225"};
+    for (int tag = 1; tag <= 4; ++tag) {
+        window->findChild<QToolButton *>(QStringLiteral("sbGG%1").arg(tag))->click();
+        QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lblGG%1").arg(tag))->text(), results.at(tag - 1));
+    }
+    control<QToolButton>("sbCalculate")->click();
+    QCOMPARE(control<QLabel>("lblSol0")->text(), QStringLiteral("60,0"));
+    QCOMPARE(control<QLabel>("lblSol21")->text(), QStringLiteral("0,0"));
+}
+
+QTEST_MAIN(TestHypovolemiaWindow)
+#include "test_hypovolemia_window.moc"

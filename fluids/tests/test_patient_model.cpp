@@ -1,0 +1,202 @@
+#include "fluids/clswaterelectrolits.h"
+#include "fluids/floating_point_fault.h"
+#include "fluids/patient_setup.h"
+
+#include <QLocale>
+#include <QTest>
+
+namespace {
+
+const QLocale russian(QLocale::Russian, QLocale::Russia);
+
+CWaterElectrolits patient(double height, bool male, double mass)
+{
+    CWaterElectrolits model;
+    model.SetPatient(height, male, mass);
+    return model;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Compartment)
+
+class TestPatientModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsEmpty();
+    void setPatient_data();
+    void setPatient();
+    void zeroMassKeepsTheBloodVolume();
+    void secondPatientKeepsTheEstimate();
+    void massBeyondRangeIsAnOverflow();
+    void compartmentText_data();
+    void compartmentText();
+    void patientSetup_data();
+    void patientSetup();
+    void patientSetupWithOverflowShowsTheBox();
+};
+
+void TestPatientModel::startsEmpty()
+{
+    const CWaterElectrolits model;
+    QCOMPARE(model.male, true);
+    QCOMPARE(model.mass, 0.0);
+    QCOMPARE(model.bloodVolume, 0.0);
+    QCOMPARE(model.lossClass, 0);
+}
+
+void TestPatientModel::setPatient_data()
+{
+    QTest::addColumn<double>("height");
+    QTest::addColumn<bool>("male");
+    QTest::addColumn<double>("typedMass");
+    QTest::addColumn<double>("mass");
+    QTest::addColumn<double>("bloodVolume");
+
+    QTest::newRow("man 70 kg 180 cm") << 180.0 << true << 70.0 << 70.0 << 4900.0;
+    QTest::newRow("woman 70 kg 180 cm") << 180.0 << false << 70.0 << 70.0 << 4550.0;
+    QTest::newRow("man 140 kg, BMI 43.2: ideal mass") << 180.0 << true << 140.0 << 74.4 << 5208.0;
+    QTest::newRow("woman 140 kg, BMI 43.2: ideal mass") << 180.0 << false << 140.0 << 68.8 << 4472.0;
+    QTest::newRow("BMI exactly 40, 200 cm") << 200.0 << true << 160.0 << 90.4 << 6328.0;
+    QTest::newRow("BMI exactly 40, 100 cm") << 100.0 << true << 40.0 << 10.4 << 728.0;
+    QTest::newRow("129.6 kg at 180 cm is just below 40") << 180.0 << true << 129.6 << 129.6 << 9072.0;
+    QTest::newRow("height 0 keeps the typed mass") << 0.0 << true << 70.0 << 70.0 << 4900.0;
+    QTest::newRow("negative ideal mass for a man below 87 cm") << 50.0 << true << 70.0 << -29.6 << -2072.0;
+    QTest::newRow("negative ideal mass for a woman below 65 cm") << 50.0 << false << 70.0 << -9.2 << -598.0;
+}
+
+void TestPatientModel::setPatient()
+{
+    QFETCH(double, height);
+    QFETCH(bool, male);
+    QFETCH(double, typedMass);
+    QFETCH(double, mass);
+    QFETCH(double, bloodVolume);
+
+    const CWaterElectrolits model = patient(height, male, typedMass);
+    QCOMPARE(model.height, height);
+    QCOMPARE(model.male, male);
+    QCOMPARE(model.mass, mass);
+    QCOMPARE(model.totalWater, 0.6 * mass);
+    QCOMPARE(model.intracellular, 0.4 * mass);
+    QCOMPARE(model.extracellular, 0.2 * mass);
+    QCOMPARE(model.interstitial, 0.16 * mass);
+    QCOMPARE(model.plasma, 0.04 * mass);
+    QCOMPARE(model.bloodVolume, bloodVolume);
+}
+
+void TestPatientModel::zeroMassKeepsTheBloodVolume()
+{
+    CWaterElectrolits model;
+    model.SetPatient(180, true, 0);
+    QCOMPARE(model.bloodVolume, 0.0);
+    model.SetPatient(180, true, 70);
+    model.SetPatient(180, false, 0);
+    QCOMPARE(model.mass, 0.0);
+    QCOMPARE(model.totalWater, 0.0);
+    QCOMPARE(model.plasma, 0.0);
+    QCOMPARE(model.bloodVolume, 4900.0);
+}
+
+void TestPatientModel::secondPatientKeepsTheEstimate()
+{
+    CWaterElectrolits model = patient(180, true, 70);
+    model.hb = 120;
+    model.EstimateBloodLoss(120, 80);
+    model.SetPatient(180, false, 60);
+    QCOMPARE(model.hb, 120.0);
+    QCOMPARE(model.bloodLoss, 1960.0);
+    QCOMPARE(model.lossClass, 4);
+}
+
+void TestPatientModel::massBeyondRangeIsAnOverflow()
+{
+    CWaterElectrolits model;
+    try {
+        model.SetPatient(180, true, std::numeric_limits<double>::infinity());
+        QFAIL("no fault");
+    } catch (const FloatingPointError &error) {
+        QCOMPARE(error.fault, FloatingPointFault::Overflow);
+    }
+    QCOMPARE(model.mass, 0.0);
+}
+
+void TestPatientModel::compartmentText_data()
+{
+    QTest::addColumn<Compartment>("compartment");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("total water") << Compartment::TotalWater << "Общий Объём Воды(60%) 42,0 л.";
+    QTest::newRow("intracellular") << Compartment::Intracellular << " \n внутриклеточный \n (40%) \n28,0 л.";
+    QTest::newRow("extracellular") << Compartment::Extracellular << "внеклеточный (20%) 14,0 л.";
+    QTest::newRow("interstitial") << Compartment::Interstitial << "интерстициальный (16%) \n11,2 л.";
+    QTest::newRow("plasma") << Compartment::Plasma << "плазма \n (4%) \n2,8 л.";
+    QTest::newRow("blood volume") << Compartment::BloodVolume << "ОЦК  4900,0 мл.";
+}
+
+void TestPatientModel::compartmentText()
+{
+    QFETCH(Compartment, compartment);
+    QFETCH(QString, expected);
+    QCOMPARE(patient(180, true, 70).CompartmentText(compartment, russian), expected);
+}
+
+void TestPatientModel::patientSetup_data()
+{
+    QTest::addColumn<QString>("mass");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<bool>("maleDown");
+    QTest::addColumn<bool>("femaleDown");
+    QTest::addColumn<bool>("done");
+    QTest::addColumn<QString>("lblkg"); // "-": not written
+    QTest::addColumn<QString>("lblBL1");
+
+    QTest::newRow("man") << "70" << "180" << true << false << true << "вес: 70 кг" << "ОЦК  4900,0 мл.";
+    QTest::newRow("woman") << "70" << "180" << false << true << true << "вес: 70 кг" << "ОЦК  4550,0 мл.";
+    QTest::newRow("ideal mass") << "140" << "180" << true << false << true << "вес: 74 кг" << "ОЦК  5208,0 мл.";
+    QTest::newRow("mass 0 shows an empty number") << "0" << "180" << true << false << true << "вес:  кг"
+                                                  << "ОЦК  0,0 мл.";
+    QTest::newRow("unreadable mass reads as 0") << "x" << "180" << true << false << true << "вес:  кг"
+                                                << "ОЦК  0,0 мл.";
+    QTest::newRow("no sex") << "70" << "180" << false << false << false << "-" << "-";
+    QTest::newRow("empty mass") << "" << "180" << true << false << false << "-" << "-";
+    QTest::newRow("empty height") << "70" << "" << false << true << false << "-" << "-";
+}
+
+void TestPatientModel::patientSetup()
+{
+    QFETCH(QString, mass);
+    QFETCH(QString, height);
+    QFETCH(bool, maleDown);
+    QFETCH(bool, femaleDown);
+    QFETCH(bool, done);
+    QFETCH(QString, lblkg);
+    QFETCH(QString, lblBL1);
+
+    CWaterElectrolits model;
+    const PatientSetup setup = SetUpPatient(model, {mass, height, maleDown, femaleDown}, russian);
+    QCOMPARE(setup.done, done);
+    QVERIFY(!setup.update.message);
+    QCOMPARE(setup.update.textOf(QStringLiteral("lblkg")).value_or(QStringLiteral("-")), lblkg);
+    QCOMPARE(setup.update.textOf(QStringLiteral("lblBL1")).value_or(QStringLiteral("-")), lblBL1);
+    if (done) {
+        QCOMPARE(setup.update.texts.size(), 7);
+        QCOMPARE(setup.update.texts.at(1).first, QStringLiteral("lblVol1"));
+    }
+}
+
+void TestPatientModel::patientSetupWithOverflowShowsTheBox()
+{
+    CWaterElectrolits model;
+    const PatientSetup setup = SetUpPatient(model, {QStringLiteral("1e999"), QStringLiteral("180"), true, false}, russian);
+    QVERIFY(!setup.done);
+    QVERIFY(setup.update.texts.isEmpty());
+    QCOMPARE(setup.update.message, floatingPointMessage(FloatingPointFault::Overflow));
+    QCOMPARE(setup.update.message->text, QStringLiteral("Floating point overflow"));
+    QCOMPARE(setup.update.message->title, QStringLiteral("fluids"));
+}
+
+QTEST_GUILESS_MAIN(TestPatientModel)
+#include "test_patient_model.moc"

@@ -1,0 +1,204 @@
+#include "fluids/clswaterelectrolits.h"
+#include "fluids/floating_point_fault.h"
+#include "fluids/number_text.h"
+#include "fluids/replacement_pages.h"
+#include "fluids/shock_index_pick.h"
+
+#include <QLocale>
+#include <QTest>
+
+namespace {
+
+const QLocale russian(QLocale::Russian, QLocale::Russia);
+
+CWaterElectrolits manOf70()
+{
+    CWaterElectrolits model;
+    model.SetPatient(180, true, 70);
+    return model;
+}
+
+QStringList textsOf(const FormUpdate &update, const QStringList &names)
+{
+    QStringList texts;
+    for (const QString &name : names)
+        texts << update.textOf(name).value_or(QStringLiteral("(not written)"));
+    return texts;
+}
+
+const QStringList infusionPage{"lblSolVolum0", "lblSolVolum1", "lblSolVolum2", "lblRatio0", "lblRatio1",
+                               "lblRatio2",    "lblEdema0",    "lblEdema1",    "lblEdema2", "lblEdema00",
+                               "lblEdema10",   "lblEdema20"};
+const QStringList bloodLossPage{"lblHbEnd",     "lblInfuz1",   "lblInfuz2",   "lblInfuz3",
+                                "lblBloodAdd1", "lblBloodAdd", "lblBloodAdd2"};
+
+} // namespace
+
+// The pages "инфузии" and "кровопотеря" after a pick, for a man of 70 kg (blood volume 4900 ml).
+class TestReplacement : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pagesAfterAPick_data();
+    void pagesAfterAPick();
+    void emptyHbOrHtKeepsTheBloodLossPage_data();
+    void emptyHbOrHtKeepsTheBloodLossPage();
+    void replacementVolumeWritesTheRatioOnlyWhenComputed();
+    void haemoglobinDilutedToExactly80TakesNoBlood();
+    void zeroMassIsAnInvalidOperationAfterTheInfusionPage();
+    void crystalloidsAre750ForEveryMass_data();
+    void crystalloidsAre750ForEveryMass();
+};
+
+void TestReplacement::pagesAfterAPick_data()
+{
+    QTest::addColumn<double>("hr");
+    QTest::addColumn<double>("sbp");
+    QTest::addColumn<QString>("hb");
+    QTest::addColumn<QStringList>("infusion");
+    QTest::addColumn<QStringList>("bloodLoss");
+    QTest::addColumn<double>("hbAfter");
+
+    QTest::newRow("loss 0.2, 980 ml")
+        << 100.0 << 100.0 << "120"
+        << QStringList{"14700", "4900", "980", "1:15", "1:5", "1:1", "3920", "3920", "0", "35,0%", "35,0%", "0,0%"}
+        << QStringList{"85,53", "750", "980", "1730", "", "", ""} << 85.527272727272727;
+    QTest::newRow("loss 0.55, 2695 ml, blood added")
+        << 140.0 << 70.0 << "120"
+        << QStringList{"40425", "13475", "2695", "1:15", "1:5", "1:1", "10780", "10780", "0", "96,25%", "96,25%",
+                       "0,0%"}
+        << QStringList{"105,43", "750", "1625", "2375", "612", "1070", "[кровопотеря мл]:[кровь мл]=2,5"}
+        << (264.6 + 428.1) / 6.57025;
+    QTest::newRow("loss 0.24, 1176 ml, Hb 90")
+        << 110.0 << 100.0 << "90"
+        << QStringList{"17640", "5880", "1176", "1:15", "1:5", "1:1", "4704", "4704", "0", "42,0%", "42,0%", "0,0%"}
+        << QStringList{"104,26", "750", "370", "1120", "460", "806", "[кровопотеря мл]:[кровь мл]=1,5"}
+        << (335.16 + 322.26) / 6.30565;
+    QTest::newRow("no loss")
+        << 70.0 << 120.0 << "120" << QStringList{"", "", "", "1:", "1:", "1:", "", "", "0", "0,0%", "0,0%", "0,0%"}
+        << QStringList{"106,91", "750", "", "750", "", "", ""} << 106.909090909090909;
+    // Blood 2062.5 ml and colloids −1082.5 ml: halves are rounded away from zero.
+    QTest::newRow("Hb 0, blood exceeds the loss")
+        << 100.0 << 100.0 << "0"
+        << QStringList{"14700", "4900", "980", "1:15", "1:5", "1:1", "3920", "3920", "0", "35,0%", "35,0%", "0,0%"}
+        << QStringList{"109,09", "750", "-1083", "-333", "1179", "2063", "[кровопотеря мл]:[кровь мл]=0,5"}
+        << 825 / 7.5625;
+}
+
+void TestReplacement::pagesAfterAPick()
+{
+    QFETCH(double, hr);
+    QFETCH(double, sbp);
+    QFETCH(QString, hb);
+    QFETCH(QStringList, infusion);
+    QFETCH(QStringList, bloodLoss);
+    QFETCH(double, hbAfter);
+
+    CWaterElectrolits model = manOf70();
+    const std::optional<ShockIndexPick> pick = PickShockIndex(model, {hr, sbp}, {hb, QStringLiteral("40")}, russian);
+    QVERIFY(pick);
+    QVERIFY(!pick->update.message);
+    QCOMPARE(textsOf(pick->update, infusionPage), infusion);
+    QCOMPARE(textsOf(pick->update, bloodLossPage), bloodLoss);
+    QCOMPARE(model.hb, hbAfter);
+}
+
+void TestReplacement::emptyHbOrHtKeepsTheBloodLossPage_data()
+{
+    QTest::addColumn<QString>("hb");
+    QTest::addColumn<QString>("ht");
+
+    QTest::newRow("empty Hb") << "" << "40";
+    QTest::newRow("empty Ht") << "120" << "";
+}
+
+void TestReplacement::emptyHbOrHtKeepsTheBloodLossPage()
+{
+    QFETCH(QString, hb);
+    QFETCH(QString, ht);
+
+    CWaterElectrolits model = manOf70();
+    model.EstimateBloodLoss(100, 100);
+    model.hb = 55;
+    FormUpdate update;
+    WriteReplacementPages(model, {hb, ht}, russian, update);
+    QCOMPARE(textsOf(update, infusionPage).constFirst(), QStringLiteral("14700"));
+    QCOMPARE(textsOf(update, bloodLossPage), QStringList(bloodLossPage.size(), QStringLiteral("(not written)")));
+    QCOMPARE(model.hb, 55.0);
+}
+
+void TestReplacement::replacementVolumeWritesTheRatioOnlyWhenComputed()
+{
+    CWaterElectrolits model = manOf70();
+    double ratio = 7;
+    QCOMPARE(model.ReplacementVolume(0, ratio), 0.0);
+    QCOMPARE(ratio, 7.0);
+    model.EstimateBloodLoss(100, 100);
+    QCOMPARE(model.ReplacementVolume(1, ratio), 4900.0);
+    QCOMPARE(ratio, 5.0);
+    const InterstitialGrowthResult growth = model.InterstitialGrowth(0);
+    QCOMPARE(growth.growth, 3920.0);
+    QCOMPARE(growth.percent, 35.0);
+}
+
+void TestReplacement::haemoglobinDilutedToExactly80TakesNoBlood()
+{
+    CWaterElectrolits model = manOf70();
+    model.bloodLoss = 1200;
+    model.remainingVolume = 3000;
+    // 128 × 3000 / (3000 + 1200 + 600) is 80.
+    const ReplacementPlan plan = model.PlanReplacement(128, russian);
+    QVERIFY(model.hb == 80.0);
+    QCOMPARE(plan.wholeBlood, 0.0);
+    QCOMPARE(plan.redCellMass, 0.0);
+    QCOMPARE(plan.colloids, 1200.0);
+    QCOMPARE(plan.ratioText, QString());
+
+    const ReplacementPlan justBelow = model.PlanReplacement(127.99, russian);
+    QVERIFY(justBelow.wholeBlood > 0);
+    QVERIFY(justBelow.ratioText.startsWith(QStringLiteral("[кровопотеря мл]:[кровь мл]=")));
+}
+
+void TestReplacement::zeroMassIsAnInvalidOperationAfterTheInfusionPage()
+{
+    CWaterElectrolits model;
+    model.SetPatient(180, true, 0);
+    const std::optional<ShockIndexPick> pick =
+        PickShockIndex(model, {120, 80}, {QStringLiteral("120"), QStringLiteral("40")}, russian);
+    QVERIFY(pick);
+    QCOMPARE(pick->update.message, floatingPointMessage(FloatingPointFault::InvalidOperation));
+    QCOMPARE(pick->update.textOf(QStringLiteral("lblBL5")), QStringLiteral("40,0"));
+    QCOMPARE(pick->update.textOf(QStringLiteral("lblBL6")), QStringLiteral("0,0"));
+    QCOMPARE(textsOf(pick->update, infusionPage),
+             (QStringList{"", "", "", "1:", "1:", "1:", "", "", "0", "0,0%", "0,0%", "0,0%"}));
+    QCOMPARE(pick->update.textOf(QStringLiteral("lblHbEnd")), std::nullopt);
+    QCOMPARE(model.hb, 120.0);
+    QCOMPARE(pick->point, QPointF(120, 80));
+}
+
+void TestReplacement::crystalloidsAre750ForEveryMass_data()
+{
+    QTest::addColumn<double>("mass");
+    QTest::addColumn<bool>("male");
+
+    QTest::newRow("man 70") << 70.0 << true;
+    QTest::newRow("woman 55.5") << 55.5 << false;
+    QTest::newRow("man 3.3") << 3.3 << true;
+    QTest::newRow("negative ideal mass") << -29.6 << true;
+}
+
+void TestReplacement::crystalloidsAre750ForEveryMass()
+{
+    QFETCH(double, mass);
+    QFETCH(bool, male);
+
+    CWaterElectrolits model;
+    model.SetPatient(0, male, mass);
+    model.EstimateBloodLoss(120, 80);
+    const ReplacementPlan plan = model.PlanReplacement(120, russian);
+    QCOMPARE(FormatNumber(NumberPattern::WholeOrEmpty, plan.crystalloids, russian), QStringLiteral("750"));
+}
+
+QTEST_GUILESS_MAIN(TestReplacement)
+#include "test_replacement.moc"

@@ -1,0 +1,169 @@
+#include "fluids/clswaterelectrolits.h"
+#include "fluids/dilution_calculators.h"
+#include "fluids/floating_point_fault.h"
+#include "fluids/sector_distribution.h"
+
+#include <QLocale>
+#include <QTest>
+
+namespace {
+
+const QLocale russian(QLocale::Russian, QLocale::Russia);
+
+enum class Patient { None, Man70, Woman70 };
+
+CWaterElectrolits modelOf(Patient patient)
+{
+    CWaterElectrolits model;
+    if (patient != Patient::None)
+        model.SetPatient(180, patient == Patient::Man70, 70);
+    return model;
+}
+
+const QStringList sectorOutputs{"lblSol0",  "lblSol1",  "lblSol2",  "lblSol00", "lblSol10",
+                                "lblSol20", "lblSol01", "lblSol11", "lblSol21"};
+
+const QString noMessage = QStringLiteral("none");
+
+QString messageText(const FormUpdate &update)
+{
+    return update.message ? update.message->text : noMessage;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Patient)
+
+class TestSectorsAndCalculators : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sectors_data();
+    void sectors();
+    void emptyVolumeDoesNothing();
+    void calculators_data();
+    void calculators();
+    void onlyTagsOneToFourAreCalculators();
+};
+
+void TestSectorsAndCalculators::sectors_data()
+{
+    QTest::addColumn<Patient>("patient");
+    QTest::addColumn<QString>("volume");
+    QTest::addColumn<QStringList>("shares"); // plasma, interstitial, cells; each glucose, crystalloids, colloids
+    QTest::addColumn<QString>("message");
+
+    const QStringList man900{"60,0", "180,0", "900,0", "240,0", "720,0", "0,0", "600,0", "0,0", "0,0"};
+    const QStringList zeros(9, QStringLiteral("0,0"));
+    QTest::newRow("man, 900 ml") << Patient::Man70 << "900" << man900 << noMessage;
+    QTest::newRow("woman, 900 ml: the same shares") << Patient::Woman70 << "900" << man900 << noMessage;
+    QTest::newRow("before Да") << Patient::None << "900" << zeros << noMessage;
+    QTest::newRow("volume 0") << Patient::Man70 << "0" << zeros << noMessage;
+    QTest::newRow("not a number reads as 0") << Patient::Man70 << "abc" << zeros << noMessage;
+    QTest::newRow("fractional volume") << Patient::Man70 << "100.5"
+                                       << QStringList{"6,7", "20,1", "100,5", "26,8", "80,4", "0,0", "67,0", "0,0",
+                                                      "0,0"}
+                                       << noMessage;
+    QTest::newRow("volume beyond range") << Patient::Man70 << "1e999" << QStringList{} << "Floating point overflow";
+}
+
+void TestSectorsAndCalculators::sectors()
+{
+    QFETCH(Patient, patient);
+    QFETCH(QString, volume);
+    QFETCH(QStringList, shares);
+    QFETCH(QString, message);
+
+    const CWaterElectrolits model = modelOf(patient);
+    const FormUpdate update = DistributeOverSectors(model, volume, russian);
+    QCOMPARE(messageText(update), message);
+    QStringList written;
+    for (const auto &[name, text] : update.texts)
+        written << text;
+    QCOMPARE(written, shares);
+    if (!shares.isEmpty()) {
+        for (int i = 0; i < sectorOutputs.size(); ++i)
+            QCOMPARE(update.texts.at(i).first, sectorOutputs.at(i));
+    }
+}
+
+void TestSectorsAndCalculators::emptyVolumeDoesNothing()
+{
+    const FormUpdate update = DistributeOverSectors(modelOf(Patient::Man70), QString(), russian);
+    QVERIFY(update.texts.isEmpty());
+    QVERIFY(!update.message);
+}
+
+void TestSectorsAndCalculators::calculators_data()
+{
+    QTest::addColumn<Patient>("patient");
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("message");
+
+    const QString inputError = QStringLiteral("Введите данные");
+    const QString byZero = QStringLiteral("Floating point division by zero");
+    const QString invalid = QStringLiteral("Invalid floating point operation");
+
+    QTest::newRow("1 man: 95.51") << Patient::Man70 << 1 << "120" << "1000" << "96" << noMessage;
+    QTest::newRow("2 man") << Patient::Man70 << 2 << "40" << "30" << "1225" << noMessage;
+    QTest::newRow("3 man: 120.6") << Patient::Man70 << 3 << "96" << "1000" << "121" << noMessage;
+    QTest::newRow("4 man") << Patient::Man70 << 4 << "30" << "40" << "1225" << noMessage;
+    QTest::newRow("1 woman") << Patient::Woman70 << 1 << "120" << "1000" << "94" << noMessage;
+    QTest::newRow("2 woman: 1137.5 rounds up") << Patient::Woman70 << 2 << "40" << "30" << "1138" << noMessage;
+    QTest::newRow("3 woman") << Patient::Woman70 << 3 << "96" << "1000" << "123" << noMessage;
+    QTest::newRow("4 woman") << Patient::Woman70 << 4 << "30" << "40" << "1138" << noMessage;
+
+    QTest::newRow("1 empty first field") << Patient::Man70 << 1 << "" << "1000" << "" << inputError;
+    QTest::newRow("3 empty second field") << Patient::Man70 << 3 << "96" << "" << "" << inputError;
+    QTest::newRow("2 target equal to start") << Patient::Man70 << 2 << "40" << "40" << "" << inputError;
+    QTest::newRow("2 target above start") << Patient::Man70 << 2 << "30" << "40" << "" << inputError;
+    QTest::newRow("4 target below start") << Patient::Man70 << 4 << "40" << "30" << "" << inputError;
+    QTest::newRow("4 target equal to start") << Patient::Man70 << 4 << "40" << "40" << "" << inputError;
+    QTest::newRow("2 start 0, negative target") << Patient::Man70 << 2 << "0" << "-5" << "" << noMessage;
+
+    QTest::newRow("1 before Да") << Patient::None << 1 << "120" << "1000" << "" << byZero;
+    QTest::newRow("1 before Да, nothing added") << Patient::None << 1 << "120" << "0" << "" << invalid;
+    QTest::newRow("2 before Да gives 0") << Patient::None << 2 << "40" << "30" << "" << noMessage;
+    QTest::newRow("4 before Да gives 0") << Patient::None << 4 << "30" << "40" << "" << noMessage;
+    QTest::newRow("3 before Да, nothing removed") << Patient::None << 3 << "96" << "0" << "" << invalid;
+    QTest::newRow("3 removing the whole blood volume") << Patient::Man70 << 3 << "96" << "4900" << "" << byZero;
+    QTest::newRow("3 removing it all from a value of 0") << Patient::Man70 << 3 << "0" << "4900" << "" << invalid;
+    QTest::newRow("1 value beyond range") << Patient::Man70 << 1 << "1e999" << "1000" << ""
+                                          << "Floating point overflow";
+}
+
+void TestSectorsAndCalculators::calculators()
+{
+    QFETCH(Patient, patient);
+    QFETCH(int, tag);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, result);
+    QFETCH(QString, message);
+
+    const DilutionCalculator *calculator = DilutionCalculatorForTag(tag);
+    QVERIFY(calculator);
+    const FormUpdate update = RunDilutionCalculator(modelOf(patient), *calculator, first, second, russian);
+    const QString label = QStringLiteral("lblGG") + QString::number(tag);
+    QCOMPARE(update.texts.constFirst(), std::make_pair(label, QString()));
+    QCOMPARE(update.textOf(label), result);
+    QCOMPARE(messageText(update), message);
+    if (update.message && message == QStringLiteral("Введите данные")) {
+        QCOMPARE(*update.message, inputErrorMessage());
+        QCOMPARE(update.message->title, QStringLiteral("Ошибка ввода"));
+    }
+}
+
+void TestSectorsAndCalculators::onlyTagsOneToFourAreCalculators()
+{
+    QVERIFY(!DilutionCalculatorForTag(0));
+    QVERIFY(!DilutionCalculatorForTag(5));
+    QCOMPARE(QString::fromLatin1(DilutionCalculatorForTag(3)->resultLabel), QStringLiteral("lblGG3"));
+}
+
+QTEST_GUILESS_MAIN(TestSectorsAndCalculators)
+#include "test_sectors_and_calculators.moc"

@@ -1,0 +1,6 @@
+#pragma once
+
+// Daily physiological fluid requirement per kilogram of body mass (ml/kg) by age, as the
+// previous-day plan and the intra-operative infusion count it: 30 up to 60 years,
+// 25 over 60 up to 70, 20 over 70.
+double requirementPerKgByAge(float age);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "shell/calculator_window.h"
+#include "ui_hbalans.h"
+
+#include <QButtonGroup>
+
+// Water balance of a period of hours.
+class Hbalans : public CalculatorWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Hbalans(QWidget *parent = nullptr);
+
+private:
+    void Command1Click();
+    void Command2Click();
+
+    Ui::hbalans ui;
+    // The options of the frame "Дыхание", identified by the breathing they stand for.
+    QButtonGroup m_breathing;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "shell/calculator_window.h"
+#include "ui_infus1frm.h"
+
+// Infusion for the time of an operation, split into crystalloids, colloids and blood products.
+class Infus1Frm : public CalculatorWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Infus1Frm(QWidget *parent = nullptr);
+
+private:
+    void Command1Click();
+    void Command2Click();
+
+    Ui::infus1frm ui;
+};

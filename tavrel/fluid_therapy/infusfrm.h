@@ -1,0 +1,21 @@
+#pragma once
+
+#include "shell/calculator_window.h"
+#include "ui_infusfrm.h"
+
+// Infusion plan with the previous day's water balance carried over.
+class InfusFrm : public CalculatorWindow
+{
+    Q_OBJECT
+
+public:
+    explicit InfusFrm(QWidget *parent = nullptr);
+
+private:
+    void Command1Click();
+    void Command2Click();
+    void Combo2Click();
+    void Combo3Click();
+
+    Ui::infusFrm ui;
+};

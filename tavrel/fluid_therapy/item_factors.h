@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <span>
+
+// A list item and the factor it stands for (ml per kg, ml per hour and the like).
+struct ItemFactor {
+    QString item;
+    double factor;
+};
+
+// The factor of the item that the list's text spells exactly (TextEquals), or nothing
+// when the text is none of the items.
+std::optional<double> factorOfItem(std::span<const ItemFactor> table, const QString &listText);

@@ -1,0 +1,70 @@
+#include "fluid_therapy/acute_blood_loss.h"
+
+#include "form_checks.h"
+
+#include <QTest>
+
+using namespace FormChecks;
+
+class TestAcuteBloodLoss : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void compute_data();
+    void compute();
+};
+
+namespace
+{
+
+FormTexts patient(const char *mass, const char *sex, const char *loss)
+{
+    return emptyWith(AcuteBloodLoss::inputFields(), { { "Text1", mass }, { "Combo1", sex }, { "Text2", loss } });
+}
+
+QStringList outputs(const char *colloids, const char *blood, const char *crystalloids, const char *replacement,
+    const char *bloodVolume, const char *lossPercent)
+{
+    return lines({ "Label14", "Label15", "Label13", "Label12", "Label10", "Label11" },
+        { colloids, blood, crystalloids, replacement, bloodVolume, lossPercent });
+}
+
+} // namespace
+
+void TestAcuteBloodLoss::compute_data()
+{
+    QTest::addColumn<FormTexts>("inputs");
+    addUpdateColumns();
+
+    QTest::newRow("male 70 kg, 1000 ml: band 3")
+        << patient("70", "мужской", "1000") << outputs("325", "650", "325", "1300", "5250", "19,04762") << QString();
+    QTest::newRow("female 60 kg, 500 ml: band 2")
+        << patient("60", "женский", "500") << outputs("250", "0", "250", "500", "3900", "12,82051") << QString();
+    QTest::newRow("male 70 kg, 150 ml: band 1")
+        << patient("70", "мужской", "150") << outputs("0", "0", "150", "150", "5250", "2,857143") << QString();
+    QTest::newRow("female 70 kg, 3000 ml: band 6")
+        << patient("70", "женский", "3000") << outputs("2250", "3000", "2250", "7500", "4550", "65,93407") << QString();
+    QTest::newRow("no mass: band 6 and the loss against 1 ml")
+        << patient("", "мужской", "300") << outputs("225", "300", "225", "750", "0", "30000") << QString();
+    QTest::newRow("female 10 kg, 150 ml: band 3 overrides band 1")
+        << patient("10", "женский", "150") << outputs("48,75", "97,5", "48,75", "195", "650", "23,07692") << QString();
+
+    QTest::newRow("sex emptied by the reset")
+        << patient("70", "", "1000") << QStringList() << missingChoice("Ну и какой-же все-таки пол?");
+    QTest::newRow("sex typed with a trailing blank")
+        << patient("70", "мужской ", "1000") << QStringList() << missingChoice("Ну и какой-же все-таки пол?");
+    QTest::newRow("sex typed in capitals")
+        << patient("70", "Женский", "1000") << QStringList() << missingChoice("Ну и какой-же все-таки пол?");
+    QTest::newRow("blood loss beyond single range")
+        << patient("70", "мужской", "1e39") << outputs("", "", "", "", "", "") << computationFault;
+}
+
+void TestAcuteBloodLoss::compute()
+{
+    QFETCH(FormTexts, inputs);
+    compareWithRow(AcuteBloodLoss::compute(inputs, russian()));
+}
+
+QTEST_GUILESS_MAIN(TestAcuteBloodLoss)
+#include "test_acute_blood_loss.moc"

@@ -1,0 +1,22 @@
+#include "nutrition/epit.h"
+
+#include "nutrition/enteral.h"
+#include "nutrition/needs_in_trof1.h"
+
+#include <QLocale>
+
+Epit::Epit(QWidget *parent) : CalculatorWindow(parent)
+{
+    ui.setupUi(this);
+    setCancelButton(ui.Command2);
+    keepTypedText(ui.Combo1);
+
+    connect(ui.Command1, &QPushButton::clicked, this, &Epit::Command1Click);
+    connect(ui.Command2, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void Epit::Command1Click()
+{
+    const trofic::NeedsRun needs = runNeedsInTrof1();
+    apply(trofic::CalcEnteral(needs, ui.Combo1->currentText(), QLocale()));
+}

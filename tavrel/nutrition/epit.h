@@ -1,0 +1,18 @@
+#pragma once
+
+#include "shell/calculator_window.h"
+#include "ui_epit.h"
+
+// Enteral nutrition with a balanced formula.
+class Epit : public CalculatorWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Epit(QWidget *parent = nullptr);
+
+private:
+    void Command1Click();
+
+    Ui::epit ui;
+};

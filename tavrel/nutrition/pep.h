@@ -1,0 +1,18 @@
+#pragma once
+
+#include "shell/calculator_window.h"
+#include "ui_pep.h"
+
+// Parenteral nutrition: daily volumes and highest rates of the chosen solutions.
+class Pep : public CalculatorWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Pep(QWidget *parent = nullptr);
+
+private:
+    void Command1Click();
+
+    Ui::pep ui;
+};

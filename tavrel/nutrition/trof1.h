@@ -1,0 +1,23 @@
+#pragma once
+
+#include "shell/calculator_window.h"
+#include "ui_trof1.h"
+
+// Nutrition needs from the patient's data and clinical factors; opens the follow-ups.
+class Trof1 : public CalculatorWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Trof1(QWidget *parent = nullptr);
+
+    FormTexts needsInputs() const;
+    // As "подсчет": the needs from the current inputs into the outputs and the run's
+    // record. False when it stopped with a message.
+    bool computeNeeds();
+
+private:
+    void Command2Click();
+
+    Ui::trof1 ui;
+};
