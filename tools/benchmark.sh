@@ -13,13 +13,14 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-bench -j"$(nproc)" --target minimal_qt tavrel fluids >/dev/null
+cmake --build build-bench -j"$(nproc)" --target minimal_qt tavrel fluids cardio_assess >/dev/null
 
 # Each case: a name, then the command. Programs are added here as they arrive.
 cases=(
     "minimal_qt" "build-bench/benchmarks/minimal_qt"
     "tavrel" "build-bench/tavrel/tavrel --scenario benchmarks/scenarios/empty.scn"
     "fluids" "build-bench/fluids/fluids --scenario benchmarks/scenarios/empty.scn"
+    "cardio_assess" "build-bench/cardio_assess/cardio_assess -ns --scenario benchmarks/scenarios/empty.scn"
 )
 
 # fluids: a move over the chart replaces the points of the two guide lines and must not

@@ -1,0 +1,20 @@
+#include "aboutunit.h"
+
+#include "glyphs.h"
+#include "window_placement.h"
+
+
+TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
+{
+    ui.setupUi(this);
+    setFixedSize(size());
+    ui.BitBtn1->setIcon(glyph(Glyph::Ok));
+    centreOnScreen(this);
+
+    connect(ui.BitBtn1, &QPushButton::clicked, this, &TAboutForm::BitBtn1Click);
+}
+
+void TAboutForm::BitBtn1Click()
+{
+    accept();
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <array>
+
+// Degrees of membership (0 to 1) in the four adaptation classes, classes 1 to 4 in order.
+using Memberships = std::array<double, 4>;
+
+// The memberships that belong to an adaptation index. Neighbouring classes overlap on
+// smooth transitions, within which their memberships add up to 1.
+Memberships classMembership(double adaptationIndex);

@@ -1,0 +1,137 @@
+#include "mainunit.h"
+
+#include "aboutunit.h"
+#include "glyphs.h"
+#include "helpunit.h"
+#include "repunit.h"
+#include "window_placement.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QMessageBox>
+
+TMainForm::TMainForm(QWidget *parent) : QWidget(parent)
+{
+    ui.setupUi(this);
+    setFixedSize(size());
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    ui.BitBtn1->setIcon(glyph(Glyph::Compute));
+    ui.BitBtn4->setIcon(glyph(Glyph::Report));
+    ui.BitBtn2->setIcon(glyph(Glyph::Help));
+    ui.BitBtn3->setIcon(glyph(Glyph::About));
+    ui.BitBtn5->setIcon(glyph(Glyph::Exit));
+    FormCreate();
+    // As in a group of options everywhere on the desktop, Tab enters a group at its chosen option.
+    for (QRadioButton *option :
+         {ui.RadioButton1, ui.RadioButton2, ui.RadioButton3, ui.RadioButton4, ui.RadioButton5}) {
+        option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        connect(option, &QRadioButton::toggled, option, [option](bool checked) {
+            option->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+        });
+    }
+
+    RepForm = new TRepForm(this);
+    HelpForm = new THelpForm(this);
+    AboutForm = new TAboutForm(this);
+    centreOnScreen(this);
+
+    connect(ui.BitBtn1, &QPushButton::clicked, this, &TMainForm::BitBtn1Click);
+    connect(ui.BitBtn4, &QPushButton::clicked, this, &TMainForm::BitBtn4Click);
+    connect(ui.BitBtn2, &QPushButton::clicked, this, &TMainForm::BitBtn2Click);
+    connect(ui.BitBtn3, &QPushButton::clicked, this, &TMainForm::BitBtn3Click);
+    connect(ui.BitBtn5, &QPushButton::clicked, this, &TMainForm::BitBtn5Click);
+}
+
+void TMainForm::FormCreate()
+{
+    ui.Label14->clear();
+}
+
+Assessment::Inputs TMainForm::inputs() const
+{
+    using Assessment::Build;
+    Assessment::Inputs inputs;
+    inputs.systolic = ui.Edit3->text();
+    inputs.diastolic = ui.Edit4->text();
+    inputs.pulse = ui.Edit2->text();
+    inputs.mass = ui.Edit5->text();
+    inputs.height = ui.Edit6->text();
+    inputs.age = ui.Edit10->text();
+    inputs.sex = ui.RadioButton2->isChecked() ? Assessment::Sex::Female : Assessment::Sex::Male;
+    inputs.build = ui.RadioButton3->isChecked()   ? Build::Asthenic
+                   : ui.RadioButton5->isChecked() ? Build::Hypersthenic
+                                                  : Build::Normosthenic;
+    return inputs;
+}
+
+void TMainForm::BitBtn1Click()
+{
+    const std::optional<Assessment::Results> results = Assessment::assess(inputs(), QLocale());
+    if (results)
+        showResults(*results);
+    else
+        showInputError();
+}
+
+void TMainForm::showResults(const Assessment::Results &results)
+{
+    ui.Edit7->setText(results.expectedSystolic);
+    ui.Edit8->setText(results.expectedDiastolic);
+    ui.Edit9->setText(results.optimalMass);
+    classMembership_ = results.memberships;
+    ui.Chart1->showMemberships(classMembership_);
+    ui.Edit11->setText(results.kerdoIndex);
+    ui.Label14->setText(results.kerdoRating);
+    ui.Memo1->clear();
+    ui.BitBtn4->setEnabled(true);
+}
+
+// The memberships, the comments and the report button keep what the last success left.
+void TMainForm::showInputError()
+{
+    for (QLineEdit *output : {ui.Edit7, ui.Edit8, ui.Edit9, ui.Edit11})
+        output->clear();
+    ui.Label14->clear();
+    ui.Chart1->removeBars();
+    QMessageBox box(QMessageBox::Critical, Assessment::inputErrorTitle, Assessment::inputErrorText, QMessageBox::Ok,
+                    this);
+    box.exec();
+}
+
+void TMainForm::BitBtn4Click()
+{
+    ReportContent content;
+    content.name = ui.Edit1->text();
+    content.age = ui.Edit10->text();
+    content.systolic = ui.Edit3->text();
+    content.diastolic = ui.Edit4->text();
+    content.expectedSystolic = ui.Edit7->text();
+    content.expectedDiastolic = ui.Edit8->text();
+    content.mass = ui.Edit5->text();
+    content.optimalMass = ui.Edit9->text();
+    content.kerdoRating = ui.Label14->text();
+    content.pulse = ui.Edit2->text();
+    content.height = ui.Edit6->text();
+    content.memberships = classMembership_;
+    content.comments = ui.Memo1->toPlainText();
+    content.date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    RepForm->fill(content);
+    RepForm->preview(this);
+}
+
+void TMainForm::BitBtn2Click()
+{
+    HelpForm->exec();
+}
+
+void TMainForm::BitBtn3Click()
+{
+    AboutForm->exec();
+}
+
+void TMainForm::BitBtn5Click()
+{
+    ui.RxGIFAnimator1->stop();
+    ui.RxGIFAnimator1->setEnabled(false);
+    close();
+}

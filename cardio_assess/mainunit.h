@@ -1,0 +1,40 @@
+#pragma once
+
+#include "assessment.h"
+#include "ui_mainunit.h"
+
+#include <QWidget>
+
+class TAboutForm;
+class THelpForm;
+class TRepForm;
+
+// The assessment window: inputs, results, the membership chart and the comments.
+class TMainForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TMainForm(QWidget *parent = nullptr);
+
+    // The memberships of the last successful computation, all 0 before the first.
+    const Memberships &classMembership() const { return classMembership_; }
+
+private:
+    void FormCreate();
+    void BitBtn1Click();
+    void BitBtn4Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn5Click();
+
+    Assessment::Inputs inputs() const;
+    void showResults(const Assessment::Results &results);
+    void showInputError();
+
+    Ui::TMainForm ui;
+    Memberships classMembership_{};
+    TRepForm *RepForm;
+    THelpForm *HelpForm;
+    TAboutForm *AboutForm;
+};

@@ -1,0 +1,50 @@
+#include "page_canvas.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+
+PageCanvas::PageCanvas(QPainter &painter)
+    : painter_(painter), dotsPerMm_(painter.device()->logicalDpiX() / 25.4)
+{
+}
+
+QRectF PageCanvas::rect(double left, double top, double width, double height) const
+{
+    return QRectF(dots(left), dots(top), dots(width), dots(height));
+}
+
+QRectF PageCanvas::rect(const QRectF &millimetres) const
+{
+    return rect(millimetres.left(), millimetres.top(), millimetres.width(), millimetres.height());
+}
+
+QPointF PageCanvas::point(double x, double y) const
+{
+    return QPointF(dots(x), dots(y));
+}
+
+void PageCanvas::setFont(double pointSize, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    painter_.setFont(font);
+}
+
+void PageCanvas::text(const QRectF &millimetres, int flags, const QString &text)
+{
+    painter_.drawText(rect(millimetres), flags, text);
+}
+
+void PageCanvas::line(double x1, double y1, double x2, double y2, double widthMm)
+{
+    painter_.setPen(QPen(Qt::black, dots(widthMm)));
+    painter_.drawLine(point(x1, y1), point(x2, y2));
+}
+
+void PageCanvas::frame(const QRectF &millimetres, double widthMm)
+{
+    painter_.setPen(QPen(Qt::black, dots(widthMm)));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRect(rect(millimetres));
+}

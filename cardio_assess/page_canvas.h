@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFont>
+#include <QPointF>
+#include <QRectF>
+
+class QPainter;
+class QString;
+
+// Drawing in millimetres on any paint device, whatever its resolution. Fonts keep their
+// point sizes, which the device already maps to its resolution.
+class PageCanvas
+{
+public:
+    explicit PageCanvas(QPainter &painter);
+
+    QPainter &painter() const { return painter_; }
+    QRectF rect(double left, double top, double width, double height) const;
+    QRectF rect(const QRectF &millimetres) const;
+    QPointF point(double x, double y) const;
+    double dots(double millimetres) const { return millimetres * dotsPerMm_; }
+
+    void setFont(double pointSize, bool bold = false);
+    void text(const QRectF &millimetres, int flags, const QString &text);
+    void line(double x1, double y1, double x2, double y2, double widthMm = 0.2);
+    void frame(const QRectF &millimetres, double widthMm = 0.2);
+
+private:
+    QPainter &painter_;
+    double dotsPerMm_;
+};

@@ -1,0 +1,84 @@
+#include "repunit.h"
+
+#include "report_page.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace {
+
+void useReportPage(QPrinter &printer)
+{
+    printer.setFullPage(true); // the page draws its own margins from the paper's corner
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
+                                      QPageLayout::Millimeter));
+}
+
+// The text elements of the report and the part of the content each one shows.
+struct ReportLabel
+{
+    QLabel *Ui::TRepForm::*label;
+    QString ReportContent::*text;
+};
+
+constexpr ReportLabel reportLabels[] = {
+    {&Ui::TRepForm::QRLabel4, &ReportContent::name},
+    {&Ui::TRepForm::QRLabel5, &ReportContent::age},
+    {&Ui::TRepForm::QRLabel13, &ReportContent::systolic},
+    {&Ui::TRepForm::QRLabel14, &ReportContent::diastolic},
+    {&Ui::TRepForm::QRLabel15, &ReportContent::expectedSystolic},
+    {&Ui::TRepForm::QRLabel16, &ReportContent::expectedDiastolic},
+    {&Ui::TRepForm::QRLabel20, &ReportContent::mass},
+    {&Ui::TRepForm::QRLabel21, &ReportContent::optimalMass},
+    {&Ui::TRepForm::QRLabel23, &ReportContent::kerdoRating},
+    {&Ui::TRepForm::QRLabel26, &ReportContent::pulse},
+    {&Ui::TRepForm::QRLabel27, &ReportContent::height},
+};
+
+} // namespace
+
+TRepForm::TRepForm(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    ui.setupUi(this);
+}
+
+void TRepForm::fill(const ReportContent &content)
+{
+    for (const ReportLabel &element : reportLabels)
+        (ui.*element.label)->setText(content.*element.text);
+    chartBars_ = content.memberships;
+    ui.QRMemo3->setPlainText(content.comments);
+    date_ = content.date;
+}
+
+ReportContent TRepForm::content() const
+{
+    ReportContent content;
+    for (const ReportLabel &element : reportLabels)
+        content.*element.text = (ui.*element.label)->text();
+    content.memberships = chartBars_;
+    content.comments = ui.QRMemo3->toPlainText();
+    content.date = date_;
+    return content;
+}
+
+void TRepForm::preview(QWidget *owner)
+{
+    QPrinter printer(QPrinter::HighResolution); // made only now: it may ask the print system
+    useReportPage(printer);
+    QPrintPreviewDialog dialog(&printer, owner);
+    dialog.setWindowTitle(QStringLiteral("Предварительный просмотр"));
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &TRepForm::QuickRep1Print);
+    dialog.exec();
+}
+
+void TRepForm::QuickRep1Print(QPrinter *printer) const
+{
+    useReportPage(*printer);
+    QPainter painter(printer);
+    paintReportPage(painter, content(), QLocale());
+}

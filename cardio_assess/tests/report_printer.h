@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class MainFormDriver;
+
+// What came of pressing "Отчет": the preview that opened and the text of the page it
+// printed to a PDF file, read back with pdftotext.
+struct PrintedReport
+{
+    bool previewOpened = false;
+    QString previewTitle;
+    int previewPages = 0;
+    QString pdfInfo; // pdfinfo's summary: page count and size
+    QString text;    // pdftotext -layout
+};
+
+// Presses "Отчет" and, inside the preview, prints its document to `pdfPath` the way the
+// preview's own printing does: through the preview's paint request.
+PrintedReport printReport(MainFormDriver &driver, const QString &pdfPath);

@@ -1,0 +1,201 @@
+#include "animated_picture.h"
+#include "main_form_driver.h"
+#include "modal_answer.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTest>
+#include <QtCharts/QXYSeries>
+#include <QtCharts/QChartView>
+
+namespace {
+
+const QString inputError = QStringLiteral("Error|Ошибка ввода.|%1|1").arg(int(QMessageBox::Critical));
+
+QList<QPointF> chartBars(const MainFormDriver &driver)
+{
+    const auto *view = driver.control<QChartView>("Chart1");
+    const auto *series = view->chart()->findChild<QXYSeries *>(QStringLiteral("Series1"));
+    return series ? series->points() : QList<QPointF>{QPointF(-1, -1)};
+}
+
+const char *const resultFields[] = {"Edit7", "Edit8", "Edit9", "Edit11", "Label14"};
+
+} // namespace
+
+class TestMainForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startState();
+    void tabOrderOfTheInputs();
+    void successShowsResultsAndBars();
+    void failureKeepsTheLastSuccess_data();
+    void failureKeepsTheLastSuccess();
+    void failureBeforeAnySuccessKeepsReportDisabled();
+    void helpWindowIsModalAndReadOnly();
+    void aboutWindowShowsTheVersion();
+    void exitStopsTheAnimation();
+};
+
+void TestMainForm::startState()
+{
+    MainFormDriver driver;
+    QCOMPARE(driver.form().objectName(), QStringLiteral("MainForm"));
+    QCOMPARE(driver.form().windowTitle(), QStringLiteral("Norvik v4.0"));
+    QCOMPARE(driver.text("Label14"), QString());
+    QVERIFY(!driver.control<QPushButton>("BitBtn4")->isEnabled());
+    QVERIFY(driver.control<QRadioButton>("RadioButton1")->isChecked());
+    QVERIFY(driver.control<QRadioButton>("RadioButton4")->isChecked());
+    QCOMPARE(driver.form().classMembership(), (Memberships{0, 0, 0, 0}));
+    for (const char *output : {"Edit7", "Edit8", "Edit9", "Edit11"}) {
+        const QLineEdit *edit = driver.control<QLineEdit>(output);
+        QVERIFY2(edit->isReadOnly(), output);
+        QVERIFY2(!(edit->focusPolicy() & Qt::TabFocus), output);
+    }
+}
+
+void TestMainForm::tabOrderOfTheInputs()
+{
+    MainFormDriver driver;
+    QApplication::setActiveWindow(&driver.form());
+    QVERIFY(QTest::qWaitForWindowActive(&driver.form()));
+    driver.control<QLineEdit>("Edit1")->setFocus();
+    QStringList order{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 9; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order.append(QApplication::focusWidget()->objectName());
+    }
+    // Tab enters a group of options at its chosen one.
+    QCOMPARE(order, (QStringList{"Edit1", "Edit3", "Edit4", "RadioButton1", "Edit2", "Edit6", "Edit5", "RadioButton4",
+                                 "Edit10", "BitBtn1"}));
+}
+
+void TestMainForm::successShowsResultsAndBars()
+{
+    MainFormDriver driver;
+    driver.enterExamplePatient();
+    driver.setText("Memo1", QStringLiteral("прежний комментарий"));
+    QCOMPARE(driver.compute(), QString());
+
+    QCOMPARE(driver.text("Edit7"), QStringLiteral("126"));
+    QCOMPARE(driver.text("Edit8"), QStringLiteral("80"));
+    QCOMPARE(driver.text("Edit9"), QStringLiteral("71"));
+    QCOMPARE(driver.text("Edit11"), QStringLiteral("-14"));
+    QCOMPARE(driver.text("Label14"), QStringLiteral("Нормальный баланс"));
+    const QList<QPointF> bars = chartBars(driver);
+    QCOMPARE(bars.size(), 4);
+    for (int k = 0; k < 4; ++k)
+        QCOMPARE(bars[k].x(), double(k + 1));
+    QVERIFY(qAbs(bars[0].y() - 0.03125) < 1e-9);
+    QVERIFY(qAbs(bars[1].y() - 0.96875) < 1e-9);
+    QCOMPARE(bars[2].y(), 0.0);
+    QCOMPARE(bars[3].y(), 0.0);
+    QCOMPARE(driver.text("Memo1"), QString());
+    QVERIFY(driver.control<QPushButton>("BitBtn4")->isEnabled());
+}
+
+void TestMainForm::failureKeepsTheLastSuccess_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("empty pulse") << QByteArray("Edit2") << "";
+    QTest::newRow("fractional mass") << QByteArray("Edit5") << "70.5";
+    QTest::newRow("age with a full stop") << QByteArray("Edit10") << "40.5";
+    QTest::newRow("systolic 251") << QByteArray("Edit3") << "251";
+    QTest::newRow("pressure difference 9") << QByteArray("Edit4") << "111";
+    QTest::newRow("height 99") << QByteArray("Edit6") << "99";
+}
+
+void TestMainForm::failureKeepsTheLastSuccess()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QString, text);
+    MainFormDriver driver;
+    driver.enterExamplePatient();
+    QCOMPARE(driver.compute(), QString());
+    const Memberships success = driver.form().classMembership();
+    driver.setText("Memo1", QStringLiteral("комментарий врача"));
+
+    driver.setText(field.constData(), text);
+    QCOMPARE(driver.compute(), inputError);
+
+    for (const char *output : resultFields)
+        QVERIFY2(driver.text(output).isEmpty(), output);
+    QVERIFY(chartBars(driver).isEmpty());
+    QCOMPARE(driver.form().classMembership(), success);
+    QCOMPARE(driver.text("Memo1"), QStringLiteral("комментарий врача"));
+    QVERIFY(driver.control<QPushButton>("BitBtn4")->isEnabled());
+}
+
+void TestMainForm::failureBeforeAnySuccessKeepsReportDisabled()
+{
+    MainFormDriver driver;
+    driver.enterExamplePatient();
+    driver.setText("Edit2", QStringLiteral("39"));
+    QCOMPARE(driver.compute(), inputError);
+    QVERIFY(!driver.control<QPushButton>("BitBtn4")->isEnabled());
+    QCOMPARE(driver.form().classMembership(), (Memberships{0, 0, 0, 0}));
+}
+
+void TestMainForm::helpWindowIsModalAndReadOnly()
+{
+    MainFormDriver driver;
+    for (int opening = 0; opening < 2; ++opening) {
+        QString title;
+        QString text;
+        bool readOnly = false;
+        const bool opened = answerModal([&] { driver.control<QPushButton>("BitBtn2")->click(); },
+                                        [&](QWidget *modal) {
+                                            title = modal->windowTitle();
+                                            const auto *memo = modal->findChild<QPlainTextEdit *>("Memo1");
+                                            text = memo->toPlainText();
+                                            readOnly = memo->isReadOnly();
+                                            modal->findChild<QPushButton *>("BitBtn1")->click();
+                                        });
+        QVERIFY(opened);
+        QCOMPARE(title, QStringLiteral("Справка"));
+        QVERIFY(readOnly);
+        for (const char *line : {"Для чего предназначена программа", "Как пользоваться программой",
+                                 "Как оценивать результат", "Внимание!", "Диапазон допустимых значений исходных данных:",
+                                 "  Пульс 40..150\n", "  Систолическое АД 40..250\n", "  Диастолическое АД 30..240\n",
+                                 "  Возраст 13..130\n", "  Масса тела 30..200\n", "  Рост 100..250\n"})
+            QVERIFY2(text.contains(QString::fromUtf8(line)), line);
+        QVERIFY(!driver.form().findChild<QDialog *>(QStringLiteral("HelpForm"))->isVisible());
+    }
+}
+
+void TestMainForm::aboutWindowShowsTheVersion()
+{
+    MainFormDriver driver;
+    QString title;
+    QString text;
+    const bool opened = answerModal([&] { driver.control<QPushButton>("BitBtn3")->click(); },
+                                    [&](QWidget *modal) {
+                                        title = modal->windowTitle();
+                                        text = modal->findChild<QLabel *>("Label1")->text();
+                                        modal->findChild<QPushButton *>("BitBtn1")->click();
+                                    });
+    QVERIFY(opened);
+    QCOMPARE(title, QStringLiteral("О программе"));
+    QVERIFY(text.startsWith(QStringLiteral("Norvik\nVer. 4.0 от 03.09.2002\n\n")));
+}
+
+void TestMainForm::exitStopsTheAnimation()
+{
+    MainFormDriver driver;
+    auto *animation = driver.control<AnimatedPicture>("RxGIFAnimator1");
+    QVERIFY(animation->isRunning());
+    driver.control<QPushButton>("BitBtn5")->click();
+    QVERIFY(!animation->isRunning());
+    QVERIFY(!animation->isEnabled());
+    QVERIFY(!driver.form().isVisible());
+}
+
+QTEST_MAIN(TestMainForm)
+#include "test_cardio_main_form.moc"
