@@ -9,7 +9,7 @@
 
 namespace {
 
-struct AxisSpec
+struct AxisLayout
 {
     double from;
     double to;
@@ -21,15 +21,15 @@ struct AxisSpec
     Qt::Alignment side;
 };
 
-constexpr AxisSpec heartRateAxis{70, 140, 0.96, u"ЧСС [1/мин]", Qt::AlignBottom};
-constexpr AxisSpec systolicAxis{30, 130, 0.95, u"АД систолическоех [мм. рт.]", Qt::AlignLeft};
+constexpr AxisLayout heartRateAxis{70, 140, 0.96, u"ЧСС [1/мин]", Qt::AlignBottom};
+constexpr AxisLayout systolicAxis{30, 130, 0.95, u"АД систолическоех [мм. рт.]", Qt::AlignLeft};
 
-QValueAxis *makeAxis(const AxisSpec &spec)
+QValueAxis *makeAxis(const AxisLayout &layout)
 {
     auto *axis = new QValueAxis;
-    axis->setRange(spec.from, spec.from + (spec.to - spec.from) / spec.share);
+    axis->setRange(layout.from, layout.from + (layout.to - layout.from) / layout.share);
     axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(spec.from);
+    axis->setTickAnchor(layout.from);
     axis->setTickInterval(10);
     axis->setMinorTickCount(0);
     axis->setLabelFormat(QStringLiteral("%.0f"));
@@ -38,7 +38,7 @@ QValueAxis *makeAxis(const AxisSpec &spec)
     axis->setLabelsFont(labelFont);
     axis->setGridLinePen(QPen(Qt::black, 1));
     axis->setLinePen(QPen(Qt::black, 1));
-    axis->setTitleText(QString::fromUtf16(spec.title));
+    axis->setTitleText(QString::fromUtf16(layout.title));
     return axis;
 }
 

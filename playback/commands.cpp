@@ -137,7 +137,7 @@ void pdfCommand(Context &context, const Arguments &args)
     context.windows.setPdfFile(args[0]);
 }
 
-struct CommandSpec
+struct CommandEntry
 {
     const char *name;
     qsizetype arguments;
@@ -145,24 +145,24 @@ struct CommandSpec
     void (*run)(Context &, const Arguments &);
 };
 
-const std::array commandSpecs{
-    CommandSpec{"menu", 1, "menu ITEM", menuCommand},
-    CommandSpec{"key", 2, "key WINDOW[.CONTROL] KEYS", keyCommand},
-    CommandSpec{"type", 2, "type WINDOW.CONTROL \"TEXT\"", typeCommand},
-    CommandSpec{"set", 2, "set WINDOW.CONTROL \"TEXT\"", setCommand},
-    CommandSpec{"pick", 2, "pick WINDOW.CONTROL \"ITEM\"", pickCommand},
-    CommandSpec{"click", 1, "click WINDOW.CONTROL", clickCommand},
-    CommandSpec{"tab", 2, "tab WINDOW \"CAPTION\"", tabCommand},
-    CommandSpec{"mouse", 4, "mouse move|down WINDOW.CONTROL X Y", mouseCommand},
-    CommandSpec{"mousepx", 4, "mousepx move|down WINDOW.CONTROL PX PY", mousePixelCommand},
-    CommandSpec{"answer", 1, "answer \"TEXT\"", answerCommand},
-    CommandSpec{"cancel", 0, "cancel", cancelCommand},
-    CommandSpec{"close", 1, "close WINDOW", closeCommand},
-    CommandSpec{"wait", 1, "wait MS", waitCommand},
-    CommandSpec{"print", 1, "print ADDRESS", printCommand},
-    CommandSpec{"expect", 2, "expect ADDRESS \"VALUE\"", expectCommand},
-    CommandSpec{"shot", 2, "shot WINDOW FILE", shotCommand},
-    CommandSpec{"pdf", 1, "pdf FILE", pdfCommand},
+const std::array commandTable{
+    CommandEntry{"menu", 1, "menu ITEM", menuCommand},
+    CommandEntry{"key", 2, "key WINDOW[.CONTROL] KEYS", keyCommand},
+    CommandEntry{"type", 2, "type WINDOW.CONTROL \"TEXT\"", typeCommand},
+    CommandEntry{"set", 2, "set WINDOW.CONTROL \"TEXT\"", setCommand},
+    CommandEntry{"pick", 2, "pick WINDOW.CONTROL \"ITEM\"", pickCommand},
+    CommandEntry{"click", 1, "click WINDOW.CONTROL", clickCommand},
+    CommandEntry{"tab", 2, "tab WINDOW \"CAPTION\"", tabCommand},
+    CommandEntry{"mouse", 4, "mouse move|down WINDOW.CONTROL X Y", mouseCommand},
+    CommandEntry{"mousepx", 4, "mousepx move|down WINDOW.CONTROL PX PY", mousePixelCommand},
+    CommandEntry{"answer", 1, "answer \"TEXT\"", answerCommand},
+    CommandEntry{"cancel", 0, "cancel", cancelCommand},
+    CommandEntry{"close", 1, "close WINDOW", closeCommand},
+    CommandEntry{"wait", 1, "wait MS", waitCommand},
+    CommandEntry{"print", 1, "print ADDRESS", printCommand},
+    CommandEntry{"expect", 2, "expect ADDRESS \"VALUE\"", expectCommand},
+    CommandEntry{"shot", 2, "shot WINDOW FILE", shotCommand},
+    CommandEntry{"pdf", 1, "pdf FILE", pdfCommand},
 };
 
 } // namespace
@@ -170,15 +170,15 @@ const std::array commandSpecs{
 void runCommand(Context &context, const QStringList &words)
 {
     const QString &name = words.first();
-    for (const CommandSpec &spec : commandSpecs) {
-        if (name != QLatin1String(spec.name))
+    for (const CommandEntry &entry : commandTable) {
+        if (name != QLatin1String(entry.name))
             continue;
         const Arguments args = words.mid(1);
-        if (args.size() < spec.arguments)
-            fail(QStringLiteral("missing argument: %1").arg(QLatin1String(spec.usage)));
-        if (args.size() > spec.arguments)
-            fail(QStringLiteral("unexpected word %1: %2").arg(quoted(args[spec.arguments]), QLatin1String(spec.usage)));
-        spec.run(context, args);
+        if (args.size() < entry.arguments)
+            fail(QStringLiteral("missing argument: %1").arg(QLatin1String(entry.usage)));
+        if (args.size() > entry.arguments)
+            fail(QStringLiteral("unexpected word %1: %2").arg(quoted(args[entry.arguments]), QLatin1String(entry.usage)));
+        entry.run(context, args);
         return;
     }
     fail(QStringLiteral("unknown command %1").arg(name));
