@@ -3,8 +3,8 @@
 #include "glyphs.h"
 #include "window_placement.h"
 
-
-TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
+TAboutForm::TAboutForm(QWidget *parent)
+    : QDialog(parent)
 {
     ui.setupUi(this);
     setFixedSize(size());

@@ -3,15 +3,17 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace {
+namespace
+{
 
 // Relative heart sizes over one beat.
-constexpr double beat[] = {0.70, 0.78, 0.90, 0.80, 0.74, 0.70, 0.70, 0.70};
+constexpr double beat[] = { 0.70, 0.78, 0.90, 0.80, 0.74, 0.70, 0.70, 0.70 };
 constexpr int frameCount = int(std::size(beat));
 
 } // namespace
 
-AnimatedPicture::AnimatedPicture(QWidget *parent) : QWidget(parent)
+AnimatedPicture::AnimatedPicture(QWidget *parent)
+    : QWidget(parent)
 {
     timer_.setInterval(120);
     connect(&timer_, &QTimer::timeout, this, &AnimatedPicture::nextFrame);

@@ -7,13 +7,14 @@
 #include <cstddef>
 #include <limits>
 
-namespace Assessment {
-namespace {
+namespace Assessment
+{
+namespace
+{
 
 constexpr double unbounded = std::numeric_limits<double>::infinity();
 
-struct Range
-{
+struct Range {
     double value;
     double lowest;
     double highest;
@@ -28,34 +29,31 @@ bool allWithin(std::initializer_list<Range> ranges)
     return true;
 }
 
-struct MassFormula
-{
+struct MassFormula {
     Sex key;
     double factor;
     double offset;
 };
 
 constexpr MassFormula massFormulas[] = {
-    {Sex::Male, 0.25, 45},
-    {Sex::Female, 0.225, 40.5},
+    { Sex::Male, 0.25, 45 },
+    { Sex::Female, 0.225, 40.5 },
 };
 
 // -1 takes 7 % off the optimal mass, +1 adds 7 %.
-struct BuildCorrection
-{
+struct BuildCorrection {
     Build key;
     int direction;
 };
 
 constexpr BuildCorrection buildCorrections[] = {
-    {Build::Asthenic, -1},
-    {Build::Normosthenic, 0},
-    {Build::Hypersthenic, +1},
+    { Build::Asthenic, -1 },
+    { Build::Normosthenic, 0 },
+    { Build::Hypersthenic, +1 },
 };
 
 // Every enumerator has its row; the return after the loop only satisfies the compiler.
-template <typename Entry, std::size_t N, typename Key>
-const Entry &rowFor(const Entry (&table)[N], Key key)
+template <typename Entry, std::size_t N, typename Key> const Entry &rowFor(const Entry (&table)[N], Key key)
 {
     for (const Entry &entry : table) {
         if (entry.key == key)
@@ -108,13 +106,9 @@ std::optional<Results> assess(const Inputs &inputs, const QLocale &locale)
     const int height = *heightRead;
     const double age = *ageRead;
     // The difference is taken in double: two extreme 32-bit values would overflow an int.
-    if (!allWithin({{double(systolic), -unbounded, 250},
-                    {double(diastolic), 30, unbounded},
-                    {double(systolic) - diastolic, 10, unbounded},
-                    {double(pulse), 40, 150},
-                    {double(mass), 30, 200},
-                    {double(height), 100, 250},
-                    {age, 13, 130}}))
+    if (!allWithin({ { double(systolic), -unbounded, 250 }, { double(diastolic), 30, unbounded },
+            { double(systolic) - diastolic, 10, unbounded }, { double(pulse), 40, 150 }, { double(mass), 30, 200 },
+            { double(height), 100, 250 }, { age, 13, 130 } }))
         return std::nullopt;
 
     Results results;
@@ -126,8 +120,8 @@ std::optional<Results> assess(const Inputs &inputs, const QLocale &locale)
 
     results.optimalMass = wholeNumberText(optimalMass(height, age, inputs.sex, inputs.build));
 
-    const double adaptationIndex =
-        0.011 * pulse + 0.014 * (systolic + age) + 0.008 * diastolic + 0.009 * (mass - height) - 0.27;
+    const double adaptationIndex
+        = 0.011 * pulse + 0.014 * (systolic + age) + 0.008 * diastolic + 0.009 * (mass - height) - 0.27;
     results.memberships = classMembership(adaptationIndex);
 
     const double kerdo = (1 - double(diastolic) / pulse) * 100;

@@ -9,32 +9,31 @@
 class QLocale;
 
 // The cardiovascular adaptation assessment of the main window ("   Расчет").
-namespace Assessment {
+namespace Assessment
+{
 
 enum class Sex { Male, Female };
 enum class Build { Asthenic, Normosthenic, Hypersthenic };
 
 // The texts of the input boxes and the choices, as the window holds them.
-struct Inputs
-{
-    QString systolic;  // Edit3
+struct Inputs {
+    QString systolic; // Edit3
     QString diastolic; // Edit4
-    QString pulse;     // Edit2
-    QString mass;      // Edit5
-    QString height;    // Edit6
-    QString age;       // Edit10
+    QString pulse; // Edit2
+    QString mass; // Edit5
+    QString height; // Edit6
+    QString age; // Edit10
     Sex sex = Sex::Male;
     Build build = Build::Normosthenic;
 };
 
-struct Results
-{
-    QString expectedSystolic;  // Edit7
+struct Results {
+    QString expectedSystolic; // Edit7
     QString expectedDiastolic; // Edit8
-    QString optimalMass;       // Edit9
-    QString kerdoIndex;        // Edit11
-    QString kerdoRating;       // Label14
-    Memberships memberships{};
+    QString optimalMass; // Edit9
+    QString kerdoIndex; // Edit11
+    QString kerdoRating; // Label14
+    Memberships memberships {};
 };
 
 inline const QString inputErrorText = QStringLiteral("Ошибка ввода.");

@@ -2,22 +2,22 @@
 
 #include <cstddef>
 
-namespace {
+namespace
+{
 
 // Where class k gives way to class k + 1: full membership up to `start`, one half at
 // `middle`, none from `end` on; two parabolic arcs meet at the middle.
-struct Transition
-{
+struct Transition {
     double start;
     double middle;
     double end;
 };
 
-constexpr std::array<Transition, 3> transitions{{
-    {2.48, 2.52, 2.56},
-    {3.05, 3.09, 3.13},
-    {3.45, 3.49, 3.53},
-}};
+constexpr std::array<Transition, 3> transitions { {
+    { 2.48, 2.52, 2.56 },
+    { 3.05, 3.09, 3.13 },
+    { 3.45, 3.49, 3.53 },
+} };
 
 double arc(double index, double bound)
 {
@@ -38,7 +38,7 @@ double fallingMembership(double index, const Transition &transition)
 
 Memberships classMembership(double adaptationIndex)
 {
-    Memberships memberships{};
+    Memberships memberships {};
     for (std::size_t k = 0; k < memberships.size(); ++k) {
         const bool leaving = k < transitions.size() && adaptationIndex >= transitions[k].start;
         if (leaving)

@@ -5,7 +5,8 @@
 
 #include <QFile>
 
-THelpForm::THelpForm(QWidget *parent) : QDialog(parent)
+THelpForm::THelpForm(QWidget *parent)
+    : QDialog(parent)
 {
     ui.setupUi(this);
     setFixedSize(size());

@@ -20,8 +20,8 @@ int main(int argc, char *argv[])
         app.setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
 
     // Published before the splash shows, so that a scenario can read it while the splash is up.
-    const TSplashForm::Choice splash =
-        TSplashForm::chooseAtStart(app.arguments(), QCoreApplication::applicationFilePath());
+    const TSplashForm::Choice splash
+        = TSplashForm::chooseAtStart(app.arguments(), QCoreApplication::applicationFilePath());
     app.setProperty("splash", splashShownText(splash.shown)); // app:splash of scenario playback
     TMainForm mainForm;
     if (splash.shown != SplashShown::None) {

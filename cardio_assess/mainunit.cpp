@@ -10,7 +10,8 @@
 #include <QLocale>
 #include <QMessageBox>
 
-TMainForm::TMainForm(QWidget *parent) : QWidget(parent)
+TMainForm::TMainForm(QWidget *parent)
+    : QWidget(parent)
 {
     ui.setupUi(this);
     setFixedSize(size());
@@ -23,11 +24,10 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent)
     FormCreate();
     // As in a group of options everywhere on the desktop, Tab enters a group at its chosen option.
     for (QRadioButton *option :
-         {ui.RadioButton1, ui.RadioButton2, ui.RadioButton3, ui.RadioButton4, ui.RadioButton5}) {
+        { ui.RadioButton1, ui.RadioButton2, ui.RadioButton3, ui.RadioButton4, ui.RadioButton5 }) {
         option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-        connect(option, &QRadioButton::toggled, option, [option](bool checked) {
-            option->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
-        });
+        connect(option, &QRadioButton::toggled, option,
+            [option](bool checked) { option->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus); });
     }
 
     RepForm = new TRepForm(this);
@@ -58,9 +58,9 @@ Assessment::Inputs TMainForm::inputs() const
     inputs.height = ui.Edit6->text();
     inputs.age = ui.Edit10->text();
     inputs.sex = ui.RadioButton2->isChecked() ? Assessment::Sex::Female : Assessment::Sex::Male;
-    inputs.build = ui.RadioButton3->isChecked()   ? Build::Asthenic
-                   : ui.RadioButton5->isChecked() ? Build::Hypersthenic
-                                                  : Build::Normosthenic;
+    inputs.build = ui.RadioButton3->isChecked() ? Build::Asthenic
+        : ui.RadioButton5->isChecked()          ? Build::Hypersthenic
+                                                : Build::Normosthenic;
     return inputs;
 }
 
@@ -89,12 +89,12 @@ void TMainForm::showResults(const Assessment::Results &results)
 // The memberships, the comments and the report button keep what the last success left.
 void TMainForm::showInputError()
 {
-    for (QLineEdit *output : {ui.Edit7, ui.Edit8, ui.Edit9, ui.Edit11})
+    for (QLineEdit *output : { ui.Edit7, ui.Edit8, ui.Edit9, ui.Edit11 })
         output->clear();
     ui.Label14->clear();
     ui.Chart1->removeBars();
-    QMessageBox box(QMessageBox::Critical, Assessment::inputErrorTitle, Assessment::inputErrorText, QMessageBox::Ok,
-                    this);
+    QMessageBox box(
+        QMessageBox::Critical, Assessment::inputErrorTitle, Assessment::inputErrorText, QMessageBox::Ok, this);
     box.exec();
 }
 

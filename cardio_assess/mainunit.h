@@ -33,7 +33,7 @@ private:
     void showInputError();
 
     Ui::TMainForm ui;
-    Memberships classMembership_{};
+    Memberships classMembership_ {};
     TRepForm *RepForm;
     THelpForm *HelpForm;
     TAboutForm *AboutForm;

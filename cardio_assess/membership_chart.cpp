@@ -7,13 +7,16 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
-namespace {
+namespace
+{
 constexpr double barHalfWidth = 0.3; // in classes
 }
 
 // The chart is handed over at construction: a chart set later would leave the view's first,
 // default chart behind, no longer owned by anyone.
-MembershipChart::MembershipChart(QWidget *parent) : QChartView(new QChart, parent), bars_(new QLineSeries)
+MembershipChart::MembershipChart(QWidget *parent)
+    : QChartView(new QChart, parent)
+    , bars_(new QLineSeries)
 {
     QChart *chart = this->chart();
     chart->legend()->hide();
@@ -70,9 +73,8 @@ void MembershipChart::drawForeground(QPainter *painter, const QRectF &rect)
 
 void MembershipChart::drawBar(QPainter &painter, const QPointF &bar) const
 {
-    const auto scenePoint = [this](double x, double y) {
-        return chart()->mapToScene(chart()->mapToPosition(QPointF(x, y), bars_));
-    };
+    const auto scenePoint
+        = [this](double x, double y) { return chart()->mapToScene(chart()->mapToPosition(QPointF(x, y), bars_)); };
     const QPointF topLeft = scenePoint(bar.x() - barHalfWidth, bar.y());
     const QPointF bottomRight = scenePoint(bar.x() + barHalfWidth, 0);
     const QRectF body(topLeft, bottomRight);
@@ -90,8 +92,8 @@ void MembershipChart::drawBar(QPainter &painter, const QPointF &bar) const
     const QString mark = markText(bar.y(), QLocale());
     const QFontMetricsF metrics(painter.font());
     const double width = metrics.horizontalAdvance(mark) + 6;
-    const QRectF box(body.center().x() - width / 2, body.top() - capHeight / 2 - metrics.height() - 4, width,
-                     metrics.height() + 2);
+    const QRectF box(
+        body.center().x() - width / 2, body.top() - capHeight / 2 - metrics.height() - 4, width, metrics.height() + 2);
     painter.setPen(Qt::black);
     painter.setBrush(QColor(255, 255, 225));
     painter.drawRect(box);

@@ -4,7 +4,8 @@
 #include <QPainter>
 
 PageCanvas::PageCanvas(QPainter &painter)
-    : painter_(painter), dotsPerMm_(painter.device()->logicalDpiX() / 25.4)
+    : painter_(painter)
+    , dotsPerMm_(painter.device()->logicalDpiX() / 25.4)
 {
 }
 

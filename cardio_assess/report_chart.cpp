@@ -9,7 +9,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 constexpr double firstClass = 0.5;
 constexpr double lastClass = 4.5;
@@ -27,7 +28,7 @@ class Plot
 public:
     explicit Plot(const QRectF &area)
         : rect_(area.left() + leftLabels, area.top() + topMarks, area.width() - leftLabels - rightSpace,
-                area.height() - topMarks - bottomLabels)
+            area.height() - topMarks - bottomLabels)
     {
     }
     const QRectF &rect() const { return rect_; }
@@ -53,18 +54,18 @@ void paintGridAndAxes(PageCanvas &canvas, const Plot &plot, const QLocale &local
         painter.drawLine(canvas.point(rect.left(), y), canvas.point(rect.right(), y));
         painter.setPen(Qt::black);
         canvas.text(QRectF(rect.left() - leftLabels, y - 2, leftLabels - 1, 4), Qt::AlignRight | Qt::AlignVCenter,
-                    markText(membership, locale));
+            markText(membership, locale));
     }
     canvas.line(rect.left(), rect.top(), rect.left(), rect.bottom());
     canvas.line(rect.left(), rect.bottom(), rect.right(), rect.bottom());
     painter.setPen(Qt::black);
     for (int classNumber = 1; classNumber <= 4; ++classNumber) {
         const double x = plot.x(classNumber);
-        canvas.text(QRectF(x - 5, rect.bottom() + 0.5, 10, 4), Qt::AlignHCenter | Qt::AlignTop,
-                    QString::number(classNumber));
+        canvas.text(
+            QRectF(x - 5, rect.bottom() + 0.5, 10, 4), Qt::AlignHCenter | Qt::AlignTop, QString::number(classNumber));
     }
     canvas.text(QRectF(rect.left(), rect.bottom() + 5, rect.width(), 5), Qt::AlignHCenter | Qt::AlignTop,
-                QStringLiteral("Классы"));
+        QStringLiteral("Классы"));
 }
 
 void paintBar(PageCanvas &canvas, const Plot &plot, int classNumber, double membership, const QLocale &locale)
@@ -89,7 +90,7 @@ void paintBar(PageCanvas &canvas, const Plot &plot, int classNumber, double memb
     painter.setPen(Qt::black);
     canvas.setFont(8);
     canvas.text(QRectF(left - 4, top - capHeight / 2 - 4.5, right - left + 8, 4), Qt::AlignHCenter | Qt::AlignBottom,
-                markText(membership, locale));
+        markText(membership, locale));
 }
 
 } // namespace

@@ -6,20 +6,19 @@
 #include <QString>
 
 // Everything the one-page report prints, each text copied unchanged from the main window.
-struct ReportContent
-{
-    QString name;              // QRLabel4
-    QString age;               // QRLabel5
-    QString systolic;          // QRLabel13
-    QString diastolic;         // QRLabel14
-    QString expectedSystolic;  // QRLabel15
+struct ReportContent {
+    QString name; // QRLabel4
+    QString age; // QRLabel5
+    QString systolic; // QRLabel13
+    QString diastolic; // QRLabel14
+    QString expectedSystolic; // QRLabel15
     QString expectedDiastolic; // QRLabel16
-    QString mass;              // QRLabel20
-    QString optimalMass;       // QRLabel21
-    QString kerdoRating;       // QRLabel23
-    QString pulse;             // QRLabel26
-    QString height;            // QRLabel27
-    QString comments;          // QRMemo3: the lines of the comments box, joined by line feeds
-    Memberships memberships{};
+    QString mass; // QRLabel20
+    QString optimalMass; // QRLabel21
+    QString kerdoRating; // QRLabel23
+    QString pulse; // QRLabel26
+    QString height; // QRLabel27
+    QString comments; // QRMemo3: the lines of the comments box, joined by line feeds
+    Memberships memberships {};
     QString date; // the day the report is made, in the short format of the regional settings
 };

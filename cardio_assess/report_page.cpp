@@ -8,7 +8,8 @@
 
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr double marginLeft = 20;
 constexpr double marginTop = 10;
@@ -22,8 +23,8 @@ constexpr double baseFontSize = 10;
 using Row = std::vector<QString>;
 
 // A ruled table; the first column is left-aligned, the others centred.
-void paintTable(PageCanvas &canvas, double left, double top, const std::vector<double> &widths,
-                const std::vector<Row> &rows)
+void paintTable(
+    PageCanvas &canvas, double left, double top, const std::vector<double> &widths, const std::vector<Row> &rows)
 {
     double y = top;
     for (const Row &row : rows) {
@@ -39,12 +40,11 @@ void paintTable(PageCanvas &canvas, double left, double top, const std::vector<d
     }
 }
 
-void paintCaptioned(PageCanvas &canvas, double left, double top, double valueLeft, const QString &caption,
-                    const QString &value)
+void paintCaptioned(
+    PageCanvas &canvas, double left, double top, double valueLeft, const QString &caption, const QString &value)
 {
     canvas.text(QRectF(left, top, valueLeft - left, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, caption);
-    canvas.text(QRectF(valueLeft, top, contentRight - valueLeft, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                value);
+    canvas.text(QRectF(valueLeft, top, contentRight - valueLeft, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, value);
 }
 
 // Returns the bottom of the band.
@@ -54,7 +54,7 @@ double paintPageHeader(PageCanvas &canvas, const ReportContent &content, int pag
     double y = marginTop;
     paintCaptioned(canvas, marginLeft, y, marginLeft + 40, QStringLiteral("Ф.И.О.:"), content.name);
     canvas.text(QRectF(contentRight - 30, y, 30, lineHeight), Qt::AlignRight | Qt::AlignVCenter,
-                QStringLiteral("Стр. %1").arg(pageNumber));
+        QStringLiteral("Стр. %1").arg(pageNumber));
     y += lineHeight;
     paintCaptioned(canvas, marginLeft, y, marginLeft + 40, QStringLiteral("Возраст, лет:"), content.age);
     y += lineHeight;
@@ -67,24 +67,24 @@ double paintPageHeader(PageCanvas &canvas, const ReportContent &content, int pag
 double paintResults(PageCanvas &canvas, const ReportContent &content, double top)
 {
     canvas.setFont(baseFontSize);
-    paintTable(canvas, marginLeft, top, {40, 55, 75},
-               {{QStringLiteral("АД, мм рт. ст."), QStringLiteral("Рабочее (текущее)"),
-                 QStringLiteral("Возможное (по индексу массы)")},
-                {QStringLiteral("Систолическое"), content.systolic, content.expectedSystolic},
-                {QStringLiteral("Диастолическое"), content.diastolic, content.expectedDiastolic}});
+    paintTable(canvas, marginLeft, top, { 40, 55, 75 },
+        { { QStringLiteral("АД, мм рт. ст."), QStringLiteral("Рабочее (текущее)"),
+              QStringLiteral("Возможное (по индексу массы)") },
+            { QStringLiteral("Систолическое"), content.systolic, content.expectedSystolic },
+            { QStringLiteral("Диастолическое"), content.diastolic, content.expectedDiastolic } });
 
     const double massTop = top + 3 * rowHeight + 5;
-    paintTable(canvas, marginLeft, massTop, {25, 25, 30},
-               {{QString(), QStringLiteral("Текущий"), QStringLiteral("Оптимальный")},
-                {QStringLiteral("Вес, кг"), content.mass, content.optimalMass}});
+    paintTable(canvas, marginLeft, massTop, { 25, 25, 30 },
+        { { QString(), QStringLiteral("Текущий"), QStringLiteral("Оптимальный") },
+            { QStringLiteral("Вес, кг"), content.mass, content.optimalMass } });
 
     const double right = marginLeft + 90;
     double y = massTop;
     canvas.text(QRectF(right, y, contentRight - right, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                QStringLiteral("Вегетативный баланс по индексу Кердо:"));
+        QStringLiteral("Вегетативный баланс по индексу Кердо:"));
     y += lineHeight;
     canvas.text(QRectF(right + 8, y, contentRight - right - 8, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                content.kerdoRating);
+        content.kerdoRating);
     y += lineHeight;
     paintCaptioned(canvas, right, y, right + 38, QStringLiteral("Пульс, уд. в мин:"), content.pulse);
     y += lineHeight;
@@ -96,7 +96,7 @@ double paintChartSection(PageCanvas &canvas, const ReportContent &content, const
 {
     canvas.setFont(baseFontSize, true);
     canvas.text(QRectF(marginLeft, top, contentWidth, lineHeight), Qt::AlignCenter,
-                QStringLiteral("Адаптационные способности сердечно-сосудистой системы"));
+        QStringLiteral("Адаптационные способности сердечно-сосудистой системы"));
 
     const double chartWidth = 91;
     const double chartHeight = 65;
@@ -104,20 +104,19 @@ double paintChartSection(PageCanvas &canvas, const ReportContent &content, const
     paintReportChart(canvas, chart, content.memberships, locale);
 
     canvas.setFont(baseFontSize);
-    const QStringList axisCaption{QStringLiteral("Степень"), QStringLiteral("принад-"), QStringLiteral("лежности"),
-                                  QStringLiteral("к классу"), QStringLiteral("(0..1)")};
+    const QStringList axisCaption { QStringLiteral("Степень"), QStringLiteral("принад-"), QStringLiteral("лежности"),
+        QStringLiteral("к классу"), QStringLiteral("(0..1)") };
     const double captionHeight = axisCaption.size() * lineHeight;
     canvas.text(QRectF(marginLeft, chart.center().y() - captionHeight / 2, chart.left() - marginLeft, captionHeight),
-                Qt::AlignCenter, axisCaption.join(QLatin1Char('\n')));
+        Qt::AlignCenter, axisCaption.join(QLatin1Char('\n')));
 
-    const QStringList classes{QStringLiteral("1 класс - удовлетворительная адаптация"),
-                              QStringLiteral("2 класс - напряжение адаптации"),
-                              QStringLiteral("3 класс - неудовлетворительная адаптация"),
-                              QStringLiteral("4 класс - срыв адаптации")};
+    const QStringList classes { QStringLiteral("1 класс - удовлетворительная адаптация"),
+        QStringLiteral("2 класс - напряжение адаптации"), QStringLiteral("3 класс - неудовлетворительная адаптация"),
+        QStringLiteral("4 класс - срыв адаптации") };
     double y = chart.bottom() + 2;
     for (const QString &line : classes) {
-        canvas.text(QRectF(chart.left(), y, contentRight - chart.left(), lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                    line);
+        canvas.text(
+            QRectF(chart.left(), y, contentRight - chart.left(), lineHeight), Qt::AlignLeft | Qt::AlignVCenter, line);
         y += lineHeight;
     }
     return y;
@@ -164,9 +163,9 @@ void paintPageFooter(PageCanvas &canvas)
     const double bottom = reportPageHeight - marginBottom;
     canvas.line(marginLeft, bottom - 2 * 4 - 1, contentRight, bottom - 2 * 4 - 1);
     canvas.text(QRectF(marginLeft, bottom - 2 * 4, contentWidth, 4), Qt::AlignLeft | Qt::AlignVCenter,
-                QStringLiteral("Norvik"));
+        QStringLiteral("Norvik"));
     canvas.text(QRectF(marginLeft, bottom - 4, contentWidth, 4), Qt::AlignLeft | Qt::AlignVCenter,
-                QStringLiteral("Ver. 4.0 от 03.09.2002"));
+        QStringLiteral("Ver. 4.0 от 03.09.2002"));
 }
 
 } // namespace

@@ -9,39 +9,40 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-namespace {
+namespace
+{
 
 void useReportPage(QPrinter &printer)
 {
     printer.setFullPage(true); // the page draws its own margins from the paper's corner
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
-                                      QPageLayout::Millimeter));
+    printer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
 }
 
 // The text elements of the report and the part of the content each one shows.
-struct ReportLabel
-{
+struct ReportLabel {
     QLabel *Ui::TRepForm::*label;
     QString ReportContent::*text;
 };
 
 constexpr ReportLabel reportLabels[] = {
-    {&Ui::TRepForm::QRLabel4, &ReportContent::name},
-    {&Ui::TRepForm::QRLabel5, &ReportContent::age},
-    {&Ui::TRepForm::QRLabel13, &ReportContent::systolic},
-    {&Ui::TRepForm::QRLabel14, &ReportContent::diastolic},
-    {&Ui::TRepForm::QRLabel15, &ReportContent::expectedSystolic},
-    {&Ui::TRepForm::QRLabel16, &ReportContent::expectedDiastolic},
-    {&Ui::TRepForm::QRLabel20, &ReportContent::mass},
-    {&Ui::TRepForm::QRLabel21, &ReportContent::optimalMass},
-    {&Ui::TRepForm::QRLabel23, &ReportContent::kerdoRating},
-    {&Ui::TRepForm::QRLabel26, &ReportContent::pulse},
-    {&Ui::TRepForm::QRLabel27, &ReportContent::height},
+    { &Ui::TRepForm::QRLabel4, &ReportContent::name },
+    { &Ui::TRepForm::QRLabel5, &ReportContent::age },
+    { &Ui::TRepForm::QRLabel13, &ReportContent::systolic },
+    { &Ui::TRepForm::QRLabel14, &ReportContent::diastolic },
+    { &Ui::TRepForm::QRLabel15, &ReportContent::expectedSystolic },
+    { &Ui::TRepForm::QRLabel16, &ReportContent::expectedDiastolic },
+    { &Ui::TRepForm::QRLabel20, &ReportContent::mass },
+    { &Ui::TRepForm::QRLabel21, &ReportContent::optimalMass },
+    { &Ui::TRepForm::QRLabel23, &ReportContent::kerdoRating },
+    { &Ui::TRepForm::QRLabel26, &ReportContent::pulse },
+    { &Ui::TRepForm::QRLabel27, &ReportContent::height },
 };
 
 } // namespace
 
-TRepForm::TRepForm(QWidget *parent) : QWidget(parent, Qt::Window)
+TRepForm::TRepForm(QWidget *parent)
+    : QWidget(parent, Qt::Window)
 {
     ui.setupUi(this);
 }

@@ -26,6 +26,6 @@ public:
 
 private:
     Ui::TRepForm ui;
-    Memberships chartBars_{};
+    Memberships chartBars_ {};
     QString date_;
 };

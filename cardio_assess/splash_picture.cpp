@@ -11,7 +11,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
+namespace
+{
 
 // Enough for the largest picture accepted, with its headers and palette.
 constexpr qint64 largestSplashFile = qint64(largestSplashSide) * largestSplashSide * 4 + 65536;
@@ -83,9 +84,8 @@ QImage builtInSplashPicture()
     QPainterPath trace;
     const double baseline = 150;
     trace.moveTo(20, baseline);
-    for (const QPointF &point : {QPointF(150, baseline), QPointF(170, baseline - 15), QPointF(185, baseline + 10),
-                                 QPointF(205, baseline - 80), QPointF(225, baseline + 35), QPointF(240, baseline),
-                                 QPointF(400, baseline)})
+    for (const QPointF &point : { QPointF(150, baseline), QPointF(170, baseline - 15), QPointF(185, baseline + 10),
+             QPointF(205, baseline - 80), QPointF(225, baseline + 35), QPointF(240, baseline), QPointF(400, baseline) })
         trace.lineTo(point);
     painter.setPen(QPen(QColor(0, 255, 0), 3));
     painter.drawPath(trace);
@@ -97,6 +97,6 @@ QImage builtInSplashPicture()
     QFont subtitle(QStringLiteral("Arial"), 11);
     painter.setFont(subtitle);
     painter.drawText(QRect(0, 190, picture.width(), 30), Qt::AlignCenter,
-                     QStringLiteral("Оценка адаптации сердечно-сосудистой системы"));
+        QStringLiteral("Оценка адаптации сердечно-сосудистой системы"));
     return picture;
 }

@@ -5,7 +5,8 @@
 
 #include <QTimer>
 
-namespace {
+namespace
+{
 constexpr int bevel = 5;
 }
 
@@ -33,6 +34,6 @@ TSplashForm::Choice TSplashForm::chooseAtStart(const QStringList &arguments, con
     if (splashSuppressed(arguments))
         return {};
     if (std::optional<QImage> file = readSplashPicture(splashPicturePath(programFile)))
-        return {SplashShown::File, *file};
-    return {SplashShown::BuiltIn, builtInSplashPicture()};
+        return { SplashShown::File, *file };
+    return { SplashShown::BuiltIn, builtInSplashPicture() };
 }

@@ -19,8 +19,7 @@ public:
 
     // What the command line and the program's folder call for at start: no splash, the
     // built-in picture or the picture file beside the program.
-    struct Choice
-    {
+    struct Choice {
         SplashShown shown = SplashShown::None;
         QImage picture;
     };

@@ -2,7 +2,8 @@
 
 #include <QCoreApplication>
 
-TAboutHypoVol::TAboutHypoVol(QWidget *parent) : QWidget(parent, Qt::Window)
+TAboutHypoVol::TAboutHypoVol(QWidget *parent)
+    : QWidget(parent, Qt::Window)
 {
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -7,7 +7,8 @@
 
 #include <QLocale>
 
-namespace {
+namespace
+{
 
 // (height − 100) − (height − 152) × k, k 0.2 for a man and 0.4 for a woman; negative below
 // about 87 cm (man) and 65 cm (woman), and used as it comes.
@@ -25,8 +26,7 @@ double bodyMassIndex(double heightCm, double typedMass)
     return checked::held(checked::quotient(typedMass, static_cast<long double>(metres) * metres));
 }
 
-struct CompartmentLabel
-{
+struct CompartmentLabel {
     Compartment compartment;
     const char16_t *prefix;
     double CWaterElectrolits::*volume;
@@ -34,12 +34,12 @@ struct CompartmentLabel
 };
 
 constexpr CompartmentLabel compartmentLabels[] = {
-    {Compartment::TotalWater, u"Общий Объём Воды(60%) ", &CWaterElectrolits::totalWater, u" л."},
-    {Compartment::Intracellular, u" \n внутриклеточный \n (40%) \n", &CWaterElectrolits::intracellular, u" л."},
-    {Compartment::Extracellular, u"внеклеточный (20%) ", &CWaterElectrolits::extracellular, u" л."},
-    {Compartment::Interstitial, u"интерстициальный (16%) \n", &CWaterElectrolits::interstitial, u" л."},
-    {Compartment::Plasma, u"плазма \n (4%) \n", &CWaterElectrolits::plasma, u" л."},
-    {Compartment::BloodVolume, u"ОЦК  ", &CWaterElectrolits::bloodVolume, u" мл."},
+    { Compartment::TotalWater, u"Общий Объём Воды(60%) ", &CWaterElectrolits::totalWater, u" л." },
+    { Compartment::Intracellular, u" \n внутриклеточный \n (40%) \n", &CWaterElectrolits::intracellular, u" л." },
+    { Compartment::Extracellular, u"внеклеточный (20%) ", &CWaterElectrolits::extracellular, u" л." },
+    { Compartment::Interstitial, u"интерстициальный (16%) \n", &CWaterElectrolits::interstitial, u" л." },
+    { Compartment::Plasma, u"плазма \n (4%) \n", &CWaterElectrolits::plasma, u" л." },
+    { Compartment::BloodVolume, u"ОЦК  ", &CWaterElectrolits::bloodVolume, u" мл." },
 };
 
 } // namespace
@@ -65,8 +65,8 @@ QString CWaterElectrolits::CompartmentText(Compartment compartment, const QLocal
     for (const CompartmentLabel &label : compartmentLabels) {
         if (label.compartment == compartment) {
             return QString::fromUtf16(label.prefix)
-                   + FormatNumber(NumberPattern::UpToTwoDecimals, this->*label.volume, locale)
-                   + QString::fromUtf16(label.suffix);
+                + FormatNumber(NumberPattern::UpToTwoDecimals, this->*label.volume, locale)
+                + QString::fromUtf16(label.suffix);
         }
     }
     return QString();
@@ -86,7 +86,8 @@ void CWaterElectrolits::EstimateBloodLoss(double hr, double sbp)
     lossClass = LossClassForFraction(lossFraction).number;
 }
 
-namespace {
+namespace
+{
 
 // Replacement plan constants: the volume added to the blood volume for the dilution and the
 // crystalloids, the haemoglobin below which blood is added and the one it aims at.
@@ -148,16 +149,15 @@ ReplacementPlan CWaterElectrolits::PlanReplacement(double startingHb, const QLoc
     plan.colloids = checked::held(static_cast<long double>(bloodLoss) - plan.wholeBlood);
     if (plan.wholeBlood != 0) {
         plan.ratioText = QStringLiteral("[кровопотеря мл]:[кровь мл]=")
-                         + FormatNumber(NumberPattern::OneDecimal,
-                                        checked::held(checked::quotient(bloodLoss, plan.wholeBlood)), locale);
+            + FormatNumber(
+                NumberPattern::OneDecimal, checked::held(checked::quotient(bloodLoss, plan.wholeBlood)), locale);
     }
     return plan;
 }
 
 double CWaterElectrolits::SectorShare(double volume, Sector sector, int kind) const
 {
-    const bool noCompartments =
-        sector == Sector::Cells ? totalWater == 0 : (totalWater == 0 || extracellular == 0);
+    const bool noCompartments = sector == Sector::Cells ? totalWater == 0 : (totalWater == 0 || extracellular == 0);
     if (noCompartments)
         return 0.0;
     const SectorFraction fraction = SolutionShare(*this, kind, sector);

@@ -10,8 +10,7 @@ class QLocale;
 enum class Sector { Plasma, Interstitial, Cells };
 
 // What PlanReplacement proposes; hb itself is stored in the model.
-struct ReplacementPlan
-{
+struct ReplacementPlan {
     double crystalloids = 0; // ml
     double colloids = 0; // ml, negative when the blood added exceeds the loss
     double wholeBlood = 0; // ml
@@ -19,8 +18,7 @@ struct ReplacementPlan
     QString ratioText; // "[кровопотеря мл]:[кровь мл]=2,5", empty without blood
 };
 
-struct InterstitialGrowthResult
-{
+struct InterstitialGrowthResult {
     double growth = 0; // ml
     double percent = 0; // of the interstitial volume
 };

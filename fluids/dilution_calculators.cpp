@@ -4,15 +4,16 @@
 #include "fluids/floating_point_fault.h"
 #include "fluids/number_text.h"
 
-namespace {
+namespace
+{
 
 using Target = DilutionCalculator::Target;
 
 constexpr DilutionCalculator calculators[] = {
-    {1, "txtGG1", "txtGG2", "lblGG1", &CWaterElectrolits::HbAfterDilution, Target::Any},
-    {2, "txtGG3", "txtGG4", "lblGG2", &CWaterElectrolits::VolumeToDilute, Target::Below},
-    {3, "txtGG5", "txtGG6", "lblGG3", &CWaterElectrolits::HbAfterRemoval, Target::Any},
-    {4, "txtGG7", "txtGG8", "lblGG4", &CWaterElectrolits::VolumeToConcentrate, Target::Above},
+    { 1, "txtGG1", "txtGG2", "lblGG1", &CWaterElectrolits::HbAfterDilution, Target::Any },
+    { 2, "txtGG3", "txtGG4", "lblGG2", &CWaterElectrolits::VolumeToDilute, Target::Below },
+    { 3, "txtGG5", "txtGG6", "lblGG3", &CWaterElectrolits::HbAfterRemoval, Target::Any },
+    { 4, "txtGG7", "txtGG8", "lblGG4", &CWaterElectrolits::VolumeToConcentrate, Target::Above },
 };
 
 bool targetOnTheWrongSide(Target target, double start, double wanted)
@@ -40,7 +41,7 @@ const DilutionCalculator *DilutionCalculatorForTag(int tag)
 }
 
 FormUpdate RunDilutionCalculator(const CWaterElectrolits &model, const DilutionCalculator &calculator,
-                                 const QString &firstText, const QString &secondText, const QLocale &locale)
+    const QString &firstText, const QString &secondText, const QLocale &locale)
 {
     FormUpdate update;
     const QString result = QString::fromLatin1(calculator.resultLabel);

@@ -6,8 +6,7 @@ class CWaterElectrolits;
 class QLocale;
 
 // One of the four calculators of the page "калькулятор", chosen by its button's Tag.
-struct DilutionCalculator
-{
+struct DilutionCalculator {
     int tag;
     const char *firstField;
     const char *secondField;
@@ -24,4 +23,4 @@ const DilutionCalculator *DilutionCalculatorForTag(int tag);
 // Empties the result, then reads the two fields: an empty one, or a target on the wrong
 // side, gives the input-error box; otherwise the result as a whole number.
 FormUpdate RunDilutionCalculator(const CWaterElectrolits &model, const DilutionCalculator &calculator,
-                                 const QString &firstText, const QString &secondText, const QLocale &locale);
+    const QString &firstText, const QString &secondText, const QLocale &locale);

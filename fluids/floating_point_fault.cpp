@@ -16,33 +16,34 @@ Message floatingPointMessage(FloatingPointFault fault)
         text = QStringLiteral("Floating point overflow");
         break;
     }
-    return {text, QStringLiteral("fluids"), Message::Icon::Stop};
+    return { text, QStringLiteral("fluids"), Message::Icon::Stop };
 }
 
-namespace checked {
+namespace checked
+{
 
 long double quotient(long double numerator, long double denominator)
 {
     if (denominator == 0) {
         if (numerator == 0 || std::isnan(numerator))
-            throw FloatingPointError{FloatingPointFault::InvalidOperation};
-        throw FloatingPointError{FloatingPointFault::DivisionByZero};
+            throw FloatingPointError { FloatingPointFault::InvalidOperation };
+        throw FloatingPointError { FloatingPointFault::DivisionByZero };
     }
     const long double result = numerator / denominator;
     if (std::isnan(result))
-        throw FloatingPointError{FloatingPointFault::InvalidOperation};
+        throw FloatingPointError { FloatingPointFault::InvalidOperation };
     return result;
 }
 
 double held(long double value)
 {
     if (std::isnan(value))
-        throw FloatingPointError{FloatingPointFault::InvalidOperation};
+        throw FloatingPointError { FloatingPointFault::InvalidOperation };
     // The largest long double that still rounds to a finite double: DBL_MAX plus half an ulp.
     // Checked before the conversion, which would be undefined beyond it.
     constexpr long double limit = 0x1.fffffffffffff8p1023L;
     if (std::fabs(value) >= limit)
-        throw FloatingPointError{FloatingPointFault::Overflow};
+        throw FloatingPointError { FloatingPointFault::Overflow };
     return static_cast<double>(value);
 }
 

@@ -15,15 +15,15 @@ enum class FloatingPointFault {
 };
 
 // Thrown by the checked operations below; caught by the handler that ran them.
-struct FloatingPointError
-{
+struct FloatingPointError {
     FloatingPointFault fault;
 };
 
 // The box of a fault: caption "fluids", stop icon, the fault's text.
 Message floatingPointMessage(FloatingPointFault fault);
 
-namespace checked {
+namespace checked
+{
 
 // numerator / denominator, or FloatingPointError when the denominator is zero.
 long double quotient(long double numerator, long double denominator);

@@ -10,8 +10,7 @@
 // of the window's controls, in the order the window writes them, and the box to show
 // after them. A computation is then a plain function that a test can call without widgets.
 
-struct Message
-{
+struct Message {
     enum class Icon { Information, Stop };
 
     QString text;
@@ -21,12 +20,11 @@ struct Message
     friend bool operator==(const Message &, const Message &) = default;
 };
 
-struct FormUpdate
-{
+struct FormUpdate {
     QList<std::pair<QString, QString>> texts;
     std::optional<Message> message;
 
-    void set(const QString &control, const QString &text) { texts.append({control, text}); }
+    void set(const QString &control, const QString &text) { texts.append({ control, text }); }
 
     // The last text written to `control`, or nothing when the update leaves it alone.
     std::optional<QString> textOf(const QString &control) const
@@ -42,5 +40,5 @@ struct FormUpdate
 // "Введите данные" / "Ошибка ввода": how the calculators report an empty or unusable field.
 inline Message inputErrorMessage()
 {
-    return {QStringLiteral("Введите данные"), QStringLiteral("Ошибка ввода"), Message::Icon::Information};
+    return { QStringLiteral("Введите данные"), QStringLiteral("Ошибка ввода"), Message::Icon::Information };
 }

@@ -15,7 +15,8 @@
 #include <QScreen>
 #include <QStyle>
 
-namespace {
+namespace
+{
 
 void setForeground(QWidget *widget, const Rgb &colour)
 {
@@ -35,13 +36,14 @@ void centreOnScreen(QWidget *window)
 
 } // namespace
 
-TfrmHypovolemia::TfrmHypovolemia(QWidget *parent) : QMainWindow(parent)
+TfrmHypovolemia::TfrmHypovolemia(QWidget *parent)
+    : QMainWindow(parent)
 {
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     ui.sbYes->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     const QIcon calculate = style()->standardIcon(QStyle::SP_ArrowRight);
-    for (QToolButton *button : {ui.sbCalculate, ui.sbGG1, ui.sbGG2, ui.sbGG3, ui.sbGG4})
+    for (QToolButton *button : { ui.sbCalculate, ui.sbGG1, ui.sbGG2, ui.sbGG3, ui.sbGG4 })
         button->setIcon(calculate);
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
@@ -53,7 +55,7 @@ TfrmHypovolemia::TfrmHypovolemia(QWidget *parent) : QMainWindow(parent)
     connect(ui.Chart2, &ShockIndexChart::pointerMoved, this, &TfrmHypovolemia::Chart2MouseMove);
     connect(ui.Chart2, &ShockIndexChart::pointerPressed, this, &TfrmHypovolemia::Chart2MouseDown);
     connect(ui.sbCalculate, &QToolButton::clicked, this, &TfrmHypovolemia::sbCalculateClick);
-    for (QToolButton *button : {ui.sbGG1, ui.sbGG2, ui.sbGG3, ui.sbGG4})
+    for (QToolButton *button : { ui.sbGG1, ui.sbGG2, ui.sbGG3, ui.sbGG4 })
         connect(button, &QToolButton::clicked, this, &TfrmHypovolemia::sbGG1Click);
 
     adjustSize();
@@ -97,7 +99,7 @@ void TfrmHypovolemia::apply(const FormUpdate &update)
 
 void TfrmHypovolemia::sbYesClick()
 {
-    const PatientEntry entry{ui.txtkg->text(), ui.txtcm->text(), ui.sbSex1->isChecked(), ui.sbSex2->isChecked()};
+    const PatientEntry entry { ui.txtkg->text(), ui.txtcm->text(), ui.sbSex1->isChecked(), ui.sbSex2->isChecked() };
     const PatientSetup setup = SetUpPatient(model, entry, QLocale());
     if (setup.done)
         patientReady = true;
@@ -145,9 +147,9 @@ void TfrmHypovolemia::Chart2MouseDown(const QPointF &position)
     if (!patientReady || !ui.Chart2->isInsidePlot(position))
         return;
     const QPointF values = ui.Chart2->axisValuesAt(position);
-    const ReplacementEntry replacement{ui.txtHbstart->text(), ui.txtHtstart->text()};
-    const std::optional<ShockIndexPick> pick =
-        PickShockIndex(model, ReadingAt(values.x(), values.y()), replacement, QLocale());
+    const ReplacementEntry replacement { ui.txtHbstart->text(), ui.txtHtstart->text() };
+    const std::optional<ShockIndexPick> pick
+        = PickShockIndex(model, ReadingAt(values.x(), values.y()), replacement, QLocale());
     if (!pick)
         return;
     if (pick->classColour)

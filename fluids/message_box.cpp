@@ -4,8 +4,8 @@
 
 void ShowMessage(QWidget *parent, const Message &message)
 {
-    const QMessageBox::Icon icon =
-        message.icon == Message::Icon::Stop ? QMessageBox::Critical : QMessageBox::Information;
+    const QMessageBox::Icon icon
+        = message.icon == Message::Icon::Stop ? QMessageBox::Critical : QMessageBox::Information;
     QMessageBox box(icon, message.title, message.text, QMessageBox::Ok, parent);
     box.exec();
 }

@@ -2,7 +2,7 @@
 
 std::optional<QChar> FilterNumberKey(QChar typed)
 {
-    static constexpr char16_t fullStopKeys[] = {u',', u'\u201A', u'Ю', u'ю'};
+    static constexpr char16_t fullStopKeys[] = { u',', u'\u201A', u'Ю', u'ю' };
     for (const char16_t key : fullStopKeys) {
         if (typed == key)
             typed = u'.';

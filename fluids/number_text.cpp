@@ -8,7 +8,8 @@
 #include <limits>
 #include <string>
 
-namespace {
+namespace
+{
 
 bool isDigit(QChar c)
 {
@@ -56,8 +57,7 @@ qsizetype numberLength(const QString &text, qsizetype start)
 // Decimal digits of |value| rounded to `decimals` places, halves away from zero, decided on
 // the exact binary value: the expansion is written out in full, so no earlier rounding
 // can move a value across a half.
-struct RoundedDigits
-{
+struct RoundedDigits {
     std::string integer;
     std::string fraction;
     bool zero = true;
@@ -66,9 +66,9 @@ struct RoundedDigits
 RoundedDigits roundedDigits(double value, int decimals)
 {
     // A double has at most 1074 fractional and 309 integral decimal digits.
-    std::array<char, 1500> buffer{};
-    const auto written =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), std::chars_format::fixed, 1100);
+    std::array<char, 1500> buffer {};
+    const auto written
+        = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), std::chars_format::fixed, 1100);
     const std::string exact(buffer.data(), written.ptr);
     const auto point = exact.find('.');
 

@@ -4,18 +4,21 @@
 #include "fluids/floating_point_fault.h"
 #include "fluids/number_text.h"
 
-namespace {
-
-struct CompartmentDisplay
+namespace
 {
+
+struct CompartmentDisplay {
     const char *label;
     Compartment compartment;
 };
 
 constexpr CompartmentDisplay compartmentDisplays[] = {
-    {"lblVol1", Compartment::TotalWater}, {"lblVol2", Compartment::Intracellular},
-    {"lblVol3", Compartment::Extracellular}, {"lblVol4", Compartment::Interstitial},
-    {"lblVol5", Compartment::Plasma}, {"lblBL1", Compartment::BloodVolume},
+    { "lblVol1", Compartment::TotalWater },
+    { "lblVol2", Compartment::Intracellular },
+    { "lblVol3", Compartment::Extracellular },
+    { "lblVol4", Compartment::Interstitial },
+    { "lblVol5", Compartment::Plasma },
+    { "lblBL1", Compartment::BloodVolume },
 };
 
 } // namespace
@@ -34,9 +37,9 @@ PatientSetup SetUpPatient(CWaterElectrolits &model, const PatientEntry &entry, c
         result.update.message = floatingPointMessage(error.fault);
         return result;
     }
-    result.update.set(QStringLiteral("lblkg"), QStringLiteral("вес: ")
-                                                   + FormatNumber(NumberPattern::WholeOrEmpty, model.mass, locale)
-                                                   + QStringLiteral(" кг"));
+    result.update.set(QStringLiteral("lblkg"),
+        QStringLiteral("вес: ") + FormatNumber(NumberPattern::WholeOrEmpty, model.mass, locale)
+            + QStringLiteral(" кг"));
     for (const CompartmentDisplay &display : compartmentDisplays)
         result.update.set(QString::fromLatin1(display.label), model.CompartmentText(display.compartment, locale));
     result.done = true;

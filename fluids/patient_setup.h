@@ -6,16 +6,14 @@ class CWaterElectrolits;
 class QLocale;
 
 // What the "Да" action reads from the patient panel.
-struct PatientEntry
-{
+struct PatientEntry {
     QString massText; // txtkg
     QString heightText; // txtcm
     bool maleDown = false; // sbSex1
     bool femaleDown = false; // sbSex2
 };
 
-struct PatientSetup
-{
+struct PatientSetup {
     // lblkg, lblVol1 to lblVol5 and lblBL1, or nothing at all; a floating-point box.
     FormUpdate update;
     // The patient is set up: the chart may now follow the mouse.

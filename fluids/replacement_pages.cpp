@@ -5,7 +5,8 @@
 #include "fluids/number_text.h"
 #include "fluids/solution_kinds.h"
 
-namespace {
+namespace
+{
 
 QString numbered(const char *name, int kind, const char *suffix = "")
 {
@@ -20,7 +21,7 @@ void writeVolumes(const CWaterElectrolits &model, const QLocale &locale, FormUpd
         const double volume = model.ReplacementVolume(kind, ratio);
         update.set(numbered("lblSolVolum", kind), FormatNumber(NumberPattern::WholeOrEmpty, volume, locale));
         update.set(numbered("lblRatio", kind),
-                   QStringLiteral("1:") + FormatNumber(NumberPattern::WholeOrEmpty, ratio, locale));
+            QStringLiteral("1:") + FormatNumber(NumberPattern::WholeOrEmpty, ratio, locale));
     }
 }
 
@@ -32,7 +33,7 @@ void writeGrowth(const CWaterElectrolits &model, const QLocale &locale, FormUpda
         const NumberPattern pattern = kind == 2 ? NumberPattern::Whole : NumberPattern::WholeOrEmpty;
         update.set(numbered("lblEdema", kind), FormatNumber(pattern, growth.growth, locale));
         update.set(numbered("lblEdema", kind, "0"),
-                   FormatNumber(NumberPattern::UpToTwoDecimals, growth.percent, locale) + u'%');
+            FormatNumber(NumberPattern::UpToTwoDecimals, growth.percent, locale) + u'%');
     }
 }
 
@@ -43,8 +44,8 @@ void writePlan(CWaterElectrolits &model, double startingHb, const QLocale &local
     update.set(QStringLiteral("lblHbEnd"), FormatNumber(NumberPattern::UpToTwoDecimals, model.hb, locale));
     update.set(QStringLiteral("lblInfuz1"), whole(plan.crystalloids));
     update.set(QStringLiteral("lblInfuz2"), whole(plan.colloids));
-    update.set(QStringLiteral("lblInfuz3"),
-               whole(checked::held(static_cast<long double>(plan.colloids) + plan.crystalloids)));
+    update.set(
+        QStringLiteral("lblInfuz3"), whole(checked::held(static_cast<long double>(plan.colloids) + plan.crystalloids)));
     update.set(QStringLiteral("lblBloodAdd1"), whole(plan.redCellMass));
     update.set(QStringLiteral("lblBloodAdd"), whole(plan.wholeBlood));
     update.set(QStringLiteral("lblBloodAdd2"), plan.ratioText);
@@ -52,8 +53,8 @@ void writePlan(CWaterElectrolits &model, double startingHb, const QLocale &local
 
 } // namespace
 
-void WriteReplacementPages(CWaterElectrolits &model, const ReplacementEntry &entry, const QLocale &locale,
-                           FormUpdate &update)
+void WriteReplacementPages(
+    CWaterElectrolits &model, const ReplacementEntry &entry, const QLocale &locale, FormUpdate &update)
 {
     writeVolumes(model, locale, update);
     writeGrowth(model, locale, update);

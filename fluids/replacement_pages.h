@@ -6,8 +6,7 @@ class CWaterElectrolits;
 class QLocale;
 
 // What the replacement steps of a pick read from the patient panel.
-struct ReplacementEntry
-{
+struct ReplacementEntry {
     QString hbText; // txtHbstart
     QString htText; // txtHtstart: only checked for being filled in
 };
@@ -15,5 +14,5 @@ struct ReplacementEntry
 // The pages "инфузии" and "кровопотеря" after a pick: the volumes of each kind of solution
 // with their ratios and the growth of the interstitial space, then, with both Hb and Ht
 // filled in, the replacement plan. Throws FloatingPointError, leaving what it wrote.
-void WriteReplacementPages(CWaterElectrolits &model, const ReplacementEntry &entry, const QLocale &locale,
-                           FormUpdate &update);
+void WriteReplacementPages(
+    CWaterElectrolits &model, const ReplacementEntry &entry, const QLocale &locale, FormUpdate &update);

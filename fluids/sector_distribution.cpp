@@ -5,15 +5,15 @@
 #include "fluids/number_text.h"
 #include "fluids/solution_kinds.h"
 
-namespace {
-
-struct SectorRow
+namespace
 {
+
+struct SectorRow {
     Sector sector;
     const char *suffix; // of the output labels lblSol<kind><suffix>
 };
 
-constexpr SectorRow sectorRows[] = {{Sector::Plasma, ""}, {Sector::Interstitial, "0"}, {Sector::Cells, "1"}};
+constexpr SectorRow sectorRows[] = { { Sector::Plasma, "" }, { Sector::Interstitial, "0" }, { Sector::Cells, "1" } };
 
 } // namespace
 
@@ -27,7 +27,7 @@ FormUpdate DistributeOverSectors(const CWaterElectrolits &model, const QString &
         for (const SectorRow &row : sectorRows) {
             for (int kind = 0; kind < solutionKindCount; ++kind) {
                 update.set(QStringLiteral("lblSol") + QString::number(kind) + QString::fromLatin1(row.suffix),
-                           FormatNumber(NumberPattern::OneDecimal, model.SectorShare(volume, row.sector, kind), locale));
+                    FormatNumber(NumberPattern::OneDecimal, model.SectorShare(volume, row.sector, kind), locale));
             }
         }
     } catch (const FloatingPointError &error) {

@@ -7,10 +7,10 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 
-namespace {
-
-struct AxisLayout
+namespace
 {
+
+struct AxisLayout {
     double from;
     double to;
     // The share of the plotting rectangle that the range from..to spans: the heart-rate axis
@@ -21,8 +21,8 @@ struct AxisLayout
     Qt::Alignment side;
 };
 
-constexpr AxisLayout heartRateAxis{70, 140, 0.96, u"ЧСС [1/мин]", Qt::AlignBottom};
-constexpr AxisLayout systolicAxis{30, 130, 0.95, u"АД систолическоех [мм. рт.]", Qt::AlignLeft};
+constexpr AxisLayout heartRateAxis { 70, 140, 0.96, u"ЧСС [1/мин]", Qt::AlignBottom };
+constexpr AxisLayout systolicAxis { 30, 130, 0.95, u"АД систолическоех [мм. рт.]", Qt::AlignLeft };
 
 QValueAxis *makeAxis(const AxisLayout &layout)
 {
@@ -54,8 +54,10 @@ QLineSeries *makeGuide(const QString &name)
 
 ShockIndexChart::ShockIndexChart(QWidget *parent)
     // Made with its chart: a chart set later would leave the view's default one behind.
-    : QChartView(new QChart, parent), pickedPoint(new QScatterSeries), verticalGuide(makeGuide(QStringLiteral("Series2"))),
-      horizontalGuide(makeGuide(QStringLiteral("Series3")))
+    : QChartView(new QChart, parent)
+    , pickedPoint(new QScatterSeries)
+    , verticalGuide(makeGuide(QStringLiteral("Series2")))
+    , horizontalGuide(makeGuide(QStringLiteral("Series3")))
 {
     QChart *chart = this->chart();
     chart->legend()->hide();
@@ -79,8 +81,8 @@ ShockIndexChart::ShockIndexChart(QWidget *parent)
     QValueAxis *systolic = makeAxis(systolicAxis);
     chart->addAxis(heartRate, heartRateAxis.side);
     chart->addAxis(systolic, systolicAxis.side);
-    for (QXYSeries *series : {static_cast<QXYSeries *>(pickedPoint), static_cast<QXYSeries *>(verticalGuide),
-                              static_cast<QXYSeries *>(horizontalGuide)}) {
+    for (QXYSeries *series : { static_cast<QXYSeries *>(pickedPoint), static_cast<QXYSeries *>(verticalGuide),
+             static_cast<QXYSeries *>(horizontalGuide) }) {
         chart->addSeries(series);
         series->attachAxis(heartRate);
         series->attachAxis(systolic);
@@ -101,7 +103,7 @@ bool ShockIndexChart::isInsidePlot(const QPointF &position) const
 {
     const QRectF plot = chart()->plotArea();
     return plot.left() < position.x() && position.x() < plot.right() && plot.top() < position.y()
-           && position.y() < plot.bottom();
+        && position.y() < plot.bottom();
 }
 
 QPointF ShockIndexChart::axisValuesAt(const QPointF &position) const
@@ -125,7 +127,7 @@ void ShockIndexChart::clearGuideLines()
 
 void ShockIndexChart::setPickedPoint(const QPointF &point)
 {
-    pickedPoint->replace(QList<QPointF>{point});
+    pickedPoint->replace(QList<QPointF> { point });
 }
 
 bool ShockIndexChart::event(QEvent *event)

@@ -4,7 +4,8 @@
 #include "fluids/floating_point_fault.h"
 #include "fluids/number_text.h"
 
-namespace {
+namespace
+{
 
 // The guide lines start at 20, outside both axis ranges, so that the chart clips them at its axes.
 constexpr double beyondAxes = 20;
@@ -25,7 +26,7 @@ bool onZero(const ChartReading &reading)
 
 ChartReading ReadingAt(double heartRateAxisValue, double systolicAxisValue)
 {
-    return {RoundToHundredths(heartRateAxisValue), RoundToHundredths(systolicAxisValue)};
+    return { RoundToHundredths(heartRateAxisValue), RoundToHundredths(systolicAxisValue) };
 }
 
 std::optional<GuideLines> FollowPointer(const ChartReading &reading, const QLocale &locale)
@@ -34,8 +35,8 @@ std::optional<GuideLines> FollowPointer(const ChartReading &reading, const QLoca
         return std::nullopt;
     GuideLines lines;
     const QPointF pointer(reading.heartRate, reading.systolic);
-    lines.vertical = {QPointF(reading.heartRate, beyondAxes), pointer};
-    lines.horizontal = {QPointF(beyondAxes, reading.systolic), pointer};
+    lines.vertical = { QPointF(reading.heartRate, beyondAxes), pointer };
+    lines.horizontal = { QPointF(beyondAxes, reading.systolic), pointer };
     try {
         const double shockIndex = checked::held(checked::quotient(reading.heartRate, reading.systolic));
         writeReadouts(lines.readouts, reading, shockIndex, locale);
@@ -45,8 +46,8 @@ std::optional<GuideLines> FollowPointer(const ChartReading &reading, const QLoca
     return lines;
 }
 
-std::optional<ShockIndexPick> PickShockIndex(CWaterElectrolits &model, const ChartReading &reading,
-                                             const ReplacementEntry &replacement, const QLocale &locale)
+std::optional<ShockIndexPick> PickShockIndex(
+    CWaterElectrolits &model, const ChartReading &reading, const ReplacementEntry &replacement, const QLocale &locale)
 {
     if (onZero(reading))
         return std::nullopt;
@@ -56,7 +57,7 @@ std::optional<ShockIndexPick> PickShockIndex(CWaterElectrolits &model, const Cha
         model.EstimateBloodLoss(reading.heartRate, reading.systolic);
         const LossClass lossClass = LossClassForFraction(model.lossFraction);
         update.set(QStringLiteral("lblBL5"),
-                   FormatNumber(NumberPattern::UpToTwoDecimals, checked::held(model.lossFraction * 100.0L), locale));
+            FormatNumber(NumberPattern::UpToTwoDecimals, checked::held(model.lossFraction * 100.0L), locale));
         update.set(QStringLiteral("lblBL6"), FormatNumber(NumberPattern::UpToTwoDecimals, model.bloodLoss, locale));
         update.set(QStringLiteral("lblBL7"), lossClass.text);
         pick.classColour = lossClass.colour;

@@ -13,8 +13,7 @@ class CWaterElectrolits;
 class QLocale;
 
 // Heart rate and systolic pressure under the pointer, read off the chart's axes.
-struct ChartReading
-{
+struct ChartReading {
     double heartRate = 0;
     double systolic = 0;
 };
@@ -24,8 +23,7 @@ struct ChartReading
 ChartReading ReadingAt(double heartRateAxisValue, double systolicAxisValue);
 
 // The pointer moves over the chart of a set-up patient.
-struct GuideLines
-{
+struct GuideLines {
     QList<QPointF> vertical; // Series2
     QList<QPointF> horizontal; // Series3
     FormUpdate readouts; // lblAlg1 to lblAlg3
@@ -35,8 +33,7 @@ struct GuideLines
 std::optional<GuideLines> FollowPointer(const ChartReading &reading, const QLocale &locale);
 
 // A click on the chart of a set-up patient.
-struct ShockIndexPick
-{
+struct ShockIndexPick {
     FormUpdate update; // the side panel and the readouts, then the tab pages; a floating-point box
     std::optional<Rgb> classColour; // the font colour of lblBL7, once it is written
     std::optional<QPointF> point; // the one point of Series1, once the pick got that far
@@ -44,5 +41,5 @@ struct ShockIndexPick
 
 // Nothing on a zero value. Estimates the blood loss in the model and goes on with the
 // replacement pages.
-std::optional<ShockIndexPick> PickShockIndex(CWaterElectrolits &model, const ChartReading &reading,
-                                             const ReplacementEntry &replacement, const QLocale &locale);
+std::optional<ShockIndexPick> PickShockIndex(
+    CWaterElectrolits &model, const ChartReading &reading, const ReplacementEntry &replacement, const QLocale &locale);

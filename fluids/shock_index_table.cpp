@@ -3,22 +3,33 @@
 #include <iterator>
 #include <limits>
 
-namespace {
-
-struct FractionRow
+namespace
 {
+
+struct FractionRow {
     double shockIndexFrom;
     double lossFraction;
 };
 
 // The first row whose bound the index reaches, from the top.
 constexpr FractionRow fractionRows[] = {
-    {2.0, 0.55}, {1.9, 0.52}, {1.8, 0.50}, {1.7, 0.48}, {1.6, 0.45}, {1.5, 0.40}, {1.4, 0.35},
-    {1.3, 0.30}, {1.2, 0.25}, {1.1, 0.24}, {1.0, 0.20}, {0.9, 0.18}, {0.85, 0.15}, {0.78, 0.10},
+    { 2.0, 0.55 },
+    { 1.9, 0.52 },
+    { 1.8, 0.50 },
+    { 1.7, 0.48 },
+    { 1.6, 0.45 },
+    { 1.5, 0.40 },
+    { 1.4, 0.35 },
+    { 1.3, 0.30 },
+    { 1.2, 0.25 },
+    { 1.1, 0.24 },
+    { 1.0, 0.20 },
+    { 0.9, 0.18 },
+    { 0.85, 0.15 },
+    { 0.78, 0.10 },
 };
 
-struct ClassRow
-{
+struct ClassRow {
     double fractionFrom;
     std::int32_t number;
     const char16_t *text;
@@ -27,11 +38,11 @@ struct ClassRow
 
 // Class I starts at the smallest fraction above zero; only a fraction of exactly 0 is class 0.
 constexpr ClassRow classRows[] = {
-    {0.4, 4, u"класс IV \n (массивная)", {255, 0, 0}},
-    {0.3, 3, u"класс III \n (большая)", {255, 0, 255}},
-    {0.15, 2, u"класс II \n (средняя)", {128, 0, 128}},
-    {std::numeric_limits<double>::denorm_min(), 1, u"класс I \n (малая)", {128, 0, 0}},
-    {-std::numeric_limits<double>::infinity(), 0, u"нет", {0, 0, 0}},
+    { 0.4, 4, u"класс IV \n (массивная)", { 255, 0, 0 } },
+    { 0.3, 3, u"класс III \n (большая)", { 255, 0, 255 } },
+    { 0.15, 2, u"класс II \n (средняя)", { 128, 0, 128 } },
+    { std::numeric_limits<double>::denorm_min(), 1, u"класс I \n (малая)", { 128, 0, 0 } },
+    { -std::numeric_limits<double>::infinity(), 0, u"нет", { 0, 0, 0 } },
 };
 
 } // namespace
@@ -49,9 +60,9 @@ LossClass LossClassForFraction(double lossFraction)
 {
     for (const ClassRow &row : classRows) {
         if (lossFraction >= row.fractionFrom)
-            return {row.number, QString::fromUtf16(row.text), row.colour};
+            return { row.number, QString::fromUtf16(row.text), row.colour };
     }
     // A fraction that is not a number reaches no row; the arithmetic never produces one.
     const ClassRow &none = *std::prev(std::end(classRows));
-    return {none.number, QString::fromUtf16(none.text), none.colour};
+    return { none.number, QString::fromUtf16(none.text), none.colour };
 }

@@ -8,8 +8,7 @@
 // (0 below 0.78, up to 0.55 from 2.0).
 double LossFractionForShockIndex(double shockIndex);
 
-struct Rgb
-{
+struct Rgb {
     int red = 0;
     int green = 0;
     int blue = 0;
@@ -18,8 +17,7 @@ struct Rgb
 };
 
 // A class of blood loss as the side panel shows it.
-struct LossClass
-{
+struct LossClass {
     std::int32_t number = 0; // 0 (none) to 4 (massive)
     QString text; // lines broken by a line feed
     Rgb colour;

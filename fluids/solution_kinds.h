@@ -10,8 +10,7 @@ inline constexpr int solutionKindCount = 3;
 // The share of an infused volume of a kind that ends up in a sector, with the model's
 // compartments; the fraction's parts are kept apart so that callers divide where the
 // formulas divide.
-struct SectorFraction
-{
+struct SectorFraction {
     long double part; // the compartment that takes the share, or the share itself
     long double whole; // the compartment it is a share of, or 1
 };

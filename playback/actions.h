@@ -7,7 +7,8 @@
 
 class QWidget;
 
-namespace playback {
+namespace playback
+{
 
 struct ControlRef;
 

@@ -9,9 +9,11 @@
 #include <QRegularExpression>
 #include <QWidget>
 
-namespace playback {
+namespace playback
+{
 
-namespace {
+namespace
+{
 
 // The window a control belongs to: the window of the nearest widget among its ancestors;
 // a popup (a drop-down menu) belongs to the window it drops from.
@@ -110,8 +112,11 @@ ControlRef findControl(QWidget *window, const QString &control)
     if (found.isEmpty())
         fail(QStringLiteral("window %1 has no control %2").arg(window->objectName(), control));
     if (found.size() > 1)
-        fail(QStringLiteral("%1 names %2 objects of window %3").arg(fullName).arg(found.size()).arg(window->objectName()));
-    return ControlRef{window, found.first(), fullName};
+        fail(QStringLiteral("%1 names %2 objects of window %3")
+                 .arg(fullName)
+                 .arg(found.size())
+                 .arg(window->objectName()));
+    return ControlRef { window, found.first(), fullName };
 }
 
 ControlRef resolveControl(const QString &word)

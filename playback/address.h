@@ -5,14 +5,14 @@
 class QObject;
 class QWidget;
 
-namespace playback {
+namespace playback
+{
 
 class WindowCatcher;
 
 // What print and expect read: "focus", "windows", "app:NAME", "WINDOW[:PROPERTY]" or
 // "WINDOW.CONTROL[:PROPERTY]".
-struct Address
-{
+struct Address {
     enum class Kind { Focus, Windows, Application, Window, Control };
     Kind kind = Kind::Window;
     QString window;
@@ -24,8 +24,7 @@ struct Address
 Address parseAddress(const QString &word);
 
 // A control and the window it belongs to.
-struct ControlRef
-{
+struct ControlRef {
     QWidget *window = nullptr;
     QObject *control = nullptr;
     QString name; // "WINDOW.CONTROL", for messages

@@ -8,9 +8,11 @@
 #include <QGraphicsScene>
 #include <QXYSeries>
 
-namespace playback {
+namespace playback
+{
 
-namespace {
+namespace
+{
 
 // Numbers as a chart's points are printed: C locale, up to 10 significant digits.
 QString number(double value)
@@ -64,7 +66,8 @@ std::optional<QString> readView(const QChartView *view, const QString &property)
         const QRectF area = view->chart()->plotArea();
         const QPointF topLeft = viewPosition(view, area.topLeft());
         const QPointF bottomRight = viewPosition(view, area.bottomRight());
-        return QStringList{number(topLeft.x()), number(topLeft.y()), number(bottomRight.x()), number(bottomRight.y())}
+        return QStringList { number(topLeft.x()), number(topLeft.y()), number(bottomRight.x()),
+            number(bottomRight.y()) }
             .join(u',');
     }
     return std::nullopt; // enabled, visible, colours: as for any widget

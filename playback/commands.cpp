@@ -1,7 +1,7 @@
 #include "playback/commands.h"
 
-#include "playback/address.h"
 #include "playback/actions.h"
+#include "playback/address.h"
 #include "playback/output.h"
 #include "playback/playback_error.h"
 #include "playback/script.h"
@@ -14,9 +14,11 @@
 
 #include <array>
 
-namespace playback {
+namespace playback
+{
 
-namespace {
+namespace
+{
 
 using Arguments = QStringList;
 
@@ -137,32 +139,31 @@ void pdfCommand(Context &context, const Arguments &args)
     context.windows.setPdfFile(args[0]);
 }
 
-struct CommandEntry
-{
+struct CommandEntry {
     const char *name;
     qsizetype arguments;
     const char *usage;
     void (*run)(Context &, const Arguments &);
 };
 
-const std::array commandTable{
-    CommandEntry{"menu", 1, "menu ITEM", menuCommand},
-    CommandEntry{"key", 2, "key WINDOW[.CONTROL] KEYS", keyCommand},
-    CommandEntry{"type", 2, "type WINDOW.CONTROL \"TEXT\"", typeCommand},
-    CommandEntry{"set", 2, "set WINDOW.CONTROL \"TEXT\"", setCommand},
-    CommandEntry{"pick", 2, "pick WINDOW.CONTROL \"ITEM\"", pickCommand},
-    CommandEntry{"click", 1, "click WINDOW.CONTROL", clickCommand},
-    CommandEntry{"tab", 2, "tab WINDOW \"CAPTION\"", tabCommand},
-    CommandEntry{"mouse", 4, "mouse move|down WINDOW.CONTROL X Y", mouseCommand},
-    CommandEntry{"mousepx", 4, "mousepx move|down WINDOW.CONTROL PX PY", mousePixelCommand},
-    CommandEntry{"answer", 1, "answer \"TEXT\"", answerCommand},
-    CommandEntry{"cancel", 0, "cancel", cancelCommand},
-    CommandEntry{"close", 1, "close WINDOW", closeCommand},
-    CommandEntry{"wait", 1, "wait MS", waitCommand},
-    CommandEntry{"print", 1, "print ADDRESS", printCommand},
-    CommandEntry{"expect", 2, "expect ADDRESS \"VALUE\"", expectCommand},
-    CommandEntry{"shot", 2, "shot WINDOW FILE", shotCommand},
-    CommandEntry{"pdf", 1, "pdf FILE", pdfCommand},
+const std::array commandTable {
+    CommandEntry { "menu", 1, "menu ITEM", menuCommand },
+    CommandEntry { "key", 2, "key WINDOW[.CONTROL] KEYS", keyCommand },
+    CommandEntry { "type", 2, "type WINDOW.CONTROL \"TEXT\"", typeCommand },
+    CommandEntry { "set", 2, "set WINDOW.CONTROL \"TEXT\"", setCommand },
+    CommandEntry { "pick", 2, "pick WINDOW.CONTROL \"ITEM\"", pickCommand },
+    CommandEntry { "click", 1, "click WINDOW.CONTROL", clickCommand },
+    CommandEntry { "tab", 2, "tab WINDOW \"CAPTION\"", tabCommand },
+    CommandEntry { "mouse", 4, "mouse move|down WINDOW.CONTROL X Y", mouseCommand },
+    CommandEntry { "mousepx", 4, "mousepx move|down WINDOW.CONTROL PX PY", mousePixelCommand },
+    CommandEntry { "answer", 1, "answer \"TEXT\"", answerCommand },
+    CommandEntry { "cancel", 0, "cancel", cancelCommand },
+    CommandEntry { "close", 1, "close WINDOW", closeCommand },
+    CommandEntry { "wait", 1, "wait MS", waitCommand },
+    CommandEntry { "print", 1, "print ADDRESS", printCommand },
+    CommandEntry { "expect", 2, "expect ADDRESS \"VALUE\"", expectCommand },
+    CommandEntry { "shot", 2, "shot WINDOW FILE", shotCommand },
+    CommandEntry { "pdf", 1, "pdf FILE", pdfCommand },
 };
 
 } // namespace
@@ -177,7 +178,8 @@ void runCommand(Context &context, const QStringList &words)
         if (args.size() < entry.arguments)
             fail(QStringLiteral("missing argument: %1").arg(QLatin1String(entry.usage)));
         if (args.size() > entry.arguments)
-            fail(QStringLiteral("unexpected word %1: %2").arg(quoted(args[entry.arguments]), QLatin1String(entry.usage)));
+            fail(QStringLiteral("unexpected word %1: %2")
+                     .arg(quoted(args[entry.arguments]), QLatin1String(entry.usage)));
         entry.run(context, args);
         return;
     }

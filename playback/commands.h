@@ -2,13 +2,13 @@
 
 #include <QStringList>
 
-namespace playback {
+namespace playback
+{
 
 class WindowCatcher;
 
 // What the commands of one scenario share.
-struct Context
-{
+struct Context {
     WindowCatcher &windows;
     bool expectFailed = false;
     int delayMs = 0; // how long the program runs before the next line ("wait")

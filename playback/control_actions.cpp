@@ -21,12 +21,13 @@
 
 #include <cmath>
 
-namespace playback {
+namespace playback
+{
 
-namespace {
+namespace
+{
 
-template <class Kind>
-Kind *controlOfKind(const ControlRef &ref, const char *kindName)
+template <class Kind> Kind *controlOfKind(const ControlRef &ref, const char *kindName)
 {
     QWidget *widget = requireUsable(ref);
     auto *control = qobject_cast<Kind *>(widget);

@@ -1,8 +1,10 @@
 #include "playback/extension.h"
 
-namespace playback {
+namespace playback
+{
 
-namespace {
+namespace
+{
 
 std::vector<std::unique_ptr<Extension>> &registry()
 {

@@ -12,7 +12,8 @@
 class QObject;
 class QWidget;
 
-namespace playback {
+namespace playback
+{
 
 // What playback offers an extension while it catches a window.
 class Host
@@ -52,8 +53,7 @@ void addExtension(std::unique_ptr<Extension> extension);
 const std::vector<std::unique_ptr<Extension>> &extensions();
 
 // Adds an extension of kind E the first time it is asked for.
-template <class E>
-void addExtensionOnce()
+template <class E> void addExtensionOnce()
 {
     static bool added = false;
     if (!std::exchange(added, true))

@@ -12,9 +12,11 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace playback {
+namespace playback
+{
 
-namespace {
+namespace
+{
 
 // The text a keyboard produces with a key: printable characters (lower case unless Shift
 // is held; Alt keeps them, as access keys need), control characters for Return, Tab, Esc.
@@ -25,13 +27,20 @@ QString textOfKey(QKeyCombination combination)
     if (modifiers & (Qt::ControlModifier | Qt::MetaModifier))
         return QString();
     switch (key) {
-    case Qt::Key_Return: return QStringLiteral("\r");
-    case Qt::Key_Enter: return QStringLiteral("\r");
-    case Qt::Key_Tab: return QStringLiteral("\t");
-    case Qt::Key_Escape: return QStringLiteral("\x1b");
-    case Qt::Key_Backspace: return QStringLiteral("\b");
-    case Qt::Key_Space: return QStringLiteral(" ");
-    default: break;
+    case Qt::Key_Return:
+        return QStringLiteral("\r");
+    case Qt::Key_Enter:
+        return QStringLiteral("\r");
+    case Qt::Key_Tab:
+        return QStringLiteral("\t");
+    case Qt::Key_Escape:
+        return QStringLiteral("\x1b");
+    case Qt::Key_Backspace:
+        return QStringLiteral("\b");
+    case Qt::Key_Space:
+        return QStringLiteral(" ");
+    default:
+        break;
     }
     if (key >= 0x10000 || !QChar(key).isPrint())
         return QString();
@@ -43,9 +52,12 @@ QString textOfKey(QKeyCombination combination)
 QKeyCombination keyOfCharacter(QChar c)
 {
     switch (c.unicode()) {
-    case '\n': return Qt::Key_Return;
-    case '\t': return Qt::Key_Tab;
-    default: return Qt::Key(c.toUpper().unicode());
+    case '\n':
+        return Qt::Key_Return;
+    case '\t':
+        return Qt::Key_Tab;
+    default:
+        return Qt::Key(c.toUpper().unicode());
     }
 }
 
@@ -55,8 +67,8 @@ void sendKeyToWidget(QWidget *receiver, QEvent::Type type, QKeyCombination key, 
     QSpontaneKeyEvent::setSpontaneous(&event);
     // As the window system does: a key that is some shortcut goes to that shortcut instead.
     if (type == QEvent::KeyPress
-        && qt_sendShortcutOverrideEvent(receiver, event.timestamp(), key.key(), key.keyboardModifiers(), text,
-                                        false, 1))
+        && qt_sendShortcutOverrideEvent(
+            receiver, event.timestamp(), key.key(), key.keyboardModifiers(), text, false, 1))
         return;
     QApplication::sendEvent(receiver, &event);
 }
@@ -73,7 +85,7 @@ void waitForAnimatedClicks(QWidget *window)
     }
     const bool released = QTest::qWaitFor([&down] {
         return std::all_of(down.cbegin(), down.cend(),
-                           [](const QPointer<QAbstractButton> &button) { return !button || !button->isDown(); });
+            [](const QPointer<QAbstractButton> &button) { return !button || !button->isDown(); });
     });
     if (!released)
         fail(QStringLiteral("a button of window %1 stayed pressed").arg(window->objectName()));
@@ -146,7 +158,7 @@ void sendMouse(QWidget *widget, QEvent::Type type, QPointF pos)
     }
     const bool press = type == QEvent::MouseButtonPress;
     QMouseEvent event(type, pos, receiver->mapToGlobal(pos), press ? Qt::LeftButton : Qt::NoButton,
-                      press ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        press ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
     QSpontaneKeyEvent::setSpontaneous(&event);
     QApplication::sendEvent(receiver, &event);
 }

@@ -8,7 +8,8 @@
 
 class QWidget;
 
-namespace playback {
+namespace playback
+{
 
 // Input as a person's keyboard and mouse produce it, through Qt's own event paths, so
 // that shortcuts, key filters, default and cancel buttons and focus behave as for real.

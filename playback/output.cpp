@@ -2,9 +2,11 @@
 
 #include <cstdio>
 
-namespace playback {
+namespace playback
+{
 
-namespace {
+namespace
+{
 
 void writeLine(std::FILE *stream, const QString &line)
 {

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-namespace playback {
+namespace playback
+{
 
 // One printed item per line on standard output, UTF-8, flushed at once so that the
 // printout keeps its order with anything the program itself writes.

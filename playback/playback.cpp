@@ -11,17 +11,19 @@
 #include <memory>
 #include <utility>
 
-namespace playback {
+namespace playback
+{
 
-namespace {
+namespace
+{
 
 // Playback of one scenario, from the construction of the QApplication to the end of exec().
-struct Session
-{
+struct Session {
     WindowCatcher windows;
     Runner runner;
 
-    Session(const QString &fileName, const QStringList &lines) : runner(fileName, lines, windows)
+    Session(const QString &fileName, const QStringList &lines)
+        : runner(fileName, lines, windows)
     {
         qApp->installEventFilter(&windows);
     }

@@ -4,12 +4,12 @@
 
 class QApplication;
 
-namespace playback {
-
-struct Options
+namespace playback
 {
+
+struct Options {
     QString scenarioFile; // empty: no scenario; "-": standard input
-    QString problem;      // why the command line names no playable scenario ("--scenario" without a file)
+    QString problem; // why the command line names no playable scenario ("--scenario" without a file)
     bool hasScenario() const { return !scenarioFile.isEmpty(); }
 };
 

@@ -9,9 +9,11 @@
 #include <QPrinter>
 #include <QTimer>
 
-namespace playback {
+namespace playback
+{
 
-namespace {
+namespace
+{
 
 class PrintPreviewExtension : public Extension
 {

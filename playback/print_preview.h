@@ -1,6 +1,7 @@
 #pragma once
 
-namespace playback {
+namespace playback
+{
 
 // Lets scenarios catch print previews ("preview" lines) and print them to PDF ("pdf").
 // Programs that print call it before playback::exec.

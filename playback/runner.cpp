@@ -9,10 +9,15 @@
 #include <QThread>
 #include <QTimer>
 
-namespace playback {
+namespace playback
+{
 
 Runner::Runner(const QString &fileName, const QStringList &lines, WindowCatcher &windows, QObject *parent)
-    : QObject(parent), m_fileName(fileName), m_lines(lines), m_windows(windows), m_context{windows}
+    : QObject(parent)
+    , m_fileName(fileName)
+    , m_lines(lines)
+    , m_windows(windows)
+    , m_context { windows }
 {
     m_windows.setOnModalShown([this] { schedule(0); });
     m_windows.setStepRunning([this] { return m_stepDepth > 0; });

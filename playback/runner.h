@@ -5,7 +5,8 @@
 #include <QObject>
 #include <QStringList>
 
-namespace playback {
+namespace playback
+{
 
 class WindowCatcher;
 
@@ -37,7 +38,7 @@ private:
 
     QString m_fileName;
     QStringList m_lines;
-    int m_next = 0;    // index of the next line to read
+    int m_next = 0; // index of the next line to read
     int m_current = 0; // index of the line being played
     WindowCatcher &m_windows;
     Context m_context;

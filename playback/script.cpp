@@ -4,9 +4,11 @@
 
 #include <QKeySequence>
 
-namespace playback {
+namespace playback
+{
 
-namespace {
+namespace
+{
 
 bool isBlank(QChar c)
 {
@@ -32,11 +34,20 @@ QString quotedWord(const QString &line, qsizetype &pos)
         if (++pos == line.size())
             break;
         switch (line.at(pos).unicode()) {
-        case '"': word += u'"'; break;
-        case '\\': word += u'\\'; break;
-        case 'n': word += u'\n'; break;
-        case 't': word += u'\t'; break;
-        default: fail(QStringLiteral("unknown escape \\%1 in a quoted text").arg(line.at(pos)));
+        case '"':
+            word += u'"';
+            break;
+        case '\\':
+            word += u'\\';
+            break;
+        case 'n':
+            word += u'\n';
+            break;
+        case 't':
+            word += u'\t';
+            break;
+        default:
+            fail(QStringLiteral("unknown escape \\%1 in a quoted text").arg(line.at(pos)));
         }
     }
     fail(QStringLiteral("unterminated quote"));
@@ -75,7 +86,7 @@ std::optional<QStringList> splitWords(const QString &line)
 
 QList<QKeyCombination> keyCombinations(const QString &keys)
 {
-    QStringList parts{QString()};
+    QStringList parts { QString() };
     for (const QChar c : keys) {
         const QString trimmed = parts.last().trimmed();
         if (c == u',' && !trimmed.isEmpty() && !trimmed.endsWith(u'+'))
@@ -99,11 +110,20 @@ QString quoted(const QString &text)
     QString result = QStringLiteral("\"");
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case '"': result += QStringLiteral("\\\""); break;
-        case '\\': result += QStringLiteral("\\\\"); break;
-        case '\n': result += QStringLiteral("\\n"); break;
-        case '\t': result += QStringLiteral("\\t"); break;
-        default: result += c;
+        case '"':
+            result += QStringLiteral("\\\"");
+            break;
+        case '\\':
+            result += QStringLiteral("\\\\");
+            break;
+        case '\n':
+            result += QStringLiteral("\\n");
+            break;
+        case '\t':
+            result += QStringLiteral("\\t");
+            break;
+        default:
+            result += c;
         }
     }
     return result + u'"';

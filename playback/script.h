@@ -7,7 +7,8 @@
 
 #include <optional>
 
-namespace playback {
+namespace playback
+{
 
 // The words of one scenario line: blanks separate words, a word in double quotes may hold
 // blanks and the escapes \" \\ \n \t. Returns nothing for a blank line or a comment.

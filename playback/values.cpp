@@ -17,9 +17,11 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-namespace playback {
+namespace playback
+{
 
-namespace {
+namespace
+{
 
 QString yesNo(bool value)
 {

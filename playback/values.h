@@ -2,7 +2,8 @@
 
 #include <QString>
 
-namespace playback {
+namespace playback
+{
 
 struct Address;
 class WindowCatcher;

@@ -11,14 +11,15 @@
 #include <QMenuBar>
 #include <QWidget>
 
-namespace playback {
+namespace playback
+{
 
-namespace {
+namespace
+{
 
 QString nameOfWindow(const QWidget *window)
 {
-    return window->objectName().isEmpty() ? QStringLiteral("\"%1\"").arg(window->windowTitle())
-                                          : window->objectName();
+    return window->objectName().isEmpty() ? QStringLiteral("\"%1\"").arg(window->windowTitle()) : window->objectName();
 }
 
 QMenuBar *menuBarOf(QWidget *window)
@@ -84,8 +85,9 @@ void chooseMenuItem(const QList<QWidget *> &openWindows, const QString &item)
     if (!findMenuPath(bar->actions(), item, path))
         fail(QStringLiteral("the menu bar of %1 has no item %2").arg(mainWindow->objectName(), item));
     for (const QAction *action : std::as_const(path)) {
-        const QString which = action == path.last() ? QStringLiteral("menu item %1").arg(item)
-                                                    : QStringLiteral("the menu %1 holding %2").arg(nameOfAction(action), item);
+        const QString which = action == path.last()
+            ? QStringLiteral("menu item %1").arg(item)
+            : QStringLiteral("the menu %1 holding %2").arg(nameOfAction(action), item);
         if (!action->isVisible())
             fail(which + QStringLiteral(" is hidden"));
         if (!action->isEnabled())

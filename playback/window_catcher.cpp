@@ -14,18 +14,25 @@
 #include <QThread>
 #include <QTimer>
 
-namespace playback {
+namespace playback
+{
 
-namespace {
+namespace
+{
 
 QString iconName(QMessageBox::Icon icon)
 {
     switch (icon) {
-    case QMessageBox::Warning: return QStringLiteral("warning");
-    case QMessageBox::Information: return QStringLiteral("information");
-    case QMessageBox::Critical: return QStringLiteral("critical");
-    case QMessageBox::Question: return QStringLiteral("question");
-    case QMessageBox::NoIcon: break;
+    case QMessageBox::Warning:
+        return QStringLiteral("warning");
+    case QMessageBox::Information:
+        return QStringLiteral("information");
+    case QMessageBox::Critical:
+        return QStringLiteral("critical");
+    case QMessageBox::Question:
+        return QStringLiteral("question");
+    case QMessageBox::NoIcon:
+        break;
     }
     return QStringLiteral("none");
 }
@@ -68,14 +75,17 @@ bool isScenarioWindow(const QWidget *widget)
     case Qt::Sheet:
     case Qt::Drawer:
     case Qt::Tool:
-    case Qt::SplashScreen: return true;
-    default: return false;
+    case Qt::SplashScreen:
+        return true;
+    default:
+        return false;
     }
 }
 
 } // namespace
 
-WindowCatcher::WindowCatcher(QObject *parent) : QObject(parent)
+WindowCatcher::WindowCatcher(QObject *parent)
+    : QObject(parent)
 {
 }
 
@@ -139,7 +149,7 @@ void WindowCatcher::windowShown(QWidget *window)
         m_open << window;
     if (window->isModal()) {
         const bool byStep = m_stepRunning && m_stepRunning();
-        m_modals << ModalContext{true, window, QThread::currentThread()->loopLevel(), byStep};
+        m_modals << ModalContext { true, window, QThread::currentThread()->loopLevel(), byStep };
         if (m_onModalShown)
             m_onModalShown();
     }
@@ -159,8 +169,8 @@ void WindowCatcher::forgetClosed()
 
 void WindowCatcher::answerMessageBox(QMessageBox *box)
 {
-    printLine(QStringLiteral("message %1 %2 %3")
-                  .arg(quoted(box->windowTitle()), quoted(box->text()), iconName(box->icon())));
+    printLine(
+        QStringLiteral("message %1 %2 %3").arg(quoted(box->windowTitle()), quoted(box->text()), iconName(box->icon())));
     // Accepting while the box is still being shown would leave its exec() waiting forever.
     QTimer::singleShot(0, box, [box] {
         if (QAbstractButton *button = defaultButtonOf(box))
@@ -179,7 +189,7 @@ void WindowCatcher::answerInputDialog(QInputDialog *dialog)
     }
     printLine(QStringLiteral("input %1 %2 -> %3")
                   .arg(quoted(dialog->windowTitle()), quoted(dialog->labelText()),
-                       answer ? quoted(*answer) : QStringLiteral("cancel")));
+                      answer ? quoted(*answer) : QStringLiteral("cancel")));
     QTimer::singleShot(0, dialog, [dialog, answer] {
         if (!answer) {
             pressDialogButton(dialog, QDialogButtonBox::Cancel);

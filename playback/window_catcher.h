@@ -14,14 +14,14 @@
 class QInputDialog;
 class QMessageBox;
 
-namespace playback {
+namespace playback
+{
 
 // A modal window that playback goes on inside of (a help or about window).
-struct ModalContext
-{
+struct ModalContext {
     bool present = false;
     QPointer<QWidget> window;
-    int loopLevel = 0;         // event loop level at which it was shown
+    int loopLevel = 0; // event loop level at which it was shown
     bool openedByStep = false; // a scenario step was running when it opened, and resumes when it closes
 
     bool isClosed() const { return present && (!window || !window->isVisible()); }

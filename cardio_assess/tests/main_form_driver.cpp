@@ -48,16 +48,15 @@ QString MainFormDriver::compute()
 {
     QString message;
     answerModal([&] { control<QPushButton>("BitBtn1")->click(); },
-                [&](QWidget *modal) {
-                    auto *box = qobject_cast<QMessageBox *>(modal);
-                    if (!box) {
-                        modal->close();
-                        return;
-                    }
-                    message = box->windowTitle() + QLatin1Char('|') + box->text() + QLatin1Char('|')
-                              + QString::number(int(box->icon())) + QLatin1Char('|')
-                              + QString::number(box->buttons().size());
-                    box->accept();
-                });
+        [&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box) {
+                modal->close();
+                return;
+            }
+            message = box->windowTitle() + QLatin1Char('|') + box->text() + QLatin1Char('|')
+                + QString::number(int(box->icon())) + QLatin1Char('|') + QString::number(box->buttons().size());
+            box->accept();
+        });
     return message;
 }

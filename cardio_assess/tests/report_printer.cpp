@@ -8,7 +8,8 @@
 #include <QPrinter>
 #include <QProcess>
 
-namespace {
+namespace
+{
 
 QString runTool(const QString &program, const QStringList &arguments)
 {
@@ -25,24 +26,24 @@ PrintedReport printReport(MainFormDriver &driver, const QString &pdfPath)
 {
     PrintedReport report;
     report.previewOpened = answerModal([&] { driver.control<QPushButton>("BitBtn4")->click(); },
-                                       [&](QWidget *modal) {
-                                           auto *dialog = qobject_cast<QPrintPreviewDialog *>(modal);
-                                           if (!dialog) {
-                                               modal->close();
-                                               return;
-                                           }
-                                           report.previewTitle = dialog->windowTitle();
-                                           if (const auto *preview = dialog->findChild<QPrintPreviewWidget *>())
-                                               report.previewPages = preview->pageCount();
-                                           QPrinter printer(QPrinter::HighResolution);
-                                           printer.setOutputFormat(QPrinter::PdfFormat);
-                                           printer.setOutputFileName(pdfPath);
-                                           emit dialog->paintRequested(&printer);
-                                           dialog->reject();
-                                       });
+        [&](QWidget *modal) {
+            auto *dialog = qobject_cast<QPrintPreviewDialog *>(modal);
+            if (!dialog) {
+                modal->close();
+                return;
+            }
+            report.previewTitle = dialog->windowTitle();
+            if (const auto *preview = dialog->findChild<QPrintPreviewWidget *>())
+                report.previewPages = preview->pageCount();
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdfPath);
+            emit dialog->paintRequested(&printer);
+            dialog->reject();
+        });
     if (report.previewOpened) {
-        report.pdfInfo = runTool(QStringLiteral("pdfinfo"), {pdfPath});
-        report.text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfPath, QStringLiteral("-")});
+        report.pdfInfo = runTool(QStringLiteral("pdfinfo"), { pdfPath });
+        report.text = runTool(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdfPath, QStringLiteral("-") });
     }
     return report;
 }

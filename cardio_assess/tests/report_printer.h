@@ -6,13 +6,12 @@ class MainFormDriver;
 
 // What came of pressing "Отчет": the preview that opened and the text of the page it
 // printed to a PDF file, read back with pdftotext.
-struct PrintedReport
-{
+struct PrintedReport {
     bool previewOpened = false;
     QString previewTitle;
     int previewPages = 0;
     QString pdfInfo; // pdfinfo's summary: page count and size
-    QString text;    // pdftotext -layout
+    QString text; // pdftotext -layout
 };
 
 // Presses "Отчет" and, inside the preview, prints its document to `pdfPath` the way the

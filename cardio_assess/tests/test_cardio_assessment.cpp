@@ -16,16 +16,16 @@ using Assessment::Sex;
 Q_DECLARE_METATYPE(Assessment::Inputs)
 Q_DECLARE_METATYPE(Memberships)
 
-namespace {
+namespace
+{
 
 const QLocale russian(QLocale::Russian, QLocale::Russia);
 
 Inputs patient(const char *systolic, const char *diastolic, const char *pulse, const char *mass, const char *height,
-               const char *age, Sex sex = Sex::Male, Build build = Build::Normosthenic)
+    const char *age, Sex sex = Sex::Male, Build build = Build::Normosthenic)
 {
-    return Inputs{QString::fromUtf8(systolic), QString::fromUtf8(diastolic), QString::fromUtf8(pulse),
-                  QString::fromUtf8(mass),     QString::fromUtf8(height),    QString::fromUtf8(age),
-                  sex,                         build};
+    return Inputs { QString::fromUtf8(systolic), QString::fromUtf8(diastolic), QString::fromUtf8(pulse),
+        QString::fromUtf8(mass), QString::fromUtf8(height), QString::fromUtf8(age), sex, build };
 }
 
 // The first worked example with some of its texts replaced.
@@ -41,8 +41,7 @@ void compareMemberships(const Memberships &actual, const Memberships &expected)
 {
     for (std::size_t k = 0; k < actual.size(); ++k) {
         const QByteArray message = QByteArray("class ") + QByteArray::number(qulonglong(k + 1)) + ": got "
-                                   + QByteArray::number(actual[k], 'g', 17) + ", expected "
-                                   + QByteArray::number(expected[k], 'g', 17);
+            + QByteArray::number(actual[k], 'g', 17) + ", expected " + QByteArray::number(expected[k], 'g', 17);
         QVERIFY2(std::fabs(actual[k] - expected[k]) < 1e-9, message.constData());
     }
 }
@@ -85,35 +84,34 @@ void TestAssessment::workedExamples_data()
 
     const QString normal = QStringLiteral("Нормальный баланс");
     QTest::newRow("man 45, strain beginning")
-        << patient("120", "80", "70", "70", "170", "45") << QStringList{"126", "80", "71", "-14", normal}
-        << Memberships{0.03125, 0.96875, 0, 0};
+        << patient("120", "80", "70", "70", "170", "45") << QStringList { "126", "80", "71", "-14", normal }
+        << Memberships { 0.03125, 0.96875, 0, 0 };
     QTest::newRow("man 42, optimal mass 70.5 rounds to even")
-        << patient("120", "80", "70", "70", "170", "42") << QStringList{"126", "80", "70", "-14", normal}
-        << Memberships{0.755, 0.245, 0, 0};
+        << patient("120", "80", "70", "70", "170", "42") << QStringList { "126", "80", "70", "-14", normal }
+        << Memberships { 0.755, 0.245, 0, 0 };
     QTest::newRow("asthenic takes 7 % off")
         << patient("120", "80", "70", "70", "170", "42", Sex::Male, Build::Asthenic)
-        << QStringList{"126", "80", "65", "-14", normal} << Memberships{0.755, 0.245, 0, 0};
+        << QStringList { "126", "80", "65", "-14", normal } << Memberships { 0.755, 0.245, 0, 0 };
     QTest::newRow("hypersthenic adds 7 %")
         << patient("120", "80", "70", "70", "170", "42", Sex::Male, Build::Hypersthenic)
-        << QStringList{"126", "80", "75", "-14", normal} << Memberships{0.755, 0.245, 0, 0};
-    QTest::newRow("woman 40")
-        << patient("120", "80", "70", "70", "170", "40", Sex::Female) << QStringList{"126", "80", "63", "-14", normal}
-        << Memberships{1, 0, 0, 0};
+        << QStringList { "126", "80", "75", "-14", normal } << Memberships { 0.755, 0.245, 0, 0 };
+    QTest::newRow("woman 40") << patient("120", "80", "70", "70", "170", "40", Sex::Female)
+                              << QStringList { "126", "80", "63", "-14", normal } << Memberships { 1, 0, 0, 0 };
     QTest::newRow("sympathicotonia, between classes 2 and 3")
-        << patient("140", "70", "90", "80", "175", "50") << QStringList{"130", "83", "76", "22", "Симпатикотония"}
-        << Memberships{0, 0.6171875, 0.3828125, 0};
+        << patient("140", "70", "90", "80", "175", "50") << QStringList { "130", "83", "76", "22", "Симпатикотония" }
+        << Memberships { 0, 0.6171875, 0.3828125, 0 };
     QTest::newRow("vagotonia, class 1 alone")
-        << patient("110", "70", "60", "60", "165", "30") << QStringList{"120", "77", "64", "-17", "Ваготония"}
-        << Memberships{1, 0, 0, 0};
+        << patient("110", "70", "60", "60", "165", "30") << QStringList { "120", "77", "64", "-17", "Ваготония" }
+        << Memberships { 1, 0, 0, 0 };
     QTest::newRow("age 70 counts as 50, 72.5 rounds to even")
-        << patient("120", "80", "70", "70", "170", "70") << QStringList{"126", "80", "72", "-14", normal}
-        << Memberships{0, 1, 0, 0};
+        << patient("120", "80", "70", "70", "170", "70") << QStringList { "126", "80", "72", "-14", normal }
+        << Memberships { 0, 1, 0, 0 };
     QTest::newRow("Kerdo index exactly on the upper bound")
-        << patient("120", "100", "140", "70", "170", "45") << QStringList{"126", "80", "71", "29", normal}
-        << Memberships{0, 0, 0.71875, 0.28125};
+        << patient("120", "100", "140", "70", "170", "45") << QStringList { "126", "80", "71", "29", normal }
+        << Memberships { 0, 0, 0.71875, 0.28125 };
     QTest::newRow("age with the regional separator")
-        << patient("120", "80", "70", "70", "170", "40,5") << QStringList{"126", "80", "70", "-14", normal}
-        << Memberships{0.9846875, 0.0153125, 0, 0};
+        << patient("120", "80", "70", "70", "170", "40,5") << QStringList { "126", "80", "70", "-14", normal }
+        << Memberships { 0.9846875, 0.0153125, 0, 0 };
 }
 
 void TestAssessment::workedExamples()
@@ -121,9 +119,9 @@ void TestAssessment::workedExamples()
     QFETCH(Inputs, inputs);
     const std::optional<Assessment::Results> results = Assessment::assess(inputs, russian);
     QVERIFY(results.has_value());
-    QTEST((QStringList{results->expectedSystolic, results->expectedDiastolic, results->optimalMass,
-                       results->kerdoIndex, results->kerdoRating}),
-          "outputs");
+    QTEST((QStringList { results->expectedSystolic, results->expectedDiastolic, results->optimalMass,
+              results->kerdoIndex, results->kerdoRating }),
+        "outputs");
     QFETCH(Memberships, memberships);
     compareMemberships(results->memberships, memberships);
 }
@@ -134,36 +132,37 @@ void TestAssessment::admissibleRanges_data()
     QTest::addColumn<bool>("admissible");
 
     using I = Inputs;
-    QTest::newRow("pressures 250/240") << examplePatientWith({{&I::systolic, "250"}, {&I::diastolic, "240"}}) << true;
-    QTest::newRow("systolic 251") << examplePatientWith({{&I::systolic, "251"}, {&I::diastolic, "100"}}) << false;
-    QTest::newRow("pressures 40/30") << examplePatientWith({{&I::systolic, "40"}, {&I::diastolic, "30"}}) << true;
-    QTest::newRow("diastolic 29") << examplePatientWith({{&I::systolic, "120"}, {&I::diastolic, "29"}}) << false;
-    QTest::newRow("pressure difference 9") << examplePatientWith({{&I::systolic, "120"}, {&I::diastolic, "111"}})
-                                           << false;
+    QTest::newRow("pressures 250/240") << examplePatientWith({ { &I::systolic, "250" }, { &I::diastolic, "240" } })
+                                       << true;
+    QTest::newRow("systolic 251") << examplePatientWith({ { &I::systolic, "251" }, { &I::diastolic, "100" } }) << false;
+    QTest::newRow("pressures 40/30") << examplePatientWith({ { &I::systolic, "40" }, { &I::diastolic, "30" } }) << true;
+    QTest::newRow("diastolic 29") << examplePatientWith({ { &I::systolic, "120" }, { &I::diastolic, "29" } }) << false;
+    QTest::newRow("pressure difference 9")
+        << examplePatientWith({ { &I::systolic, "120" }, { &I::diastolic, "111" } }) << false;
     QTest::newRow("extreme 32-bit pressures")
-        << examplePatientWith({{&I::systolic, "-2147483648"}, {&I::diastolic, "2147483647"}}) << false;
-    QTest::newRow("pulse 40") << examplePatientWith({{&I::pulse, "40"}}) << true;
-    QTest::newRow("pulse 39") << examplePatientWith({{&I::pulse, "39"}}) << false;
-    QTest::newRow("pulse 150") << examplePatientWith({{&I::pulse, "150"}}) << true;
-    QTest::newRow("pulse 151") << examplePatientWith({{&I::pulse, "151"}}) << false;
-    QTest::newRow("mass 30") << examplePatientWith({{&I::mass, "30"}}) << true;
-    QTest::newRow("mass 29") << examplePatientWith({{&I::mass, "29"}}) << false;
-    QTest::newRow("mass 200") << examplePatientWith({{&I::mass, "200"}}) << true;
-    QTest::newRow("mass 201") << examplePatientWith({{&I::mass, "201"}}) << false;
-    QTest::newRow("height 100") << examplePatientWith({{&I::height, "100"}}) << true;
-    QTest::newRow("height 99") << examplePatientWith({{&I::height, "99"}}) << false;
-    QTest::newRow("height 250") << examplePatientWith({{&I::height, "250"}}) << true;
-    QTest::newRow("height 251") << examplePatientWith({{&I::height, "251"}}) << false;
-    QTest::newRow("age 13") << examplePatientWith({{&I::age, "13"}}) << true;
-    QTest::newRow("age 12,99") << examplePatientWith({{&I::age, "12,99"}}) << false;
-    QTest::newRow("age 130") << examplePatientWith({{&I::age, "130"}}) << true;
-    QTest::newRow("age 130,01") << examplePatientWith({{&I::age, "130,01"}}) << false;
-    QTest::newRow("age with a full stop") << examplePatientWith({{&I::age, "40.5"}}) << false;
-    QTest::newRow("fractional mass") << examplePatientWith({{&I::mass, "70.5"}}) << false;
-    QTest::newRow("empty mass") << examplePatientWith({{&I::mass, ""}}) << false;
-    QTest::newRow("empty age") << examplePatientWith({{&I::age, ""}}) << false;
-    QTest::newRow("pulse beyond 32 bits") << examplePatientWith({{&I::pulse, "99999999999"}}) << false;
-    QTest::newRow("age beyond double") << examplePatientWith({{&I::age, "1e400"}}) << false;
+        << examplePatientWith({ { &I::systolic, "-2147483648" }, { &I::diastolic, "2147483647" } }) << false;
+    QTest::newRow("pulse 40") << examplePatientWith({ { &I::pulse, "40" } }) << true;
+    QTest::newRow("pulse 39") << examplePatientWith({ { &I::pulse, "39" } }) << false;
+    QTest::newRow("pulse 150") << examplePatientWith({ { &I::pulse, "150" } }) << true;
+    QTest::newRow("pulse 151") << examplePatientWith({ { &I::pulse, "151" } }) << false;
+    QTest::newRow("mass 30") << examplePatientWith({ { &I::mass, "30" } }) << true;
+    QTest::newRow("mass 29") << examplePatientWith({ { &I::mass, "29" } }) << false;
+    QTest::newRow("mass 200") << examplePatientWith({ { &I::mass, "200" } }) << true;
+    QTest::newRow("mass 201") << examplePatientWith({ { &I::mass, "201" } }) << false;
+    QTest::newRow("height 100") << examplePatientWith({ { &I::height, "100" } }) << true;
+    QTest::newRow("height 99") << examplePatientWith({ { &I::height, "99" } }) << false;
+    QTest::newRow("height 250") << examplePatientWith({ { &I::height, "250" } }) << true;
+    QTest::newRow("height 251") << examplePatientWith({ { &I::height, "251" } }) << false;
+    QTest::newRow("age 13") << examplePatientWith({ { &I::age, "13" } }) << true;
+    QTest::newRow("age 12,99") << examplePatientWith({ { &I::age, "12,99" } }) << false;
+    QTest::newRow("age 130") << examplePatientWith({ { &I::age, "130" } }) << true;
+    QTest::newRow("age 130,01") << examplePatientWith({ { &I::age, "130,01" } }) << false;
+    QTest::newRow("age with a full stop") << examplePatientWith({ { &I::age, "40.5" } }) << false;
+    QTest::newRow("fractional mass") << examplePatientWith({ { &I::mass, "70.5" } }) << false;
+    QTest::newRow("empty mass") << examplePatientWith({ { &I::mass, "" } }) << false;
+    QTest::newRow("empty age") << examplePatientWith({ { &I::age, "" } }) << false;
+    QTest::newRow("pulse beyond 32 bits") << examplePatientWith({ { &I::pulse, "99999999999" } }) << false;
+    QTest::newRow("age beyond double") << examplePatientWith({ { &I::age, "1e400" } }) << false;
 }
 
 void TestAssessment::admissibleRanges()
@@ -276,24 +275,24 @@ void TestAssessment::membershipCurves_data()
     QTest::addColumn<double>("index");
     QTest::addColumn<Memberships>("memberships");
 
-    QTest::newRow("2.00 below class 2") << 2.00 << Memberships{1, 0, 0, 0};
-    QTest::newRow("2.48 first bound") << 2.48 << Memberships{1, 0, 0, 0};
-    QTest::newRow("2.50") << 2.50 << Memberships{0.875, 0.125, 0, 0};
-    QTest::newRow("2.52 middle") << 2.52 << Memberships{0.5, 0.5, 0, 0};
-    QTest::newRow("2.54") << 2.54 << Memberships{0.125, 0.875, 0, 0};
-    QTest::newRow("2.56 last bound") << 2.56 << Memberships{0, 1, 0, 0};
-    QTest::newRow("2.80 class 2 alone") << 2.80 << Memberships{0, 1, 0, 0};
-    QTest::newRow("3.05 first bound") << 3.05 << Memberships{0, 1, 0, 0};
-    QTest::newRow("3.07") << 3.07 << Memberships{0, 0.875, 0.125, 0};
-    QTest::newRow("3.09 middle") << 3.09 << Memberships{0, 0.5, 0.5, 0};
-    QTest::newRow("3.13 last bound") << 3.13 << Memberships{0, 0, 1, 0};
-    QTest::newRow("3.30 class 3 alone") << 3.30 << Memberships{0, 0, 1, 0};
-    QTest::newRow("3.45 first bound") << 3.45 << Memberships{0, 0, 1, 0};
-    QTest::newRow("3.47") << 3.47 << Memberships{0, 0, 0.875, 0.125};
-    QTest::newRow("3.49 middle") << 3.49 << Memberships{0, 0, 0.5, 0.5};
-    QTest::newRow("3.51") << 3.51 << Memberships{0, 0, 0.125, 0.875};
-    QTest::newRow("3.53 last bound") << 3.53 << Memberships{0, 0, 0, 1};
-    QTest::newRow("5.00 class 4 alone") << 5.00 << Memberships{0, 0, 0, 1};
+    QTest::newRow("2.00 below class 2") << 2.00 << Memberships { 1, 0, 0, 0 };
+    QTest::newRow("2.48 first bound") << 2.48 << Memberships { 1, 0, 0, 0 };
+    QTest::newRow("2.50") << 2.50 << Memberships { 0.875, 0.125, 0, 0 };
+    QTest::newRow("2.52 middle") << 2.52 << Memberships { 0.5, 0.5, 0, 0 };
+    QTest::newRow("2.54") << 2.54 << Memberships { 0.125, 0.875, 0, 0 };
+    QTest::newRow("2.56 last bound") << 2.56 << Memberships { 0, 1, 0, 0 };
+    QTest::newRow("2.80 class 2 alone") << 2.80 << Memberships { 0, 1, 0, 0 };
+    QTest::newRow("3.05 first bound") << 3.05 << Memberships { 0, 1, 0, 0 };
+    QTest::newRow("3.07") << 3.07 << Memberships { 0, 0.875, 0.125, 0 };
+    QTest::newRow("3.09 middle") << 3.09 << Memberships { 0, 0.5, 0.5, 0 };
+    QTest::newRow("3.13 last bound") << 3.13 << Memberships { 0, 0, 1, 0 };
+    QTest::newRow("3.30 class 3 alone") << 3.30 << Memberships { 0, 0, 1, 0 };
+    QTest::newRow("3.45 first bound") << 3.45 << Memberships { 0, 0, 1, 0 };
+    QTest::newRow("3.47") << 3.47 << Memberships { 0, 0, 0.875, 0.125 };
+    QTest::newRow("3.49 middle") << 3.49 << Memberships { 0, 0, 0.5, 0.5 };
+    QTest::newRow("3.51") << 3.51 << Memberships { 0, 0, 0.125, 0.875 };
+    QTest::newRow("3.53 last bound") << 3.53 << Memberships { 0, 0, 0, 1 };
+    QTest::newRow("5.00 class 4 alone") << 5.00 << Memberships { 0, 0, 0, 1 };
 }
 
 void TestAssessment::membershipCurves()
@@ -376,14 +375,14 @@ void TestAssessment::splashSwitch_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("suppressed");
 
-    QTest::newRow("no arguments") << QStringList{"cardio_assess"} << false;
-    QTest::newRow("-ns") << QStringList{"cardio_assess", "-ns"} << true;
-    QTest::newRow("/ns") << QStringList{"cardio_assess", "/ns"} << true;
-    QTest::newRow("/NS") << QStringList{"cardio_assess", "/NS"} << true;
-    QTest::newRow("-Ns after another argument") << QStringList{"cardio_assess", "x", "-Ns"} << true;
-    QTest::newRow("program name itself") << QStringList{"-ns"} << false;
-    QTest::newRow("longer word") << QStringList{"cardio_assess", "-nsx"} << false;
-    QTest::newRow("without a prefix") << QStringList{"cardio_assess", "ns"} << false;
+    QTest::newRow("no arguments") << QStringList { "cardio_assess" } << false;
+    QTest::newRow("-ns") << QStringList { "cardio_assess", "-ns" } << true;
+    QTest::newRow("/ns") << QStringList { "cardio_assess", "/ns" } << true;
+    QTest::newRow("/NS") << QStringList { "cardio_assess", "/NS" } << true;
+    QTest::newRow("-Ns after another argument") << QStringList { "cardio_assess", "x", "-Ns" } << true;
+    QTest::newRow("program name itself") << QStringList { "-ns" } << false;
+    QTest::newRow("longer word") << QStringList { "cardio_assess", "-nsx" } << false;
+    QTest::newRow("without a prefix") << QStringList { "cardio_assess", "ns" } << false;
 }
 
 void TestAssessment::splashSwitch()
@@ -395,7 +394,7 @@ void TestAssessment::splashSwitch()
 void TestAssessment::splashPictureBesideTheProgram()
 {
     QCOMPARE(splashPicturePath(QStringLiteral("/opt/norvik/cardio_assess")),
-             QStringLiteral("/opt/norvik/cardio_assess.bmp"));
+        QStringLiteral("/opt/norvik/cardio_assess.bmp"));
     QCOMPARE(splashPicturePath(QStringLiteral("/opt/norvik/Norvik.exe")), QStringLiteral("/opt/norvik/Norvik.bmp"));
 }
 

@@ -8,10 +8,11 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
-#include <QtCharts/QXYSeries>
 #include <QtCharts/QChartView>
+#include <QtCharts/QXYSeries>
 
-namespace {
+namespace
+{
 
 const QString inputError = QStringLiteral("Error|Ошибка ввода.|%1|1").arg(int(QMessageBox::Critical));
 
@@ -19,10 +20,10 @@ QList<QPointF> chartBars(const MainFormDriver &driver)
 {
     const auto *view = driver.control<QChartView>("Chart1");
     const auto *series = view->chart()->findChild<QXYSeries *>(QStringLiteral("Series1"));
-    return series ? series->points() : QList<QPointF>{QPointF(-1, -1)};
+    return series ? series->points() : QList<QPointF> { QPointF(-1, -1) };
 }
 
-const char *const resultFields[] = {"Edit7", "Edit8", "Edit9", "Edit11", "Label14"};
+const char *const resultFields[] = { "Edit7", "Edit8", "Edit9", "Edit11", "Label14" };
 
 } // namespace
 
@@ -51,8 +52,8 @@ void TestMainForm::startState()
     QVERIFY(!driver.control<QPushButton>("BitBtn4")->isEnabled());
     QVERIFY(driver.control<QRadioButton>("RadioButton1")->isChecked());
     QVERIFY(driver.control<QRadioButton>("RadioButton4")->isChecked());
-    QCOMPARE(driver.form().classMembership(), (Memberships{0, 0, 0, 0}));
-    for (const char *output : {"Edit7", "Edit8", "Edit9", "Edit11"}) {
+    QCOMPARE(driver.form().classMembership(), (Memberships { 0, 0, 0, 0 }));
+    for (const char *output : { "Edit7", "Edit8", "Edit9", "Edit11" }) {
         const QLineEdit *edit = driver.control<QLineEdit>(output);
         QVERIFY2(edit->isReadOnly(), output);
         QVERIFY2(!(edit->focusPolicy() & Qt::TabFocus), output);
@@ -65,14 +66,15 @@ void TestMainForm::tabOrderOfTheInputs()
     QApplication::setActiveWindow(&driver.form());
     QVERIFY(QTest::qWaitForWindowActive(&driver.form()));
     driver.control<QLineEdit>("Edit1")->setFocus();
-    QStringList order{QApplication::focusWidget()->objectName()};
+    QStringList order { QApplication::focusWidget()->objectName() };
     for (int i = 0; i < 9; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order.append(QApplication::focusWidget()->objectName());
     }
     // Tab enters a group of options at its chosen one.
-    QCOMPARE(order, (QStringList{"Edit1", "Edit3", "Edit4", "RadioButton1", "Edit2", "Edit6", "Edit5", "RadioButton4",
-                                 "Edit10", "BitBtn1"}));
+    QCOMPARE(order,
+        (QStringList { "Edit1", "Edit3", "Edit4", "RadioButton1", "Edit2", "Edit6", "Edit5", "RadioButton4", "Edit10",
+            "BitBtn1" }));
 }
 
 void TestMainForm::successShowsResultsAndBars()
@@ -140,7 +142,7 @@ void TestMainForm::failureBeforeAnySuccessKeepsReportDisabled()
     driver.setText("Edit2", QStringLiteral("39"));
     QCOMPARE(driver.compute(), inputError);
     QVERIFY(!driver.control<QPushButton>("BitBtn4")->isEnabled());
-    QCOMPARE(driver.form().classMembership(), (Memberships{0, 0, 0, 0}));
+    QCOMPARE(driver.form().classMembership(), (Memberships { 0, 0, 0, 0 }));
 }
 
 void TestMainForm::helpWindowIsModalAndReadOnly()
@@ -151,20 +153,20 @@ void TestMainForm::helpWindowIsModalAndReadOnly()
         QString text;
         bool readOnly = false;
         const bool opened = answerModal([&] { driver.control<QPushButton>("BitBtn2")->click(); },
-                                        [&](QWidget *modal) {
-                                            title = modal->windowTitle();
-                                            const auto *memo = modal->findChild<QPlainTextEdit *>("Memo1");
-                                            text = memo->toPlainText();
-                                            readOnly = memo->isReadOnly();
-                                            modal->findChild<QPushButton *>("BitBtn1")->click();
-                                        });
+            [&](QWidget *modal) {
+                title = modal->windowTitle();
+                const auto *memo = modal->findChild<QPlainTextEdit *>("Memo1");
+                text = memo->toPlainText();
+                readOnly = memo->isReadOnly();
+                modal->findChild<QPushButton *>("BitBtn1")->click();
+            });
         QVERIFY(opened);
         QCOMPARE(title, QStringLiteral("Справка"));
         QVERIFY(readOnly);
-        for (const char *line : {"Для чего предназначена программа", "Как пользоваться программой",
-                                 "Как оценивать результат", "Внимание!", "Диапазон допустимых значений исходных данных:",
-                                 "  Пульс 40..150\n", "  Систолическое АД 40..250\n", "  Диастолическое АД 30..240\n",
-                                 "  Возраст 13..130\n", "  Масса тела 30..200\n", "  Рост 100..250\n"})
+        for (const char *line :
+            { "Для чего предназначена программа", "Как пользоваться программой", "Как оценивать результат", "Внимание!",
+                "Диапазон допустимых значений исходных данных:", "  Пульс 40..150\n", "  Систолическое АД 40..250\n",
+                "  Диастолическое АД 30..240\n", "  Возраст 13..130\n", "  Масса тела 30..200\n", "  Рост 100..250\n" })
             QVERIFY2(text.contains(QString::fromUtf8(line)), line);
         QVERIFY(!driver.form().findChild<QDialog *>(QStringLiteral("HelpForm"))->isVisible());
     }
@@ -176,11 +178,11 @@ void TestMainForm::aboutWindowShowsTheVersion()
     QString title;
     QString text;
     const bool opened = answerModal([&] { driver.control<QPushButton>("BitBtn3")->click(); },
-                                    [&](QWidget *modal) {
-                                        title = modal->windowTitle();
-                                        text = modal->findChild<QLabel *>("Label1")->text();
-                                        modal->findChild<QPushButton *>("BitBtn1")->click();
-                                    });
+        [&](QWidget *modal) {
+            title = modal->windowTitle();
+            text = modal->findChild<QLabel *>("Label1")->text();
+            modal->findChild<QPushButton *>("BitBtn1")->click();
+        });
     QVERIFY(opened);
     QCOMPARE(title, QStringLiteral("О программе"));
     QVERIFY(text.startsWith(QStringLiteral("Norvik\nVer. 4.0 от 03.09.2002\n\n")));

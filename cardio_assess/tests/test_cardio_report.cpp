@@ -7,10 +7,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 // What every printed page holds, whatever was computed.
-const QStringList fixedTexts{
+const QStringList fixedTexts {
     QStringLiteral("Стр\\. 1"),
     QStringLiteral("АД, мм рт\\. ст\\.\\s+Рабочее \\(текущее\\)\\s+Возможное \\(по индексу массы\\)"),
     QStringLiteral("Текущий\\s+Оптимальный"),
@@ -62,37 +63,30 @@ void TestReport::printedPage_data()
     QTest::addColumn<QStringList>("present");
     QTest::addColumn<QStringList>("absent");
 
-    QTest::newRow("after a success")
-        << QStringList() << false << QStringLiteral("Комментарий врача\nВторая строка")
-        << QStringList{"Ф\\.И\\.О\\.:\\s+Иванов Иван Иванович", "Возраст, лет:\\s+45$",
-                       "Систолическое\\s+120\\s+126$",      "Диастолическое\\s+80\\s+80$",
-                       "Вес, кг\\s+70\\s+71$",              "Кердо:\\s+Нормальный баланс$",
-                       "Пульс, уд\\. в мин:\\s+70$",        "Рост, см:\\s+170$",
-                       "0,031",                             "0,969",
-                       "^\\s*Комментарий врача\\s+Вторая строка$"}
-        << QStringList{"Строка"};
+    QTest::newRow("after a success") << QStringList() << false << QStringLiteral("Комментарий врача\nВторая строка")
+                                     << QStringList { "Ф\\.И\\.О\\.:\\s+Иванов Иван Иванович", "Возраст, лет:\\s+45$",
+                                            "Систолическое\\s+120\\s+126$", "Диастолическое\\s+80\\s+80$",
+                                            "Вес, кг\\s+70\\s+71$", "Кердо:\\s+Нормальный баланс$",
+                                            "Пульс, уд\\. в мин:\\s+70$", "Рост, см:\\s+170$", "0,031", "0,969",
+                                            "^\\s*Комментарий врача\\s+Вторая строка$" }
+                                     << QStringList { "Строка" };
 
     QTest::newRow("inputs changed without computing again")
-        << QStringList{"Edit1=Петров Петр", "Edit3=130"} << false << QString()
-        << QStringList{"Ф\\.И\\.О\\.:\\s+Петров Петр", "Систолическое\\s+130\\s+126$", "0,031", "0,969"}
-        << QStringList{"Иванов"};
+        << QStringList { "Edit1=Петров Петр", "Edit3=130" } << false << QString()
+        << QStringList { "Ф\\.И\\.О\\.:\\s+Петров Петр", "Систолическое\\s+130\\s+126$", "0,031", "0,969" }
+        << QStringList { "Иванов" };
 
     // The failed computation also changed inputs: the page shows them beside the emptied
     // results, with the bars of the success before.
     QTest::newRow("after a failure that followed a success")
-        << QStringList{"Edit1=Петров Петр", "Edit2=39"} << true << QString()
-        << QStringList{"Ф\\.И\\.О\\.:\\s+Петров Петр",
-                       "Систолическое\\s+120$",
-                       "Диастолическое\\s+80$",
-                       "Вес, кг\\s+70$",
-                       "Пульс, уд\\. в мин:\\s+39$",
-                       "0,031",
-                       "0,969"}
-        << QStringList{"Нормальный баланс", "126", "Иванов"};
+        << QStringList { "Edit1=Петров Петр", "Edit2=39" } << true << QString()
+        << QStringList { "Ф\\.И\\.О\\.:\\s+Петров Петр", "Систолическое\\s+120$", "Диастолическое\\s+80$",
+               "Вес, кг\\s+70$", "Пульс, уд\\. в мин:\\s+39$", "0,031", "0,969" }
+        << QStringList { "Нормальный баланс", "126", "Иванов" };
 
     QTest::newRow("comments longer than the box")
-        << QStringList() << false << numberedLines(40) << QStringList{"^\\s*Строка 01$", "^\\s*Строка 10$"}
-        << QStringList{"Строка 30", "Строка 40"};
+        << QStringList() << false << numberedLines(40) << QStringList { "^\\s*Строка 01$", "^\\s*Строка 10$" }
+        << QStringList { "Строка 30", "Строка 40" };
 }
 
 void TestReport::printedPage()

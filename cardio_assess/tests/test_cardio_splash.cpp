@@ -7,7 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 QByteArray bitmapBytes(const QSize &size, const char *format = "BMP")
 {
@@ -25,7 +26,7 @@ QByteArray absurdBitmapHeader()
 {
     QByteArray header = bitmapBytes(QSize(2, 2)).left(54);
     const qint32 side = 100000;
-    for (int offset : {18, 22}) {
+    for (int offset : { 18, 22 }) {
         for (int i = 0; i < 4; ++i)
             header[offset + i] = char((side >> (8 * i)) & 0xff);
     }
@@ -127,8 +128,8 @@ void TestSplash::startChoosesThePicture_data()
     QTest::newRow("good file") << QStringList() << good << "file";
     QTest::newRow("corrupt file") << QStringList() << good.left(80) << "built-in";
     QTest::newRow("no file") << QStringList() << QByteArray() << "built-in";
-    QTest::newRow("-ns") << QStringList{"-ns"} << good << "none";
-    QTest::newRow("/NS") << QStringList{"/NS"} << good << "none";
+    QTest::newRow("-ns") << QStringList { "-ns" } << good << "none";
+    QTest::newRow("/NS") << QStringList { "/NS" } << good << "none";
 }
 
 void TestSplash::startChoosesThePicture()
@@ -141,7 +142,7 @@ void TestSplash::startChoosesThePicture()
     if (!pictureFile.isEmpty())
         writeFile(folder.filePath(QStringLiteral("cardio_assess.bmp")), pictureFile);
 
-    const TSplashForm::Choice choice = TSplashForm::chooseAtStart(QStringList{program} + switches, program);
+    const TSplashForm::Choice choice = TSplashForm::chooseAtStart(QStringList { program } + switches, program);
     QTEST(splashShownText(choice.shown), "shown");
     QCOMPARE(choice.picture.isNull(), choice.shown == SplashShown::None);
 }

@@ -32,7 +32,7 @@ private slots:
     void buttonsOfThePagesRunTheirRows();
 
 private:
-    template<typename T> T *control(const char *name) { return window->findChild<T *>(QLatin1String(name)); }
+    template <typename T> T *control(const char *name) { return window->findChild<T *>(QLatin1String(name)); }
     void pressYesAsMan();
     QPointF pixelOf(double hr, double sbp);
     enum class Target { Viewport, View };
@@ -88,11 +88,16 @@ void TestHypovolemiaWindow::typingGoesThroughTheKeyFilter_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("comma becomes a full stop") << "7,5" << "7.5";
-    QTest::newRow("yu becomes a full stop") << "7ю5" << "7.5";
-    QTest::newRow("capital yu becomes a full stop") << "7Ю5" << "7.5";
-    QTest::newRow("letters are dropped") << "7a-b5" << "75";
-    QTest::newRow("several full stops may be typed") << "1.2.3" << "1.2.3";
+    QTest::newRow("comma becomes a full stop") << "7,5"
+                                               << "7.5";
+    QTest::newRow("yu becomes a full stop") << "7ю5"
+                                            << "7.5";
+    QTest::newRow("capital yu becomes a full stop") << "7Ю5"
+                                                    << "7.5";
+    QTest::newRow("letters are dropped") << "7a-b5"
+                                         << "75";
+    QTest::newRow("several full stops may be typed") << "1.2.3"
+                                                     << "1.2.3";
 }
 
 void TestHypovolemiaWindow::typingGoesThroughTheKeyFilter()
@@ -116,7 +121,7 @@ void TestHypovolemiaWindow::enterMovesTheFocus()
 {
     auto *mass = control<QLineEdit>("txtkg");
     mass->setFocus();
-    const QStringList order{"txtcm", "txtHbstart", "txtHtstart"};
+    const QStringList order { "txtcm", "txtHbstart", "txtHtstart" };
     for (const QString &next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget()->objectName(), next);
@@ -145,7 +150,7 @@ void TestHypovolemiaWindow::chartFollowsThePointerAfterYes()
     QCOMPARE(control<QLabel>("lblAlg3")->text(), QStringLiteral("1,5"));
     auto *vertical = control<ShockIndexChart>("Chart2")->chart()->findChild<QLineSeries *>(QStringLiteral("Series2"));
     QVERIFY(vertical);
-    QCOMPARE(vertical->points(), (QList<QPointF>{{120, 20}, {120, 80}}));
+    QCOMPARE(vertical->points(), (QList<QPointF> { { 120, 20 }, { 120, 80 } }));
     // The same through the view itself rather than its viewport.
     mouse(QEvent::MouseMove, pixelOf(100, 100), Target::View);
     QCOMPARE(control<QLabel>("lblAlg3")->text(), QStringLiteral("1,0"));
@@ -186,7 +191,7 @@ void TestHypovolemiaWindow::pickColoursTheClassDespiteTheStyleSheet()
 void TestHypovolemiaWindow::buttonsOfThePagesRunTheirRows()
 {
     pressYesAsMan();
-    const QStringList results{"96", "1225", "121", "1225"};
+    const QStringList results { "96", "1225", "121", "1225" };
     for (int tag = 1; tag <= 4; ++tag) {
         window->findChild<QToolButton *>(QStringLiteral("sbGG%1").arg(tag))->click();
         QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lblGG%1").arg(tag))->text(), results.at(tag - 1));

@@ -5,7 +5,8 @@
 #include <QLocale>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 const QLocale russian(QLocale::Russian, QLocale::Russia);
 
@@ -153,16 +154,30 @@ void TestPatientModel::patientSetup_data()
     QTest::addColumn<QString>("lblkg"); // "-": not written
     QTest::addColumn<QString>("lblBL1");
 
-    QTest::newRow("man") << "70" << "180" << true << false << true << "вес: 70 кг" << "ОЦК  4900,0 мл.";
-    QTest::newRow("woman") << "70" << "180" << false << true << true << "вес: 70 кг" << "ОЦК  4550,0 мл.";
-    QTest::newRow("ideal mass") << "140" << "180" << true << false << true << "вес: 74 кг" << "ОЦК  5208,0 мл.";
-    QTest::newRow("mass 0 shows an empty number") << "0" << "180" << true << false << true << "вес:  кг"
+    QTest::newRow("man") << "70"
+                         << "180" << true << false << true << "вес: 70 кг"
+                         << "ОЦК  4900,0 мл.";
+    QTest::newRow("woman") << "70"
+                           << "180" << false << true << true << "вес: 70 кг"
+                           << "ОЦК  4550,0 мл.";
+    QTest::newRow("ideal mass") << "140"
+                                << "180" << true << false << true << "вес: 74 кг"
+                                << "ОЦК  5208,0 мл.";
+    QTest::newRow("mass 0 shows an empty number") << "0"
+                                                  << "180" << true << false << true << "вес:  кг"
                                                   << "ОЦК  0,0 мл.";
-    QTest::newRow("unreadable mass reads as 0") << "x" << "180" << true << false << true << "вес:  кг"
+    QTest::newRow("unreadable mass reads as 0") << "x"
+                                                << "180" << true << false << true << "вес:  кг"
                                                 << "ОЦК  0,0 мл.";
-    QTest::newRow("no sex") << "70" << "180" << false << false << false << "-" << "-";
-    QTest::newRow("empty mass") << "" << "180" << true << false << false << "-" << "-";
-    QTest::newRow("empty height") << "70" << "" << false << true << false << "-" << "-";
+    QTest::newRow("no sex") << "70"
+                            << "180" << false << false << false << "-"
+                            << "-";
+    QTest::newRow("empty mass") << ""
+                                << "180" << true << false << false << "-"
+                                << "-";
+    QTest::newRow("empty height") << "70"
+                                  << "" << false << true << false << "-"
+                                  << "-";
 }
 
 void TestPatientModel::patientSetup()
@@ -176,7 +191,7 @@ void TestPatientModel::patientSetup()
     QFETCH(QString, lblBL1);
 
     CWaterElectrolits model;
-    const PatientSetup setup = SetUpPatient(model, {mass, height, maleDown, femaleDown}, russian);
+    const PatientSetup setup = SetUpPatient(model, { mass, height, maleDown, femaleDown }, russian);
     QCOMPARE(setup.done, done);
     QVERIFY(!setup.update.message);
     QCOMPARE(setup.update.textOf(QStringLiteral("lblkg")).value_or(QStringLiteral("-")), lblkg);
@@ -190,7 +205,8 @@ void TestPatientModel::patientSetup()
 void TestPatientModel::patientSetupWithOverflowShowsTheBox()
 {
     CWaterElectrolits model;
-    const PatientSetup setup = SetUpPatient(model, {QStringLiteral("1e999"), QStringLiteral("180"), true, false}, russian);
+    const PatientSetup setup
+        = SetUpPatient(model, { QStringLiteral("1e999"), QStringLiteral("180"), true, false }, russian);
     QVERIFY(!setup.done);
     QVERIFY(setup.update.texts.isEmpty());
     QCOMPARE(setup.update.message, floatingPointMessage(FloatingPointFault::Overflow));

@@ -7,7 +7,8 @@
 #include <QLocale>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 const QLocale russian(QLocale::Russian, QLocale::Russia);
 
@@ -26,11 +27,10 @@ QStringList textsOf(const FormUpdate &update, const QStringList &names)
     return texts;
 }
 
-const QStringList infusionPage{"lblSolVolum0", "lblSolVolum1", "lblSolVolum2", "lblRatio0", "lblRatio1",
-                               "lblRatio2",    "lblEdema0",    "lblEdema1",    "lblEdema2", "lblEdema00",
-                               "lblEdema10",   "lblEdema20"};
-const QStringList bloodLossPage{"lblHbEnd",     "lblInfuz1",   "lblInfuz2",   "lblInfuz3",
-                                "lblBloodAdd1", "lblBloodAdd", "lblBloodAdd2"};
+const QStringList infusionPage { "lblSolVolum0", "lblSolVolum1", "lblSolVolum2", "lblRatio0", "lblRatio1", "lblRatio2",
+    "lblEdema0", "lblEdema1", "lblEdema2", "lblEdema00", "lblEdema10", "lblEdema20" };
+const QStringList bloodLossPage { "lblHbEnd", "lblInfuz1", "lblInfuz2", "lblInfuz3", "lblBloodAdd1", "lblBloodAdd",
+    "lblBloodAdd2" };
 
 } // namespace
 
@@ -60,29 +60,30 @@ void TestReplacement::pagesAfterAPick_data()
     QTest::addColumn<QStringList>("bloodLoss");
     QTest::addColumn<double>("hbAfter");
 
-    QTest::newRow("loss 0.2, 980 ml")
-        << 100.0 << 100.0 << "120"
-        << QStringList{"14700", "4900", "980", "1:15", "1:5", "1:1", "3920", "3920", "0", "35,0%", "35,0%", "0,0%"}
-        << QStringList{"85,53", "750", "980", "1730", "", "", ""} << 85.527272727272727;
+    QTest::newRow("loss 0.2, 980 ml") << 100.0 << 100.0 << "120"
+                                      << QStringList { "14700", "4900", "980", "1:15", "1:5", "1:1", "3920", "3920",
+                                             "0", "35,0%", "35,0%", "0,0%" }
+                                      << QStringList { "85,53", "750", "980", "1730", "", "", "" }
+                                      << 85.527272727272727;
     QTest::newRow("loss 0.55, 2695 ml, blood added")
         << 140.0 << 70.0 << "120"
-        << QStringList{"40425", "13475", "2695", "1:15", "1:5", "1:1", "10780", "10780", "0", "96,25%", "96,25%",
-                       "0,0%"}
-        << QStringList{"105,43", "750", "1625", "2375", "612", "1070", "[кровопотеря мл]:[кровь мл]=2,5"}
+        << QStringList { "40425", "13475", "2695", "1:15", "1:5", "1:1", "10780", "10780", "0", "96,25%", "96,25%",
+               "0,0%" }
+        << QStringList { "105,43", "750", "1625", "2375", "612", "1070", "[кровопотеря мл]:[кровь мл]=2,5" }
         << (264.6 + 428.1) / 6.57025;
     QTest::newRow("loss 0.24, 1176 ml, Hb 90")
         << 110.0 << 100.0 << "90"
-        << QStringList{"17640", "5880", "1176", "1:15", "1:5", "1:1", "4704", "4704", "0", "42,0%", "42,0%", "0,0%"}
-        << QStringList{"104,26", "750", "370", "1120", "460", "806", "[кровопотеря мл]:[кровь мл]=1,5"}
+        << QStringList { "17640", "5880", "1176", "1:15", "1:5", "1:1", "4704", "4704", "0", "42,0%", "42,0%", "0,0%" }
+        << QStringList { "104,26", "750", "370", "1120", "460", "806", "[кровопотеря мл]:[кровь мл]=1,5" }
         << (335.16 + 322.26) / 6.30565;
-    QTest::newRow("no loss")
-        << 70.0 << 120.0 << "120" << QStringList{"", "", "", "1:", "1:", "1:", "", "", "0", "0,0%", "0,0%", "0,0%"}
-        << QStringList{"106,91", "750", "", "750", "", "", ""} << 106.909090909090909;
+    QTest::newRow("no loss") << 70.0 << 120.0 << "120"
+                             << QStringList { "", "", "", "1:", "1:", "1:", "", "", "0", "0,0%", "0,0%", "0,0%" }
+                             << QStringList { "106,91", "750", "", "750", "", "", "" } << 106.909090909090909;
     // Blood 2062.5 ml and colloids −1082.5 ml: halves are rounded away from zero.
     QTest::newRow("Hb 0, blood exceeds the loss")
         << 100.0 << 100.0 << "0"
-        << QStringList{"14700", "4900", "980", "1:15", "1:5", "1:1", "3920", "3920", "0", "35,0%", "35,0%", "0,0%"}
-        << QStringList{"109,09", "750", "-1083", "-333", "1179", "2063", "[кровопотеря мл]:[кровь мл]=0,5"}
+        << QStringList { "14700", "4900", "980", "1:15", "1:5", "1:1", "3920", "3920", "0", "35,0%", "35,0%", "0,0%" }
+        << QStringList { "109,09", "750", "-1083", "-333", "1179", "2063", "[кровопотеря мл]:[кровь мл]=0,5" }
         << 825 / 7.5625;
 }
 
@@ -96,7 +97,8 @@ void TestReplacement::pagesAfterAPick()
     QFETCH(double, hbAfter);
 
     CWaterElectrolits model = manOf70();
-    const std::optional<ShockIndexPick> pick = PickShockIndex(model, {hr, sbp}, {hb, QStringLiteral("40")}, russian);
+    const std::optional<ShockIndexPick> pick
+        = PickShockIndex(model, { hr, sbp }, { hb, QStringLiteral("40") }, russian);
     QVERIFY(pick);
     QVERIFY(!pick->update.message);
     QCOMPARE(textsOf(pick->update, infusionPage), infusion);
@@ -109,8 +111,10 @@ void TestReplacement::emptyHbOrHtKeepsTheBloodLossPage_data()
     QTest::addColumn<QString>("hb");
     QTest::addColumn<QString>("ht");
 
-    QTest::newRow("empty Hb") << "" << "40";
-    QTest::newRow("empty Ht") << "120" << "";
+    QTest::newRow("empty Hb") << ""
+                              << "40";
+    QTest::newRow("empty Ht") << "120"
+                              << "";
 }
 
 void TestReplacement::emptyHbOrHtKeepsTheBloodLossPage()
@@ -122,7 +126,7 @@ void TestReplacement::emptyHbOrHtKeepsTheBloodLossPage()
     model.EstimateBloodLoss(100, 100);
     model.hb = 55;
     FormUpdate update;
-    WriteReplacementPages(model, {hb, ht}, russian, update);
+    WriteReplacementPages(model, { hb, ht }, russian, update);
     QCOMPARE(textsOf(update, infusionPage).constFirst(), QStringLiteral("14700"));
     QCOMPARE(textsOf(update, bloodLossPage), QStringList(bloodLossPage.size(), QStringLiteral("(not written)")));
     QCOMPARE(model.hb, 55.0);
@@ -164,14 +168,14 @@ void TestReplacement::zeroMassIsAnInvalidOperationAfterTheInfusionPage()
 {
     CWaterElectrolits model;
     model.SetPatient(180, true, 0);
-    const std::optional<ShockIndexPick> pick =
-        PickShockIndex(model, {120, 80}, {QStringLiteral("120"), QStringLiteral("40")}, russian);
+    const std::optional<ShockIndexPick> pick
+        = PickShockIndex(model, { 120, 80 }, { QStringLiteral("120"), QStringLiteral("40") }, russian);
     QVERIFY(pick);
     QCOMPARE(pick->update.message, floatingPointMessage(FloatingPointFault::InvalidOperation));
     QCOMPARE(pick->update.textOf(QStringLiteral("lblBL5")), QStringLiteral("40,0"));
     QCOMPARE(pick->update.textOf(QStringLiteral("lblBL6")), QStringLiteral("0,0"));
     QCOMPARE(textsOf(pick->update, infusionPage),
-             (QStringList{"", "", "", "1:", "1:", "1:", "", "", "0", "0,0%", "0,0%", "0,0%"}));
+        (QStringList { "", "", "", "1:", "1:", "1:", "", "", "0", "0,0%", "0,0%", "0,0%" }));
     QCOMPARE(pick->update.textOf(QStringLiteral("lblHbEnd")), std::nullopt);
     QCOMPARE(model.hb, 120.0);
     QCOMPARE(pick->point, QPointF(120, 80));

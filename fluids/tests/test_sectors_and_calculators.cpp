@@ -6,7 +6,8 @@
 #include <QLocale>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 const QLocale russian(QLocale::Russian, QLocale::Russia);
 
@@ -20,8 +21,8 @@ CWaterElectrolits modelOf(Patient patient)
     return model;
 }
 
-const QStringList sectorOutputs{"lblSol0",  "lblSol1",  "lblSol2",  "lblSol00", "lblSol10",
-                                "lblSol20", "lblSol01", "lblSol11", "lblSol21"};
+const QStringList sectorOutputs { "lblSol0", "lblSol1", "lblSol2", "lblSol00", "lblSol10", "lblSol20", "lblSol01",
+    "lblSol11", "lblSol21" };
 
 const QString noMessage = QStringLiteral("none");
 
@@ -54,7 +55,7 @@ void TestSectorsAndCalculators::sectors_data()
     QTest::addColumn<QStringList>("shares"); // plasma, interstitial, cells; each glucose, crystalloids, colloids
     QTest::addColumn<QString>("message");
 
-    const QStringList man900{"60,0", "180,0", "900,0", "240,0", "720,0", "0,0", "600,0", "0,0", "0,0"};
+    const QStringList man900 { "60,0", "180,0", "900,0", "240,0", "720,0", "0,0", "600,0", "0,0", "0,0" };
     const QStringList zeros(9, QStringLiteral("0,0"));
     QTest::newRow("man, 900 ml") << Patient::Man70 << "900" << man900 << noMessage;
     QTest::newRow("woman, 900 ml: the same shares") << Patient::Woman70 << "900" << man900 << noMessage;
@@ -62,10 +63,10 @@ void TestSectorsAndCalculators::sectors_data()
     QTest::newRow("volume 0") << Patient::Man70 << "0" << zeros << noMessage;
     QTest::newRow("not a number reads as 0") << Patient::Man70 << "abc" << zeros << noMessage;
     QTest::newRow("fractional volume") << Patient::Man70 << "100.5"
-                                       << QStringList{"6,7", "20,1", "100,5", "26,8", "80,4", "0,0", "67,0", "0,0",
-                                                      "0,0"}
+                                       << QStringList { "6,7", "20,1", "100,5", "26,8", "80,4", "0,0", "67,0", "0,0",
+                                              "0,0" }
                                        << noMessage;
-    QTest::newRow("volume beyond range") << Patient::Man70 << "1e999" << QStringList{} << "Floating point overflow";
+    QTest::newRow("volume beyond range") << Patient::Man70 << "1e999" << QStringList {} << "Floating point overflow";
 }
 
 void TestSectorsAndCalculators::sectors()
@@ -108,31 +109,77 @@ void TestSectorsAndCalculators::calculators_data()
     const QString byZero = QStringLiteral("Floating point division by zero");
     const QString invalid = QStringLiteral("Invalid floating point operation");
 
-    QTest::newRow("1 man: 95.51") << Patient::Man70 << 1 << "120" << "1000" << "96" << noMessage;
-    QTest::newRow("2 man") << Patient::Man70 << 2 << "40" << "30" << "1225" << noMessage;
-    QTest::newRow("3 man: 120.6") << Patient::Man70 << 3 << "96" << "1000" << "121" << noMessage;
-    QTest::newRow("4 man") << Patient::Man70 << 4 << "30" << "40" << "1225" << noMessage;
-    QTest::newRow("1 woman") << Patient::Woman70 << 1 << "120" << "1000" << "94" << noMessage;
-    QTest::newRow("2 woman: 1137.5 rounds up") << Patient::Woman70 << 2 << "40" << "30" << "1138" << noMessage;
-    QTest::newRow("3 woman") << Patient::Woman70 << 3 << "96" << "1000" << "123" << noMessage;
-    QTest::newRow("4 woman") << Patient::Woman70 << 4 << "30" << "40" << "1138" << noMessage;
+    QTest::newRow("1 man: 95.51") << Patient::Man70 << 1 << "120"
+                                  << "1000"
+                                  << "96" << noMessage;
+    QTest::newRow("2 man") << Patient::Man70 << 2 << "40"
+                           << "30"
+                           << "1225" << noMessage;
+    QTest::newRow("3 man: 120.6") << Patient::Man70 << 3 << "96"
+                                  << "1000"
+                                  << "121" << noMessage;
+    QTest::newRow("4 man") << Patient::Man70 << 4 << "30"
+                           << "40"
+                           << "1225" << noMessage;
+    QTest::newRow("1 woman") << Patient::Woman70 << 1 << "120"
+                             << "1000"
+                             << "94" << noMessage;
+    QTest::newRow("2 woman: 1137.5 rounds up") << Patient::Woman70 << 2 << "40"
+                                               << "30"
+                                               << "1138" << noMessage;
+    QTest::newRow("3 woman") << Patient::Woman70 << 3 << "96"
+                             << "1000"
+                             << "123" << noMessage;
+    QTest::newRow("4 woman") << Patient::Woman70 << 4 << "30"
+                             << "40"
+                             << "1138" << noMessage;
 
-    QTest::newRow("1 empty first field") << Patient::Man70 << 1 << "" << "1000" << "" << inputError;
-    QTest::newRow("3 empty second field") << Patient::Man70 << 3 << "96" << "" << "" << inputError;
-    QTest::newRow("2 target equal to start") << Patient::Man70 << 2 << "40" << "40" << "" << inputError;
-    QTest::newRow("2 target above start") << Patient::Man70 << 2 << "30" << "40" << "" << inputError;
-    QTest::newRow("4 target below start") << Patient::Man70 << 4 << "40" << "30" << "" << inputError;
-    QTest::newRow("4 target equal to start") << Patient::Man70 << 4 << "40" << "40" << "" << inputError;
-    QTest::newRow("2 start 0, negative target") << Patient::Man70 << 2 << "0" << "-5" << "" << noMessage;
+    QTest::newRow("1 empty first field") << Patient::Man70 << 1 << ""
+                                         << "1000"
+                                         << "" << inputError;
+    QTest::newRow("3 empty second field") << Patient::Man70 << 3 << "96"
+                                          << ""
+                                          << "" << inputError;
+    QTest::newRow("2 target equal to start") << Patient::Man70 << 2 << "40"
+                                             << "40"
+                                             << "" << inputError;
+    QTest::newRow("2 target above start") << Patient::Man70 << 2 << "30"
+                                          << "40"
+                                          << "" << inputError;
+    QTest::newRow("4 target below start") << Patient::Man70 << 4 << "40"
+                                          << "30"
+                                          << "" << inputError;
+    QTest::newRow("4 target equal to start") << Patient::Man70 << 4 << "40"
+                                             << "40"
+                                             << "" << inputError;
+    QTest::newRow("2 start 0, negative target") << Patient::Man70 << 2 << "0"
+                                                << "-5"
+                                                << "" << noMessage;
 
-    QTest::newRow("1 before Да") << Patient::None << 1 << "120" << "1000" << "" << byZero;
-    QTest::newRow("1 before Да, nothing added") << Patient::None << 1 << "120" << "0" << "" << invalid;
-    QTest::newRow("2 before Да gives 0") << Patient::None << 2 << "40" << "30" << "" << noMessage;
-    QTest::newRow("4 before Да gives 0") << Patient::None << 4 << "30" << "40" << "" << noMessage;
-    QTest::newRow("3 before Да, nothing removed") << Patient::None << 3 << "96" << "0" << "" << invalid;
-    QTest::newRow("3 removing the whole blood volume") << Patient::Man70 << 3 << "96" << "4900" << "" << byZero;
-    QTest::newRow("3 removing it all from a value of 0") << Patient::Man70 << 3 << "0" << "4900" << "" << invalid;
-    QTest::newRow("1 value beyond range") << Patient::Man70 << 1 << "1e999" << "1000" << ""
+    QTest::newRow("1 before Да") << Patient::None << 1 << "120"
+                                 << "1000"
+                                 << "" << byZero;
+    QTest::newRow("1 before Да, nothing added") << Patient::None << 1 << "120"
+                                                << "0"
+                                                << "" << invalid;
+    QTest::newRow("2 before Да gives 0") << Patient::None << 2 << "40"
+                                         << "30"
+                                         << "" << noMessage;
+    QTest::newRow("4 before Да gives 0") << Patient::None << 4 << "30"
+                                         << "40"
+                                         << "" << noMessage;
+    QTest::newRow("3 before Да, nothing removed") << Patient::None << 3 << "96"
+                                                  << "0"
+                                                  << "" << invalid;
+    QTest::newRow("3 removing the whole blood volume") << Patient::Man70 << 3 << "96"
+                                                       << "4900"
+                                                       << "" << byZero;
+    QTest::newRow("3 removing it all from a value of 0") << Patient::Man70 << 3 << "0"
+                                                         << "4900"
+                                                         << "" << invalid;
+    QTest::newRow("1 value beyond range") << Patient::Man70 << 1 << "1e999"
+                                          << "1000"
+                                          << ""
                                           << "Floating point overflow";
 }
 

@@ -7,10 +7,11 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 const QLocale russian(QLocale::Russian, QLocale::Russia);
-const ReplacementEntry startingTexts{QStringLiteral("120"), QStringLiteral("40")};
+const ReplacementEntry startingTexts { QStringLiteral("120"), QStringLiteral("40") };
 
 double justBelow(double value)
 {
@@ -50,12 +51,11 @@ void TestShockIndex::lossFraction_data()
     QTest::addColumn<double>("shockIndex");
     QTest::addColumn<double>("fraction");
 
-    const struct
-    {
+    const struct {
         double bound, fraction, below;
-    } rows[] = {{2.0, 0.55, 0.52}, {1.9, 0.52, 0.50}, {1.8, 0.50, 0.48}, {1.7, 0.48, 0.45}, {1.6, 0.45, 0.40},
-                {1.5, 0.40, 0.35}, {1.4, 0.35, 0.30}, {1.3, 0.30, 0.25}, {1.2, 0.25, 0.24}, {1.1, 0.24, 0.20},
-                {1.0, 0.20, 0.18}, {0.9, 0.18, 0.15}, {0.85, 0.15, 0.10}, {0.78, 0.10, 0.0}};
+    } rows[] = { { 2.0, 0.55, 0.52 }, { 1.9, 0.52, 0.50 }, { 1.8, 0.50, 0.48 }, { 1.7, 0.48, 0.45 },
+        { 1.6, 0.45, 0.40 }, { 1.5, 0.40, 0.35 }, { 1.4, 0.35, 0.30 }, { 1.3, 0.30, 0.25 }, { 1.2, 0.25, 0.24 },
+        { 1.1, 0.24, 0.20 }, { 1.0, 0.20, 0.18 }, { 0.9, 0.18, 0.15 }, { 0.85, 0.15, 0.10 }, { 0.78, 0.10, 0.0 } };
     for (const auto &row : rows) {
         QTest::addRow("at %g", row.bound) << row.bound << row.fraction;
         QTest::addRow("just below %g", row.bound) << justBelow(row.bound) << row.below;
@@ -80,15 +80,15 @@ void TestShockIndex::lossClass_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<Rgb>("colour");
 
-    QTest::newRow("none") << 0.0 << 0 << "нет" << Rgb{0, 0, 0};
-    QTest::newRow("I at 0.10") << 0.10 << 1 << "класс I \n (малая)" << Rgb{128, 0, 0};
-    QTest::newRow("I just below 0.15") << justBelow(0.15) << 1 << "класс I \n (малая)" << Rgb{128, 0, 0};
-    QTest::newRow("II at 0.15") << 0.15 << 2 << "класс II \n (средняя)" << Rgb{128, 0, 128};
-    QTest::newRow("II at 0.25") << 0.25 << 2 << "класс II \n (средняя)" << Rgb{128, 0, 128};
-    QTest::newRow("III at 0.3") << 0.30 << 3 << "класс III \n (большая)" << Rgb{255, 0, 255};
-    QTest::newRow("III at 0.35") << 0.35 << 3 << "класс III \n (большая)" << Rgb{255, 0, 255};
-    QTest::newRow("IV at 0.4") << 0.40 << 4 << "класс IV \n (массивная)" << Rgb{255, 0, 0};
-    QTest::newRow("IV at 0.55") << 0.55 << 4 << "класс IV \n (массивная)" << Rgb{255, 0, 0};
+    QTest::newRow("none") << 0.0 << 0 << "нет" << Rgb { 0, 0, 0 };
+    QTest::newRow("I at 0.10") << 0.10 << 1 << "класс I \n (малая)" << Rgb { 128, 0, 0 };
+    QTest::newRow("I just below 0.15") << justBelow(0.15) << 1 << "класс I \n (малая)" << Rgb { 128, 0, 0 };
+    QTest::newRow("II at 0.15") << 0.15 << 2 << "класс II \n (средняя)" << Rgb { 128, 0, 128 };
+    QTest::newRow("II at 0.25") << 0.25 << 2 << "класс II \n (средняя)" << Rgb { 128, 0, 128 };
+    QTest::newRow("III at 0.3") << 0.30 << 3 << "класс III \n (большая)" << Rgb { 255, 0, 255 };
+    QTest::newRow("III at 0.35") << 0.35 << 3 << "класс III \n (большая)" << Rgb { 255, 0, 255 };
+    QTest::newRow("IV at 0.4") << 0.40 << 4 << "класс IV \n (массивная)" << Rgb { 255, 0, 0 };
+    QTest::newRow("IV at 0.55") << 0.55 << 4 << "класс IV \n (массивная)" << Rgb { 255, 0, 0 };
 }
 
 void TestShockIndex::lossClass()
@@ -112,25 +112,26 @@ void TestShockIndex::pick_data()
     QTest::addColumn<QStringList>("texts"); // lblBL5, lblBL6, lblBL7, lblAlg1, lblAlg2, lblAlg3
     QTest::addColumn<Rgb>("colour");
 
-    QTest::newRow("120/80 class IV")
-        << 120.0 << 80.0 << 1960.0 << 4
-        << QStringList{"40,0", "1960,0", "класс IV \n (массивная)", "80", "120", "1,5"} << Rgb{255, 0, 0};
-    QTest::newRow("100/100 class II")
-        << 100.0 << 100.0 << 980.0 << 2
-        << QStringList{"20,0", "980,0", "класс II \n (средняя)", "100", "100", "1,0"} << Rgb{128, 0, 128};
+    QTest::newRow("120/80 class IV") << 120.0 << 80.0 << 1960.0 << 4
+                                     << QStringList { "40,0", "1960,0", "класс IV \n (массивная)", "80", "120", "1,5" }
+                                     << Rgb { 255, 0, 0 };
+    QTest::newRow("100/100 class II") << 100.0 << 100.0 << 980.0 << 2
+                                      << QStringList { "20,0", "980,0", "класс II \n (средняя)", "100", "100", "1,0" }
+                                      << Rgb { 128, 0, 128 };
     QTest::newRow("80/100 class I") << 80.0 << 100.0 << 490.0 << 1
-                                    << QStringList{"10,0", "490,0", "класс I \n (малая)", "100", "80", "0,8"}
-                                    << Rgb{128, 0, 0};
+                                    << QStringList { "10,0", "490,0", "класс I \n (малая)", "100", "80", "0,8" }
+                                    << Rgb { 128, 0, 0 };
     QTest::newRow("70/120 none") << 70.0 << 120.0 << 0.0 << 0
-                                 << QStringList{"0,0", "0,0", "нет", "120", "70", "0,58"} << Rgb{0, 0, 0};
+                                 << QStringList { "0,0", "0,0", "нет", "120", "70", "0,58" } << Rgb { 0, 0, 0 };
     QTest::newRow("index exactly 2.0") << 140.0 << 70.0 << 2695.0 << 4
-                                       << QStringList{"55,0", "2695,0", "класс IV \n (массивная)", "70", "140", "2,0"}
-                                       << Rgb{255, 0, 0};
+                                       << QStringList { "55,0", "2695,0", "класс IV \n (массивная)", "70", "140",
+                                              "2,0" }
+                                       << Rgb { 255, 0, 0 };
     QTest::newRow("index exactly 0.78") << 78.0 << 100.0 << 490.0 << 1
-                                        << QStringList{"10,0", "490,0", "класс I \n (малая)", "100", "78", "0,78"}
-                                        << Rgb{128, 0, 0};
-    QTest::newRow("index just below 0.78") << 77.99 << 100.0 << 0.0 << 0
-                                           << QStringList{"0,0", "0,0", "нет", "100", "78", "0,78"} << Rgb{0, 0, 0};
+                                        << QStringList { "10,0", "490,0", "класс I \n (малая)", "100", "78", "0,78" }
+                                        << Rgb { 128, 0, 0 };
+    QTest::newRow("index just below 0.78")
+        << 77.99 << 100.0 << 0.0 << 0 << QStringList { "0,0", "0,0", "нет", "100", "78", "0,78" } << Rgb { 0, 0, 0 };
 }
 
 void TestShockIndex::pick()
@@ -143,13 +144,13 @@ void TestShockIndex::pick()
     QFETCH(Rgb, colour);
 
     CWaterElectrolits model = manOf70();
-    const std::optional<ShockIndexPick> pick = PickShockIndex(model, {hr, sbp}, startingTexts, russian);
+    const std::optional<ShockIndexPick> pick = PickShockIndex(model, { hr, sbp }, startingTexts, russian);
     QVERIFY(pick);
     QVERIFY(!pick->update.message);
     QCOMPARE(model.bloodLoss, bloodLoss);
     QCOMPARE(model.remainingVolume, 4900 - bloodLoss);
     QCOMPARE(model.lossClass, lossClass);
-    const QStringList names{"lblBL5", "lblBL6", "lblBL7", "lblAlg1", "lblAlg2", "lblAlg3"};
+    const QStringList names { "lblBL5", "lblBL6", "lblBL7", "lblAlg1", "lblAlg2", "lblAlg3" };
     QStringList written;
     for (const QString &name : names)
         written << pick->update.textOf(name).value_or(QStringLiteral("-"));
@@ -161,10 +162,10 @@ void TestShockIndex::pick()
 void TestShockIndex::zeroValueStopsThePick()
 {
     CWaterElectrolits model = manOf70();
-    QVERIFY(!PickShockIndex(model, {0, 80}, startingTexts, russian));
-    QVERIFY(!PickShockIndex(model, {120, 0}, startingTexts, russian));
+    QVERIFY(!PickShockIndex(model, { 0, 80 }, startingTexts, russian));
+    QVERIFY(!PickShockIndex(model, { 120, 0 }, startingTexts, russian));
     QCOMPARE(model.shockIndex, 0.0);
-    QVERIFY(!FollowPointer({0, 80}, russian));
+    QVERIFY(!FollowPointer({ 0, 80 }, russian));
 }
 
 void TestShockIndex::estimateWithoutIndexKeepsTheFields()
@@ -179,10 +180,10 @@ void TestShockIndex::estimateWithoutIndexKeepsTheFields()
 
 void TestShockIndex::followPointer()
 {
-    const std::optional<GuideLines> lines = FollowPointer({120, 80}, russian);
+    const std::optional<GuideLines> lines = FollowPointer({ 120, 80 }, russian);
     QVERIFY(lines);
-    QCOMPARE(lines->vertical, (QList<QPointF>{{120, 20}, {120, 80}}));
-    QCOMPARE(lines->horizontal, (QList<QPointF>{{20, 80}, {120, 80}}));
+    QCOMPARE(lines->vertical, (QList<QPointF> { { 120, 20 }, { 120, 80 } }));
+    QCOMPARE(lines->horizontal, (QList<QPointF> { { 20, 80 }, { 120, 80 } }));
     QCOMPARE(lines->readouts.textOf(QStringLiteral("lblAlg1")), QStringLiteral("80"));
     QCOMPARE(lines->readouts.textOf(QStringLiteral("lblAlg2")), QStringLiteral("120"));
     QCOMPARE(lines->readouts.textOf(QStringLiteral("lblAlg3")), QStringLiteral("1,5"));

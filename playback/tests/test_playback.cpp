@@ -19,19 +19,18 @@ private slots:
     void modalWindowBeforeEventLoop();
 
 private:
-    struct Run
-    {
+    struct Run {
         int exitCode = -1;
         QStringList output;
         QStringList errors; // playback's own error lines, without Qt's platform notices
         QString standardError;
     };
     static Run play(const QStringList &arguments, const QByteArray &input, const QString &workingDirectory,
-                    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+        const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
 };
 
 TestPlayback::Run TestPlayback::play(const QStringList &arguments, const QByteArray &input,
-                                     const QString &workingDirectory, const QProcessEnvironment &environment)
+    const QString &workingDirectory, const QProcessEnvironment &environment)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -63,8 +62,8 @@ void TestPlayback::playsEveryCommand()
 {
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
-    const Run run = play({QStringLiteral("--scenario"), QStringLiteral(SCENARIO_DIR "/full.scn")}, {},
-                         directory.path());
+    const Run run
+        = play({ QStringLiteral("--scenario"), QStringLiteral(SCENARIO_DIR "/full.scn") }, {}, directory.path());
 
     QFile expectedFile(QStringLiteral(SCENARIO_DIR "/full.out"));
     QVERIFY(expectedFile.open(QIODevice::ReadOnly));
@@ -86,89 +85,96 @@ void TestPlayback::exitStatus_data()
     QTest::addColumn<QStringList>("output");
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("every expect holds") << "# comment\n\nexpect sampleMain \"Образец\"\n" << 0
-                                        << QStringList{"sampleMain = \"Образец\""} << "";
+    QTest::newRow("every expect holds") << "# comment\n\nexpect sampleMain \"Образец\"\n"
+                                        << 0 << QStringList { "sampleMain = \"Образец\"" } << "";
     QTest::newRow("failed expect goes on")
-        << "expect sampleMain \"Другой\"\nprint windows\n" << 1
-        << QStringList{"FAIL sampleMain = \"Образец\" (expected \"Другой\")", "windows = \"sampleMain\""} << "";
+        << "expect sampleMain \"Другой\"\nprint windows\n"
+        << 1 << QStringList { "FAIL sampleMain = \"Образец\" (expected \"Другой\")", "windows = \"sampleMain\"" } << "";
     QTest::newRow("error after failed expect")
-        << "expect sampleMain \"Другой\"\nclose form\n" << 2
-        << QStringList{"FAIL sampleMain = \"Образец\" (expected \"Другой\")"} << "-:2: window form is not open";
+        << "expect sampleMain \"Другой\"\nclose form\n"
+        << 2 << QStringList { "FAIL sampleMain = \"Образец\" (expected \"Другой\")" } << "-:2: window form is not open";
 
     // Lines that cannot be read. Playback stops at the line: the lines after it are not played.
-    QTest::newRow("unterminated quote") << "print windows\nset form.edName \"abc\nprint windows\n" << 2
-                                        << QStringList{"windows = \"sampleMain\""} << "-:2: unterminated quote";
-    QTest::newRow("unknown command") << "jump sampleMain\nprint windows\n" << 2 << QStringList{}
-                                     << "-:1: unknown command jump";
-    QTest::newRow("missing argument") << "set form.edName\n" << 2 << QStringList{}
-                                      << "-:1: missing argument: set WINDOW.CONTROL \"TEXT\"";
-    QTest::newRow("extra argument") << "click sampleMain.lblStatus now\n" << 2 << QStringList{}
-                                    << "-:1: unexpected word \"now\": click WINDOW.CONTROL";
-    QTest::newRow("unknown mouse action") << "mouse drag chart.chartView 1 2\n" << 2 << QStringList{}
-                                          << "-:1: mouse action drag: write move or down";
-    QTest::newRow("coordinate not a number") << "menu actChart\nmousepx move chart.chartView 1,5 2\n" << 2
-                                             << QStringList{}
-                                             << "-:2: 1,5 is not a number (write it with a decimal point)";
-    QTest::newRow("wait without a number") << "wait soon\n" << 2 << QStringList{}
-                                           << "-:1: wait takes a whole number of milliseconds, not soon";
-    QTest::newRow("no key sequence") << "key sampleMain Ctrl+Wombat\n" << 2 << QStringList{}
+    QTest::newRow("unterminated quote") << "print windows\nset form.edName \"abc\nprint windows\n"
+                                        << 2 << QStringList { "windows = \"sampleMain\"" } << "-:2: unterminated quote";
+    QTest::newRow("unknown command") << "jump sampleMain\nprint windows\n"
+                                     << 2 << QStringList {} << "-:1: unknown command jump";
+    QTest::newRow("missing argument") << "set form.edName\n"
+                                      << 2 << QStringList {} << "-:1: missing argument: set WINDOW.CONTROL \"TEXT\"";
+    QTest::newRow("extra argument") << "click sampleMain.lblStatus now\n"
+                                    << 2 << QStringList {} << "-:1: unexpected word \"now\": click WINDOW.CONTROL";
+    QTest::newRow("unknown mouse action") << "mouse drag chart.chartView 1 2\n"
+                                          << 2 << QStringList {} << "-:1: mouse action drag: write move or down";
+    QTest::newRow("coordinate not a number")
+        << "menu actChart\nmousepx move chart.chartView 1,5 2\n"
+        << 2 << QStringList {} << "-:2: 1,5 is not a number (write it with a decimal point)";
+    QTest::newRow("wait without a number")
+        << "wait soon\n"
+        << 2 << QStringList {} << "-:1: wait takes a whole number of milliseconds, not soon";
+    QTest::newRow("no key sequence") << "key sampleMain Ctrl+Wombat\n"
+                                     << 2 << QStringList {}
                                      << "-:1: \"Ctrl+Wombat\" is no key sequence (write keys as F1, Ctrl+F3, "
                                         "Esc, Return, Tab, Alt+Ч)";
-    QTest::newRow("no address") << "print form.a.b\n" << 2 << QStringList{}
+    QTest::newRow("no address") << "print form.a.b\n"
+                                << 2 << QStringList {}
                                 << "-:1: form.a.b is no address (WINDOW, WINDOW.CONTROL, with :PROPERTY, focus, "
                                    "windows, app:NAME)";
 
     // What a person could not do.
-    QTest::newRow("window not open") << "set form.edName \"1\"\n" << 2 << QStringList{}
-                                     << "-:1: window form is not open";
-    QTest::newRow("unknown window") << "print nowhere\n" << 2 << QStringList{} << "-:1: window nowhere is not open";
-    QTest::newRow("unknown control") << "menu actForm\nclick form.btnNothing\n" << 2 << QStringList{}
-                                     << "-:2: window form has no control btnNothing";
-    QTest::newRow("unknown list item") << "menu actForm\npick form.cbList \"четыре\"\n" << 2 << QStringList{}
-                                       << "-:2: the list form.cbList has no item \"четыре\"";
-    QTest::newRow("unknown menu item") << "menu actNothing\n" << 2 << QStringList{}
+    QTest::newRow("window not open") << "set form.edName \"1\"\n"
+                                     << 2 << QStringList {} << "-:1: window form is not open";
+    QTest::newRow("unknown window") << "print nowhere\n" << 2 << QStringList {} << "-:1: window nowhere is not open";
+    QTest::newRow("unknown control") << "menu actForm\nclick form.btnNothing\n"
+                                     << 2 << QStringList {} << "-:2: window form has no control btnNothing";
+    QTest::newRow("unknown list item") << "menu actForm\npick form.cbList \"четыре\"\n"
+                                       << 2 << QStringList {} << "-:2: the list form.cbList has no item \"четыре\"";
+    QTest::newRow("unknown menu item") << "menu actNothing\n"
+                                       << 2 << QStringList {}
                                        << "-:1: the menu bar of sampleMain has no item actNothing";
-    QTest::newRow("unknown tab") << "menu actForm\ntab form \"Четвёртая\"\n" << 2 << QStringList{}
-                                 << "-:2: window form has no tab \"Четвёртая\"";
-    QTest::newRow("unknown property") << "print sampleMain.lblStatus:colour\n" << 2 << QStringList{}
-                                      << "-:1: unknown property :colour";
-    QTest::newRow("unknown application property") << "print app:nothing\n" << 2 << QStringList{}
-                                                  << "-:1: the program publishes no property nothing";
-    QTest::newRow("hidden control") << "menu actForm\nclick form.btnHidden\n" << 2 << QStringList{}
-                                    << "-:2: form.btnHidden is hidden";
-    QTest::newRow("control on a page behind") << "menu actForm\nset form.edSecond \"1\"\n" << 2 << QStringList{}
-                                              << "-:2: form.edSecond is hidden";
-    QTest::newRow("disabled control") << "menu actForm\nclick form.btnDisabled\n" << 2 << QStringList{}
-                                      << "-:2: form.btnDisabled is disabled";
-    QTest::newRow("disabled tab") << "menu actForm\ntab form \"Третья\"\n" << 2 << QStringList{}
-                                  << "-:2: the tab \"Третья\" of window form is disabled";
-    QTest::newRow("hidden menu item") << "menu actHidden\n" << 2 << QStringList{}
-                                      << "-:1: menu item actHidden is hidden";
-    QTest::newRow("disabled menu item") << "menu actDisabled\n" << 2 << QStringList{}
-                                        << "-:1: menu item actDisabled is disabled";
-    QTest::newRow("item of a disabled menu") << "menu actInside\n" << 2 << QStringList{}
-                                             << "-:1: the menu menuOff holding actInside is disabled";
+    QTest::newRow("unknown tab") << "menu actForm\ntab form \"Четвёртая\"\n"
+                                 << 2 << QStringList {} << "-:2: window form has no tab \"Четвёртая\"";
+    QTest::newRow("unknown property") << "print sampleMain.lblStatus:colour\n"
+                                      << 2 << QStringList {} << "-:1: unknown property :colour";
+    QTest::newRow("unknown application property")
+        << "print app:nothing\n"
+        << 2 << QStringList {} << "-:1: the program publishes no property nothing";
+    QTest::newRow("hidden control") << "menu actForm\nclick form.btnHidden\n"
+                                    << 2 << QStringList {} << "-:2: form.btnHidden is hidden";
+    QTest::newRow("control on a page behind") << "menu actForm\nset form.edSecond \"1\"\n"
+                                              << 2 << QStringList {} << "-:2: form.edSecond is hidden";
+    QTest::newRow("disabled control") << "menu actForm\nclick form.btnDisabled\n"
+                                      << 2 << QStringList {} << "-:2: form.btnDisabled is disabled";
+    QTest::newRow("disabled tab") << "menu actForm\ntab form \"Третья\"\n"
+                                  << 2 << QStringList {} << "-:2: the tab \"Третья\" of window form is disabled";
+    QTest::newRow("hidden menu item") << "menu actHidden\n"
+                                      << 2 << QStringList {} << "-:1: menu item actHidden is hidden";
+    QTest::newRow("disabled menu item") << "menu actDisabled\n"
+                                        << 2 << QStringList {} << "-:1: menu item actDisabled is disabled";
+    QTest::newRow("item of a disabled menu")
+        << "menu actInside\n"
+        << 2 << QStringList {} << "-:1: the menu menuOff holding actInside is disabled";
     QTest::newRow("window behind a modal window")
-        << "menu actForm\nkey sampleMain F1\nset form.edName \"1\"\n" << 2 << QStringList{}
-        << "-:3: window form cannot be used while the modal window about is open";
-    QTest::newRow("click on a text box") << "menu actForm\nclick form.edName\n" << 2 << QStringList{}
+        << "menu actForm\nkey sampleMain F1\nset form.edName \"1\"\n"
+        << 2 << QStringList {} << "-:3: window form cannot be used while the modal window about is open";
+    QTest::newRow("click on a text box") << "menu actForm\nclick form.edName\n"
+                                         << 2 << QStringList {}
                                          << "-:2: form.edName is not a button, option button or check box";
-    QTest::newRow("typing into a caption") << "menu actForm\ntype form.lblResult \"1\"\n" << 2 << QStringList{}
-                                          << "-:2: form.lblResult cannot take the keyboard focus";
-    QTest::newRow("pick in a text box") << "menu actForm\npick form.edName \"1\"\n" << 2 << QStringList{}
-                                        << "-:2: form.edName is not a list";
-    QTest::newRow("set in a list without edit field") << "menu actForm\nset form.cbList \"два\"\n" << 2
-                                                      << QStringList{}
+    QTest::newRow("typing into a caption")
+        << "menu actForm\ntype form.lblResult \"1\"\n"
+        << 2 << QStringList {} << "-:2: form.lblResult cannot take the keyboard focus";
+    QTest::newRow("pick in a text box") << "menu actForm\npick form.edName \"1\"\n"
+                                        << 2 << QStringList {} << "-:2: form.edName is not a list";
+    QTest::newRow("set in a list without edit field") << "menu actForm\nset form.cbList \"два\"\n"
+                                                      << 2 << QStringList {}
                                                       << "-:2: the list form.cbList has no edit field; pick one "
                                                          "of its items";
-    QTest::newRow("mouse on no chart") << "menu actForm\nmouse move form.edName 1 2\n" << 2 << QStringList{}
-                                       << "-:2: form.edName is not a chart";
-    QTest::newRow("text of a chart view") << "menu actChart\nprint chart.chartView\n" << 2 << QStringList{}
-                                          << "-:2: chart.chartView shows no text";
-    QTest::newRow("program ended before the scenario")
-        << "menu actQuit\n\n# the program is gone\nprint windows\n" << 2 << QStringList{}
-        << "-:4: the program has ended";
-    QTest::newRow("program ended with the last line") << "menu actQuit\n" << 0 << QStringList{} << "";
+    QTest::newRow("mouse on no chart") << "menu actForm\nmouse move form.edName 1 2\n"
+                                       << 2 << QStringList {} << "-:2: form.edName is not a chart";
+    QTest::newRow("text of a chart view") << "menu actChart\nprint chart.chartView\n"
+                                          << 2 << QStringList {} << "-:2: chart.chartView shows no text";
+    QTest::newRow("program ended before the scenario") << "menu actQuit\n\n# the program is gone\nprint windows\n"
+                                                       << 2 << QStringList {} << "-:4: the program has ended";
+    QTest::newRow("program ended with the last line") << "menu actQuit\n" << 0 << QStringList {} << "";
 }
 
 void TestPlayback::exitStatus()
@@ -176,8 +182,8 @@ void TestPlayback::exitStatus()
     QFETCH(QString, scenario);
     QFETCH(QString, error);
     QTemporaryDir directory;
-    const Run run = play({QStringLiteral("--scenario"), QStringLiteral("-")}, scenario.toUtf8(), directory.path());
-    QCOMPARE(run.errors, error.isEmpty() ? QStringList() : QStringList{error});
+    const Run run = play({ QStringLiteral("--scenario"), QStringLiteral("-") }, scenario.toUtf8(), directory.path());
+    QCOMPARE(run.errors, error.isEmpty() ? QStringList() : QStringList { error });
     QTEST(run.output, "output");
     QTEST(run.exitCode, "exitCode");
 }
@@ -186,11 +192,12 @@ void TestPlayback::unreadableScenario()
 {
     QTemporaryDir directory;
     const QString missing = directory.filePath(QStringLiteral("missing.scn"));
-    const Run run = play({QStringLiteral("--scenario"), missing}, {}, directory.path());
-    QCOMPARE(run.errors, QStringList{missing + QStringLiteral(": cannot read the scenario: No such file or directory")});
+    const Run run = play({ QStringLiteral("--scenario"), missing }, {}, directory.path());
+    QCOMPARE(
+        run.errors, QStringList { missing + QStringLiteral(": cannot read the scenario: No such file or directory") });
     QCOMPARE(run.exitCode, 2);
 
-    const Run noFile = play({QStringLiteral("--scenario")}, {}, directory.path());
+    const Run noFile = play({ QStringLiteral("--scenario") }, {}, directory.path());
     QVERIFY(noFile.standardError.contains(QLatin1String("--scenario needs a FILE (or - for standard input)\n")));
     QCOMPARE(noFile.exitCode, 2);
 }
@@ -203,8 +210,8 @@ void TestPlayback::modalWindowBeforeEventLoop_data()
     QTest::addColumn<QStringList>("output");
     QTest::newRow("closed by the scenario")
         << "expect windows \"about\"\nclick about.btnClose\nexpect windows \"sampleMain\"\n"
-        << QStringList{"windows = \"about\"", "windows = \"sampleMain\""};
-    QTest::newRow("scenario ends inside it") << "expect windows \"about\"\n" << QStringList{"windows = \"about\""};
+        << QStringList { "windows = \"about\"", "windows = \"sampleMain\"" };
+    QTest::newRow("scenario ends inside it") << "expect windows \"about\"\n" << QStringList { "windows = \"about\"" };
 }
 
 void TestPlayback::modalWindowBeforeEventLoop()
@@ -213,8 +220,8 @@ void TestPlayback::modalWindowBeforeEventLoop()
     QTemporaryDir directory;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("SAMPLE_DIALOG_FIRST"), QStringLiteral("1"));
-    const Run run = play({QStringLiteral("--scenario"), QStringLiteral("-")}, scenario.toUtf8(), directory.path(),
-                         environment);
+    const Run run
+        = play({ QStringLiteral("--scenario"), QStringLiteral("-") }, scenario.toUtf8(), directory.path(), environment);
     QCOMPARE(run.errors, QStringList());
     QTEST(run.output, "output");
     QCOMPARE(run.exitCode, 0);

@@ -23,27 +23,32 @@ void TestPrepare::takesScenarioOutOfArguments_data()
     QTest::addColumn<QByteArray>("platformAfter");
 
     QTest::newRow("no scenario: nothing changes")
-        << QStringList{"-style", "fusion"} << QByteArray() << QStringList{"-style", "fusion"} << "" << "" << QByteArray();
+        << QStringList { "-style", "fusion" } << QByteArray() << QStringList { "-style", "fusion" } << ""
+        << "" << QByteArray();
     QTest::newRow("scenario selects offscreen")
-        << QStringList{"--scenario", "a.scn"} << QByteArray() << QStringList{} << "a.scn" << "" << QByteArray("offscreen");
-    QTest::newRow("standard input")
-        << QStringList{"--scenario", "-"} << QByteArray() << QStringList{} << "-" << "" << QByteArray("offscreen");
+        << QStringList { "--scenario", "a.scn" } << QByteArray() << QStringList {} << "a.scn"
+        << "" << QByteArray("offscreen");
+    QTest::newRow("standard input") << QStringList { "--scenario", "-" } << QByteArray() << QStringList {} << "-"
+                                    << "" << QByteArray("offscreen");
     QTest::newRow("other arguments stay in order")
-        << QStringList{"-a", "--scenario", "a.scn", "-b"} << QByteArray() << QStringList{"-a", "-b"} << "a.scn" << ""
-        << QByteArray("offscreen");
+        << QStringList { "-a", "--scenario", "a.scn", "-b" } << QByteArray() << QStringList { "-a", "-b" } << "a.scn"
+        << "" << QByteArray("offscreen");
     QTest::newRow("environment chooses the platform")
-        << QStringList{"--scenario", "a.scn"} << QByteArray("xcb") << QStringList{} << "a.scn" << "" << QByteArray("xcb");
+        << QStringList { "--scenario", "a.scn" } << QByteArray("xcb") << QStringList {} << "a.scn"
+        << "" << QByteArray("xcb");
     QTest::newRow("command line chooses the platform")
-        << QStringList{"-platform", "minimal", "--scenario", "a.scn"} << QByteArray()
-        << QStringList{"-platform", "minimal"} << "a.scn" << "" << QByteArray();
+        << QStringList { "-platform", "minimal", "--scenario", "a.scn" } << QByteArray()
+        << QStringList { "-platform", "minimal" } << "a.scn"
+        << "" << QByteArray();
     QTest::newRow("command line chooses the platform with two dashes")
-        << QStringList{"--platform", "minimal", "--scenario", "a.scn"} << QByteArray()
-        << QStringList{"--platform", "minimal"} << "a.scn" << "" << QByteArray();
+        << QStringList { "--platform", "minimal", "--scenario", "a.scn" } << QByteArray()
+        << QStringList { "--platform", "minimal" } << "a.scn"
+        << "" << QByteArray();
     QTest::newRow("scenario without file")
-        << QStringList{"--scenario"} << QByteArray() << QStringList{} << ""
+        << QStringList { "--scenario" } << QByteArray() << QStringList {} << ""
         << "--scenario needs a FILE (or - for standard input)" << QByteArray("offscreen");
     QTest::newRow("scenario given twice")
-        << QStringList{"--scenario", "a.scn", "--scenario", "b.scn"} << QByteArray() << QStringList{} << ""
+        << QStringList { "--scenario", "a.scn", "--scenario", "b.scn" } << QByteArray() << QStringList {} << ""
         << "--scenario is given twice" << QByteArray("offscreen");
 }
 
@@ -58,7 +63,7 @@ void TestPrepare::takesScenarioOutOfArguments()
     else
         qputenv("QT_QPA_PLATFORM", platformBefore);
 
-    std::vector<QByteArray> storage{"program"};
+    std::vector<QByteArray> storage { "program" };
     for (const QString &argument : std::as_const(arguments))
         storage.push_back(argument.toLocal8Bit());
     std::vector<char *> argv;

@@ -32,14 +32,14 @@ void TestScript::splitsWords_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QStringList>("words");
-    QTest::newRow("bare words") << "click infus0frm.Command1" << QStringList{"click", "infus0frm.Command1"};
-    QTest::newRow("blanks and tabs around") << " \tset  a.b\t\"7\"  " << QStringList{"set", "a.b", "7"};
-    QTest::newRow("quoted with blanks") << "expect a.b \"2 100\"" << QStringList{"expect", "a.b", "2 100"};
-    QTest::newRow("empty text") << "set a.b \"\"" << QStringList{"set", "a.b", ""};
-    QTest::newRow("escapes") << R"(answer "a\"b\\c\nd\te")" << QStringList{"answer", "a\"b\\c\nd\te"};
-    QTest::newRow("cyrillic") << "tab frm \"Вторая страница\"" << QStringList{"tab", "frm", "Вторая страница"};
-    QTest::newRow("hash inside a line") << "key tvcmain #" << QStringList{"key", "tvcmain", "#"};
-    QTest::newRow("carriage return of a DOS line") << "cancel\r" << QStringList{"cancel"};
+    QTest::newRow("bare words") << "click infus0frm.Command1" << QStringList { "click", "infus0frm.Command1" };
+    QTest::newRow("blanks and tabs around") << " \tset  a.b\t\"7\"  " << QStringList { "set", "a.b", "7" };
+    QTest::newRow("quoted with blanks") << "expect a.b \"2 100\"" << QStringList { "expect", "a.b", "2 100" };
+    QTest::newRow("empty text") << "set a.b \"\"" << QStringList { "set", "a.b", "" };
+    QTest::newRow("escapes") << R"(answer "a\"b\\c\nd\te")" << QStringList { "answer", "a\"b\\c\nd\te" };
+    QTest::newRow("cyrillic") << "tab frm \"Вторая страница\"" << QStringList { "tab", "frm", "Вторая страница" };
+    QTest::newRow("hash inside a line") << "key tvcmain #" << QStringList { "key", "tvcmain", "#" };
+    QTest::newRow("carriage return of a DOS line") << "cancel\r" << QStringList { "cancel" };
 }
 
 void TestScript::splitsWords()
@@ -55,11 +55,16 @@ void TestScript::refusesMalformedLines_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("unterminated quote") << "set a.b \"7" << "unterminated quote";
-    QTest::newRow("backslash at the end") << "set a.b \"7\\" << "unterminated quote";
-    QTest::newRow("unknown escape") << R"(set a.b "\q")" << "unknown escape \\q in a quoted text";
-    QTest::newRow("text after closing quote") << "set a.b \"7\"x" << "a blank must follow the closing quote";
-    QTest::newRow("quote inside a word") << "set a.b 7\"x\"" << "a quote inside a word; quote the whole word";
+    QTest::newRow("unterminated quote") << "set a.b \"7"
+                                        << "unterminated quote";
+    QTest::newRow("backslash at the end") << "set a.b \"7\\"
+                                          << "unterminated quote";
+    QTest::newRow("unknown escape") << R"(set a.b "\q")"
+                                    << "unknown escape \\q in a quoted text";
+    QTest::newRow("text after closing quote") << "set a.b \"7\"x"
+                                              << "a blank must follow the closing quote";
+    QTest::newRow("quote inside a word") << "set a.b 7\"x\""
+                                         << "a quote inside a word; quote the whole word";
 }
 
 void TestScript::refusesMalformedLines()
@@ -78,10 +83,14 @@ void TestScript::quotedTextReadsBack_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("printed");
-    QTest::newRow("plain") << "-280" << "\"-280\"";
-    QTest::newRow("empty") << "" << "\"\"";
-    QTest::newRow("quote and backslash") << "a\"b\\" << R"("a\"b\\")";
-    QTest::newRow("line feed and tab") << "1\n2\t3" << R"("1\n2\t3")";
+    QTest::newRow("plain") << "-280"
+                           << "\"-280\"";
+    QTest::newRow("empty") << ""
+                           << "\"\"";
+    QTest::newRow("quote and backslash") << "a\"b\\"
+                                         << R"("a\"b\\")";
+    QTest::newRow("line feed and tab") << "1\n2\t3"
+                                       << R"("1\n2\t3")";
 }
 
 void TestScript::quotedTextReadsBack()
@@ -113,14 +122,14 @@ void TestScript::readsKeyCombinations_data()
 {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QList<QKeyCombination>>("combinations");
-    QTest::newRow("function key") << "F1" << QList<QKeyCombination>{Qt::Key_F1};
-    QTest::newRow("with modifier") << "Ctrl+F3" << QList<QKeyCombination>{Qt::CTRL | Qt::Key_F3};
-    QTest::newRow("escape") << "Esc" << QList<QKeyCombination>{Qt::Key_Escape};
-    QTest::newRow("cyrillic access key") << "Alt+Ч" << QList<QKeyCombination>{Qt::ALT | Qt::Key(0x0427)};
+    QTest::newRow("function key") << "F1" << QList<QKeyCombination> { Qt::Key_F1 };
+    QTest::newRow("with modifier") << "Ctrl+F3" << QList<QKeyCombination> { Qt::CTRL | Qt::Key_F3 };
+    QTest::newRow("escape") << "Esc" << QList<QKeyCombination> { Qt::Key_Escape };
+    QTest::newRow("cyrillic access key") << "Alt+Ч" << QList<QKeyCombination> { Qt::ALT | Qt::Key(0x0427) };
     QTest::newRow("more than a key sequence holds")
         << "End, a,Shift+b,Space,Backspace"
-        << QList<QKeyCombination>{Qt::Key_End, Qt::Key_A, Qt::SHIFT | Qt::Key_B, Qt::Key_Space, Qt::Key_Backspace};
-    QTest::newRow("comma key") << "Ctrl+,,," << QList<QKeyCombination>{Qt::CTRL | Qt::Key_Comma, Qt::Key_Comma};
+        << QList<QKeyCombination> { Qt::Key_End, Qt::Key_A, Qt::SHIFT | Qt::Key_B, Qt::Key_Space, Qt::Key_Backspace };
+    QTest::newRow("comma key") << "Ctrl+,,," << QList<QKeyCombination> { Qt::CTRL | Qt::Key_Comma, Qt::Key_Comma };
 }
 
 void TestScript::readsKeyCombinations()
@@ -151,14 +160,30 @@ void TestScript::parsesAddresses_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("property");
     using K = Address::Kind;
-    QTest::newRow("window") << "tvcmain" << int(K::Window) << "tvcmain" << "" << "";
-    QTest::newRow("window property") << "infus0frm:open" << int(K::Window) << "infus0frm" << "" << "open";
-    QTest::newRow("control") << "infus0frm.Text1" << int(K::Control) << "infus0frm" << "Text1" << "";
-    QTest::newRow("control property") << "apach.gsc:enabled" << int(K::Control) << "apach" << "gsc" << "enabled";
-    QTest::newRow("application property") << "app:splash" << int(K::Application) << "app" << "" << "splash";
-    QTest::newRow("control of a window named app") << "app.Label1" << int(K::Control) << "app" << "Label1" << "";
-    QTest::newRow("focus") << "focus" << int(K::Focus) << "" << "" << "";
-    QTest::newRow("windows") << "windows" << int(K::Windows) << "" << "" << "";
+    QTest::newRow("window") << "tvcmain" << int(K::Window) << "tvcmain"
+                            << ""
+                            << "";
+    QTest::newRow("window property") << "infus0frm:open" << int(K::Window) << "infus0frm"
+                                     << ""
+                                     << "open";
+    QTest::newRow("control") << "infus0frm.Text1" << int(K::Control) << "infus0frm"
+                             << "Text1"
+                             << "";
+    QTest::newRow("control property") << "apach.gsc:enabled" << int(K::Control) << "apach"
+                                      << "gsc"
+                                      << "enabled";
+    QTest::newRow("application property") << "app:splash" << int(K::Application) << "app"
+                                          << ""
+                                          << "splash";
+    QTest::newRow("control of a window named app") << "app.Label1" << int(K::Control) << "app"
+                                                   << "Label1"
+                                                   << "";
+    QTest::newRow("focus") << "focus" << int(K::Focus) << ""
+                           << ""
+                           << "";
+    QTest::newRow("windows") << "windows" << int(K::Windows) << ""
+                             << ""
+                             << "";
 }
 
 void TestScript::parsesAddresses()

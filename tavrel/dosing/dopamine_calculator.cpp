@@ -7,25 +7,26 @@
 
 #include <algorithm>
 
-namespace DopamineCalculator {
-namespace {
-
-struct ColumnFields
+namespace DopamineCalculator
 {
+namespace
+{
+
+struct ColumnFields {
     QStringList textBoxes;
     QStringList results;
 };
 
 const ColumnFields &fieldsOf(Column column)
 {
-    static const ColumnFields rate{
-        {QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3"), QStringLiteral("Text4")},
-        {QStringLiteral("Label8"), QStringLiteral("Label9"), QStringLiteral("Label10")}};
-    static const ColumnFields dose{
-        {QStringLiteral("Text5"), QStringLiteral("Text6"), QStringLiteral("Text7"), QStringLiteral("Text8")},
-        {QStringLiteral("Label16")}};
-    static const ColumnFields concentration{{QStringLiteral("Text9"), QStringLiteral("Text10")},
-                                            {QStringLiteral("Label20")}};
+    static const ColumnFields rate { { QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3"),
+                                         QStringLiteral("Text4") },
+        { QStringLiteral("Label8"), QStringLiteral("Label9"), QStringLiteral("Label10") } };
+    static const ColumnFields dose { { QStringLiteral("Text5"), QStringLiteral("Text6"), QStringLiteral("Text7"),
+                                         QStringLiteral("Text8") },
+        { QStringLiteral("Label16") } };
+    static const ColumnFields concentration { { QStringLiteral("Text9"), QStringLiteral("Text10") },
+        { QStringLiteral("Label20") } };
     switch (column) {
     case Column::InfusionRate:
         return rate;
@@ -68,8 +69,7 @@ FormUpdate receivedDose(const FormTexts &in, const Calc &calc)
     return update;
 }
 
-struct ConcentrationMode
-{
+struct ConcentrationMode {
     QString text;
     QString xCaption, yCaption, resultCaption;
     double (*result)(const Calc &, float x, float y);
@@ -81,13 +81,12 @@ const QList<ConcentrationMode> &concentrationModes()
     const QString ml = QStringLiteral("милилитры");
     const QString percent = QStringLiteral("проценты");
     const auto milligrams = [](const Calc &, float volume, float strength) { return double(strength) * volume * 10; };
-    const auto perTenfold = [](const Calc &calc, float amount, float divisor) {
-        return calc.quotient(amount, divisor * 10.0);
-    };
-    static const QList<ConcentrationMode> table{
-        {QStringLiteral("Расчет к-ва мг."), ml, percent, mg, milligrams},
-        {QStringLiteral("Расчет к-ва мл."), mg, percent, ml, perTenfold},
-        {QStringLiteral("Расчет концентрации (%)"), mg, ml, QStringLiteral("концентрация (%)"), perTenfold},
+    const auto perTenfold
+        = [](const Calc &calc, float amount, float divisor) { return calc.quotient(amount, divisor * 10.0); };
+    static const QList<ConcentrationMode> table {
+        { QStringLiteral("Расчет к-ва мг."), ml, percent, mg, milligrams },
+        { QStringLiteral("Расчет к-ва мл."), mg, percent, ml, perTenfold },
+        { QStringLiteral("Расчет концентрации (%)"), mg, ml, QStringLiteral("концентрация (%)"), perTenfold },
     };
     return table;
 }
@@ -95,8 +94,8 @@ const QList<ConcentrationMode> &concentrationModes()
 const ConcentrationMode *concentrationModeFor(const QString &listText)
 {
     const auto &modes = concentrationModes();
-    const auto found = std::find_if(modes.begin(), modes.end(),
-                                    [&](const ConcentrationMode &mode) { return TextEquals(listText, mode.text); });
+    const auto found = std::find_if(
+        modes.begin(), modes.end(), [&](const ConcentrationMode &mode) { return TextEquals(listText, mode.text); });
     return found == modes.end() ? nullptr : &*found;
 }
 
@@ -136,7 +135,7 @@ FormUpdate compute(Column column, const FormTexts &inputs, const QLocale &locale
     return guardedComputation(fields.results, [&] {
         FormUpdate update;
         update.set(QStringLiteral("Label20"),
-                   calc.singleText(mode->result(calc, input(inputs, calc, "Text9"), input(inputs, calc, "Text10"))));
+            calc.singleText(mode->result(calc, input(inputs, calc, "Text9"), input(inputs, calc, "Text10"))));
         return update;
     });
 }

@@ -8,11 +8,12 @@ class QLocale;
 
 // The three dopamine calculators of window Form2, one per column, each with its own
 // "рассчитать" and "сбросить".
-namespace DopamineCalculator {
+namespace DopamineCalculator
+{
 
 enum class Column {
-    InfusionRate,  // rate for a required dose
-    ReceivedDose,  // dose delivered by a running infusion
+    InfusionRate, // rate for a required dose
+    ReceivedDose, // dose delivered by a running infusion
     Concentration, // milligrams, millilitres or per cent, by the mode in the list
 };
 

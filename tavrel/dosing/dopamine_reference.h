@@ -4,10 +4,10 @@
 
 // The dopamine dose-band reference: the chooser Form4 opens one fixed text window per
 // band. Each page is a window of its own (object name, title, text).
-namespace DopamineReference {
-
-struct Page
+namespace DopamineReference
 {
+
+struct Page {
     QString window;
     QString title;
     QString text;

@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <array>
 
-namespace DoseCalculator {
-namespace {
+namespace DoseCalculator
+{
+namespace
+{
 
 const QString dailyVolumeCaption = QStringLiteral("Объем введ.р-ра(мл\\сут)");
 const QString rateCaption = QStringLiteral("Скорость введения(мл\\час)");
@@ -104,7 +106,7 @@ QStringList emptyFields(const FormTexts &in)
 
 FormUpdate solveEmptyField(const FormTexts &in, const Calc &calc, const Solvers &solvers)
 {
-    const std::array<float, 3> values{input(in, calc, 0), input(in, calc, 1), input(in, calc, 2)};
+    const std::array<float, 3> values { input(in, calc, 0), input(in, calc, 1), input(in, calc, 2) };
     if (std::count(values.begin(), values.end(), 0.0f) > 1)
         return missingChoice(QStringLiteral("Заполните два любых поля!"));
     FormUpdate update;
@@ -118,7 +120,7 @@ FormUpdate solveEmptyField(const FormTexts &in, const Calc &calc, const Solvers 
 // Mode 5: a mg, b ml, c per cent of one solution; 1 % is 10 mg/ml.
 FormUpdate solutionStrength(const FormTexts &in, const Calc &calc)
 {
-    static const Solvers solvers{
+    static const Solvers solvers {
         [](const Calc &, float, float ml, float percent) { return double(percent) * 10 * ml; },
         [](const Calc &c, float mg, float, float percent) { return c.quotient(mg / 10.0, percent); },
         [](const Calc &c, float mg, float ml, float) { return c.quotient(mg / 10.0, ml); },
@@ -129,7 +131,7 @@ FormUpdate solutionStrength(const FormTexts &in, const Calc &calc)
 // Mode 6: a drops per ml, b ml/h, c drops per minute.
 FormUpdate dropRate(const FormTexts &in, const Calc &calc)
 {
-    static const Solvers solvers{
+    static const Solvers solvers {
         [](const Calc &c, float, float mlPerHour, float drops) { return c.quotient(drops * 60.0, mlPerHour); },
         [](const Calc &c, float dropsPerMl, float, float drops) { return c.quotient(drops * 60.0, dropsPerMl); },
         [](const Calc &, float dropsPerMl, float mlPerHour, float) { return double(mlPerHour) * dropsPerMl / 60; },
@@ -137,8 +139,7 @@ FormUpdate dropRate(const FormTexts &in, const Calc &calc)
     return solveEmptyField(in, calc, solvers);
 }
 
-struct DoseMode
-{
+struct DoseMode {
     QString text;
     ModeLayout layout;
     FormUpdate (*compute)(const FormTexts &, const Calc &);
@@ -150,37 +151,27 @@ const QList<DoseMode> &modes()
 {
     const QString mg = QStringLiteral("кол-во мг.препарата");
     const QString ml = QStringLiteral("кол-во мл. раствора");
-    static const QList<DoseMode> table{
-        {QStringLiteral("мкгр\\кг\\мин"),
-         {{mg, ml, QStringLiteral("масса тела (кг)"), QStringLiteral("скорость введения(мл\\час)")}, true, {}, {}},
-         dosePerKilogram,
-         false},
-        {QStringLiteral("мкгр\\мин"),
-         {{mg, ml, QStringLiteral("скорость введения(мл\\час)"), {}}, false, {}, {}},
-         dosePerMinute,
-         false},
-        {QStringLiteral("мл\\час из мкгр\\кг\\мин"),
-         {{mg, ml, QStringLiteral("масса тела"), QStringLiteral("требуемая доза(мкгр\\кг\\мин)")}, true, {}, {}},
-         rateForDosePerKilogram,
-         false},
-        {QStringLiteral("мл\\час из мкгр\\мин"),
-         {{mg, ml, QStringLiteral("требуемая доза(мкгр\\мин)"), {}}, false, {}, {}},
-         rateForDosePerMinute,
-         false},
-        {QStringLiteral("мг,мл,%"),
-         {{QStringLiteral("милиграммы"), QStringLiteral("милилитры"), QStringLiteral("проценты"), {}},
-          false,
-          twoFieldsHint,
-          {}},
-         solutionStrength,
-         true},
-        {QStringLiteral("капли\\мин"),
-         {{QStringLiteral("Сколько капель в 1мл?"), QStringLiteral("мл\\час"), QStringLiteral("кап\\мин"), {}},
-          false,
-          twoFieldsHint,
-          QStringLiteral("20")},
-         dropRate,
-         true},
+    static const QList<DoseMode> table {
+        { QStringLiteral("мкгр\\кг\\мин"),
+            { { mg, ml, QStringLiteral("масса тела (кг)"), QStringLiteral("скорость введения(мл\\час)") }, true, {},
+                {} },
+            dosePerKilogram, false },
+        { QStringLiteral("мкгр\\мин"), { { mg, ml, QStringLiteral("скорость введения(мл\\час)"), {} }, false, {}, {} },
+            dosePerMinute, false },
+        { QStringLiteral("мл\\час из мкгр\\кг\\мин"),
+            { { mg, ml, QStringLiteral("масса тела"), QStringLiteral("требуемая доза(мкгр\\кг\\мин)") }, true, {}, {} },
+            rateForDosePerKilogram, false },
+        { QStringLiteral("мл\\час из мкгр\\мин"),
+            { { mg, ml, QStringLiteral("требуемая доза(мкгр\\мин)"), {} }, false, {}, {} }, rateForDosePerMinute,
+            false },
+        { QStringLiteral("мг,мл,%"),
+            { { QStringLiteral("милиграммы"), QStringLiteral("милилитры"), QStringLiteral("проценты"), {} }, false,
+                twoFieldsHint, {} },
+            solutionStrength, true },
+        { QStringLiteral("капли\\мин"),
+            { { QStringLiteral("Сколько капель в 1мл?"), QStringLiteral("мл\\час"), QStringLiteral("кап\\мин"), {} },
+                false, twoFieldsHint, QStringLiteral("20") },
+            dropRate, true },
     };
     return table;
 }
@@ -218,8 +209,8 @@ FormUpdate setUp(const ModeLayout &layout)
 
 const QStringList &inputFields()
 {
-    static const QStringList fields{QStringLiteral("Combo1"), QStringLiteral("Text1"), QStringLiteral("Text2"),
-                                    QStringLiteral("Text3"), QStringLiteral("Text4")};
+    static const QStringList fields { QStringLiteral("Combo1"), QStringLiteral("Text1"), QStringLiteral("Text2"),
+        QStringLiteral("Text3"), QStringLiteral("Text4") };
     return fields;
 }
 
@@ -229,8 +220,9 @@ FormUpdate compute(const FormTexts &inputs, const QLocale &locale)
     if (!mode)
         return {};
     const Calc calc(locale);
-    const QStringList outputs =
-        mode->fillsEmptyInput ? emptyFields(inputs) : QStringList{QStringLiteral("Label7"), QStringLiteral("Label9")};
+    const QStringList outputs = mode->fillsEmptyInput
+        ? emptyFields(inputs)
+        : QStringList { QStringLiteral("Label7"), QStringLiteral("Label9") };
     return guardedComputation(outputs, [&] { return mode->compute(inputs, calc); });
 }
 

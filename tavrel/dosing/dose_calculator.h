@@ -9,15 +9,15 @@
 class QLocale;
 
 // The dose calculator (window doza): six modes of infusion arithmetic picked in a list.
-namespace DoseCalculator {
+namespace DoseCalculator
+{
 
 inline const QString modePrompt = QStringLiteral("Что необходимо вычислить?");
 
 // How the window looks in one mode: the captions of the four inputs (Label2 to Label5),
 // whether the fourth input is shown, the red hint (Label1) and the starting text of the
 // first input. The first three inputs are shown in every mode.
-struct ModeLayout
-{
+struct ModeLayout {
     QStringList inputCaptions;
     bool fourthInputShown = false;
     QString hint;

@@ -4,7 +4,8 @@
 
 #include <QLocale>
 
-Doza::Doza(QWidget *parent) : CalculatorWindow(parent)
+Doza::Doza(QWidget *parent)
+    : CalculatorWindow(parent)
 {
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -22,7 +23,7 @@ Doza::Doza(QWidget *parent) : CalculatorWindow(parent)
 
 std::array<QLineEdit *, 4> Doza::inputs() const
 {
-    return {ui.Text1, ui.Text2, ui.Text3, ui.Text4};
+    return { ui.Text1, ui.Text2, ui.Text3, ui.Text4 };
 }
 
 void Doza::Combo1Click()

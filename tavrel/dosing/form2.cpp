@@ -7,19 +7,18 @@
 
 using DopamineCalculator::Column;
 
-Form2::Form2(QWidget *parent) : CalculatorWindow(parent)
+Form2::Form2(QWidget *parent)
+    : CalculatorWindow(parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command8);
 
-    const struct
-    {
+    const struct {
         QPushButton *compute;
         QPushButton *reset;
         Column column;
-    } columns[] = {{ui.Command1, ui.Command3, Column::InfusionRate},
-                   {ui.Command2, ui.Command4, Column::ReceivedDose},
-                   {ui.Command5, ui.Command6, Column::Concentration}};
+    } columns[] = { { ui.Command1, ui.Command3, Column::InfusionRate },
+        { ui.Command2, ui.Command4, Column::ReceivedDose }, { ui.Command5, ui.Command6, Column::Concentration } };
     for (const auto &[compute, reset, column] : columns) {
         connect(compute, &QPushButton::clicked, this, [this, column = column] { computeColumn(column); });
         connect(reset, &QPushButton::clicked, this, [this, column = column] { resetColumn(column); });

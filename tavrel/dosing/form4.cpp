@@ -4,7 +4,8 @@
 #include "dosing/reference_window.h"
 #include "shell/single_window.h"
 
-Form4::Form4(QWidget *parent) : CalculatorWindow(parent)
+Form4::Form4(QWidget *parent)
+    : CalculatorWindow(parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command1);

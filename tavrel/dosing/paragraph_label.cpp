@@ -16,5 +16,5 @@ void ParagraphLabel::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     style()->drawItemText(&painter, area, QStyle::visualAlignment(layoutDirection(), alignment()) | Qt::TextWordWrap,
-                          palette(), isEnabled(), shown, foregroundRole());
+        palette(), isEnabled(), shown, foregroundRole());
 }

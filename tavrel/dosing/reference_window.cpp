@@ -2,7 +2,8 @@
 
 #include "dosing/dopamine_reference.h"
 
-ReferenceWindow::ReferenceWindow(const QString &pageWindow, QWidget *parent) : CalculatorWindow(parent)
+ReferenceWindow::ReferenceWindow(const QString &pageWindow, QWidget *parent)
+    : CalculatorWindow(parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command1);

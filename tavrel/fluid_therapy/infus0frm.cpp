@@ -5,7 +5,8 @@
 
 #include <QLocale>
 
-Infus0Frm::Infus0Frm(QWidget *parent) : CalculatorWindow(parent)
+Infus0Frm::Infus0Frm(QWidget *parent)
+    : CalculatorWindow(parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command3);
@@ -29,6 +30,6 @@ void Infus0Frm::Command2Click()
 
 void Infus0Frm::Combo2Click()
 {
-    enableVentilationFields(InfusionPlan::isSpontaneousBreathing(ui.Combo2->currentText()),
-                            {ui.lblText9, ui.Text9}, {ui.lblText8, ui.Text8});
+    enableVentilationFields(InfusionPlan::isSpontaneousBreathing(ui.Combo2->currentText()), { ui.lblText9, ui.Text9 },
+        { ui.lblText8, ui.Text8 });
 }

@@ -5,8 +5,10 @@
 #include "shell/guarded_calc.h"
 #include "shell/numeric_rules.h"
 
-namespace InfusionPlan {
-namespace {
+namespace InfusionPlan
+{
+namespace
+{
 
 // Daily physiological fluid requirement by age.
 float fluidRequirement(const Calc &calc, float age, float mass)
@@ -51,8 +53,7 @@ FormUpdate computeGuarded(const FormTexts &in, const Calc &calc)
 
     const QString ventilation = in.value(QStringLiteral("Combo2"));
     const float respiratory = respiratoryTerm(calc, ventilation, expectedVentilationItems(),
-                                              calc.number(in.value(QStringLiteral("Text8"))),
-                                              calc.number(in.value(QStringLiteral("Text9"))), mass);
+        calc.number(in.value(QStringLiteral("Text8"))), calc.number(in.value(QStringLiteral("Text9"))), mass);
     if (isUnchosen(ventilation, ventilationPrompt))
         return missingVentilation();
     if (isTemperatureUnchosen(temperatureText))
@@ -77,17 +78,16 @@ FormUpdate computeGuarded(const FormTexts &in, const Calc &calc)
 
 const QStringList &inputFields()
 {
-    static const QStringList fields{
-        QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3"), QStringLiteral("Text5"),
-        QStringLiteral("Text6"), QStringLiteral("Text7"), QStringLiteral("Combo1"), QStringLiteral("Combo2"),
-        QStringLiteral("Text8"), QStringLiteral("Text9"), QStringLiteral("Combo4")};
+    static const QStringList fields { QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3"),
+        QStringLiteral("Text5"), QStringLiteral("Text6"), QStringLiteral("Text7"), QStringLiteral("Combo1"),
+        QStringLiteral("Combo2"), QStringLiteral("Text8"), QStringLiteral("Text9"), QStringLiteral("Combo4") };
     return fields;
 }
 
 const QStringList &outputFields()
 {
-    static const QStringList fields{QStringLiteral("Label18"), QStringLiteral("Label19"), QStringLiteral("Label20"),
-                                    QStringLiteral("Label21"), QStringLiteral("Label25"), QStringLiteral("Label27")};
+    static const QStringList fields { QStringLiteral("Label18"), QStringLiteral("Label19"), QStringLiteral("Label20"),
+        QStringLiteral("Label21"), QStringLiteral("Label25"), QStringLiteral("Label27") };
     return fields;
 }
 
@@ -109,7 +109,7 @@ FormUpdate startingTexts()
 FormUpdate reset()
 {
     FormUpdate update;
-    for (const char *field : {"Text1", "Text2", "Text3", "Text5", "Text6", "Text7", "Text8", "Text9"})
+    for (const char *field : { "Text1", "Text2", "Text3", "Text5", "Text6", "Text7", "Text8", "Text9" })
         update.set(QString::fromLatin1(field), QString());
     for (const QString &field : outputFields())
         update.set(field, QString());

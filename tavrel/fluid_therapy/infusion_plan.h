@@ -8,7 +8,8 @@
 class QLocale;
 
 // The infusion plan without the previous day's balance (window infus0frm).
-namespace InfusionPlan {
+namespace InfusionPlan
+{
 
 using ::ventilationPrompt;
 

@@ -5,14 +5,13 @@
 
 const VentilationItems &expectedVentilationItems()
 {
-    static const VentilationItems items{QStringLiteral("с согр. и увл. газовой смеси"),
-                                        QStringLiteral("без согр. и увлажн. газовой смеси"),
-                                        QStringLiteral("нет ВЛ")};
+    static const VentilationItems items { QStringLiteral("с согр. и увл. газовой смеси"),
+        QStringLiteral("без согр. и увлажн. газовой смеси"), QStringLiteral("нет ВЛ") };
     return items;
 }
 
-float respiratoryTerm(const Calc &calc, const QString &listText, const VentilationItems &items,
-                      double ventilationHours, double breathingRate, float mass)
+float respiratoryTerm(const Calc &calc, const QString &listText, const VentilationItems &items, double ventilationHours,
+    double breathingRate, float mass)
 {
     if (breathesSpontaneously(listText, items)) {
         const float b = calc.single((breathingRate - 22) * mass);

@@ -5,11 +5,10 @@
 class Calc;
 
 // The texts of a breathing-support list; the plan windows spell them differently.
-struct VentilationItems
-{
+struct VentilationItems {
     QString warmedAndHumidified; // ventilation with a warmed, humidified gas mixture
-    QString dryGas;              // ventilation without warming and humidifying
-    QString spontaneous;         // no mechanical ventilation
+    QString dryGas; // ventilation without warming and humidifying
+    QString spontaneous; // no mechanical ventilation
 };
 
 // What a plan's breathing-support list shows until an item is picked.
@@ -21,8 +20,8 @@ const VentilationItems &expectedVentilationItems();
 // Daily respiratory water loss B (ml, single) for the text of a breathing-support list:
 // spontaneous breathing: (rate - 22) x mass, never below 0; warmed gas: (24 - hours) x 20;
 // dry gas: hours x 42 + (24 - hours) x 20; any other text: 0.
-float respiratoryTerm(const Calc &calc, const QString &listText, const VentilationItems &items,
-                      double ventilationHours, double breathingRate, float mass);
+float respiratoryTerm(const Calc &calc, const QString &listText, const VentilationItems &items, double ventilationHours,
+    double breathingRate, float mass);
 
 // A pick of the spontaneous item enables the breathing-rate field and greys out the
 // ventilation hours; any other pick does the opposite.

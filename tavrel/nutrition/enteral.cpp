@@ -4,11 +4,12 @@
 #include "shell/guarded_calc.h"
 #include "shell/numeric_rules.h"
 
-namespace trofic {
+namespace trofic
+{
 
 const QStringList &enteralOutputFields()
 {
-    static const QStringList fields{QStringLiteral("Label3"), QStringLiteral("Label5")};
+    static const QStringList fields { QStringLiteral("Label3"), QStringLiteral("Label5") };
     return fields;
 }
 

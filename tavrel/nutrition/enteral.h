@@ -2,7 +2,8 @@
 
 #include "nutrition/needs_run.h"
 
-namespace trofic {
+namespace trofic
+{
 
 // epit's output fields: the daily volume and the highest rate.
 const QStringList &enteralOutputFields();

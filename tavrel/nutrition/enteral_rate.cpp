@@ -1,6 +1,7 @@
 #include "nutrition/enteral_rate.h"
 
-namespace trofic {
+namespace trofic
+{
 
 QString enteralRateText(double energyDensity)
 {

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-namespace trofic {
+namespace trofic
+{
 
 // Highest rate (ml/h) of a balanced enteral formula: denser formulas go slower.
 QString enteralRateText(double energyDensity);

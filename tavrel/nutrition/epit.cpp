@@ -5,7 +5,8 @@
 
 #include <QLocale>
 
-Epit::Epit(QWidget *parent) : CalculatorWindow(parent)
+Epit::Epit(QWidget *parent)
+    : CalculatorWindow(parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command2);

@@ -10,18 +10,17 @@
 #include <utility>
 
 // Small lookup tables: list texts and number bands mapped to the values they stand for.
-namespace trofic {
+namespace trofic
+{
 
 // A list text and its value; `otherwise` stands for every text not listed (none: such a
 // text has no value of its own and the caller keeps what it had).
-template <class Value>
-struct TextTable {
+template <class Value> struct TextTable {
     QList<std::pair<QString, Value>> items;
     std::optional<Value> otherwise;
 };
 
-template <class Value>
-std::optional<Value> lookup(const TextTable<Value> &table, const QString &text)
+template <class Value> std::optional<Value> lookup(const TextTable<Value> &table, const QString &text)
 {
     for (const auto &[item, value] : table.items) {
         if (TextEquals(item, text))
@@ -32,22 +31,18 @@ std::optional<Value> lookup(const TextTable<Value> &table, const QString &text)
 
 // Bands over a number: the first band whose bound holds for x (x <= bound, or x >= bound)
 // gives the value; `otherwise` stands for x past every bound.
-template <class Value, class Holds>
-struct Bands {
+template <class Value, class Holds> struct Bands {
     QList<std::pair<double, Value>> bands;
     Value otherwise;
 };
 
-template <class Value>
-using BandsAtMost = Bands<Value, std::less_equal<>>;
-template <class Value>
-using BandsAtLeast = Bands<Value, std::greater_equal<>>;
+template <class Value> using BandsAtMost = Bands<Value, std::less_equal<>>;
+template <class Value> using BandsAtLeast = Bands<Value, std::greater_equal<>>;
 
-template <class Value, class Holds>
-Value lookup(const Bands<Value, Holds> &table, double x)
+template <class Value, class Holds> Value lookup(const Bands<Value, Holds> &table, double x)
 {
     for (const auto &[bound, value] : table.bands) {
-        if (Holds{}(x, bound))
+        if (Holds {}(x, bound))
             return value;
     }
     return table.otherwise;

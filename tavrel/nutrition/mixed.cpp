@@ -6,8 +6,10 @@
 #include "nutrition/solutions.h"
 #include "shell/guarded_calc.h"
 
-namespace trofic {
-namespace {
+namespace trofic
+{
+namespace
+{
 
 // One gram of parenteral protein for every 20 kcal of the energy left to cover.
 constexpr int kcalPerGramParenteralProtein = 20;
@@ -25,7 +27,7 @@ FormUpdate computeMixed(const NeedsRun &run, const MixedInputs &inputs, const Ca
     const float remainingEnergy = calc.single(double(needs.energy) - enteralEnergy);
 
     const float protein = capped(calc.single(calc.roundToLong(remainingEnergy) / kcalPerGramParenteralProtein),
-                                 calc.single(double(needs.mass) * proteinCapPerKg));
+        calc.single(double(needs.mass) * proteinCapPerKg));
 
     const double nonProteinEnergy = double(remainingEnergy) - protein * kcalPerGramProtein;
     const std::optional<double> share = lipidShare(run.trof1Inputs.value(QStringLiteral("Combo6")));
@@ -34,13 +36,14 @@ FormUpdate computeMixed(const NeedsRun &run, const MixedInputs &inputs, const Ca
     const float cappedLipid = capped(lipid, calc.single(typedMass * proteinCapPerKg));
 
     const float carbohydrate = capped(carbohydrateOfRest(calc, nonProteinEnergy, cappedLipid),
-                                      calc.single(double(needs.mass) * carbohydrateCapPerKg));
+        calc.single(double(needs.mass) * carbohydrateCapPerKg));
 
-    static const InfusionLabels labels{{QStringLiteral("Label10"), QStringLiteral("Label11"), QStringLiteral("Label12")},
-                                       {QStringLiteral("Label15"), QStringLiteral("Label16"), QStringLiteral("Label17")}};
+    static const InfusionLabels labels { { QStringLiteral("Label10"), QStringLiteral("Label11"),
+                                             QStringLiteral("Label12") },
+        { QStringLiteral("Label15"), QStringLiteral("Label16"), QStringLiteral("Label17") } };
     FormUpdate update;
-    const double parenteralVolume =
-        showInfusions(update, calc, labels, inputs.checkedOptions, {protein, cappedLipid, carbohydrate}, needs.mass);
+    const double parenteralVolume = showInfusions(
+        update, calc, labels, inputs.checkedOptions, { protein, cappedLipid, carbohydrate }, needs.mass);
     const float enteralVolumeHeld = calc.single(enteralVolume);
     update.set(QStringLiteral("Label13"), calc.singleText(enteralVolumeHeld));
     update.set(QStringLiteral("Label14"), calc.singleText(parenteralVolume + enteralVolumeHeld));
@@ -52,9 +55,9 @@ FormUpdate computeMixed(const NeedsRun &run, const MixedInputs &inputs, const Ca
 
 const QStringList &mixedOutputFields()
 {
-    static const QStringList fields{QStringLiteral("Label10"), QStringLiteral("Label11"), QStringLiteral("Label12"),
-                                    QStringLiteral("Label15"), QStringLiteral("Label16"), QStringLiteral("Label17"),
-                                    QStringLiteral("Label13"), QStringLiteral("Label14"), QStringLiteral("Label18")};
+    static const QStringList fields { QStringLiteral("Label10"), QStringLiteral("Label11"), QStringLiteral("Label12"),
+        QStringLiteral("Label15"), QStringLiteral("Label16"), QStringLiteral("Label17"), QStringLiteral("Label13"),
+        QStringLiteral("Label14"), QStringLiteral("Label18") };
     return fields;
 }
 

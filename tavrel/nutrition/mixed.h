@@ -2,12 +2,13 @@
 
 #include "nutrition/needs_run.h"
 
-namespace trofic {
+namespace trofic
+{
 
 // spit's inputs of its own and its output fields.
 struct MixedInputs {
     QString enteralVolume; // Text1, ml/day
-    QString densityText;   // Combo1, kcal/ml
+    QString densityText; // Combo1, kcal/ml
     QStringList checkedOptions;
 };
 const QStringList &mixedOutputFields();

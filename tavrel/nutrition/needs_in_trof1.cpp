@@ -19,8 +19,8 @@ trofic::NeedsRun runNeedsInTrof1()
             continue;
         const FormTexts inputs = trof1->needsInputs();
         const bool computed = trof1->computeNeeds();
-        return {computed ? trofic::NeedsRun::State::Computed : trofic::NeedsRun::State::Stopped, runNutritionNeeds(),
-                inputs};
+        return { computed ? trofic::NeedsRun::State::Computed : trofic::NeedsRun::State::Stopped, runNutritionNeeds(),
+            inputs };
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "nutrition/needs_run.h"
 
-namespace trofic {
+namespace trofic
+{
 
 std::optional<FormUpdate> withoutCurrentNeeds(const NeedsRun &run, const QStringList &outputFields)
 {
@@ -11,8 +12,9 @@ std::optional<FormUpdate> withoutCurrentNeeds(const NeedsRun &run, const QString
     for (const QString &field : outputFields)
         update.set(field, QString());
     if (run.state == NeedsRun::State::Trof1Closed)
-        update.message = missingChoice(QStringLiteral("Откройте окно «Расчет основных параметров» и введите данные пациента."))
-                             .message;
+        update.message
+            = missingChoice(QStringLiteral("Откройте окно «Расчет основных параметров» и введите данные пациента."))
+                  .message;
     return update;
 }
 

@@ -4,14 +4,15 @@
 
 #include <optional>
 
-namespace trofic {
+namespace trofic
+{
 
 // What a follow-up window learns when, as its first step, it runs the needs computation
 // on the inputs that trof1 holds at that moment.
 struct NeedsRun {
     enum class State {
         Trof1Closed, // there were no inputs to compute from
-        Stopped,     // trof1 showed why it could not compute
+        Stopped, // trof1 showed why it could not compute
         Computed,
     };
     State state = State::Trof1Closed;

@@ -2,7 +2,8 @@
 
 #include "shell/guarded_calc.h"
 
-namespace trofic {
+namespace trofic
+{
 
 float lipidOfShare(const Calc &calc, double nonProteinEnergy, double share)
 {

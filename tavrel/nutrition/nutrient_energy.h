@@ -4,14 +4,15 @@ class Calc;
 
 // Energy of the nutrients, the daily amounts not to exceed per kg of body mass, and how
 // the energy left after protein is split between lipid and carbohydrate.
-namespace trofic {
+namespace trofic
+{
 
 constexpr double kcalPerGramProtein = 4;
 constexpr double kcalPerGramLipid = 9;
 constexpr double kcalPerGramCarbohydrate = 4;
 
-constexpr double energyCapPerKg = 40;      // kcal
-constexpr double proteinCapPerKg = 2;      // g; lipids are held to the same
+constexpr double energyCapPerKg = 40; // kcal
+constexpr double proteinCapPerKg = 2; // g; lipids are held to the same
 constexpr double carbohydrateCapPerKg = 6; // g
 
 inline float capped(float value, float cap)

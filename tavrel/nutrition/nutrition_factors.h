@@ -6,7 +6,8 @@
 
 // The clinical factors and bands of the nutrition needs. Factors are single precision,
 // the lipid shares double, as the formulas take them.
-namespace trofic {
+namespace trofic
+{
 
 float activityFactor(const QString &listText);
 float injuryFactor(const QString &listText);

@@ -5,8 +5,10 @@
 #include "shell/guarded_calc.h"
 #include "shell/numeric_rules.h"
 
-namespace trofic {
-namespace {
+namespace trofic
+{
+namespace
+{
 
 FormUpdate computeNeeds(const FormTexts &in, const NutritionNeeds &previous, const Calc &calc, NutritionNeeds &needs)
 {
@@ -27,8 +29,8 @@ FormUpdate computeNeeds(const FormTexts &in, const NutritionNeeds &previous, con
     const float weightState = weightStateFactor(ratio);
 
     const float proteinCap = calc.single(mass * proteinCapPerKg);
-    needs.energy = capped(calc.single(double(basal) * activity * thermal * injury * weightState),
-                          calc.single(mass * energyCapPerKg));
+    needs.energy = capped(
+        calc.single(double(basal) * activity * thermal * injury * weightState), calc.single(mass * energyCapPerKg));
     needs.protein = capped(calc.single(mass * activity * injury * thermal), proteinCap);
 
     const double nonProteinEnergy = double(needs.energy) - needs.protein * kcalPerGramProtein;
@@ -38,7 +40,7 @@ FormUpdate computeNeeds(const FormTexts &in, const NutritionNeeds &previous, con
     needs.lipid = capped(lipid, proteinCap);
 
     needs.carbohydrate = capped(carbohydrateOfRest(calc, nonProteinEnergy, needs.lipid),
-                                calc.single(double(needs.mass) * carbohydrateCapPerKg));
+        calc.single(double(needs.mass) * carbohydrateCapPerKg));
     needs.water = calc.single(mass * waterPerKg(age));
 
     const double heightInMetres = height / 100;
@@ -61,17 +63,17 @@ FormUpdate computeNeeds(const FormTexts &in, const NutritionNeeds &previous, con
 
 const QStringList &needsInputFields()
 {
-    static const QStringList fields{QStringLiteral("Text1"),  QStringLiteral("Text2"),  QStringLiteral("Text3"),
-                                    QStringLiteral("Combo1"), QStringLiteral("Combo2"), QStringLiteral("Combo3"),
-                                    QStringLiteral("Combo4"), QStringLiteral("Combo6")};
+    static const QStringList fields { QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3"),
+        QStringLiteral("Combo1"), QStringLiteral("Combo2"), QStringLiteral("Combo3"), QStringLiteral("Combo4"),
+        QStringLiteral("Combo6") };
     return fields;
 }
 
 const QStringList &needsOutputFields()
 {
-    static const QStringList fields{QStringLiteral("Label10"), QStringLiteral("Label11"), QStringLiteral("Label13"),
-                                    QStringLiteral("Label15"), QStringLiteral("Label17"), QStringLiteral("Label21"),
-                                    QStringLiteral("Label18"), QStringLiteral("Label24"), QStringLiteral("Label26")};
+    static const QStringList fields { QStringLiteral("Label10"), QStringLiteral("Label11"), QStringLiteral("Label13"),
+        QStringLiteral("Label15"), QStringLiteral("Label17"), QStringLiteral("Label21"), QStringLiteral("Label18"),
+        QStringLiteral("Label24"), QStringLiteral("Label26") };
     return fields;
 }
 
@@ -81,10 +83,10 @@ NeedsResult CalcNutritionNeeds(const FormTexts &inputs, const NutritionNeeds &pr
     result.needs = previous;
 
     // A blank text is not empty: it reads as 0 like any unreadable entry.
-    for (const QString &field : {QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3")}) {
+    for (const QString &field : { QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3") }) {
         if (inputs.value(field).isEmpty()) {
-            result.update.message = Message{QStringLiteral("Введите значения!"),
-                                            QStringLiteral("Не все параметры заданы"), MessageIcon::None};
+            result.update.message = Message { QStringLiteral("Введите значения!"),
+                QStringLiteral("Не все параметры заданы"), MessageIcon::None };
             result.focusField = field;
             return result;
         }

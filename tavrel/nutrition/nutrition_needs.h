@@ -6,26 +6,27 @@
 
 class QLocale;
 
-namespace trofic {
+namespace trofic
+{
 
 // The patient's daily needs as last computed; one record lives for the whole run and
 // outlasts the windows. Single precision throughout.
 struct NutritionNeeds {
-    float energy = 0;       // kcal/day
-    float mass = 0;         // kg, as typed
-    float protein = 0;      // g/day
-    float lipid = 0;        // g/day
+    float energy = 0; // kcal/day
+    float mass = 0; // kg, as typed
+    float protein = 0; // g/day
+    float lipid = 0; // g/day
     float carbohydrate = 0; // g/day
-    float water = 0;        // ml/day
+    float water = 0; // ml/day
 
     friend bool operator==(const NutritionNeeds &, const NutritionNeeds &) = default;
 };
 
 struct NeedsResult {
-    FormUpdate update;     // the texts of trof1's output fields and the message to show
-    NutritionNeeds needs;  // the record after the computation: unchanged unless computed
+    FormUpdate update; // the texts of trof1's output fields and the message to show
+    NutritionNeeds needs; // the record after the computation: unchanged unless computed
     bool computed = false; // false: stopped by a message or a fault
-    QString focusField;    // the input to give the focus to after the message, if any
+    QString focusField; // the input to give the focus to after the message, if any
 };
 
 // trof1's controls that the needs computation reads and writes.

@@ -2,7 +2,8 @@
 
 #include "nutrition/needs_run.h"
 
-namespace trofic {
+namespace trofic
+{
 
 // pep's output fields: volumes, rates and the total.
 const QStringList &parenteralOutputFields();

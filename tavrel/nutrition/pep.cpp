@@ -6,7 +6,8 @@
 
 #include <QLocale>
 
-Pep::Pep(QWidget *parent) : CalculatorWindow(parent)
+Pep::Pep(QWidget *parent)
+    : CalculatorWindow(parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command2);

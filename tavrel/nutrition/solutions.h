@@ -12,10 +12,11 @@ class Calc;
 
 // The solutions of parenteral nutrition: for each group the concentrations on offer and
 // the highest permitted rate of administration.
-namespace trofic {
+namespace trofic
+{
 
 struct SolutionOption {
-    QString name;      // object name of the option button
+    QString name; // object name of the option button
     int concentration; // mg/ml
 };
 
@@ -37,8 +38,8 @@ struct Infusion {
 // The group's chosen option is the first of its options named in `checkedOptions`; with
 // none chosen the volume and rate are 0. The amount in grams is rounded to whole
 // milligrams before the division by the concentration, which truncates toward zero.
-Infusion infusion(const Calc &calc, const SolutionGroup &group, const QStringList &checkedOptions, float amount,
-                  float mass);
+Infusion infusion(
+    const Calc &calc, const SolutionGroup &group, const QStringList &checkedOptions, float amount, float mass);
 
 // Labels of one window that show the volume and the rate of each group.
 struct InfusionLabels {
@@ -49,7 +50,6 @@ struct InfusionLabels {
 // Writes the three groups' volumes and rates for the amounts (g/day) and returns the sum
 // of the volumes.
 double showInfusions(FormUpdate &update, const Calc &calc, const InfusionLabels &labels,
-                     const QStringList &checkedOptions, const std::array<float, SolutionGroupCount> &amounts,
-                     float mass);
+    const QStringList &checkedOptions, const std::array<float, SolutionGroupCount> &amounts, float mass);
 
 } // namespace trofic

@@ -6,7 +6,8 @@
 
 #include <QLocale>
 
-Spit::Spit(QWidget *parent) : CalculatorWindow(parent)
+Spit::Spit(QWidget *parent)
+    : CalculatorWindow(parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command2);
@@ -19,5 +20,5 @@ Spit::Spit(QWidget *parent) : CalculatorWindow(parent)
 void Spit::Command1Click()
 {
     const trofic::NeedsRun needs = runNeedsInTrof1();
-    apply(trofic::CalcMixed(needs, {ui.Text1->text(), ui.Combo1->currentText(), checkedOptions(this)}, QLocale()));
+    apply(trofic::CalcMixed(needs, { ui.Text1->text(), ui.Combo1->currentText(), checkedOptions(this) }, QLocale()));
 }

@@ -9,7 +9,8 @@
 
 #include <QLocale>
 
-Trof1::Trof1(QWidget *parent) : CalculatorWindow(parent)
+Trof1::Trof1(QWidget *parent)
+    : CalculatorWindow(parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command3);

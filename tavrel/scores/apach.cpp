@@ -8,7 +8,8 @@
 #include <QApplication>
 #include <QLocale>
 
-namespace {
+namespace
+{
 
 bool isWithin(const QWidget *widget, const QWidget *control)
 {
@@ -17,7 +18,8 @@ bool isWithin(const QWidget *widget, const QWidget *control)
 
 } // namespace
 
-Apach::Apach(QWidget *parent) : ScoreWindow(parent)
+Apach::Apach(QWidget *parent)
+    : ScoreWindow(parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command6);
@@ -50,12 +52,12 @@ void Apach::Command1Click()
 
 void Apach::Command2Click()
 {
-    const QString fio2 = AskText(this, QStringLiteral("Введите FiO2 в единицах(ex.-0.21)"),
-                                 QStringLiteral("Нужна информация"));
-    const QString pao2 =
-        AskText(this, QStringLiteral("Введите PaO2 (mm.Hg)"), QStringLiteral("По-прежнему нужна информация"));
-    const QString paco2 =
-        AskText(this, QStringLiteral("Введите PaCO2 (mm.Hg)"), QStringLiteral("Все еще нужна информация"));
+    const QString fio2
+        = AskText(this, QStringLiteral("Введите FiO2 в единицах(ex.-0.21)"), QStringLiteral("Нужна информация"));
+    const QString pao2
+        = AskText(this, QStringLiteral("Введите PaO2 (mm.Hg)"), QStringLiteral("По-прежнему нужна информация"));
+    const QString paco2
+        = AskText(this, QStringLiteral("Введите PaCO2 (mm.Hg)"), QStringLiteral("Все еще нужна информация"));
     showFilledIn(ApacheII::alveolarArterialDifference(fio2, pao2, paco2, QLocale()), ui.Label8, ui.aao2);
 }
 
@@ -95,8 +97,8 @@ void Apach::takeComaScore(const QString &score)
 
 void Apach::showOxygenationRows(bool pao2, bool alveolarArterial)
 {
-    for (QWidget *control : QList<QWidget *>{ui.po, ui.Label6})
+    for (QWidget *control : QList<QWidget *> { ui.po, ui.Label6 })
         control->setVisible(pao2);
-    for (QWidget *control : QList<QWidget *>{ui.aao2, ui.Label7, ui.Label8, ui.Command2})
+    for (QWidget *control : QList<QWidget *> { ui.aao2, ui.Label7, ui.Label8, ui.Command2 })
         control->setVisible(alveolarArterial);
 }

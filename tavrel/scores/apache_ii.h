@@ -9,7 +9,8 @@ class QLocale;
 
 // APACHE II (window apach): seventeen lists, their points added up into the score, and the
 // predicted probability of death from the score alone.
-namespace ApacheII {
+namespace ApacheII
+{
 
 // Every list of the window, top to bottom, with its items and starting text.
 const QList<ListContent> &lists();
@@ -29,7 +30,7 @@ bool scoresPaO2(const QString &fio2Text);
 
 // "(A-a)": FiO2 × 713 − PaO2 − PaCO2 into Label8, from the three answers; an answer that
 // reads as 0 stands for FiO2 0.21, PaO2 95, PaCO2 40.
-FormUpdate alveolarArterialDifference(const QString &fio2Answer, const QString &pao2Answer,
-                                      const QString &paco2Answer, const QLocale &locale);
+FormUpdate alveolarArterialDifference(
+    const QString &fio2Answer, const QString &pao2Answer, const QString &paco2Answer, const QLocale &locale);
 
 } // namespace ApacheII

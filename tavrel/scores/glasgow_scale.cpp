@@ -4,12 +4,12 @@
 #include "shell/guarded_calc.h"
 #include "shell/numeric_rules.h"
 
-
-namespace GlasgowScale {
-namespace {
-
-struct Choice
+namespace GlasgowScale
 {
+namespace
+{
+
+struct Choice {
     QString option;
     QString scoreLabel; // the group's hidden score label
     int points;
@@ -22,15 +22,22 @@ const QString total = QStringLiteral("Label2");
 
 const QList<Choice> &choices()
 {
-    static const QList<Choice> table{
-        {QStringLiteral("Option1"), eyes, 4},    {QStringLiteral("Option2"), eyes, 3},
-        {QStringLiteral("Option3"), eyes, 2},    {QStringLiteral("Option4"), eyes, 1},
-        {QStringLiteral("Option5"), motor, 6},   {QStringLiteral("Option6"), motor, 5},
-        {QStringLiteral("Option7"), motor, 4},   {QStringLiteral("Option8"), motor, 3},
-        {QStringLiteral("Option9"), motor, 2},   {QStringLiteral("Option10"), motor, 1},
-        {QStringLiteral("Option11"), speech, 5}, {QStringLiteral("Option12"), speech, 4},
-        {QStringLiteral("Option13"), speech, 3}, {QStringLiteral("Option14"), speech, 2},
-        {QStringLiteral("Option15"), speech, 1},
+    static const QList<Choice> table {
+        { QStringLiteral("Option1"), eyes, 4 },
+        { QStringLiteral("Option2"), eyes, 3 },
+        { QStringLiteral("Option3"), eyes, 2 },
+        { QStringLiteral("Option4"), eyes, 1 },
+        { QStringLiteral("Option5"), motor, 6 },
+        { QStringLiteral("Option6"), motor, 5 },
+        { QStringLiteral("Option7"), motor, 4 },
+        { QStringLiteral("Option8"), motor, 3 },
+        { QStringLiteral("Option9"), motor, 2 },
+        { QStringLiteral("Option10"), motor, 1 },
+        { QStringLiteral("Option11"), speech, 5 },
+        { QStringLiteral("Option12"), speech, 4 },
+        { QStringLiteral("Option13"), speech, 3 },
+        { QStringLiteral("Option14"), speech, 2 },
+        { QStringLiteral("Option15"), speech, 1 },
     };
     return table;
 }
@@ -45,7 +52,7 @@ const QStringList &options()
 
 const QStringList &scoreLabels()
 {
-    static const QStringList labels{eyes, motor, speech};
+    static const QStringList labels { eyes, motor, speech };
     return labels;
 }
 
@@ -55,7 +62,7 @@ FormUpdate choose(const QString &option, const FormTexts &scores, const QLocale 
     if (!choice)
         return {};
     const Calc calc(locale);
-    return guardedComputation({choice->scoreLabel, total}, [&] {
+    return guardedComputation({ choice->scoreLabel, total }, [&] {
         const QString groupScore = calc.singleText(choice->points);
         FormTexts current = scores;
         current.insert(choice->scoreLabel, groupScore);

@@ -8,7 +8,8 @@ class QLocale;
 
 // The Glasgow Coma Scale (windows gsc, gscap, gscsofa): one choice in each of three groups;
 // the group's points go into its hidden score label, the total into Label2.
-namespace GlasgowScale {
+namespace GlasgowScale
+{
 
 // The option buttons, top to bottom, eyes, then motor response, then speech.
 const QStringList &options();

@@ -5,7 +5,8 @@
 #include <QLocale>
 #include <QRadioButton>
 
-GlasgowWindow::GlasgowWindow(const QString &name, QWidget *parent) : CalculatorWindow(parent)
+GlasgowWindow::GlasgowWindow(const QString &name, QWidget *parent)
+    : CalculatorWindow(parent)
 {
     ui.setupUi(this);
     setObjectName(name);
@@ -35,14 +36,17 @@ void GlasgowWindow::Command1Click()
     close();
 }
 
-Gsc::Gsc(QWidget *parent) : GlasgowWindow(QStringLiteral("gsc"), parent)
+Gsc::Gsc(QWidget *parent)
+    : GlasgowWindow(QStringLiteral("gsc"), parent)
 {
 }
 
-GscAp::GscAp(QWidget *parent) : GlasgowWindow(QStringLiteral("gscap"), parent)
+GscAp::GscAp(QWidget *parent)
+    : GlasgowWindow(QStringLiteral("gscap"), parent)
 {
 }
 
-GscSofa::GscSofa(QWidget *parent) : GlasgowWindow(QStringLiteral("gscsofa"), parent)
+GscSofa::GscSofa(QWidget *parent)
+    : GlasgowWindow(QStringLiteral("gscsofa"), parent)
 {
 }

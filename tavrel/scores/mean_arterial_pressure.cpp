@@ -2,11 +2,11 @@
 
 #include "shell/guarded_calc.h"
 
-FormUpdate meanArterialPressure(const QString &outputLabel, const QString &systolicAnswer,
-                                const QString &diastolicAnswer, const QLocale &locale)
+FormUpdate meanArterialPressure(
+    const QString &outputLabel, const QString &systolicAnswer, const QString &diastolicAnswer, const QLocale &locale)
 {
     const Calc calc(locale);
-    return guardedComputation({outputLabel}, [&] {
+    return guardedComputation({ outputLabel }, [&] {
         const float systolic = calc.single(calc.number(systolicAnswer));
         const float diastolic = calc.single(calc.number(diastolicAnswer));
         const float pressure = calc.single((double(systolic) - diastolic) / 3 + diastolic);

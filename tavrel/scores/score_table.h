@@ -11,8 +11,7 @@
 // The severity scores are tables: each list item is a text that scores a fixed number of
 // points. The item's text is the key; a list's text counts only when spelled exactly like it.
 
-struct ScoreItem
-{
+struct ScoreItem {
     QString text;
     int points;
 };
@@ -23,8 +22,7 @@ using ScoreTable = QList<ScoreItem>;
 std::optional<int> pointsOf(const ScoreTable &table, const QString &text);
 
 // One text field of every row of a table, in order.
-template <class Row>
-QStringList columnOf(const QList<Row> &rows, QString Row::*field)
+template <class Row> QStringList columnOf(const QList<Row> &rows, QString Row::*field)
 {
     QStringList texts;
     texts.reserve(rows.size());
@@ -34,8 +32,7 @@ QStringList columnOf(const QList<Row> &rows, QString Row::*field)
 }
 
 // The row whose `field` is `key` (a control's name), or nullptr.
-template <class Row>
-const Row *rowWith(const QList<Row> &rows, QString Row::*field, const QString &key)
+template <class Row> const Row *rowWith(const QList<Row> &rows, QString Row::*field, const QString &key)
 {
     for (const Row &row : rows) {
         if (row.*field == key)
@@ -45,8 +42,7 @@ const Row *rowWith(const QList<Row> &rows, QString Row::*field, const QString &k
 }
 
 // A list of a score window: the items it offers, in order, and the text it shows on opening.
-struct ListContent
-{
+struct ListContent {
     QString name;
     QStringList items;
     QString startingText;

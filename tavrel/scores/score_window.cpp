@@ -8,7 +8,8 @@
 #include <QLocale>
 #include <QStyle>
 
-ScoreWindow::ScoreWindow(QWidget *parent) : CalculatorWindow(parent)
+ScoreWindow::ScoreWindow(QWidget *parent)
+    : CalculatorWindow(parent)
 {
 }
 
@@ -24,10 +25,10 @@ void ScoreWindow::fillLists(const QList<ListContent> &lists)
 
 void ScoreWindow::askMeanArterialPressure(QLabel *output, QWidget *nextList)
 {
-    const QString systolic =
-        AskText(this, QStringLiteral("Введите систолическое АД (mm.Hg)"), QStringLiteral("Нужна информация"));
-    const QString diastolic =
-        AskText(this, QStringLiteral("Введите диастолическое АД"), QStringLiteral("По-прежнему нужна информация"));
+    const QString systolic
+        = AskText(this, QStringLiteral("Введите систолическое АД (mm.Hg)"), QStringLiteral("Нужна информация"));
+    const QString diastolic
+        = AskText(this, QStringLiteral("Введите диастолическое АД"), QStringLiteral("По-прежнему нужна информация"));
     showFilledIn(meanArterialPressure(output->objectName(), systolic, diastolic, QLocale()), output, nextList);
 }
 

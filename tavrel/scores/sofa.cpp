@@ -6,7 +6,8 @@
 
 #include <QLocale>
 
-Sofa::Sofa(QWidget *parent) : ScoreWindow(parent)
+Sofa::Sofa(QWidget *parent)
+    : ScoreWindow(parent)
 {
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -9,7 +9,8 @@ class QLocale;
 
 // SOFA (window sofa): six organ rows, each scored as soon as an item of its list is
 // picked, and their sum.
-namespace SofaScore {
+namespace SofaScore
+{
 
 // The six lists, top to bottom, with their items and starting texts.
 const QList<ListContent> &lists();

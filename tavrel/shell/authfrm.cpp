@@ -1,6 +1,7 @@
 #include "shell/authfrm.h"
 
-AuthFrm::AuthFrm(QWidget *parent) : CalculatorWindow(parent)
+AuthFrm::AuthFrm(QWidget *parent)
+    : CalculatorWindow(parent)
 {
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -8,7 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
+namespace
+{
 
 QString textOf(const QWidget *control)
 {
@@ -44,7 +45,8 @@ void keepTypedText(QComboBox *list)
 
 } // namespace
 
-CalculatorWindow::CalculatorWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+CalculatorWindow::CalculatorWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window)
 {
 }
 

@@ -2,7 +2,8 @@
 
 #include <QRegularExpression>
 
-namespace {
+namespace
+{
 
 // The locale's long time format carries the seconds; the clock drops the time zone and
 // the hour's leading zero, as the regional clock the doctors are used to shows it
@@ -20,6 +21,6 @@ QString clockTimeFormat(const QLocale &locale)
 
 ClockTexts clockTexts(const QDateTime &moment, const QLocale &locale)
 {
-    return {locale.toString(moment.time(), clockTimeFormat(locale)),
-            locale.toString(moment.date(), QLocale::ShortFormat)};
+    return { locale.toString(moment.time(), clockTimeFormat(locale)),
+        locale.toString(moment.date(), QLocale::ShortFormat) };
 }

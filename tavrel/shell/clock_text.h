@@ -4,8 +4,7 @@
 #include <QLocale>
 #include <QString>
 
-struct ClockTexts
-{
+struct ClockTexts {
     QString time; // regional time format with seconds, hours without a leading zero
     QString date; // regional short date format
 };

@@ -15,8 +15,7 @@ using FormTexts = QHash<QString, QString>;
 
 enum class MessageIcon { None, Warning };
 
-struct Message
-{
+struct Message {
     QString text;
     QString title;
     MessageIcon icon = MessageIcon::Warning;
@@ -24,14 +23,13 @@ struct Message
     friend bool operator==(const Message &, const Message &) = default;
 };
 
-struct FormUpdate
-{
+struct FormUpdate {
     // Control name and its new text, in the order the window writes them.
     QList<std::pair<QString, QString>> texts;
     // Shown after the texts are written.
     std::optional<Message> message;
 
-    void set(const QString &control, const QString &text) { texts.append({control, text}); }
+    void set(const QString &control, const QString &text) { texts.append({ control, text }); }
 
     // The last text written to `control`, or nothing when the update leaves it alone.
     std::optional<QString> textOf(const QString &control) const

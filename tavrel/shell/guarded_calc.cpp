@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 double requireFinite(double value)
 {
@@ -18,7 +19,7 @@ double requireFinite(double value)
 FormUpdate missingChoice(const QString &text)
 {
     FormUpdate update;
-    update.message = Message{text, QStringLiteral("Не все параметры заданы"), MessageIcon::Warning};
+    update.message = Message { text, QStringLiteral("Не все параметры заданы"), MessageIcon::Warning };
     return update;
 }
 
@@ -70,8 +71,8 @@ FormUpdate computationFault(const QStringList &outputFields)
     FormUpdate update;
     for (const QString &field : outputFields)
         update.set(field, QString());
-    update.message = Message{QStringLiteral("Результат не может быть вычислен: проверьте введённые значения."),
-                             QStringLiteral("Ошибка вычисления"), MessageIcon::Warning};
+    update.message = Message { QStringLiteral("Результат не может быть вычислен: проверьте введённые значения."),
+        QStringLiteral("Ошибка вычисления"), MessageIcon::Warning };
     return update;
 }
 

@@ -17,26 +17,28 @@
 // Computations use Calc for every reading, storing, dividing and showing; Calc throws
 // CalcFault at the first such value, and guardedComputation turns that into the box.
 
-struct CalcFault : std::runtime_error
-{
+struct CalcFault : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
 class Calc
 {
 public:
-    explicit Calc(const QLocale &locale) : m_locale(locale) {}
+    explicit Calc(const QLocale &locale)
+        : m_locale(locale)
+    {
+    }
 
     const QLocale &locale() const { return m_locale; }
 
-    double number(const QString &text) const;     // NumberFromText
-    float single(double value) const;              // ToSingle
-    double finite(double value) const;             // a double step that must stay finite
+    double number(const QString &text) const; // NumberFromText
+    float single(double value) const; // ToSingle
+    double finite(double value) const; // a double step that must stay finite
     double quotient(double dividend, double divisor) const;
-    std::int32_t roundToLong(double value) const;  // RoundToLong
+    std::int32_t roundToLong(double value) const; // RoundToLong
 
-    QString singleText(double value) const;        // SingleText
-    QString doubleText(double value) const;        // DoubleText
+    QString singleText(double value) const; // SingleText
+    QString doubleText(double value) const; // DoubleText
 
 private:
     QLocale m_locale;

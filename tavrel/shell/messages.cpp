@@ -7,8 +7,8 @@
 
 void ShowMessage(QWidget *parent, const Message &message)
 {
-    QMessageBox box(message.icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
-                    message.title, message.text, QMessageBox::Ok, parent);
+    QMessageBox box(message.icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, message.title,
+        message.text, QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -23,8 +23,8 @@ QString AskText(QWidget *parent, const QString &prompt, const QString &title)
     // Centred across the screen, about a third of the way down it.
     if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
-        dialog.move(area.left() + (area.width() - dialog.width()) / 2,
-                    area.top() + (area.height() - dialog.height()) / 3);
+        dialog.move(
+            area.left() + (area.width() - dialog.width()) / 2, area.top() + (area.height() - dialog.height()) / 3);
     }
     if (dialog.exec() != QDialog::Accepted)
         return QString();

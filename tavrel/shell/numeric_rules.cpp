@@ -8,7 +8,8 @@
 #include <cstdlib>
 #include <locale.h>
 
-namespace {
+namespace
+{
 
 bool isBlank(QChar c)
 {
@@ -28,10 +29,9 @@ double parseCLocale(const QByteArray &number)
     return strtod_l(number.constData(), nullptr, cLocale);
 }
 
-struct DecimalDigits
-{
+struct DecimalDigits {
     QByteArray digits; // significant digits, first one non-zero
-    int exponent = 0;  // power of ten of the first digit
+    int exponent = 0; // power of ten of the first digit
 };
 
 // The exact decimal expansion of a finite, non-zero double, then rounded to `precision`

@@ -19,7 +19,8 @@
 #include <QDateTime>
 #include <QLocale>
 
-TvcMain::TvcMain(QWidget *parent) : QMainWindow(parent)
+TvcMain::TvcMain(QWidget *parent)
+    : QMainWindow(parent)
 {
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -22,17 +22,16 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
-template <class Widget>
-Widget *named(Widget *widget, const QString &name)
+template <class Widget> Widget *named(Widget *widget, const QString &name)
 {
     widget->setObjectName(name);
     return widget;
 }
 
-template <class Window>
-void openOnce(QPointer<Window> &window)
+template <class Window> void openOnce(QPointer<Window> &window)
 {
     if (!window) {
         window = new Window();
@@ -45,7 +44,8 @@ void openOnce(QPointer<Window> &window)
 
 } // namespace
 
-SampleMain::SampleMain(QWidget *parent) : QMainWindow(parent)
+SampleMain::SampleMain(QWidget *parent)
+    : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("sampleMain"));
     setWindowTitle(QStringLiteral("Образец"));
@@ -62,17 +62,17 @@ SampleMain::SampleMain(QWidget *parent) : QMainWindow(parent)
     static QPointer<FormWindow> form;
     static QPointer<ChartWindow> chart;
     connect(addItem(QStringLiteral("actForm"), QStringLiteral("&Форма"), Qt::Key_F2), &QAction::triggered, this,
-            [] { openOnce(form); });
-    connect(addItem(QStringLiteral("actAbout"), QStringLiteral("&О программе"), Qt::Key_F1), &QAction::triggered,
-            this, &SampleMain::showAbout);
+        [] { openOnce(form); });
+    connect(addItem(QStringLiteral("actAbout"), QStringLiteral("&О программе"), Qt::Key_F1), &QAction::triggered, this,
+        &SampleMain::showAbout);
     connect(addItem(QStringLiteral("actChart"), QStringLiteral("&График")), &QAction::triggered, this,
-            [] { openOnce(chart); });
+        [] { openOnce(chart); });
     connect(addItem(QStringLiteral("actPreview"), QStringLiteral("&Просмотр")), &QAction::triggered, this,
-            &SampleMain::showPreview);
+        &SampleMain::showPreview);
     addItem(QStringLiteral("actHidden"), QStringLiteral("Скрытый"))->setVisible(false);
     addItem(QStringLiteral("actDisabled"), QStringLiteral("Недоступный"))->setEnabled(false);
-    connect(addItem(QStringLiteral("actQuit"), QStringLiteral("&Выход")), &QAction::triggered, this,
-            &QApplication::quit);
+    connect(
+        addItem(QStringLiteral("actQuit"), QStringLiteral("&Выход")), &QAction::triggered, this, &QApplication::quit);
 
     QMenu *off = named(menuBar()->addMenu(QStringLiteral("Закрытое")), QStringLiteral("menuOff"));
     off->addAction(named(new QAction(QStringLiteral("Внутри"), this), QStringLiteral("actInside")));
@@ -106,7 +106,8 @@ void SampleMain::showPreview()
     m_status->setText(QStringLiteral("preview closed"));
 }
 
-FormWindow::FormWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+FormWindow::FormWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("form"));
     setWindowTitle(QStringLiteral("Форма"));
@@ -120,13 +121,13 @@ FormWindow::FormWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     QLineEdit *number = add(new QLineEdit, QStringLiteral("edNumber"));
     number->installEventFilter(this);
     QComboBox *list = add(new QComboBox, QStringLiteral("cbList"));
-    list->addItems({QStringLiteral("один"), QStringLiteral("два"), QStringLiteral("три")});
+    list->addItems({ QStringLiteral("один"), QStringLiteral("два"), QStringLiteral("три") });
     QComboBox *editable = add(new QComboBox, QStringLiteral("cbEdit"));
     editable->setEditable(true);
-    editable->addItems({QStringLiteral("10"), QStringLiteral("20")});
+    editable->addItems({ QStringLiteral("10"), QStringLiteral("20") });
     add(new QPlainTextEdit, QStringLiteral("txtNotes"));
     QListWidget *items = add(new QListWidget, QStringLiteral("lstItems"));
-    items->addItems({QStringLiteral("альфа"), QStringLiteral("бета")});
+    items->addItems({ QStringLiteral("альфа"), QStringLiteral("бета") });
     add(new QCheckBox(QStringLiteral("Флаг с длинной подписью, которая не нажимает флаг")), QStringLiteral("chkFlag"));
     add(new QRadioButton(QStringLiteral("Первый")), QStringLiteral("optA"))->setChecked(true);
     add(new QRadioButton(QStringLiteral("Второй")), QStringLiteral("optB"));
@@ -155,16 +156,16 @@ FormWindow::FormWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     QLabel *answer = addLabel(QStringLiteral("lblAnswer"));
 
     connect(ok, &QPushButton::clicked, this,
-            [name, number, result] { result->setText(name->text() + u'/' + number->text()); });
+        [name, number, result] { result->setText(name->text() + u'/' + number->text()); });
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
     connect(list, &QComboBox::textActivated, this,
-            [picked](const QString &text) { picked->setText(QStringLiteral("выбрано: ") + text); });
+        [picked](const QString &text) { picked->setText(QStringLiteral("выбрано: ") + text); });
     connect(items, &QListWidget::itemClicked, this,
-            [picked](QListWidgetItem *item) { picked->setText(QStringLiteral("строка: ") + item->text()); });
+        [picked](QListWidgetItem *item) { picked->setText(QStringLiteral("строка: ") + item->text()); });
     connect(ask, &QPushButton::clicked, this, [this, answer] {
         bool ok = false;
-        const QString text = QInputDialog::getText(this, QStringLiteral("Вопрос"), QStringLiteral("Имя:"),
-                                                   QLineEdit::Normal, QString(), &ok);
+        const QString text = QInputDialog::getText(
+            this, QStringLiteral("Вопрос"), QStringLiteral("Имя:"), QLineEdit::Normal, QString(), &ok);
         answer->setText(ok ? QStringLiteral("ok:") + text : QStringLiteral("cancel"));
     });
     connect(warn, &QPushButton::clicked, this, [this, result] {
@@ -173,13 +174,12 @@ FormWindow::FormWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     });
     connect(question, &QPushButton::clicked, this, [this, result] {
         const auto button = QMessageBox::question(this, QStringLiteral("Вопрос"), QStringLiteral("Продолжить?"),
-                                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         result->setText(button == QMessageBox::Yes ? QStringLiteral("yes") : QStringLiteral("no"));
     });
 
-    connect(later, &QPushButton::clicked, this, [this, result] {
-        QTimer::singleShot(300, this, [result] { result->setText(QStringLiteral("later")); });
-    });
+    connect(later, &QPushButton::clicked, this,
+        [this, result] { QTimer::singleShot(300, this, [result] { result->setText(QStringLiteral("later")); }); });
 
     auto *shortcutItem = new QAction(this);
     shortcutItem->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
@@ -205,7 +205,8 @@ bool FormWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
+AboutDialog::AboutDialog(QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("about"));
     setWindowTitle(QStringLiteral("О программе"));
@@ -217,7 +218,9 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
 }
 
 ValueChartView::ValueChartView(QLabel *moveLabel, QLabel *pressLabel, QWidget *parent)
-    : QChartView(parent), m_moveLabel(moveLabel), m_pressLabel(pressLabel)
+    : QChartView(parent)
+    , m_moveLabel(moveLabel)
+    , m_pressLabel(pressLabel)
 {
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
@@ -241,7 +244,8 @@ void ValueChartView::mousePressEvent(QMouseEvent *event)
     QChartView::mousePressEvent(event);
 }
 
-ChartWindow::ChartWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+ChartWindow::ChartWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("chart"));
     setWindowTitle(QStringLiteral("График"));
@@ -255,7 +259,7 @@ ChartWindow::ChartWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 
     auto *line = named(new QLineSeries, QStringLiteral("seriesA"));
     line->setName(QStringLiteral("Линия"));
-    line->append({QPointF(0, 0), QPointF(10, 100), QPointF(2.5, 1.0 / 3.0)});
+    line->append({ QPointF(0, 0), QPointF(10, 100), QPointF(2.5, 1.0 / 3.0) });
     auto *dots = named(new QScatterSeries, QStringLiteral("seriesB"));
     dots->append(5, 50);
     view->chart()->addSeries(line);

@@ -73,7 +73,7 @@ void TestDopamineReference::overviewParagraphsStartOnLinesOfTheirOwn()
     QStringList runs;
     for (const QRegularExpressionMatch &match : blankRun.globalMatch(page->text))
         runs.append(QString::number(match.capturedLength()));
-    QCOMPARE(runs, (QStringList{"13", "47"}));
+    QCOMPARE(runs, (QStringList { "13", "47" }));
     const QStringList paragraphs = page->text.split(blankRun);
     QCOMPARE(paragraphs.size(), 3);
     for (int i = 0; i < paragraphs.size(); ++i)

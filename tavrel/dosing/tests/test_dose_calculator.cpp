@@ -4,7 +4,8 @@
 #include <QLocale>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 const QString perKgPerMin = QStringLiteral("мкгр\\кг\\мин");
 const QString perMin = QStringLiteral("мкгр\\мин");
@@ -15,11 +16,11 @@ const QString drops = QStringLiteral("капли\\мин");
 
 QStringList doseResult(const QString &caption, const QString &value, const QString &daily)
 {
-    return {QStringLiteral("Label6=") + caption, QStringLiteral("Label7=") + value,
-            QStringLiteral("Label8=Объем введ.р-ра(мл\\сут)"), QStringLiteral("Label9=") + daily};
+    return { QStringLiteral("Label6=") + caption, QStringLiteral("Label7=") + value,
+        QStringLiteral("Label8=Объем введ.р-ра(мл\\сут)"), QStringLiteral("Label9=") + daily };
 }
 
-const QStringList resultsEmptied{QStringLiteral("Label7="), QStringLiteral("Label9=")};
+const QStringList resultsEmptied { QStringLiteral("Label7="), QStringLiteral("Label9=") };
 
 } // namespace
 
@@ -46,85 +47,86 @@ void TestDoseCalculator::compute_data()
     const QString rateCaption = QStringLiteral("Скорость введения(мл\\час)");
 
     QTest::newRow("dose per kg: 200 mg in 50 ml, 80 kg, 12 ml/h")
-        << perKgPerMin << QStringList{"200", "50", "80", "12"} << doseResult(perKgCaption, "10", "288") << QString();
+        << perKgPerMin << QStringList { "200", "50", "80", "12" } << doseResult(perKgCaption, "10", "288") << QString();
     QTest::newRow("dose per minute: 200 mg in 50 ml at 12 ml/h")
-        << perMin << QStringList{"200", "50", "12", ""} << doseResult(perMinCaption, "800", "288") << QString();
+        << perMin << QStringList { "200", "50", "12", "" } << doseResult(perMinCaption, "800", "288") << QString();
     QTest::newRow("dose per minute: no rate gives 0 and 0")
-        << perMin << QStringList{"200", "50", "", ""} << doseResult(perMinCaption, "0", "0") << QString();
+        << perMin << QStringList { "200", "50", "", "" } << doseResult(perMinCaption, "0", "0") << QString();
     QTest::newRow("rate for 5 mcg/kg/min: 200 mg in 50 ml, 80 kg")
-        << rateFromPerKg << QStringList{"200", "50", "80", "5"} << doseResult(rateCaption, "6", "144") << QString();
+        << rateFromPerKg << QStringList { "200", "50", "80", "5" } << doseResult(rateCaption, "6", "144") << QString();
     QTest::newRow("rate for 400 mcg/min: 200 mg in 50 ml")
-        << rateFromPerMin << QStringList{"200", "50", "400", ""} << doseResult(rateCaption, "6", "144") << QString();
+        << rateFromPerMin << QStringList { "200", "50", "400", "" } << doseResult(rateCaption, "6", "144") << QString();
     QTest::newRow("rate with a fraction uses the locale's separator")
-        << rateFromPerMin << QStringList{"7", "50", "1", ""} << doseResult(rateCaption, "0,4285714", "10,28571")
+        << rateFromPerMin << QStringList { "7", "50", "1", "" } << doseResult(rateCaption, "0,4285714", "10,28571")
         << QString();
     QTest::newRow("fields read by the number rules: blanks, a unit, a comma")
-        << perKgPerMin << QStringList{" 2 00", "50мл", "80,9", "12"} << doseResult(perKgCaption, "10", "288")
+        << perKgPerMin << QStringList { " 2 00", "50мл", "80,9", "12" } << doseResult(perKgCaption, "10", "288")
         << QString();
 
     // A zero divisor asks for the missing field instead of computing with 1.
     QTest::newRow("dose per kg without millilitres")
-        << perKgPerMin << QStringList{"200", "", "80", "12"} << resultsEmptied << fillAllFields;
+        << perKgPerMin << QStringList { "200", "", "80", "12" } << resultsEmptied << fillAllFields;
     QTest::newRow("dose per kg with 0 kg")
-        << perKgPerMin << QStringList{"200", "50", "0", "12"} << resultsEmptied << fillAllFields;
+        << perKgPerMin << QStringList { "200", "50", "0", "12" } << resultsEmptied << fillAllFields;
     QTest::newRow("dose per kg with an unreadable mass")
-        << perKgPerMin << QStringList{"200", "50", "abc", "12"} << resultsEmptied << fillAllFields;
+        << perKgPerMin << QStringList { "200", "50", "abc", "12" } << resultsEmptied << fillAllFields;
     QTest::newRow("dose per kg with a mass that is 0 in single precision")
-        << perKgPerMin << QStringList{"200", "50", "1e-50", "12"} << resultsEmptied << fillAllFields;
+        << perKgPerMin << QStringList { "200", "50", "1e-50", "12" } << resultsEmptied << fillAllFields;
     QTest::newRow("dose per minute without millilitres")
-        << perMin << QStringList{"200", "0", "12", ""} << resultsEmptied << fillAllFields;
+        << perMin << QStringList { "200", "0", "12", "" } << resultsEmptied << fillAllFields;
     QTest::newRow("rate per kg without milligrams")
-        << rateFromPerKg << QStringList{"", "50", "80", "5"} << resultsEmptied << fillAllFields;
+        << rateFromPerKg << QStringList { "", "50", "80", "5" } << resultsEmptied << fillAllFields;
     QTest::newRow("rate per minute without milligrams")
-        << rateFromPerMin << QStringList{"0", "50", "400", ""} << resultsEmptied << fillAllFields;
+        << rateFromPerMin << QStringList { "0", "50", "400", "" } << resultsEmptied << fillAllFields;
     QTest::newRow("dose per minute ignores a field it does not use, even one beyond range")
-        << perMin << QStringList{"200", "50", "12", "1e999"} << doseResult(perMinCaption, "800", "288") << QString();
+        << perMin << QStringList { "200", "50", "12", "1e999" } << doseResult(perMinCaption, "800", "288") << QString();
 
     QTest::newRow("solution: per cent of 500 mg in 50 ml")
-        << solution << QStringList{"500", "50", "", ""} << QStringList{"Text3=1"} << QString();
+        << solution << QStringList { "500", "50", "", "" } << QStringList { "Text3=1" } << QString();
     QTest::newRow("solution: milligrams in 50 ml at 4 %")
-        << solution << QStringList{"", "50", "4", ""} << QStringList{"Text1=2000"} << QString();
+        << solution << QStringList { "", "50", "4", "" } << QStringList { "Text1=2000" } << QString();
     QTest::newRow("solution: millilitres for 200 mg at 4 %")
-        << solution << QStringList{"200", "0", "4", ""} << QStringList{"Text2=5"} << QString();
+        << solution << QStringList { "200", "0", "4", "" } << QStringList { "Text2=5" } << QString();
     QTest::newRow("solution: per cent with a fraction")
-        << solution << QStringList{"1", "3", "", ""} << QStringList{"Text3=0,03333334"} << QString();
+        << solution << QStringList { "1", "3", "", "" } << QStringList { "Text3=0,03333334" } << QString();
     QTest::newRow("solution: all three filled changes nothing")
-        << solution << QStringList{"500", "50", "1", ""} << QStringList{} << QString();
+        << solution << QStringList { "500", "50", "1", "" } << QStringList {} << QString();
     QTest::newRow("solution: milligrams alone")
-        << solution << QStringList{"500", "", "", ""} << QStringList{} << fillTwoFields;
+        << solution << QStringList { "500", "", "", "" } << QStringList {} << fillTwoFields;
     QTest::newRow("solution: per cent alone")
-        << solution << QStringList{"", "", "4", ""} << QStringList{} << fillTwoFields;
+        << solution << QStringList { "", "", "4", "" } << QStringList {} << fillTwoFields;
     QTest::newRow("solution: nothing filled")
-        << solution << QStringList{"", "", "", ""} << QStringList{} << fillTwoFields;
+        << solution << QStringList { "", "", "", "" } << QStringList {} << fillTwoFields;
 
     QTest::newRow("drops: per minute at 20 drops/ml and 60 ml/h")
-        << drops << QStringList{"20", "60", "", ""} << QStringList{"Text3=20"} << QString();
+        << drops << QStringList { "20", "60", "", "" } << QStringList { "Text3=20" } << QString();
     QTest::newRow("drops: per ml from 120 ml/h and 40 drops/min")
-        << drops << QStringList{"", "120", "40", ""} << QStringList{"Text1=20"} << QString();
+        << drops << QStringList { "", "120", "40", "" } << QStringList { "Text1=20" } << QString();
     QTest::newRow("drops: ml per hour from 20 drops/ml and 40 drops/min")
-        << drops << QStringList{"20", "", "40", ""} << QStringList{"Text2=120"} << QString();
+        << drops << QStringList { "20", "", "40", "" } << QStringList { "Text2=120" } << QString();
     QTest::newRow("drops: all three filled changes nothing")
-        << drops << QStringList{"20", "60", "20", ""} << QStringList{} << QString();
+        << drops << QStringList { "20", "60", "20", "" } << QStringList {} << QString();
     QTest::newRow("drops: the starting 20 drops/ml alone")
-        << drops << QStringList{"20", "", "", ""} << QStringList{} << fillTwoFields;
+        << drops << QStringList { "20", "", "", "" } << QStringList {} << fillTwoFields;
 
-    QTest::newRow("no mode chosen yet") << DoseCalculator::modePrompt << QStringList{"200", "50", "80", "12"}
-                                        << QStringList{} << QString();
-    QTest::newRow("empty list text") << QString() << QStringList{"200", "50", "80", "12"} << QStringList{} << QString();
+    QTest::newRow("no mode chosen yet") << DoseCalculator::modePrompt << QStringList { "200", "50", "80", "12" }
+                                        << QStringList {} << QString();
+    QTest::newRow("empty list text") << QString() << QStringList { "200", "50", "80", "12" } << QStringList {}
+                                     << QString();
     QTest::newRow("a mode text with a trailing blank")
-        << perKgPerMin + u' ' << QStringList{"200", "50", "80", "12"} << QStringList{} << QString();
+        << perKgPerMin + u' ' << QStringList { "200", "50", "80", "12" } << QStringList {} << QString();
     QTest::newRow("a mode text in other case")
-        << QStringLiteral("МКГР\\МИН") << QStringList{"200", "50", "12", ""} << QStringList{} << QString();
+        << QStringLiteral("МКГР\\МИН") << QStringList { "200", "50", "12", "" } << QStringList {} << QString();
 
     // Values beyond single precision cannot be shown.
     QTest::newRow("dose beyond single range")
-        << perKgPerMin << QStringList{"3e38", "1e-30", "1", "1"} << resultsEmptied << cannotCompute;
+        << perKgPerMin << QStringList { "3e38", "1e-30", "1", "1" } << resultsEmptied << cannotCompute;
     QTest::newRow("input beyond single range")
-        << perMin << QStringList{"1e39", "50", "12", ""} << resultsEmptied << cannotCompute;
+        << perMin << QStringList { "1e39", "50", "12", "" } << resultsEmptied << cannotCompute;
     QTest::newRow("input beyond double range")
-        << rateFromPerKg << QStringList{"200", "1e999", "80", "5"} << resultsEmptied << cannotCompute;
+        << rateFromPerKg << QStringList { "200", "1e999", "80", "5" } << resultsEmptied << cannotCompute;
     QTest::newRow("solution: milligrams beyond single range empties only that field")
-        << solution << QStringList{"", "3e38", "3e38", ""} << QStringList{"Text1="} << cannotCompute;
+        << solution << QStringList { "", "3e38", "3e38", "" } << QStringList { "Text1=" } << cannotCompute;
 }
 
 void TestDoseCalculator::compute()
@@ -134,7 +136,7 @@ void TestDoseCalculator::compute()
     QFETCH(QStringList, written);
     QFETCH(QString, message);
 
-    FormTexts texts{{QStringLiteral("Combo1"), mode}};
+    FormTexts texts { { QStringLiteral("Combo1"), mode } };
     for (int i = 0; i < inputs.size(); ++i)
         texts.insert(QStringLiteral("Text%1").arg(i + 1), inputs.at(i));
     const FormUpdate update = DoseCalculator::compute(texts, QLocale(QLocale::Russian, QLocale::Russia));
@@ -147,19 +149,9 @@ void TestDoseCalculator::setUpClearsAndCaptions()
     const auto drips = DoseCalculator::layoutFor(drops);
     QVERIFY(drips);
     QVERIFY(!drips->fourthInputShown);
-    const QStringList expected{"Text1=20",
-                               "Text2=",
-                               "Text3=",
-                               "Text4=",
-                               "Label2=Сколько капель в 1мл?",
-                               "Label3=мл\\час",
-                               "Label4=кап\\мин",
-                               "Label5=",
-                               "Label1=заполните два любых поля",
-                               "Label6=",
-                               "Label7=",
-                               "Label8=",
-                               "Label9="};
+    const QStringList expected { "Text1=20", "Text2=", "Text3=", "Text4=", "Label2=Сколько капель в 1мл?",
+        "Label3=мл\\час", "Label4=кап\\мин", "Label5=", "Label1=заполните два любых поля",
+        "Label6=", "Label7=", "Label8=", "Label9=" };
     QCOMPARE(writtenTexts(DoseCalculator::setUp(*drips)), expected);
 
     const auto perKg = DoseCalculator::layoutFor(perKgPerMin);

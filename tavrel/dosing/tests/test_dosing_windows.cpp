@@ -11,10 +11,10 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace {
+namespace
+{
 
-template <class Widget>
-Widget *child(QWidget *window, const char *name)
+template <class Widget> Widget *child(QWidget *window, const char *name)
 {
     auto *widget = window->findChild<Widget *>(QString::fromLatin1(name));
     if (!widget)
@@ -99,7 +99,7 @@ void TestDosingWindows::dozaShowsTheInputsOfThePickedMode()
     Doza *doza = openSingleWindow<Doza>();
     auto *list = child<QComboBox>(doza, "Combo1");
     QCOMPARE(list->currentText(), QStringLiteral("Что необходимо вычислить?"));
-    for (const char *input : {"Text1", "Text2", "Text3", "Text4"})
+    for (const char *input : { "Text1", "Text2", "Text3", "Text4" })
         QVERIFY2(!child<QLineEdit>(doza, input)->isVisible(), input);
 
     pick(list, QStringLiteral("мкгр\\кг\\мин"));
@@ -120,7 +120,7 @@ void TestDosingWindows::dozaComputesByTheTypedListText()
     auto *list = child<QComboBox>(doza, "Combo1");
     auto *compute = child<QPushButton>(doza, "Command1");
     pick(list, QStringLiteral("мкгр\\кг\\мин"));
-    const QStringList inputs{"200", "50", "80", "12"};
+    const QStringList inputs { "200", "50", "80", "12" };
     for (int i = 0; i < inputs.size(); ++i)
         child<QLineEdit>(doza, qPrintable(QStringLiteral("Text%1").arg(i + 1)))->setText(inputs.at(i));
 

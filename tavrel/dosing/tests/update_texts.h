@@ -25,5 +25,5 @@ inline QString shownMessage(const FormUpdate &update)
 
 inline const QString fillAllFields = QStringLiteral("Не все параметры заданы | Заполните все поля! (warning)");
 inline const QString fillTwoFields = QStringLiteral("Не все параметры заданы | Заполните два любых поля! (warning)");
-inline const QString cannotCompute =
-    QStringLiteral("Ошибка вычисления | Результат не может быть вычислен: проверьте введённые значения. (warning)");
+inline const QString cannotCompute
+    = QStringLiteral("Ошибка вычисления | Результат не может быть вычислен: проверьте введённые значения. (warning)");

@@ -9,14 +9,9 @@
 // operation, up to 38 °C, no respiratory failure.
 inline FormTexts workedExampleInputs()
 {
-    return {{"Text1", "40"},
-            {"Text2", "180"},
-            {"Text3", "80"},
-            {"Combo4", "мужской"},
-            {"Combo1", "постельный режим"},
-            {"Combo2", "большие операции"},
-            {"Combo3", "до 38*С"},
-            {"Combo6", "нет"}};
+    return { { "Text1", "40" }, { "Text2", "180" }, { "Text3", "80" }, { "Combo4", "мужской" },
+        { "Combo1", "постельный режим" }, { "Combo2", "большие операции" }, { "Combo3", "до 38*С" },
+        { "Combo6", "нет" } };
 }
 
 inline FormTexts changed(FormTexts texts, const FormTexts &changes)

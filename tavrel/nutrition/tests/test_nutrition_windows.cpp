@@ -14,10 +14,10 @@
 
 #include <functional>
 
-namespace {
+namespace
+{
 
-template <class Control>
-Control *control(QWidget *window, const char *name)
+template <class Control> Control *control(QWidget *window, const char *name)
 {
     auto *found = window->findChild<Control *>(QString::fromLatin1(name));
     Q_ASSERT(found);
@@ -112,7 +112,7 @@ void TestNutritionWindows::followUpRecomputesNeedsInTrof1()
     click(pep, "Option2");
     click(pep, "Option5");
     click(pep, "Option8");
-    QCOMPARE(messagesDuring([pep] { click(pep, "Command1"); }), QStringList{});
+    QCOMPARE(messagesDuring([pep] { click(pep, "Command1"); }), QStringList {});
     QCOMPARE(labelText(trof1, "Label11"), QStringLiteral("2815,67"));
     QCOMPARE(labelText(pep, "Label14"), QStringLiteral("4041"));
 }
@@ -125,7 +125,7 @@ void TestNutritionWindows::followUpWithStoppedNeedsEmptiesItsOutputs()
     QCOMPARE(labelText(epit, "Label3"), QStringLiteral("2816"));
 
     control<QLineEdit>(trof1, "Text2")->clear();
-    QCOMPARE(messagesDuring([epit] { click(epit, "Command1"); }), QStringList{"Введите значения!"});
+    QCOMPARE(messagesDuring([epit] { click(epit, "Command1"); }), QStringList { "Введите значения!" });
     QCOMPARE(labelText(epit, "Label3"), QString());
     QCOMPARE(labelText(epit, "Label5"), QString());
     // The missing value is typed in trof1, which comes forward for it.
@@ -142,7 +142,7 @@ void TestNutritionWindows::followUpWithTrof1Closed()
 
     openSingleWindow<Trof1>()->close();
     QCOMPARE(messagesDuring([epit] { click(epit, "Command1"); }),
-             QStringList{"Откройте окно «Расчет основных параметров» и введите данные пациента."});
+        QStringList { "Откройте окно «Расчет основных параметров» и введите данные пациента." });
     QCOMPARE(labelText(epit, "Label3"), QString());
 }
 

@@ -1,10 +1,11 @@
-#include "scores/apache_ii.h"
 #include "list_content_check.h"
+#include "scores/apache_ii.h"
 
 #include <QLocale>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 const QLocale russian(QLocale::Russian, QLocale::Russia);
 
@@ -65,23 +66,40 @@ void TestApacheII::listsOfferTheirItemsInOrder_data()
     QTest::addColumn<QString>("items");
     QTest::addColumn<QString>("startingText");
 
-    QTest::newRow("temp") << "<=29.9|30-31.9|32-33.9|34-35.9|36-38.4|38.5-38.9|39-40.9|>=41" << "36-38.4";
-    QTest::newRow("srad") << "<=49|50-69|70-109|110-129|130-159|>=160" << "70-109";
-    QTest::newRow("ps") << "<=39|40-54|55-69|70-109|110-139|140-179|>=180" << "70-109";
-    QTest::newRow("br") << "<=5|6-9|10-11|12-24|25-34|35-49|>=50" << "12-24";
-    QTest::newRow("fiif") << ">=0.5|<0.5" << "<0.5";
-    QTest::newRow("po") << "<55|55-60|61-70|>70" << ">70";
-    QTest::newRow("aao2") << "<200|200-349|350-499|>=500" << "<200";
-    QTest::newRow("ph") << ">=7.7|7.6-7.69|7.5-7.59|7.33-7.49|7.25-7.32|7.15-7.25|<7.15" << "7.33-7.49";
-    QTest::newRow("na") << ">=180|160-179|155-159|150-154|130-149|120-129|111-119|<=110" << "130-149";
-    QTest::newRow("kal") << ">=7|6-6.9|5.5-5.9|3.5-5.4|3-3.4|2.5-2.9|<2.5" << "3.5-5.4";
-    QTest::newRow("anur") << "есть|нет" << "нет";
-    QTest::newRow("creat") << "<54|54-129|130-169|170-304|>=305" << "54-129";
-    QTest::newRow("ht") << "<20|20-29.9|30-45.9|46-49.9|50-59.9|>=60" << "30-45.9";
-    QTest::newRow("wbc") << "<1|1-2.9|3-14.9|15-19.9|20-39.9|>40" << "3-14.9";
-    QTest::newRow("gsc") << "15|14|13|12|11|10|9|8|7|6|5|4|3" << "15";
-    QTest::newRow("age") << "<=44|45-54|55-64|65-74|>=75" << "<=44";
-    QTest::newRow("dis") << "нет|у неоперированного|и плановая операция|и экстренная операция" << "нет";
+    QTest::newRow("temp") << "<=29.9|30-31.9|32-33.9|34-35.9|36-38.4|38.5-38.9|39-40.9|>=41"
+                          << "36-38.4";
+    QTest::newRow("srad") << "<=49|50-69|70-109|110-129|130-159|>=160"
+                          << "70-109";
+    QTest::newRow("ps") << "<=39|40-54|55-69|70-109|110-139|140-179|>=180"
+                        << "70-109";
+    QTest::newRow("br") << "<=5|6-9|10-11|12-24|25-34|35-49|>=50"
+                        << "12-24";
+    QTest::newRow("fiif") << ">=0.5|<0.5"
+                          << "<0.5";
+    QTest::newRow("po") << "<55|55-60|61-70|>70"
+                        << ">70";
+    QTest::newRow("aao2") << "<200|200-349|350-499|>=500"
+                          << "<200";
+    QTest::newRow("ph") << ">=7.7|7.6-7.69|7.5-7.59|7.33-7.49|7.25-7.32|7.15-7.25|<7.15"
+                        << "7.33-7.49";
+    QTest::newRow("na") << ">=180|160-179|155-159|150-154|130-149|120-129|111-119|<=110"
+                        << "130-149";
+    QTest::newRow("kal") << ">=7|6-6.9|5.5-5.9|3.5-5.4|3-3.4|2.5-2.9|<2.5"
+                         << "3.5-5.4";
+    QTest::newRow("anur") << "есть|нет"
+                          << "нет";
+    QTest::newRow("creat") << "<54|54-129|130-169|170-304|>=305"
+                           << "54-129";
+    QTest::newRow("ht") << "<20|20-29.9|30-45.9|46-49.9|50-59.9|>=60"
+                        << "30-45.9";
+    QTest::newRow("wbc") << "<1|1-2.9|3-14.9|15-19.9|20-39.9|>40"
+                         << "3-14.9";
+    QTest::newRow("gsc") << "15|14|13|12|11|10|9|8|7|6|5|4|3"
+                         << "15";
+    QTest::newRow("age") << "<=44|45-54|55-64|65-74|>=75"
+                         << "<=44";
+    QTest::newRow("dis") << "нет|у неоперированного|и плановая операция|и экстренная операция"
+                         << "нет";
 }
 
 void TestApacheII::listsOfferTheirItemsInOrder()
@@ -95,27 +113,37 @@ void TestApacheII::everyItemScoresItsPoints_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("score");
 
-    const QList<std::pair<const char *, QList<std::pair<const char *, int>>>> table{
-        {"temp",
-         {{"<=29.9", 4}, {"30-31.9", 3}, {"32-33.9", 2}, {"34-35.9", 1}, {"36-38.4", 0}, {"38.5-38.9", 1},
-          {"39-40.9", 3}, {">=41", 4}}},
-        {"srad", {{"<=49", 4}, {"50-69", 2}, {"70-109", 0}, {"110-129", 2}, {"130-159", 3}, {">=160", 4}}},
-        {"ps", {{"<=39", 4}, {"40-54", 3}, {"55-69", 2}, {"70-109", 0}, {"110-139", 2}, {"140-179", 3}, {">=180", 4}}},
-        {"br", {{"<=5", 4}, {"6-9", 2}, {"10-11", 1}, {"12-24", 0}, {"25-34", 1}, {"35-49", 3}, {">=50", 4}}},
-        {"po", {{"<55", 4}, {"55-60", 3}, {"61-70", 1}, {">70", 0}}},
-        {"ph",
-         {{">=7.7", 4}, {"7.6-7.69", 3}, {"7.5-7.59", 1}, {"7.33-7.49", 0}, {"7.25-7.32", 2}, {"7.15-7.25", 3},
-          {"<7.15", 4}}},
-        {"na",
-         {{">=180", 4}, {"160-179", 3}, {"155-159", 2}, {"150-154", 1}, {"130-149", 0}, {"120-129", 2},
-          {"111-119", 3}, {"<=110", 4}}},
-        {"kal", {{">=7", 4}, {"6-6.9", 3}, {"5.5-5.9", 1}, {"3.5-5.4", 0}, {"3-3.4", 1}, {"2.5-2.9", 2}, {"<2.5", 4}}},
-        {"creat", {{"<54", 2}, {"54-129", 0}, {"130-169", 2}, {"170-304", 3}, {">=305", 4}}},
-        {"ht", {{"<20", 4}, {"20-29.9", 2}, {"30-45.9", 0}, {"46-49.9", 1}, {"50-59.9", 2}, {">=60", 4}}},
-        {"wbc", {{"<1", 4}, {"1-2.9", 2}, {"3-14.9", 0}, {"15-19.9", 1}, {"20-39.9", 2}, {">40", 4}}},
-        {"gsc", {{"15", 0}, {"14", 1}, {"9", 6}, {"3", 12}}},
-        {"age", {{"<=44", 0}, {"45-54", 2}, {"55-64", 3}, {"65-74", 5}, {">=75", 6}}},
-        {"dis", {{"нет", 0}, {"у неоперированного", 5}, {"и плановая операция", 2}, {"и экстренная операция", 5}}},
+    const QList<std::pair<const char *, QList<std::pair<const char *, int>>>> table {
+        { "temp",
+            { { "<=29.9", 4 }, { "30-31.9", 3 }, { "32-33.9", 2 }, { "34-35.9", 1 }, { "36-38.4", 0 },
+                { "38.5-38.9", 1 }, { "39-40.9", 3 }, { ">=41", 4 } } },
+        { "srad",
+            { { "<=49", 4 }, { "50-69", 2 }, { "70-109", 0 }, { "110-129", 2 }, { "130-159", 3 }, { ">=160", 4 } } },
+        { "ps",
+            { { "<=39", 4 }, { "40-54", 3 }, { "55-69", 2 }, { "70-109", 0 }, { "110-139", 2 }, { "140-179", 3 },
+                { ">=180", 4 } } },
+        { "br",
+            { { "<=5", 4 }, { "6-9", 2 }, { "10-11", 1 }, { "12-24", 0 }, { "25-34", 1 }, { "35-49", 3 },
+                { ">=50", 4 } } },
+        { "po", { { "<55", 4 }, { "55-60", 3 }, { "61-70", 1 }, { ">70", 0 } } },
+        { "ph",
+            { { ">=7.7", 4 }, { "7.6-7.69", 3 }, { "7.5-7.59", 1 }, { "7.33-7.49", 0 }, { "7.25-7.32", 2 },
+                { "7.15-7.25", 3 }, { "<7.15", 4 } } },
+        { "na",
+            { { ">=180", 4 }, { "160-179", 3 }, { "155-159", 2 }, { "150-154", 1 }, { "130-149", 0 }, { "120-129", 2 },
+                { "111-119", 3 }, { "<=110", 4 } } },
+        { "kal",
+            { { ">=7", 4 }, { "6-6.9", 3 }, { "5.5-5.9", 1 }, { "3.5-5.4", 0 }, { "3-3.4", 1 }, { "2.5-2.9", 2 },
+                { "<2.5", 4 } } },
+        { "creat", { { "<54", 2 }, { "54-129", 0 }, { "130-169", 2 }, { "170-304", 3 }, { ">=305", 4 } } },
+        { "ht",
+            { { "<20", 4 }, { "20-29.9", 2 }, { "30-45.9", 0 }, { "46-49.9", 1 }, { "50-59.9", 2 }, { ">=60", 4 } } },
+        { "wbc", { { "<1", 4 }, { "1-2.9", 2 }, { "3-14.9", 0 }, { "15-19.9", 1 }, { "20-39.9", 2 }, { ">40", 4 } } },
+        { "gsc", { { "15", 0 }, { "14", 1 }, { "9", 6 }, { "3", 12 } } },
+        { "age", { { "<=44", 0 }, { "45-54", 2 }, { "55-64", 3 }, { "65-74", 5 }, { ">=75", 6 } } },
+        { "dis",
+            { { "нет", 0 }, { "у неоперированного", 5 }, { "и плановая операция", 2 },
+                { "и экстренная операция", 5 } } },
     };
     for (const auto &[list, items] : table) {
         for (const auto &[item, points] : items) {
@@ -132,7 +160,7 @@ void TestApacheII::everyItemScoresItsPoints()
     QFETCH(QString, item);
     QFETCH(QString, score);
 
-    QCOMPARE(scoreOf(openingTextsWith({{list, item}})), score);
+    QCOMPARE(scoreOf(openingTextsWith({ { list, item } })), score);
 }
 
 void TestApacheII::typedTextsThatAreNoItemScoreNothing_data()
@@ -140,12 +168,18 @@ void TestApacheII::typedTextsThatAreNoItemScoreNothing_data()
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("typed");
 
-    QTest::newRow("temperature as a number") << "temp" << "38";
-    QTest::newRow("trailing blank") << "temp" << ">=41 ";
-    QTest::newRow("leading blank") << "srad" << " >=160";
-    QTest::newRow("capital letter") << "dis" << "У неоперированного";
-    QTest::newRow("white cells at least 40") << "wbc" << ">=40";
-    QTest::newRow("empty") << "age" << "";
+    QTest::newRow("temperature as a number") << "temp"
+                                             << "38";
+    QTest::newRow("trailing blank") << "temp"
+                                    << ">=41 ";
+    QTest::newRow("leading blank") << "srad"
+                                   << " >=160";
+    QTest::newRow("capital letter") << "dis"
+                                    << "У неоперированного";
+    QTest::newRow("white cells at least 40") << "wbc"
+                                             << ">=40";
+    QTest::newRow("empty") << "age"
+                           << "";
 }
 
 void TestApacheII::typedTextsThatAreNoItemScoreNothing()
@@ -153,7 +187,7 @@ void TestApacheII::typedTextsThatAreNoItemScoreNothing()
     QFETCH(QString, list);
     QFETCH(QString, typed);
 
-    QCOMPARE(scoreOf(openingTextsWith({{list, typed}})), QStringLiteral("0"));
+    QCOMPARE(scoreOf(openingTextsWith({ { list, typed } })), QStringLiteral("0"));
 }
 
 void TestApacheII::oxygenationRowFollowsFio2_data()
@@ -163,14 +197,38 @@ void TestApacheII::oxygenationRowFollowsFio2_data()
     QTest::addColumn<QString>("alveolarArterial");
     QTest::addColumn<QString>("score");
 
-    QTest::newRow("low FiO2 scores PaO2") << "<0.5" << "61-70" << ">=500" << "1";
-    QTest::newRow("high FiO2 scores (A-a)O2") << ">=0.5" << "61-70" << ">=500" << "4";
-    QTest::newRow("typed FiO2 scores (A-a)O2") << "0.3" << "61-70" << ">=500" << "4";
-    QTest::newRow("FiO2 with a trailing blank is no item") << "<0.5 " << "61-70" << ">=500" << "4";
-    QTest::newRow("(A-a)O2 200-349") << ">=0.5" << ">70" << "200-349" << "2";
-    QTest::newRow("(A-a)O2 350-499") << ">=0.5" << ">70" << "350-499" << "3";
-    QTest::newRow("(A-a)O2 below 200") << ">=0.5" << "<55" << "<200" << "0";
-    QTest::newRow("typed PaO2 with low FiO2") << "<0.5" << "50" << ">=500" << "0";
+    QTest::newRow("low FiO2 scores PaO2") << "<0.5"
+                                          << "61-70"
+                                          << ">=500"
+                                          << "1";
+    QTest::newRow("high FiO2 scores (A-a)O2") << ">=0.5"
+                                              << "61-70"
+                                              << ">=500"
+                                              << "4";
+    QTest::newRow("typed FiO2 scores (A-a)O2") << "0.3"
+                                               << "61-70"
+                                               << ">=500"
+                                               << "4";
+    QTest::newRow("FiO2 with a trailing blank is no item") << "<0.5 "
+                                                           << "61-70"
+                                                           << ">=500"
+                                                           << "4";
+    QTest::newRow("(A-a)O2 200-349") << ">=0.5"
+                                     << ">70"
+                                     << "200-349"
+                                     << "2";
+    QTest::newRow("(A-a)O2 350-499") << ">=0.5"
+                                     << ">70"
+                                     << "350-499"
+                                     << "3";
+    QTest::newRow("(A-a)O2 below 200") << ">=0.5"
+                                       << "<55"
+                                       << "<200"
+                                       << "0";
+    QTest::newRow("typed PaO2 with low FiO2") << "<0.5"
+                                              << "50"
+                                              << ">=500"
+                                              << "0";
 }
 
 void TestApacheII::oxygenationRowFollowsFio2()
@@ -180,7 +238,7 @@ void TestApacheII::oxygenationRowFollowsFio2()
     QFETCH(QString, alveolarArterial);
     QFETCH(QString, score);
 
-    QCOMPARE(scoreOf(openingTextsWith({{"fiif", fio2}, {"po", pao2}, {"aao2", alveolarArterial}})), score);
+    QCOMPARE(scoreOf(openingTextsWith({ { "fiif", fio2 }, { "po", pao2 }, { "aao2", alveolarArterial } })), score);
     QCOMPARE(ApacheII::scoresPaO2(fio2), fio2 == QStringLiteral("<0.5"));
 }
 
@@ -190,12 +248,24 @@ void TestApacheII::oliguriaDoublesCreatinine_data()
     QTest::addColumn<QString>("creatinine");
     QTest::addColumn<QString>("score");
 
-    QTest::newRow("no oliguria") << "нет" << ">=305" << "4";
-    QTest::newRow("oliguria") << "есть" << ">=305" << "8";
-    QTest::newRow("typed yes") << "да" << ">=305" << "8";
-    QTest::newRow("empty text") << "" << ">=305" << "8";
-    QTest::newRow("low creatinine doubled too") << "есть" << "<54" << "4";
-    QTest::newRow("normal creatinine stays 0") << "есть" << "54-129" << "0";
+    QTest::newRow("no oliguria") << "нет"
+                                 << ">=305"
+                                 << "4";
+    QTest::newRow("oliguria") << "есть"
+                              << ">=305"
+                              << "8";
+    QTest::newRow("typed yes") << "да"
+                               << ">=305"
+                               << "8";
+    QTest::newRow("empty text") << ""
+                                << ">=305"
+                                << "8";
+    QTest::newRow("low creatinine doubled too") << "есть"
+                                                << "<54"
+                                                << "4";
+    QTest::newRow("normal creatinine stays 0") << "есть"
+                                               << "54-129"
+                                               << "0";
 }
 
 void TestApacheII::oliguriaDoublesCreatinine()
@@ -204,7 +274,7 @@ void TestApacheII::oliguriaDoublesCreatinine()
     QFETCH(QString, creatinine);
     QFETCH(QString, score);
 
-    QCOMPARE(scoreOf(openingTextsWith({{"anur", oliguria}, {"creat", creatinine}})), score);
+    QCOMPARE(scoreOf(openingTextsWith({ { "anur", oliguria }, { "creat", creatinine } })), score);
 }
 
 void TestApacheII::comaRowReadsItsTextAsNumber_data()
@@ -212,12 +282,18 @@ void TestApacheII::comaRowReadsItsTextAsNumber_data()
     QTest::addColumn<QString>("coma");
     QTest::addColumn<QString>("score");
 
-    QTest::newRow("empty") << "" << "15";
-    QTest::newRow("unreadable") << "abc" << "15";
-    QTest::newRow("above the scale") << "20" << "-5";
-    QTest::newRow("fraction") << "7.5" << "7,5";
-    QTest::newRow("comma ends the number") << "7,5" << "8";
-    QTest::newRow("thousand") << "1000" << "-985";
+    QTest::newRow("empty") << ""
+                           << "15";
+    QTest::newRow("unreadable") << "abc"
+                                << "15";
+    QTest::newRow("above the scale") << "20"
+                                     << "-5";
+    QTest::newRow("fraction") << "7.5"
+                              << "7,5";
+    QTest::newRow("comma ends the number") << "7,5"
+                                           << "8";
+    QTest::newRow("thousand") << "1000"
+                              << "-985";
 }
 
 void TestApacheII::comaRowReadsItsTextAsNumber()
@@ -225,7 +301,7 @@ void TestApacheII::comaRowReadsItsTextAsNumber()
     QFETCH(QString, coma);
     QFETCH(QString, score);
 
-    QCOMPARE(scoreOf(openingTextsWith({{"gsc", coma}})), score);
+    QCOMPARE(scoreOf(openingTextsWith({ { "gsc", coma } })), score);
 }
 
 void TestApacheII::probabilityOfDeath_data()
@@ -235,11 +311,21 @@ void TestApacheII::probabilityOfDeath_data()
     QTest::addColumn<QString>("probability");
 
     // The coma row alone sets the score: 15 minus its number.
-    QTest::newRow("score 0") << "15" << "0" << "2,883238";
-    QTest::newRow("score 10") << "5" << "10" << "11,3347";
-    QTest::newRow("score 24") << "-9" << "24" << "49,67501";
-    QTest::newRow("score 25") << "-10" << "25" << "53,32011";
-    QTest::newRow("score -985") << "1000" << "-985" << "0";
+    QTest::newRow("score 0") << "15"
+                             << "0"
+                             << "2,883238";
+    QTest::newRow("score 10") << "5"
+                              << "10"
+                              << "11,3347";
+    QTest::newRow("score 24") << "-9"
+                              << "24"
+                              << "49,67501";
+    QTest::newRow("score 25") << "-10"
+                              << "25"
+                              << "53,32011";
+    QTest::newRow("score -985") << "1000"
+                                << "-985"
+                                << "0";
 }
 
 void TestApacheII::probabilityOfDeath()
@@ -248,7 +334,7 @@ void TestApacheII::probabilityOfDeath()
     QFETCH(QString, score);
     QFETCH(QString, probability);
 
-    const FormUpdate update = ApacheII::compute(openingTextsWith({{"gsc", coma}}), russian);
+    const FormUpdate update = ApacheII::compute(openingTextsWith({ { "gsc", coma } }), russian);
     QCOMPARE(update.textOf("Label20"), score);
     QCOMPARE(update.textOf("Label22"), probability);
     QVERIFY(!update.message);
@@ -257,18 +343,28 @@ void TestApacheII::probabilityOfDeath()
 void TestApacheII::worstItemsGiveTheHighestScore()
 {
     const FormTexts worst = openingTextsWith({
-        {"temp", ">=41"},  {"srad", ">=160"}, {"ps", ">=180"},  {"br", ">=50"},  {"fiif", ">=0.5"},
-        {"po", "<55"},     {"aao2", ">=500"}, {"ph", "<7.15"},  {"na", "<=110"}, {"kal", "<2.5"},
-        {"anur", "есть"},  {"creat", ">=305"}, {"ht", ">=60"},  {"wbc", ">40"},  {"gsc", "3"},
-        {"age", ">=75"},   {"dis", "у неоперированного"},
+        { "temp", ">=41" },
+        { "srad", ">=160" },
+        { "ps", ">=180" },
+        { "br", ">=50" },
+        { "fiif", ">=0.5" },
+        { "po", "<55" },
+        { "aao2", ">=500" },
+        { "ph", "<7.15" },
+        { "na", "<=110" },
+        { "kal", "<2.5" },
+        { "anur", "есть" },
+        { "creat", ">=305" },
+        { "ht", ">=60" },
+        { "wbc", ">40" },
+        { "gsc", "3" },
+        { "age", ">=75" },
+        { "dis", "у неоперированного" },
     });
     const FormUpdate update = ApacheII::compute(worst, russian);
 
-    const QList<std::pair<QString, QString>> expected{{"Label19", "APACHE-II :"},
-                                                      {"Label20", "71"},
-                                                      {"Label21", "Вероятность летального исхода :"},
-                                                      {"Label22", "99,89406"},
-                                                      {"Label23", "%"}};
+    const QList<std::pair<QString, QString>> expected { { "Label19", "APACHE-II :" }, { "Label20", "71" },
+        { "Label21", "Вероятность летального исхода :" }, { "Label22", "99,89406" }, { "Label23", "%" } };
     QCOMPARE(update.texts, expected);
     QVERIFY(!update.message);
 }
@@ -287,7 +383,7 @@ void TestApacheII::valuesBeyondSingleRangeShowNoResult()
 {
     QFETCH(QString, coma);
 
-    const FormUpdate update = ApacheII::compute(openingTextsWith({{"gsc", coma}}), russian);
+    const FormUpdate update = ApacheII::compute(openingTextsWith({ { "gsc", coma } }), russian);
     for (const QString &label : ApacheII::outputFields())
         QCOMPARE(update.textOf(label), QString());
     QVERIFY(update.message);
@@ -298,7 +394,8 @@ void TestApacheII::resetRestoresStartingTextsAndEmptiesResults()
 {
     const FormUpdate reset = ApacheII::reset();
 
-    FormTexts afterReset = openingTextsWith({{"temp", ">=41"}, {"fiif", "0.3"}, {"gsc", "3"}, {"dis", "нет "}});
+    FormTexts afterReset
+        = openingTextsWith({ { "temp", ">=41" }, { "fiif", "0.3" }, { "gsc", "3" }, { "dis", "нет " } });
     for (const auto &[control, text] : reset.texts)
         afterReset.insert(control, text);
     for (const ListContent &list : ApacheII::lists())
@@ -316,12 +413,30 @@ void TestApacheII::alveolarArterialDifference_data()
     QTest::addColumn<QString>("paco2");
     QTest::addColumn<QString>("difference");
 
-    QTest::newRow("all boxes cancelled") << "" << "" << "" << "14,73";
-    QTest::newRow("all answered") << "0.5" << "80" << "40" << "236,5";
-    QTest::newRow("comma FiO2 reads as 0") << "0,5" << "80" << "40" << "29,73";
-    QTest::newRow("zero answers take defaults") << "0" << "0" << "0" << "14,73";
-    QTest::newRow("PaCO2 undivided") << "1" << "100" << "50" << "563";
-    QTest::newRow("negative difference") << "0.21" << "150" << "40" << "-40,27";
+    QTest::newRow("all boxes cancelled") << ""
+                                         << ""
+                                         << ""
+                                         << "14,73";
+    QTest::newRow("all answered") << "0.5"
+                                  << "80"
+                                  << "40"
+                                  << "236,5";
+    QTest::newRow("comma FiO2 reads as 0") << "0,5"
+                                           << "80"
+                                           << "40"
+                                           << "29,73";
+    QTest::newRow("zero answers take defaults") << "0"
+                                                << "0"
+                                                << "0"
+                                                << "14,73";
+    QTest::newRow("PaCO2 undivided") << "1"
+                                     << "100"
+                                     << "50"
+                                     << "563";
+    QTest::newRow("negative difference") << "0.21"
+                                         << "150"
+                                         << "40"
+                                         << "-40,27";
 }
 
 void TestApacheII::alveolarArterialDifference()

@@ -10,7 +10,8 @@
 #include <QRadioButton>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 QWidget *openWindow(const QString &name)
 {
@@ -21,8 +22,7 @@ QWidget *openWindow(const QString &name)
     return nullptr;
 }
 
-template <class Control>
-Control *control(QWidget *window, const char *name)
+template <class Control> Control *control(QWidget *window, const char *name)
 {
     auto *found = window->findChild<Control *>(QString::fromLatin1(name));
     if (!found)
@@ -42,7 +42,7 @@ QWidget *glasgowWithNine(QWidget *opener, const char *gscButton, const QString &
     QWidget *glasgow = openWindow(glasgowName);
     if (!glasgow)
         return nullptr;
-    for (const char *option : {"Option3", "Option8", "Option13", "Option12"})
+    for (const char *option : { "Option3", "Option8", "Option13", "Option12" })
         click(glasgow, option);
     return glasgow;
 }

@@ -21,12 +21,18 @@ void TestMeanArterialPressure::meanOfSystolicAndDiastolic_data()
     QTest::addColumn<QString>("pressure");
 
     const QLocale russian(QLocale::Russian, QLocale::Russia);
-    QTest::newRow("120 over 80") << "120" << "80" << russian << "93,33334";
-    QTest::newRow("100 over 70") << "100" << "70" << russian << "80";
-    QTest::newRow("both boxes cancelled") << "" << "" << russian << "0";
-    QTest::newRow("diastolic cancelled") << "120" << "" << russian << "40";
-    QTest::newRow("comma ends the number") << "120,5" << "80" << russian << "93,33334";
-    QTest::newRow("point under English settings") << "120" << "80" << QLocale(QLocale::English) << "93.33334";
+    QTest::newRow("120 over 80") << "120"
+                                 << "80" << russian << "93,33334";
+    QTest::newRow("100 over 70") << "100"
+                                 << "70" << russian << "80";
+    QTest::newRow("both boxes cancelled") << ""
+                                          << "" << russian << "0";
+    QTest::newRow("diastolic cancelled") << "120"
+                                         << "" << russian << "40";
+    QTest::newRow("comma ends the number") << "120,5"
+                                           << "80" << russian << "93,33334";
+    QTest::newRow("point under English settings") << "120"
+                                                  << "80" << QLocale(QLocale::English) << "93.33334";
 }
 
 void TestMeanArterialPressure::meanOfSystolicAndDiastolic()

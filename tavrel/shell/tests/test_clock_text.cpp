@@ -27,7 +27,8 @@ void TestClockText::clock_data()
                                       << "01.01.2026";
     // Other settings keep their own order and separators, always with seconds.
     const QLocale german(QLocale::German, QLocale::Germany);
-    QTest::newRow("german") << german << QDateTime(QDate(2005, 6, 29), QTime(9, 5, 7)) << "9:05:07" << "29.06.05";
+    QTest::newRow("german") << german << QDateTime(QDate(2005, 6, 29), QTime(9, 5, 7)) << "9:05:07"
+                            << "29.06.05";
 }
 
 void TestClockText::clock()

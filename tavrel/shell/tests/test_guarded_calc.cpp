@@ -18,7 +18,7 @@ private Q_SLOTS:
     void faultEmptiesOnlyTheComputationsOutputs();
 
 private:
-    const Calc calc{QLocale(QLocale::Russian, QLocale::Russia)};
+    const Calc calc { QLocale(QLocale::Russian, QLocale::Russia) };
 };
 
 using Step = std::function<void(const Calc &)>;
@@ -42,7 +42,7 @@ void TestGuardedCalc::faults_data()
 void TestGuardedCalc::faults()
 {
     QFETCH(Step, step);
-    const FormUpdate update = guardedComputation({QStringLiteral("Label1")}, [&] {
+    const FormUpdate update = guardedComputation({ QStringLiteral("Label1") }, [&] {
         step(calc);
         FormUpdate done;
         done.set(QStringLiteral("Label1"), QStringLiteral("written"));
@@ -67,7 +67,7 @@ void TestGuardedCalc::ordinaryValuesPass()
 
 void TestGuardedCalc::faultEmptiesOnlyTheComputationsOutputs()
 {
-    const FormUpdate update = computationFault({QStringLiteral("Label7"), QStringLiteral("Label9")});
+    const FormUpdate update = computationFault({ QStringLiteral("Label7"), QStringLiteral("Label9") });
     QCOMPARE(update.texts.size(), 2);
     QCOMPARE(update.textOf(QStringLiteral("Label7")), QString());
     QCOMPARE(update.textOf(QStringLiteral("Label9")), QString());

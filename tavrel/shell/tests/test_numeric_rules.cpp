@@ -28,7 +28,7 @@ private Q_SLOTS:
     void textEquals();
 
 private:
-    const QLocale russian{QLocale::Russian, QLocale::Russia};
+    const QLocale russian { QLocale::Russian, QLocale::Russia };
 };
 
 void TestNumericRules::numberFromText_data()
@@ -213,10 +213,14 @@ void TestNumericRules::textEquals_data()
     QTest::addColumn<QString>("b");
     QTest::addColumn<bool>("equal");
 
-    QTest::newRow("identical") << "нет ВЛ" << "нет ВЛ" << true;
-    QTest::newRow("trailing blank") << "нет ВЛ" << "нет ВЛ " << false;
-    QTest::newRow("case") << "нет ВЛ" << "Нет ВЛ" << false;
-    QTest::newRow("both empty") << "" << "" << true;
+    QTest::newRow("identical") << "нет ВЛ"
+                               << "нет ВЛ" << true;
+    QTest::newRow("trailing blank") << "нет ВЛ"
+                                    << "нет ВЛ " << false;
+    QTest::newRow("case") << "нет ВЛ"
+                          << "Нет ВЛ" << false;
+    QTest::newRow("both empty") << ""
+                                << "" << true;
 }
 
 void TestNumericRules::textEquals()

@@ -43,23 +43,25 @@ void TestTvcMain::menuBar()
         for (QAction *item : menuAction->menu()->actions())
             items << item->objectName() + u' ' + item->text() + u' ' + item->shortcut().toString();
     }
-    QCOMPARE(menus, (QStringList{"mnuInfuz &Инфузия", "mnuTrof &Питание", "mnuDoza &Дозы", "mnuScale &Шкалы",
-                                 "mnuQuit &Выход"}));
-    QCOMPARE(items, (QStringList{
-                        "mnuInfuzfree &Без учета предыдущего гидробаланса ",
-                        "mnuInfuzwith &С учетом предыдущего гидробаланса ",
-                        "mnuHbal &Подсчет гидробаланса F1",
-                        "mnuOper Во время опе&рации ",
-                        "mnuHemorr &Возмещение острой кровопотери ",
-                        "mnuNutr &Расчет параметров нутритивной поддержки F2",
-                        "mnuKalDoz Кальк&улятор доз Ctrl+F3",
-                        "mnuDof До&фамин F3",
-                        "mnuApach &АРАСН-2 F4",
-                        "mnuSofa S&ОFA F5",
-                        "mnuGsc &Глазго F6",
-                        "mnuExit &До свидания F9",
-                        "mnuAbout &Официальное сообщение ",
-                    }));
+    QCOMPARE(menus,
+        (QStringList {
+            "mnuInfuz &Инфузия", "mnuTrof &Питание", "mnuDoza &Дозы", "mnuScale &Шкалы", "mnuQuit &Выход" }));
+    QCOMPARE(items,
+        (QStringList {
+            "mnuInfuzfree &Без учета предыдущего гидробаланса ",
+            "mnuInfuzwith &С учетом предыдущего гидробаланса ",
+            "mnuHbal &Подсчет гидробаланса F1",
+            "mnuOper Во время опе&рации ",
+            "mnuHemorr &Возмещение острой кровопотери ",
+            "mnuNutr &Расчет параметров нутритивной поддержки F2",
+            "mnuKalDoz Кальк&улятор доз Ctrl+F3",
+            "mnuDof До&фамин F3",
+            "mnuApach &АРАСН-2 F4",
+            "mnuSofa S&ОFA F5",
+            "mnuGsc &Глазго F6",
+            "mnuExit &До свидания F9",
+            "mnuAbout &Официальное сообщение ",
+        }));
     // The hot keys belong to the main window alone.
     for (QAction *item : window.findChildren<QAction *>())
         QCOMPARE(item->shortcutContext(), Qt::WindowShortcut);
@@ -74,8 +76,8 @@ void TestTvcMain::windowIsOpenedOnceAndBroughtBack()
     QCOMPARE(second->findChild<QLineEdit *>(QStringLiteral("Text1"))->text(), QStringLiteral("40"));
     const QWidgetList windows = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(windows.cbegin(), windows.cend(),
-                           [](QWidget *w) { return w->objectName() == QStringLiteral("infus0frm") && w->isVisible(); }),
-             1);
+                 [](QWidget *w) { return w->objectName() == QStringLiteral("infus0frm") && w->isVisible(); }),
+        1);
     first->close();
 }
 
@@ -90,8 +92,8 @@ void TestTvcMain::reopenedWindowShowsStartingTexts()
     Infus0Frm *reopened = openSingleWindow<Infus0Frm>();
     QCOMPARE(reopened->findChild<QLineEdit *>(QStringLiteral("Text2"))->text(), QString());
     QCOMPARE(reopened->findChild<QComboBox *>(QStringLiteral("Combo1"))->currentText(), QStringLiteral("37"));
-    QCOMPARE(reopened->findChild<QComboBox *>(QStringLiteral("Combo2"))->currentText(),
-             QStringLiteral("Вентиляция легких"));
+    QCOMPARE(
+        reopened->findChild<QComboBox *>(QStringLiteral("Combo2"))->currentText(), QStringLiteral("Вентиляция легких"));
     QCOMPARE(reopened->findChild<QComboBox *>(QStringLiteral("Combo4"))->currentText(), QStringLiteral("24"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(closed.isNull());
