@@ -6,6 +6,9 @@ cd "$(dirname "$0")/.."
 
 tools/setup.sh
 
+# One house style: every C++ source as the project's .clang-format writes it.
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+
 export QT_QPA_PLATFORM=offscreen
 export LC_ALL=ru_RU.UTF-8
 jobs=$(nproc)
