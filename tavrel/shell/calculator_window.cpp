@@ -73,6 +73,30 @@ void CalculatorWindow::apply(const FormUpdate &update)
         ShowMessage(this, *update.message);
 }
 
+void CalculatorWindow::write(QLabel *control, const std::optional<QString> &text)
+{
+    if (text)
+        control->setText(*text);
+}
+
+void CalculatorWindow::write(QLineEdit *control, const std::optional<QString> &text)
+{
+    if (text)
+        control->setText(*text);
+}
+
+void CalculatorWindow::write(QComboBox *control, const std::optional<QString> &text)
+{
+    if (text)
+        control->setEditText(*text);
+}
+
+void CalculatorWindow::showMessage(const std::optional<Message> &message)
+{
+    if (message)
+        ShowMessage(this, *message);
+}
+
 void CalculatorWindow::setCancelButton(QAbstractButton *button)
 {
     button->setShortcut(QKeySequence(Qt::Key_Escape));

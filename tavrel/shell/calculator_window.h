@@ -5,7 +5,12 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <optional>
+
 class QAbstractButton;
+class QComboBox;
+class QLabel;
+class QLineEdit;
 
 // Common ground of tavrel's calculator windows: the window's texts go to a computation
 // by control name and its FormUpdate comes back to the controls. Every list of the window
@@ -22,6 +27,13 @@ protected:
     FormTexts texts(const QStringList &controls) const;
     // Writes the update's texts, then shows its message, if any.
     void apply(const FormUpdate &update);
+    // Writes one named output of an Outcome when the computation set it; an empty text
+    // empties the control.
+    static void write(QLabel *control, const std::optional<QString> &text);
+    static void write(QLineEdit *control, const std::optional<QString> &text);
+    static void write(QComboBox *control, const std::optional<QString> &text);
+    // Shows an Outcome's message, if any: call after its outputs are written.
+    void showMessage(const std::optional<Message> &message);
     // The exit button: Esc presses it.
     void setCancelButton(QAbstractButton *button);
 

@@ -1,6 +1,7 @@
 #include "shell/guarded_calc.h"
 
 #include "shell/numeric_rules.h"
+#include "shell/outcome.h"
 
 #include <cmath>
 
@@ -16,10 +17,15 @@ double requireFinite(double value)
 
 } // namespace
 
+Message missingChoiceMessage(const QString &text)
+{
+    return Message { text, QStringLiteral("Не все параметры заданы"), MessageIcon::Warning };
+}
+
 FormUpdate missingChoice(const QString &text)
 {
     FormUpdate update;
-    update.message = Message { text, QStringLiteral("Не все параметры заданы"), MessageIcon::Warning };
+    update.message = missingChoiceMessage(text);
     return update;
 }
 
@@ -71,9 +77,14 @@ FormUpdate computationFault(const QStringList &outputFields)
     FormUpdate update;
     for (const QString &field : outputFields)
         update.set(field, QString());
-    update.message = Message { QStringLiteral("Результат не может быть вычислен: проверьте введённые значения."),
-        QStringLiteral("Ошибка вычисления"), MessageIcon::Warning };
+    update.message = computationFaultMessage();
     return update;
+}
+
+Message computationFaultMessage()
+{
+    return Message { QStringLiteral("Результат не может быть вычислен: проверьте введённые значения."),
+        QStringLiteral("Ошибка вычисления"), MessageIcon::Warning };
 }
 
 FormUpdate guardedComputation(const QStringList &outputFields, const std::function<FormUpdate()> &body)
