@@ -1,33 +1,53 @@
 #pragma once
 
-#include "shell/form_update.h"
+#include "shell/outcome.h"
 
-#include <QStringList>
+#include <QString>
+
+#include <optional>
 
 class QLocale;
 
 // The three dopamine calculators of window Form2, one per column, each with its own
-// "рассчитать" and "сбросить".
+// "рассчитать" and "сбросить". "рассчитать" computes nothing at all while any of the
+// column's text boxes is empty (a text of blanks is not empty: it reads as 0); "сбросить"
+// empties the column's text boxes and results, and leaves the mode and captions as they are.
 namespace DopamineCalculator
 {
 
-enum class Column {
-    InfusionRate, // rate for a required dose
-    ReceivedDose, // dose delivered by a running infusion
-    Concentration, // milligrams, millilitres or per cent, by the mode in the list
+// The rate for a required dose: D mcg/kg/min, Q mg of dopamine in S ml, body mass W kg.
+struct RateInputs {
+    QString dose, milligrams, millilitres, mass;
 };
+struct RateOutputs {
+    std::optional<QString> rate, dropsPerMinute, dailyVolume;
+};
+Outcome<RateOutputs> infusionRate(const RateInputs &inputs, const QLocale &locale);
 
-// Controls the column's computation reads, by object name.
-QStringList inputFields(Column column);
+// The dose delivered by a running infusion: R ml/h, Q mg of dopamine in S ml, body mass W kg.
+struct DoseInputs {
+    QString rate, milligrams, millilitres, mass;
+};
+struct DoseOutputs {
+    std::optional<QString> dose;
+};
+Outcome<DoseOutputs> receivedDose(const DoseInputs &inputs, const QLocale &locale);
 
-// "рассчитать": nothing at all while any of the column's text boxes is empty.
-FormUpdate compute(Column column, const FormTexts &inputs, const QLocale &locale);
+// Milligrams, millilitres or per cent, by the mode in the list, from the two text boxes
+// whose captions the mode sets.
+struct ConcentrationInputs {
+    QString mode, first, second;
+};
+struct ConcentrationOutputs {
+    std::optional<QString> result;
+};
+Outcome<ConcentrationOutputs> concentration(const ConcentrationInputs &inputs, const QLocale &locale);
 
-// "сбросить": empties the column's text boxes and results; the mode and captions stay.
-FormUpdate reset(Column column);
-
-// Picking a mode of the concentration column sets its three captions; any other text
-// changes nothing.
-FormUpdate concentrationCaptions(const QString &listText);
+// The captions a mode of the concentration column gives its two text boxes and its result.
+struct ConcentrationCaptions {
+    QString first, second, result;
+};
+// Nothing for a text that is no mode: the captions stay.
+std::optional<ConcentrationCaptions> concentrationCaptions(const QString &listText);
 
 } // namespace DopamineCalculator

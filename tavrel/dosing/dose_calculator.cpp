@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <cstddef>
+
 #include <algorithm>
 #include <array>
 
@@ -17,40 +19,42 @@ const QString dailyVolumeCaption = QStringLiteral("Объем введ.р-ра(�
 const QString rateCaption = QStringLiteral("Скорость введения(мл\\час)");
 const QString twoFieldsHint = QStringLiteral("заполните два любых поля");
 
-QString inputField(int index)
-{
-    return QStringLiteral("Text%1").arg(index + 1);
-}
+using Input = QString Inputs::*;
+using Output = std::optional<QString> Outputs::*;
 
-float input(const FormTexts &in, const Calc &calc, int index)
+constexpr std::array<Input, 3> solvedInputs { &Inputs::first, &Inputs::second, &Inputs::third };
+constexpr std::array<Output, 3> solvedOutputs { &Outputs::first, &Outputs::second, &Outputs::third };
+
+float input(const Inputs &in, const Calc &calc, Input field)
 {
-    return calc.single(calc.number(in.value(inputField(index))));
+    return calc.single(calc.number(in.*field));
 }
 
 // Computing with 1 ml or 1 kg in place of an empty field would show a plausible dose many
 // times the real one, so a zero divisor stops the computation instead.
-FormUpdate missingDivisor()
+Outcome<Outputs> missingDivisor()
 {
-    FormUpdate update = missingChoice(QStringLiteral("Заполните все поля!"));
-    update.set(QStringLiteral("Label7"), QString());
-    update.set(QStringLiteral("Label9"), QString());
-    return update;
+    Outcome<Outputs> outcome = missingChoiceOutcome<Outputs>(QStringLiteral("Заполните все поля!"));
+    outcome.outputs.result = QString();
+    outcome.outputs.dailyVolume = QString();
+    return outcome;
 }
 
-FormUpdate rateResult(const Calc &calc, const QString &caption, double value, double dailyVolume)
+Outcome<Outputs> rateResult(const Calc &calc, const QString &caption, double value, double dailyVolume)
 {
-    FormUpdate update;
-    update.set(QStringLiteral("Label6"), caption);
-    update.set(QStringLiteral("Label7"), calc.singleText(value));
-    update.set(QStringLiteral("Label8"), dailyVolumeCaption);
-    update.set(QStringLiteral("Label9"), calc.singleText(dailyVolume));
-    return update;
+    Outputs out;
+    out.resultCaption = caption;
+    out.result = calc.singleText(value);
+    out.dailyVolumeCaption = dailyVolumeCaption;
+    out.dailyVolume = calc.singleText(dailyVolume);
+    return { out, std::nullopt };
 }
 
 // Mode 1: a mg in b ml, body mass c kg, rate d ml/h.
-FormUpdate dosePerKilogram(const FormTexts &in, const Calc &calc)
+Outcome<Outputs> dosePerKilogram(const Inputs &in, const Calc &calc)
 {
-    const float mg = input(in, calc, 0), ml = input(in, calc, 1), kg = input(in, calc, 2), rate = input(in, calc, 3);
+    const float mg = input(in, calc, &Inputs::first), ml = input(in, calc, &Inputs::second),
+                kg = input(in, calc, &Inputs::third), rate = input(in, calc, &Inputs::fourth);
     if (ml == 0 || kg == 0)
         return missingDivisor();
     const double dose = calc.quotient(calc.quotient(mg * 1000.0 * rate, ml) / 60, kg);
@@ -58,9 +62,10 @@ FormUpdate dosePerKilogram(const FormTexts &in, const Calc &calc)
 }
 
 // Mode 2: a mg in b ml, rate c ml/h.
-FormUpdate dosePerMinute(const FormTexts &in, const Calc &calc)
+Outcome<Outputs> dosePerMinute(const Inputs &in, const Calc &calc)
 {
-    const float mg = input(in, calc, 0), ml = input(in, calc, 1), rate = input(in, calc, 2);
+    const float mg = input(in, calc, &Inputs::first), ml = input(in, calc, &Inputs::second),
+                rate = input(in, calc, &Inputs::third);
     if (ml == 0)
         return missingDivisor();
     const double dose = calc.quotient(mg * 1000.0 * rate, ml) / 60;
@@ -69,9 +74,10 @@ FormUpdate dosePerMinute(const FormTexts &in, const Calc &calc)
 
 // Mode 3: a mg in b ml, body mass c kg, required dose d mcg/kg/min. The daily volume comes
 // from the unrounded rate, not from the rate as shown.
-FormUpdate rateForDosePerKilogram(const FormTexts &in, const Calc &calc)
+Outcome<Outputs> rateForDosePerKilogram(const Inputs &in, const Calc &calc)
 {
-    const float mg = input(in, calc, 0), ml = input(in, calc, 1), kg = input(in, calc, 2), dose = input(in, calc, 3);
+    const float mg = input(in, calc, &Inputs::first), ml = input(in, calc, &Inputs::second),
+                kg = input(in, calc, &Inputs::third), dose = input(in, calc, &Inputs::fourth);
     if (mg == 0)
         return missingDivisor();
     const double rate = calc.quotient(ml * 60.0 * kg * dose / 1000, mg);
@@ -79,9 +85,10 @@ FormUpdate rateForDosePerKilogram(const FormTexts &in, const Calc &calc)
 }
 
 // Mode 4: a mg in b ml, required dose c mcg/min.
-FormUpdate rateForDosePerMinute(const FormTexts &in, const Calc &calc)
+Outcome<Outputs> rateForDosePerMinute(const Inputs &in, const Calc &calc)
 {
-    const float mg = input(in, calc, 0), ml = input(in, calc, 1), dose = input(in, calc, 2);
+    const float mg = input(in, calc, &Inputs::first), ml = input(in, calc, &Inputs::second),
+                dose = input(in, calc, &Inputs::third);
     if (mg == 0)
         return missingDivisor();
     const double rate = calc.quotient(ml * 60.0 * dose / 1000, mg);
@@ -93,32 +100,34 @@ FormUpdate rateForDosePerMinute(const FormTexts &in, const Calc &calc)
 using Solver = double (*)(const Calc &, float a, float b, float c);
 using Solvers = std::array<Solver, 3>;
 
-// Which inputs a mode 5 or 6 computation may write: those that read as 0.
-QStringList emptyFields(const FormTexts &in)
+// What a fault in mode 5 or 6 empties: the inputs that read as 0, which it would have written.
+Outputs emptiedInputs(const Inputs &in)
 {
-    QStringList fields;
-    for (int i = 0; i < 3; ++i) {
-        if (ToSingle(NumberFromText(in.value(inputField(i)))) == 0)
-            fields.append(inputField(i));
+    Outputs out;
+    for (std::size_t i = 0; i < solvedInputs.size(); ++i) {
+        if (ToSingle(NumberFromText(in.*solvedInputs[i])) == 0)
+            out.*solvedOutputs[i] = QString();
     }
-    return fields;
+    return out;
 }
 
-FormUpdate solveEmptyField(const FormTexts &in, const Calc &calc, const Solvers &solvers)
+Outcome<Outputs> solveEmptyField(const Inputs &in, const Calc &calc, const Solvers &solvers)
 {
-    const std::array<float, 3> values { input(in, calc, 0), input(in, calc, 1), input(in, calc, 2) };
+    std::array<float, 3> values {};
+    for (std::size_t i = 0; i < solvedInputs.size(); ++i)
+        values[i] = input(in, calc, solvedInputs[i]);
     if (std::count(values.begin(), values.end(), 0.0f) > 1)
-        return missingChoice(QStringLiteral("Заполните два любых поля!"));
-    FormUpdate update;
-    for (int i = 0; i < 3; ++i) {
+        return missingChoiceOutcome<Outputs>(QStringLiteral("Заполните два любых поля!"));
+    Outputs out;
+    for (std::size_t i = 0; i < values.size(); ++i) {
         if (values[i] == 0)
-            update.set(inputField(i), calc.singleText(solvers[i](calc, values[0], values[1], values[2])));
+            out.*solvedOutputs[i] = calc.singleText(solvers[i](calc, values[0], values[1], values[2]));
     }
-    return update;
+    return { out, std::nullopt };
 }
 
 // Mode 5: a mg, b ml, c per cent of one solution; 1 % is 10 mg/ml.
-FormUpdate solutionStrength(const FormTexts &in, const Calc &calc)
+Outcome<Outputs> solutionStrength(const Inputs &in, const Calc &calc)
 {
     static const Solvers solvers {
         [](const Calc &, float, float ml, float percent) { return double(percent) * 10 * ml; },
@@ -129,7 +138,7 @@ FormUpdate solutionStrength(const FormTexts &in, const Calc &calc)
 }
 
 // Mode 6: a drops per ml, b ml/h, c drops per minute.
-FormUpdate dropRate(const FormTexts &in, const Calc &calc)
+Outcome<Outputs> dropRate(const Inputs &in, const Calc &calc)
 {
     static const Solvers solvers {
         [](const Calc &c, float, float mlPerHour, float drops) { return c.quotient(drops * 60.0, mlPerHour); },
@@ -142,7 +151,7 @@ FormUpdate dropRate(const FormTexts &in, const Calc &calc)
 struct DoseMode {
     QString text;
     ModeLayout layout;
-    FormUpdate (*compute)(const FormTexts &, const Calc &);
+    Outcome<Outputs> (*compute)(const Inputs &, const Calc &);
     // Modes 1 to 4 show their results in labels; modes 5 and 6 fill in the empty input.
     bool fillsEmptyInput;
 };
@@ -194,43 +203,34 @@ std::optional<ModeLayout> layoutFor(const QString &listText)
     return std::nullopt;
 }
 
-FormUpdate setUp(const ModeLayout &layout)
+Outputs setUp(const ModeLayout &layout)
 {
-    FormUpdate update;
-    for (int i = 0; i < 4; ++i)
-        update.set(inputField(i), i == 0 ? layout.firstInput : QString());
-    for (int i = 0; i < 4; ++i)
-        update.set(QStringLiteral("Label%1").arg(i + 2), layout.inputCaptions.value(i));
-    update.set(QStringLiteral("Label1"), layout.hint);
-    for (int i = 6; i <= 9; ++i)
-        update.set(QStringLiteral("Label%1").arg(i), QString());
-    return update;
+    Outputs out;
+    out.first = layout.firstInput;
+    out.second = out.third = out.fourth = QString();
+    out.firstCaption = layout.inputCaptions.value(0);
+    out.secondCaption = layout.inputCaptions.value(1);
+    out.thirdCaption = layout.inputCaptions.value(2);
+    out.fourthCaption = layout.inputCaptions.value(3);
+    out.hint = layout.hint;
+    out.resultCaption = out.result = out.dailyVolumeCaption = out.dailyVolume = QString();
+    return out;
 }
 
-const QStringList &inputFields()
+Outcome<Outputs> compute(const Inputs &inputs, const QLocale &locale)
 {
-    static const QStringList fields { QStringLiteral("Combo1"), QStringLiteral("Text1"), QStringLiteral("Text2"),
-        QStringLiteral("Text3"), QStringLiteral("Text4") };
-    return fields;
-}
-
-FormUpdate compute(const FormTexts &inputs, const QLocale &locale)
-{
-    const DoseMode *mode = modeFor(inputs.value(QStringLiteral("Combo1")));
+    const DoseMode *mode = modeFor(inputs.mode);
     if (!mode)
         return {};
     const Calc calc(locale);
-    const QStringList outputs = mode->fillsEmptyInput
-        ? emptyFields(inputs)
-        : QStringList { QStringLiteral("Label7"), QStringLiteral("Label9") };
-    return guardedComputation(outputs, [&] { return mode->compute(inputs, calc); });
-}
-
-FormUpdate startingTexts()
-{
-    FormUpdate update;
-    update.set(QStringLiteral("Combo1"), modePrompt);
-    return update;
+    Outputs onFault;
+    if (mode->fillsEmptyInput) {
+        onFault = emptiedInputs(inputs);
+    } else {
+        onFault.result = QString();
+        onFault.dailyVolume = QString();
+    }
+    return guarded(onFault, [&] { return mode->compute(inputs, calc); });
 }
 
 } // namespace DoseCalculator

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/form_update.h"
+#include "shell/outcome.h"
 
 #include <QStringList>
 
@@ -14,9 +14,9 @@ namespace DoseCalculator
 
 inline const QString modePrompt = QStringLiteral("Что необходимо вычислить?");
 
-// How the window looks in one mode: the captions of the four inputs (Label2 to Label5),
-// whether the fourth input is shown, the red hint (Label1) and the starting text of the
-// first input. The first three inputs are shown in every mode.
+// How the window looks in one mode: the captions of the four inputs, whether the fourth
+// input is shown, the red hint and the starting text of the first input. The first three
+// inputs are shown in every mode.
 struct ModeLayout {
     QStringList inputCaptions;
     bool fourthInputShown = false;
@@ -27,16 +27,27 @@ struct ModeLayout {
 // The layout of the mode whose text the list shows, spelled exactly; nothing for any other text.
 std::optional<ModeLayout> layoutFor(const QString &listText);
 
-// Picking a mode: the inputs and results are cleared and the captions set.
-FormUpdate setUp(const ModeLayout &layout);
+// The list's text and the four inputs, top to bottom: what each input holds follows the
+// captions of the mode (milligrams, millilitres, mass, rate; or drops per ml, ml/h, ...).
+struct Inputs {
+    QString mode;
+    QString first, second, third, fourth;
+};
 
-// Controls the computation reads, by object name.
-const QStringList &inputFields();
+// Every text of the window besides the list, in the order the window writes them: the four
+// inputs, their captions, the hint, then the two results with their captions.
+struct Outputs {
+    std::optional<QString> first, second, third, fourth;
+    std::optional<QString> firstCaption, secondCaption, thirdCaption, fourthCaption;
+    std::optional<QString> hint;
+    std::optional<QString> resultCaption, result, dailyVolumeCaption, dailyVolume;
+};
+
+// Picking a mode: the inputs and results are cleared and the captions set.
+Outputs setUp(const ModeLayout &layout);
 
 // "Считать": computes by the list's current text, whether picked or typed. Modes 1 to 4 write
-// the result labels; modes 5 and 6 write the input left empty.
-FormUpdate compute(const FormTexts &inputs, const QLocale &locale);
-
-FormUpdate startingTexts();
+// the results; modes 5 and 6 write the input left empty.
+Outcome<Outputs> compute(const Inputs &inputs, const QLocale &locale);
 
 } // namespace DoseCalculator

@@ -1,7 +1,5 @@
 #include "dosing/doza.h"
 
-#include "dosing/dose_calculator.h"
-
 #include <QLocale>
 
 Doza::Doza(QWidget *parent)
@@ -14,7 +12,7 @@ Doza::Doza(QWidget *parent)
     // The inputs appear once a mode is picked.
     for (QLineEdit *input : inputs())
         input->hide();
-    apply(DoseCalculator::startingTexts());
+    ui.Combo1->setEditText(DoseCalculator::modePrompt);
 
     connect(ui.Combo1, &QComboBox::activated, this, &Doza::Combo1Click);
     connect(ui.Command1, &QPushButton::clicked, this, &Doza::Command1Click);
@@ -31,12 +29,36 @@ void Doza::Combo1Click()
     const auto layout = DoseCalculator::layoutFor(ui.Combo1->currentText());
     if (!layout)
         return;
-    apply(DoseCalculator::setUp(*layout));
+    writeTexts(DoseCalculator::setUp(*layout));
     for (QLineEdit *input : inputs())
         input->setVisible(input != ui.Text4 || layout->fourthInputShown);
 }
 
 void Doza::Command1Click()
 {
-    apply(DoseCalculator::compute(texts(DoseCalculator::inputFields()), QLocale()));
+    const DoseCalculator::Inputs in { .mode = ui.Combo1->currentText(),
+        .first = ui.Text1->text(),
+        .second = ui.Text2->text(),
+        .third = ui.Text3->text(),
+        .fourth = ui.Text4->text() };
+    const auto outcome = DoseCalculator::compute(in, QLocale());
+    writeTexts(outcome.outputs);
+    showMessage(outcome.message);
+}
+
+void Doza::writeTexts(const DoseCalculator::Outputs &out)
+{
+    write(ui.Text1, out.first);
+    write(ui.Text2, out.second);
+    write(ui.Text3, out.third);
+    write(ui.Text4, out.fourth);
+    write(ui.Label2, out.firstCaption);
+    write(ui.Label3, out.secondCaption);
+    write(ui.Label4, out.thirdCaption);
+    write(ui.Label5, out.fourthCaption);
+    write(ui.Label1, out.hint);
+    write(ui.Label6, out.resultCaption);
+    write(ui.Label7, out.result);
+    write(ui.Label8, out.dailyVolumeCaption);
+    write(ui.Label9, out.dailyVolume);
 }

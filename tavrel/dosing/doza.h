@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dosing/dose_calculator.h"
 #include "shell/calculator_window.h"
 #include "ui_doza.h"
 
@@ -19,6 +20,7 @@ private:
     void Combo1Click();
     void Command1Click();
     std::array<QLineEdit *, 4> inputs() const;
+    void writeTexts(const DoseCalculator::Outputs &out);
 
     Ui::doza ui;
 };

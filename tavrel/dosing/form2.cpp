@@ -1,11 +1,26 @@
 #include "dosing/form2.h"
 
+#include "dosing/dopamine_calculator.h"
 #include "dosing/form4.h"
 #include "shell/single_window.h"
 
 #include <QLocale>
 
-using DopamineCalculator::Column;
+#include <initializer_list>
+
+namespace
+{
+
+// "сбросить" of a column: its text boxes, then its results, are emptied.
+void emptyColumn(std::initializer_list<QLineEdit *> textBoxes, std::initializer_list<QLabel *> results)
+{
+    for (QLineEdit *box : textBoxes)
+        box->clear();
+    for (QLabel *result : results)
+        result->clear();
+}
+
+} // namespace
 
 Form2::Form2(QWidget *parent)
     : CalculatorWindow(parent)
@@ -13,34 +28,60 @@ Form2::Form2(QWidget *parent)
     ui.setupUi(this);
     setCancelButton(ui.Command8);
 
-    const struct {
-        QPushButton *compute;
-        QPushButton *reset;
-        Column column;
-    } columns[] = { { ui.Command1, ui.Command3, Column::InfusionRate },
-        { ui.Command2, ui.Command4, Column::ReceivedDose }, { ui.Command5, ui.Command6, Column::Concentration } };
-    for (const auto &[compute, reset, column] : columns) {
-        connect(compute, &QPushButton::clicked, this, [this, column = column] { computeColumn(column); });
-        connect(reset, &QPushButton::clicked, this, [this, column = column] { resetColumn(column); });
-    }
+    connect(ui.Command1, &QPushButton::clicked, this, &Form2::computeRate);
+    connect(ui.Command2, &QPushButton::clicked, this, &Form2::computeDose);
+    connect(ui.Command5, &QPushButton::clicked, this, &Form2::computeConcentration);
+    connect(ui.Command3, &QPushButton::clicked, this, [this] {
+        emptyColumn({ ui.Text1, ui.Text2, ui.Text3, ui.Text4 }, { ui.Label8, ui.Label9, ui.Label10 });
+    });
+    connect(ui.Command4, &QPushButton::clicked, this, [this] {
+        emptyColumn({ ui.Text5, ui.Text6, ui.Text7, ui.Text8 }, { ui.Label16 });
+    });
+    connect(ui.Command6, &QPushButton::clicked, this, [this] { emptyColumn({ ui.Text9, ui.Text10 }, { ui.Label20 }); });
     connect(ui.Combo1, &QComboBox::activated, this, &Form2::Combo1Click);
     connect(ui.Command7, &QPushButton::clicked, this, &Form2::Command7Click);
     connect(ui.Command8, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void Form2::computeColumn(Column column)
+void Form2::computeRate()
 {
-    apply(DopamineCalculator::compute(column, texts(DopamineCalculator::inputFields(column)), QLocale()));
+    const auto outcome = DopamineCalculator::infusionRate({ .dose = ui.Text1->text(),
+                                                              .milligrams = ui.Text2->text(),
+                                                              .millilitres = ui.Text3->text(),
+                                                              .mass = ui.Text4->text() },
+        QLocale());
+    write(ui.Label8, outcome.outputs.rate);
+    write(ui.Label9, outcome.outputs.dropsPerMinute);
+    write(ui.Label10, outcome.outputs.dailyVolume);
+    showMessage(outcome.message);
 }
 
-void Form2::resetColumn(Column column)
+void Form2::computeDose()
 {
-    apply(DopamineCalculator::reset(column));
+    const auto outcome = DopamineCalculator::receivedDose({ .rate = ui.Text5->text(),
+                                                              .milligrams = ui.Text6->text(),
+                                                              .millilitres = ui.Text7->text(),
+                                                              .mass = ui.Text8->text() },
+        QLocale());
+    write(ui.Label16, outcome.outputs.dose);
+    showMessage(outcome.message);
+}
+
+void Form2::computeConcentration()
+{
+    const auto outcome = DopamineCalculator::concentration(
+        { .mode = ui.Combo1->currentText(), .first = ui.Text9->text(), .second = ui.Text10->text() }, QLocale());
+    write(ui.Label20, outcome.outputs.result);
+    showMessage(outcome.message);
 }
 
 void Form2::Combo1Click()
 {
-    apply(DopamineCalculator::concentrationCaptions(ui.Combo1->currentText()));
+    if (const auto captions = DopamineCalculator::concentrationCaptions(ui.Combo1->currentText())) {
+        ui.Label17->setText(captions->first);
+        ui.Label18->setText(captions->second);
+        ui.Label19->setText(captions->result);
+    }
 }
 
 void Form2::Command7Click()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "dosing/dopamine_calculator.h"
 #include "shell/calculator_window.h"
 #include "ui_form2.h"
 
@@ -13,8 +12,9 @@ public:
     explicit Form2(QWidget *parent = nullptr);
 
 private:
-    void computeColumn(DopamineCalculator::Column column);
-    void resetColumn(DopamineCalculator::Column column);
+    void computeRate();
+    void computeDose();
+    void computeConcentration();
     void Combo1Click();
     void Command7Click();
 

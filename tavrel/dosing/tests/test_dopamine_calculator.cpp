@@ -4,26 +4,50 @@
 #include <QLocale>
 #include <QTest>
 
-using DopamineCalculator::Column;
-
-Q_DECLARE_METATYPE(DopamineCalculator::Column)
-
 namespace
 {
+
+// The window's three columns, each computed by its own function.
+enum class Column { InfusionRate, ReceivedDose, Concentration };
 
 const QString milligramsMode = QStringLiteral("Расчет к-ва мг.");
 const QString millilitresMode = QStringLiteral("Расчет к-ва мл.");
 const QString percentMode = QStringLiteral("Расчет концентрации (%)");
 
-FormTexts textsOf(const QStringList &fields, const QStringList &values)
+const QLocale russian(QLocale::Russian, QLocale::Russia);
+
+// The column's outputs as written, and its message, from its inputs top to bottom (the
+// concentration column: its two text boxes, then its mode).
+std::pair<QStringList, QString> computeColumn(Column column, const QStringList &in)
 {
-    FormTexts texts;
-    for (int i = 0; i < fields.size(); ++i)
-        texts.insert(fields.at(i), values.value(i));
-    return texts;
+    using namespace DopamineCalculator;
+    switch (column) {
+    case Column::InfusionRate: {
+        const auto outcome = infusionRate(
+            { .dose = in.value(0), .milligrams = in.value(1), .millilitres = in.value(2), .mass = in.value(3) },
+            russian);
+        return { writtenTexts(outcome.outputs,
+                     { { "rate", &RateOutputs::rate }, { "dropsPerMinute", &RateOutputs::dropsPerMinute },
+                         { "dailyVolume", &RateOutputs::dailyVolume } }),
+            shownMessage(outcome.message) };
+    }
+    case Column::ReceivedDose: {
+        const auto outcome = receivedDose(
+            { .rate = in.value(0), .milligrams = in.value(1), .millilitres = in.value(2), .mass = in.value(3) },
+            russian);
+        return { writtenTexts(outcome.outputs, { { "dose", &DoseOutputs::dose } }), shownMessage(outcome.message) };
+    }
+    case Column::Concentration:
+        break;
+    }
+    const auto outcome = concentration({ .mode = in.value(2), .first = in.value(0), .second = in.value(1) }, russian);
+    return { writtenTexts(outcome.outputs, { { "result", &ConcentrationOutputs::result } }),
+        shownMessage(outcome.message) };
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Column)
 
 class TestDopamineCalculator : public QObject
 {
@@ -32,8 +56,6 @@ class TestDopamineCalculator : public QObject
 private slots:
     void compute_data();
     void compute();
-    void reset_data();
-    void reset();
     void concentrationCaptions_data();
     void concentrationCaptions();
 };
@@ -41,27 +63,27 @@ private slots:
 void TestDopamineCalculator::compute_data()
 {
     QTest::addColumn<Column>("column");
-    // In the order of inputFields(column): the text boxes, then the mode list.
+    // The text boxes top to bottom, then the mode list.
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QStringList>("written");
     QTest::addColumn<QString>("message");
 
-    const QStringList rateEmptied { "Label8=", "Label9=", "Label10=" };
+    const QStringList rateEmptied { "rate=", "dropsPerMinute=", "dailyVolume=" };
 
     // Rate: D mcg/kg/min, Q mg, S ml, W kg.
     QTest::newRow("rate for 5 mcg/kg/min, 200 mg in 50 ml, 80 kg")
         << Column::InfusionRate << QStringList { "5", "200", "50", "80" }
-        << QStringList { "Label8=6", "Label9=2", "Label10=144" } << QString();
+        << QStringList { "rate=6", "dropsPerMinute=2", "dailyVolume=144" } << QString();
     QTest::newRow("rate with fractions: the daily volume comes from the single rate")
         << Column::InfusionRate << QStringList { "3", "200", "50", "70" }
-        << QStringList { "Label8=3,15", "Label9=1,05", "Label10=75,60001" } << QString();
+        << QStringList { "rate=3,15", "dropsPerMinute=1,05", "dailyVolume=75,60001" } << QString();
     QTest::newRow("rate: an empty dose does nothing")
         << Column::InfusionRate << QStringList { "", "200", "50", "80" } << QStringList {} << QString();
     QTest::newRow("rate: an empty mass does nothing")
         << Column::InfusionRate << QStringList { "5", "200", "50", "" } << QStringList {} << QString();
     QTest::newRow("rate: blanks are not empty and read as 0")
         << Column::InfusionRate << QStringList { " ", "200", "50", "80" }
-        << QStringList { "Label8=0", "Label9=0", "Label10=0" } << QString();
+        << QStringList { "rate=0", "dropsPerMinute=0", "dailyVolume=0" } << QString();
     QTest::newRow("rate: 0 mg cannot be divided by")
         << Column::InfusionRate << QStringList { "5", "0", "50", "80" } << rateEmptied << cannotCompute;
     QTest::newRow("rate: unreadable milligrams read as 0")
@@ -71,34 +93,34 @@ void TestDopamineCalculator::compute_data()
 
     // Dose: R ml/h, Q mg, S ml, W kg.
     QTest::newRow("dose at 6 ml/h, 200 mg in 50 ml, 80 kg")
-        << Column::ReceivedDose << QStringList { "6", "200", "50", "80" } << QStringList { "Label16=5" } << QString();
+        << Column::ReceivedDose << QStringList { "6", "200", "50", "80" } << QStringList { "dose=5" } << QString();
     QTest::newRow("dose with a fraction") << Column::ReceivedDose << QStringList { "7", "200", "50", "80" }
-                                          << QStringList { "Label16=5,833333" } << QString();
+                                          << QStringList { "dose=5,833333" } << QString();
     QTest::newRow("dose: an empty rate does nothing")
         << Column::ReceivedDose << QStringList { "", "200", "50", "80" } << QStringList {} << QString();
     QTest::newRow("dose: an empty volume does nothing")
         << Column::ReceivedDose << QStringList { "6", "200", "", "80" } << QStringList {} << QString();
     QTest::newRow("dose: 0 kg cannot be divided by")
-        << Column::ReceivedDose << QStringList { "6", "200", "50", "0" } << QStringList { "Label16=" } << cannotCompute;
+        << Column::ReceivedDose << QStringList { "6", "200", "50", "0" } << QStringList { "dose=" } << cannotCompute;
     QTest::newRow("dose: 0 ml cannot be divided by")
-        << Column::ReceivedDose << QStringList { "6", "200", " ", "80" } << QStringList { "Label16=" } << cannotCompute;
+        << Column::ReceivedDose << QStringList { "6", "200", " ", "80" } << QStringList { "dose=" } << cannotCompute;
 
     // Concentration: x, y, mode.
     QTest::newRow("milligrams in 50 ml at 4 %") << Column::Concentration << QStringList { "50", "4", milligramsMode }
-                                                << QStringList { "Label20=2000" } << QString();
+                                                << QStringList { "result=2000" } << QString();
     QTest::newRow("millilitres for 200 mg at 4 %")
-        << Column::Concentration << QStringList { "200", "4", millilitresMode } << QStringList { "Label20=5" }
+        << Column::Concentration << QStringList { "200", "4", millilitresMode } << QStringList { "result=5" }
         << QString();
     QTest::newRow("per cent of 200 mg in 50 ml") << Column::Concentration << QStringList { "200", "50", percentMode }
-                                                 << QStringList { "Label20=0,4" } << QString();
+                                                 << QStringList { "result=0,4" } << QString();
     QTest::newRow("milligrams with no per cent is 0")
-        << Column::Concentration << QStringList { "50", "0", milligramsMode } << QStringList { "Label20=0" }
+        << Column::Concentration << QStringList { "50", "0", milligramsMode } << QStringList { "result=0" }
         << QString();
     QTest::newRow("millilitres at 0 % cannot be divided by")
-        << Column::Concentration << QStringList { "200", "0", millilitresMode } << QStringList { "Label20=" }
+        << Column::Concentration << QStringList { "200", "0", millilitresMode } << QStringList { "result=" }
         << cannotCompute;
     QTest::newRow("per cent in 0 ml cannot be divided by")
-        << Column::Concentration << QStringList { "200", "abc", percentMode } << QStringList { "Label20=" }
+        << Column::Concentration << QStringList { "200", "abc", percentMode } << QStringList { "result=" }
         << cannotCompute;
     QTest::newRow("concentration: an empty field does nothing")
         << Column::Concentration << QStringList { "200", "", percentMode } << QStringList {} << QString();
@@ -115,32 +137,9 @@ void TestDopamineCalculator::compute()
     QFETCH(QStringList, written);
     QFETCH(QString, message);
 
-    const FormTexts texts = textsOf(DopamineCalculator::inputFields(column), inputs);
-    const FormUpdate update = DopamineCalculator::compute(column, texts, QLocale(QLocale::Russian, QLocale::Russia));
-    QCOMPARE(writtenTexts(update), written);
-    QCOMPARE(shownMessage(update), message);
-}
-
-void TestDopamineCalculator::reset_data()
-{
-    QTest::addColumn<Column>("column");
-    QTest::addColumn<QStringList>("written");
-
-    QTest::newRow("rate column") << Column::InfusionRate
-                                 << QStringList {
-                                        "Text1=", "Text2=", "Text3=", "Text4=", "Label8=", "Label9=", "Label10="
-                                    };
-    QTest::newRow("dose column") << Column::ReceivedDose
-                                 << QStringList { "Text5=", "Text6=", "Text7=", "Text8=", "Label16=" };
-    // The mode and its captions stay.
-    QTest::newRow("concentration column") << Column::Concentration << QStringList { "Text9=", "Text10=", "Label20=" };
-}
-
-void TestDopamineCalculator::reset()
-{
-    QFETCH(Column, column);
-    QFETCH(QStringList, written);
-    QCOMPARE(writtenTexts(DopamineCalculator::reset(column)), written);
+    const auto [texts, shown] = computeColumn(column, inputs);
+    QCOMPARE(texts, written);
+    QCOMPARE(shown, message);
 }
 
 void TestDopamineCalculator::concentrationCaptions_data()
@@ -149,11 +148,11 @@ void TestDopamineCalculator::concentrationCaptions_data()
     QTest::addColumn<QStringList>("written");
 
     QTest::newRow("milligrams") << milligramsMode
-                                << QStringList { "Label17=милилитры", "Label18=проценты", "Label19=милиграммы" };
+                                << QStringList { "first=милилитры", "second=проценты", "result=милиграммы" };
     QTest::newRow("millilitres") << millilitresMode
-                                 << QStringList { "Label17=милиграммы", "Label18=проценты", "Label19=милилитры" };
+                                 << QStringList { "first=милиграммы", "second=проценты", "result=милилитры" };
     QTest::newRow("per cent") << percentMode
-                              << QStringList { "Label17=милиграммы", "Label18=милилитры", "Label19=концентрация (%)" };
+                              << QStringList { "first=милиграммы", "second=милилитры", "result=концентрация (%)" };
     QTest::newRow("a typed text that is no mode") << QStringLiteral("расчет к-ва мг.") << QStringList {};
 }
 
@@ -161,7 +160,12 @@ void TestDopamineCalculator::concentrationCaptions()
 {
     QFETCH(QString, mode);
     QFETCH(QStringList, written);
-    QCOMPARE(writtenTexts(DopamineCalculator::concentrationCaptions(mode)), written);
+    QStringList texts;
+    if (const auto captions = DopamineCalculator::concentrationCaptions(mode)) {
+        texts = QStringList { QStringLiteral("first=") + captions->first, QStringLiteral("second=") + captions->second,
+            QStringLiteral("result=") + captions->result };
+    }
+    QCOMPARE(texts, written);
 }
 
 QTEST_GUILESS_MAIN(TestDopamineCalculator)

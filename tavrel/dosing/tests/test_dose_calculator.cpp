@@ -14,13 +14,26 @@ const QString rateFromPerMin = QStringLiteral("мл\\час из мкгр\\ми�
 const QString solution = QStringLiteral("мг,мл,%");
 const QString drops = QStringLiteral("капли\\мин");
 
-QStringList doseResult(const QString &caption, const QString &value, const QString &daily)
+using DoseCalculator::Outputs;
+
+QStringList doseTexts(const Outputs &out)
 {
-    return { QStringLiteral("Label6=") + caption, QStringLiteral("Label7=") + value,
-        QStringLiteral("Label8=Объем введ.р-ра(мл\\сут)"), QStringLiteral("Label9=") + daily };
+    return writtenTexts(out,
+        { { "first", &Outputs::first }, { "second", &Outputs::second }, { "third", &Outputs::third },
+            { "fourth", &Outputs::fourth }, { "firstCaption", &Outputs::firstCaption },
+            { "secondCaption", &Outputs::secondCaption }, { "thirdCaption", &Outputs::thirdCaption },
+            { "fourthCaption", &Outputs::fourthCaption }, { "hint", &Outputs::hint },
+            { "resultCaption", &Outputs::resultCaption }, { "result", &Outputs::result },
+            { "dailyVolumeCaption", &Outputs::dailyVolumeCaption }, { "dailyVolume", &Outputs::dailyVolume } });
 }
 
-const QStringList resultsEmptied { QStringLiteral("Label7="), QStringLiteral("Label9=") };
+QStringList doseResult(const QString &caption, const QString &value, const QString &daily)
+{
+    return { QStringLiteral("resultCaption=") + caption, QStringLiteral("result=") + value,
+        QStringLiteral("dailyVolumeCaption=Объем введ.р-ра(мл\\сут)"), QStringLiteral("dailyVolume=") + daily };
+}
+
+const QStringList resultsEmptied { QStringLiteral("result="), QStringLiteral("dailyVolume=") };
 
 } // namespace
 
@@ -82,13 +95,13 @@ void TestDoseCalculator::compute_data()
         << perMin << QStringList { "200", "50", "12", "1e999" } << doseResult(perMinCaption, "800", "288") << QString();
 
     QTest::newRow("solution: per cent of 500 mg in 50 ml")
-        << solution << QStringList { "500", "50", "", "" } << QStringList { "Text3=1" } << QString();
+        << solution << QStringList { "500", "50", "", "" } << QStringList { "third=1" } << QString();
     QTest::newRow("solution: milligrams in 50 ml at 4 %")
-        << solution << QStringList { "", "50", "4", "" } << QStringList { "Text1=2000" } << QString();
+        << solution << QStringList { "", "50", "4", "" } << QStringList { "first=2000" } << QString();
     QTest::newRow("solution: millilitres for 200 mg at 4 %")
-        << solution << QStringList { "200", "0", "4", "" } << QStringList { "Text2=5" } << QString();
+        << solution << QStringList { "200", "0", "4", "" } << QStringList { "second=5" } << QString();
     QTest::newRow("solution: per cent with a fraction")
-        << solution << QStringList { "1", "3", "", "" } << QStringList { "Text3=0,03333334" } << QString();
+        << solution << QStringList { "1", "3", "", "" } << QStringList { "third=0,03333334" } << QString();
     QTest::newRow("solution: all three filled changes nothing")
         << solution << QStringList { "500", "50", "1", "" } << QStringList {} << QString();
     QTest::newRow("solution: milligrams alone")
@@ -99,11 +112,11 @@ void TestDoseCalculator::compute_data()
         << solution << QStringList { "", "", "", "" } << QStringList {} << fillTwoFields;
 
     QTest::newRow("drops: per minute at 20 drops/ml and 60 ml/h")
-        << drops << QStringList { "20", "60", "", "" } << QStringList { "Text3=20" } << QString();
+        << drops << QStringList { "20", "60", "", "" } << QStringList { "third=20" } << QString();
     QTest::newRow("drops: per ml from 120 ml/h and 40 drops/min")
-        << drops << QStringList { "", "120", "40", "" } << QStringList { "Text1=20" } << QString();
+        << drops << QStringList { "", "120", "40", "" } << QStringList { "first=20" } << QString();
     QTest::newRow("drops: ml per hour from 20 drops/ml and 40 drops/min")
-        << drops << QStringList { "20", "", "40", "" } << QStringList { "Text2=120" } << QString();
+        << drops << QStringList { "20", "", "40", "" } << QStringList { "second=120" } << QString();
     QTest::newRow("drops: all three filled changes nothing")
         << drops << QStringList { "20", "60", "20", "" } << QStringList {} << QString();
     QTest::newRow("drops: the starting 20 drops/ml alone")
@@ -126,7 +139,7 @@ void TestDoseCalculator::compute_data()
     QTest::newRow("input beyond double range")
         << rateFromPerKg << QStringList { "200", "1e999", "80", "5" } << resultsEmptied << cannotCompute;
     QTest::newRow("solution: milligrams beyond single range empties only that field")
-        << solution << QStringList { "", "3e38", "3e38", "" } << QStringList { "Text1=" } << cannotCompute;
+        << solution << QStringList { "", "3e38", "3e38", "" } << QStringList { "first=" } << cannotCompute;
 }
 
 void TestDoseCalculator::compute()
@@ -136,12 +149,14 @@ void TestDoseCalculator::compute()
     QFETCH(QStringList, written);
     QFETCH(QString, message);
 
-    FormTexts texts { { QStringLiteral("Combo1"), mode } };
-    for (int i = 0; i < inputs.size(); ++i)
-        texts.insert(QStringLiteral("Text%1").arg(i + 1), inputs.at(i));
-    const FormUpdate update = DoseCalculator::compute(texts, QLocale(QLocale::Russian, QLocale::Russia));
-    QCOMPARE(writtenTexts(update), written);
-    QCOMPARE(shownMessage(update), message);
+    const DoseCalculator::Inputs in { .mode = mode,
+        .first = inputs.value(0),
+        .second = inputs.value(1),
+        .third = inputs.value(2),
+        .fourth = inputs.value(3) };
+    const auto outcome = DoseCalculator::compute(in, QLocale(QLocale::Russian, QLocale::Russia));
+    QCOMPARE(doseTexts(outcome.outputs), written);
+    QCOMPARE(shownMessage(outcome.message), message);
 }
 
 void TestDoseCalculator::setUpClearsAndCaptions()
@@ -149,18 +164,19 @@ void TestDoseCalculator::setUpClearsAndCaptions()
     const auto drips = DoseCalculator::layoutFor(drops);
     QVERIFY(drips);
     QVERIFY(!drips->fourthInputShown);
-    const QStringList expected { "Text1=20", "Text2=", "Text3=", "Text4=", "Label2=Сколько капель в 1мл?",
-        "Label3=мл\\час", "Label4=кап\\мин", "Label5=", "Label1=заполните два любых поля",
-        "Label6=", "Label7=", "Label8=", "Label9=" };
-    QCOMPARE(writtenTexts(DoseCalculator::setUp(*drips)), expected);
+    const QStringList expected { "first=20", "second=", "third=", "fourth=", "firstCaption=Сколько капель в 1мл?",
+        "secondCaption=мл\\час", "thirdCaption=кап\\мин", "fourthCaption=", "hint=заполните два любых поля",
+        "resultCaption=", "result=", "dailyVolumeCaption=", "dailyVolume=" };
+    QCOMPARE(doseTexts(DoseCalculator::setUp(*drips)), expected);
 
     const auto perKg = DoseCalculator::layoutFor(perKgPerMin);
     QVERIFY(perKg);
     QVERIFY(perKg->fourthInputShown);
-    const FormUpdate update = DoseCalculator::setUp(*perKg);
-    QCOMPARE(update.textOf("Text1"), QString());
-    QCOMPARE(update.textOf("Label1"), QString());
-    QCOMPARE(update.textOf("Label5"), QStringLiteral("скорость введения(мл\\час)"));
+    const Outputs out = DoseCalculator::setUp(*perKg);
+    const QString none = QStringLiteral("<none>");
+    QCOMPARE(out.first.value_or(none), QString());
+    QCOMPARE(out.hint.value_or(none), QString());
+    QCOMPARE(out.fourthCaption.value_or(none), QStringLiteral("скорость введения(мл\\час)"));
 }
 
 void TestDoseCalculator::setUpOnlyForAnExactModeText()

@@ -66,6 +66,8 @@ private slots:
     void dozaShowsTheInputsOfThePickedMode();
     void dozaComputesByTheTypedListText();
     void referenceOutlivesTheCalculator();
+    void form2ResetEmptiesItsColumn_data();
+    void form2ResetEmptiesItsColumn();
 };
 
 void TestDosingWindows::cleanup()
@@ -156,6 +158,49 @@ void TestDosingWindows::referenceOutlivesTheCalculator()
     closeAndForget(calculator);
     QVERIFY(openWindow("Form4"));
     QVERIFY(openWindow("Form7"));
+}
+
+void TestDosingWindows::form2ResetEmptiesItsColumn_data()
+{
+    QTest::addColumn<QString>("reset");
+    QTest::addColumn<QStringList>("emptied");
+
+    QTest::newRow("rate column") << "Command3"
+                                 << QStringList { "Text1", "Text2", "Text3", "Text4", "Label8", "Label9", "Label10" };
+    QTest::newRow("dose column") << "Command4" << QStringList { "Text5", "Text6", "Text7", "Text8", "Label16" };
+    // The mode and its captions stay.
+    QTest::newRow("concentration column") << "Command6" << QStringList { "Text9", "Text10", "Label20" };
+}
+
+void TestDosingWindows::form2ResetEmptiesItsColumn()
+{
+    QFETCH(QString, reset);
+    QFETCH(QStringList, emptied);
+
+    Form2 *calculator = openSingleWindow<Form2>();
+    // Every column filled in and computed.
+    for (int i = 1; i <= 10; ++i)
+        child<QLineEdit>(calculator, qPrintable(QStringLiteral("Text%1").arg(i)))->setText(QStringLiteral("5"));
+    auto *mode = child<QComboBox>(calculator, "Combo1");
+    pick(mode, QStringLiteral("Расчет к-ва мл."));
+    for (const char *compute : { "Command1", "Command2", "Command5" })
+        child<QPushButton>(calculator, compute)->click();
+
+    child<QPushButton>(calculator, qPrintable(reset))->click();
+
+    const auto textOf = [&](const QString &name) {
+        auto *control = calculator->findChild<QWidget *>(name);
+        if (auto *box = qobject_cast<QLineEdit *>(control))
+            return box->text();
+        return child<QLabel>(calculator, qPrintable(name))->text();
+    };
+    const QStringList filled { "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9",
+        "Text10", "Label8", "Label9", "Label10", "Label16", "Label20" };
+    for (const QString &name : filled) {
+        QVERIFY2(textOf(name).isEmpty() == emptied.contains(name), qPrintable(name));
+    }
+    QCOMPARE(mode->currentText(), QStringLiteral("Расчет к-ва мл."));
+    QCOMPARE(child<QLabel>(calculator, "Label19")->text(), QStringLiteral("милилитры"));
 }
 
 QTEST_MAIN(TestDosingWindows)

@@ -1,26 +1,36 @@
 #pragma once
 
-#include "shell/form_update.h"
+#include "shell/outcome.h"
 
 #include <QStringList>
 
-// A FormUpdate as table-friendly texts: "Control=text" in writing order, and the message
-// as "title | text" (empty when there is none), so a failed comparison shows both sides.
+#include <initializer_list>
+#include <optional>
+#include <utility>
 
-inline QStringList writtenTexts(const FormUpdate &update)
+// Named outputs as table-friendly texts: "field=text" for each output written, in the
+// order the window writes them, and the message as "title | text" (empty when there is
+// none), so a failed comparison shows both sides.
+
+template <class Outputs> using OutputField = std::pair<const char *, std::optional<QString> Outputs::*>;
+
+template <class Outputs>
+QStringList writtenTexts(const Outputs &outputs, std::initializer_list<OutputField<Outputs>> inWritingOrder)
 {
     QStringList texts;
-    for (const auto &[control, text] : update.texts)
-        texts.append(control + u'=' + text);
+    for (const auto &[name, field] : inWritingOrder) {
+        if (const std::optional<QString> &text = outputs.*field)
+            texts.append(QString::fromLatin1(name) + u'=' + *text);
+    }
     return texts;
 }
 
-inline QString shownMessage(const FormUpdate &update)
+inline QString shownMessage(const std::optional<Message> &message)
 {
-    if (!update.message)
+    if (!message)
         return QString();
-    const QString icon = update.message->icon == MessageIcon::Warning ? QStringLiteral(" (warning)") : QString();
-    return update.message->title + QStringLiteral(" | ") + update.message->text + icon;
+    const QString icon = message->icon == MessageIcon::Warning ? QStringLiteral(" (warning)") : QString();
+    return message->title + QStringLiteral(" | ") + message->text + icon;
 }
 
 inline const QString fillAllFields = QStringLiteral("Не все параметры заданы | Заполните все поля! (warning)");
