@@ -1,6 +1,5 @@
 #include "scores/apach.h"
 
-#include "scores/apache_ii.h"
 #include "scores/gsc.h"
 #include "shell/messages.h"
 #include "shell/single_window.h"
@@ -23,7 +22,7 @@ Apach::Apach(QWidget *parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command6);
-    fillLists(ApacheII::lists());
+    fillLists(ApacheII::lists(), [this](ApacheII::List list) { return listOf(list); });
 
     connect(ui.Command1, &QPushButton::clicked, this, &Apach::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &Apach::Command2Click);
@@ -58,7 +57,8 @@ void Apach::Command2Click()
         = AskText(this, QStringLiteral("Введите PaO2 (mm.Hg)"), QStringLiteral("По-прежнему нужна информация"));
     const QString paco2
         = AskText(this, QStringLiteral("Введите PaCO2 (mm.Hg)"), QStringLiteral("Все еще нужна информация"));
-    showFilledIn(ApacheII::alveolarArterialDifference(fio2, pao2, paco2, QLocale()), ui.Label8, ui.aao2);
+    const auto outcome = ApacheII::alveolarArterialDifference(fio2, pao2, paco2, QLocale());
+    showFilledIn(ui.Label8, outcome.outputs.difference, outcome.message, ui.aao2);
 }
 
 void Apach::Command3Click()
@@ -69,12 +69,24 @@ void Apach::Command3Click()
 
 void Apach::Command4Click()
 {
-    apply(ApacheII::compute(texts(ApacheII::inputFields()), QLocale()));
+    ApacheII::Inputs in;
+    for (const auto &content : ApacheII::lists())
+        in[content.list] = listOf(content.list)->currentText();
+    const auto outcome = ApacheII::compute(in, QLocale());
+    write(ui.Label19, outcome.outputs.scoreCaption);
+    write(ui.Label20, outcome.outputs.score);
+    write(ui.Label21, outcome.outputs.probabilityCaption);
+    write(ui.Label22, outcome.outputs.probability);
+    write(ui.Label23, outcome.outputs.percent);
+    showMessage(outcome.message);
 }
 
 void Apach::Command5Click()
 {
-    apply(ApacheII::reset());
+    showStartingTexts(ApacheII::lists(), [this](ApacheII::List list) { return listOf(list); });
+    // No probability may stay on screen under emptied headings.
+    for (QLabel *result : { ui.Label19, ui.Label20, ui.Label21, ui.Label22, ui.Label23 })
+        result->clear();
     showOxygenationRows(true, true);
     ui.temp->setFocus(Qt::OtherFocusReason);
 }
@@ -93,6 +105,14 @@ void Apach::takeComaScore(const QString &score)
         return;
     focusOn(ui.gsc);
     ui.gsc->setEditText(score);
+}
+
+QComboBox *Apach::listOf(ApacheII::List list) const
+{
+    // In the order of ApacheII::List.
+    const std::array<QComboBox *, ApacheII::listCount> lists { ui.temp, ui.srad, ui.ps, ui.br, ui.fiif, ui.po, ui.aao2,
+        ui.ph, ui.na, ui.kal, ui.anur, ui.creat, ui.ht, ui.wbc, ui.gsc, ui.age, ui.dis };
+    return lists[std::size_t(list)];
 }
 
 void Apach::showOxygenationRows(bool pao2, bool alveolarArterial)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scores/apache_ii.h"
 #include "scores/score_window.h"
 #include "ui_apach.h"
 
@@ -21,6 +22,7 @@ private:
     void fiifLostFocus();
     void takeComaScore(const QString &score);
     void showOxygenationRows(bool pao2, bool alveolarArterial);
+    QComboBox *listOf(ApacheII::List list) const;
 
     Ui::apach ui;
     QMetaObject::Connection m_focusWatch;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "scores/score_table.h"
-#include "shell/form_update.h"
+#include "shell/outcome.h"
 
-#include <QStringList>
+#include <array>
 
 class QLocale;
 
@@ -12,25 +12,58 @@ class QLocale;
 namespace ApacheII
 {
 
-// Every list of the window, top to bottom, with its items and starting text.
-const QList<ListContent> &lists();
+// The lists, top to bottom.
+enum class List {
+    Temperature,
+    MeanArterialPressure,
+    HeartRate,
+    RespiratoryRate,
+    Fio2, // which of the two oxygenation rows scores
+    PaO2,
+    AlveolarArterialDifference,
+    Ph,
+    Sodium,
+    Potassium,
+    Oliguria, // doubles the creatinine points
+    Creatinine,
+    Hematocrit,
+    WhiteCells,
+    ComaScale, // a number: 15 minus it are the points
+    Age,
+    ChronicDisease,
+};
+inline constexpr std::size_t listCount = 17;
 
-// The list names the computation reads, and the result labels it writes.
-const QStringList &inputFields();
-const QStringList &outputFields();
+// Every list with its items and starting text.
+const QList<ListContent<List>> &lists();
 
-// "с&читать": the score and the probability from the lists' current texts.
-FormUpdate compute(const FormTexts &inputs, const QLocale &locale);
+// The lists' current texts, by List.
+struct Inputs {
+    std::array<QString, listCount> texts;
 
-// "&заново": the starting texts of the lists again, and every result label emptied.
-FormUpdate reset();
+    QString &operator[](List list) { return texts[std::size_t(list)]; }
+    const QString &operator[](List list) const { return texts[std::size_t(list)]; }
+};
+
+// The score and the probability with their captions, in the order the window writes them.
+struct Outputs {
+    QString scoreCaption, score, probabilityCaption, probability, percent;
+};
+
+// "с&читать": the score and the probability from the lists' current texts. A value that
+// cannot be shown empties every output.
+Outcome<Outputs> compute(const Inputs &inputs, const QLocale &locale);
 
 // The FiO2 list reading "<0.5" makes PaO2 the oxygenation row; any other text, (A-a)O2.
 bool scoresPaO2(const QString &fio2Text);
 
-// "(A-a)": FiO2 × 713 − PaO2 − PaCO2 into Label8, from the three answers; an answer that
-// reads as 0 stands for FiO2 0.21, PaO2 95, PaCO2 40.
-FormUpdate alveolarArterialDifference(
+struct AlveolarArterial {
+    std::optional<QString> difference;
+};
+
+// "(A-a)": FiO2 × 713 − PaO2 − PaCO2 from the three answers; an answer that reads as 0
+// stands for FiO2 0.21, PaO2 95, PaCO2 40.
+Outcome<AlveolarArterial> alveolarArterialDifference(
     const QString &fio2Answer, const QString &pao2Answer, const QString &paco2Answer, const QLocale &locale);
 
 } // namespace ApacheII

@@ -1,80 +1,71 @@
 #include "scores/glasgow_scale.h"
 
-#include "scores/score_table.h"
 #include "shell/guarded_calc.h"
 #include "shell/numeric_rules.h"
+
+#include <array>
 
 namespace GlasgowScale
 {
 namespace
 {
 
+struct Group {
+    QString Scores::*score;
+    std::optional<QString> Outputs::*output;
+};
+
+constexpr Group eyes { &Scores::eyes, &Outputs::eyes };
+constexpr Group motor { &Scores::motor, &Outputs::motor };
+constexpr Group speech { &Scores::speech, &Outputs::speech };
+
 struct Choice {
-    QString option;
-    QString scoreLabel; // the group's hidden score label
+    Group group;
     int points;
 };
 
-const QString eyes = QStringLiteral("Label3");
-const QString motor = QStringLiteral("Label4");
-const QString speech = QStringLiteral("Label5");
-const QString total = QStringLiteral("Label2");
-
-const QList<Choice> &choices()
-{
-    static const QList<Choice> table {
-        { QStringLiteral("Option1"), eyes, 4 },
-        { QStringLiteral("Option2"), eyes, 3 },
-        { QStringLiteral("Option3"), eyes, 2 },
-        { QStringLiteral("Option4"), eyes, 1 },
-        { QStringLiteral("Option5"), motor, 6 },
-        { QStringLiteral("Option6"), motor, 5 },
-        { QStringLiteral("Option7"), motor, 4 },
-        { QStringLiteral("Option8"), motor, 3 },
-        { QStringLiteral("Option9"), motor, 2 },
-        { QStringLiteral("Option10"), motor, 1 },
-        { QStringLiteral("Option11"), speech, 5 },
-        { QStringLiteral("Option12"), speech, 4 },
-        { QStringLiteral("Option13"), speech, 3 },
-        { QStringLiteral("Option14"), speech, 2 },
-        { QStringLiteral("Option15"), speech, 1 },
-    };
-    return table;
-}
+constexpr std::array<Choice, choiceCount> choices { {
+    { eyes, 4 },
+    { eyes, 3 },
+    { eyes, 2 },
+    { eyes, 1 },
+    { motor, 6 },
+    { motor, 5 },
+    { motor, 4 },
+    { motor, 3 },
+    { motor, 2 },
+    { motor, 1 },
+    { speech, 5 },
+    { speech, 4 },
+    { speech, 3 },
+    { speech, 2 },
+    { speech, 1 },
+} };
 
 } // namespace
 
-const QStringList &options()
+Outcome<Outputs> choose(int choice, const Scores &scores, const QLocale &locale)
 {
-    static const QStringList names = columnOf(choices(), &Choice::option);
-    return names;
-}
-
-const QStringList &scoreLabels()
-{
-    static const QStringList labels { eyes, motor, speech };
-    return labels;
-}
-
-FormUpdate choose(const QString &option, const FormTexts &scores, const QLocale &locale)
-{
-    const Choice *choice = rowWith(choices(), &Choice::option, option);
-    if (!choice)
+    if (choice < 0 || choice >= choiceCount)
         return {};
+    const Choice &chosen = choices[std::size_t(choice)];
     const Calc calc(locale);
-    return guardedComputation({ choice->scoreLabel, total }, [&] {
-        const QString groupScore = calc.singleText(choice->points);
-        FormTexts current = scores;
-        current.insert(choice->scoreLabel, groupScore);
+    Outputs onFault;
+    onFault.*chosen.group.output = QString();
+    onFault.total = QString();
+    return guarded(onFault, [&]() -> Outcome<Outputs> {
+        const QString groupScore = calc.singleText(chosen.points);
+        Scores current = scores;
+        current.*chosen.group.score = groupScore;
 
         double sum = 0;
-        for (const QString &label : scoreLabels())
-            sum += calc.number(current.value(label));
+        for (const QString &score : { current.eyes, current.motor, current.speech })
+            sum += calc.number(score);
 
-        FormUpdate update;
-        update.set(choice->scoreLabel, groupScore);
-        update.set(total, calc.doubleText(sum));
-        return update;
+        Outputs out;
+        out.*chosen.group.output = groupScore;
+        out.total = calc.doubleText(sum);
+        return { out, std::nullopt };
     });
 }
 

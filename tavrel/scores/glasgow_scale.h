@@ -1,25 +1,33 @@
 #pragma once
 
-#include "shell/form_update.h"
+#include "shell/outcome.h"
 
-#include <QStringList>
+#include <QString>
 
 class QLocale;
 
 // The Glasgow Coma Scale (windows gsc, gscap, gscsofa): one choice in each of three groups;
-// the group's points go into its hidden score label, the total into Label2.
+// the group's points go into its hidden score, the total beside them.
 namespace GlasgowScale
 {
 
-// The option buttons, top to bottom, eyes, then motor response, then speech.
-const QStringList &options();
+// The choices, top to bottom, eyes, then motor response, then speech: `choose` takes a
+// choice by its place in this order, 0 for the first.
+inline constexpr int choiceCount = 15;
 
-// The hidden score labels the total is read from (eyes, motor, speech).
-const QStringList &scoreLabels();
+// The hidden scores of the three groups, as the window shows them.
+struct Scores {
+    QString eyes, motor, speech;
+};
 
-// A choice was selected: writes its group's score label and the total. `scores` holds the
-// current texts of the score labels.
-FormUpdate choose(const QString &option, const FormTexts &scores, const QLocale &locale);
+// The chosen group's score (the other two stay), then the total.
+struct Outputs {
+    std::optional<QString> eyes, motor, speech;
+    std::optional<QString> total;
+};
+
+// A choice was selected: its group's score and the total of `scores` with it.
+Outcome<Outputs> choose(int choice, const Scores &scores, const QLocale &locale);
 
 // What gscap and gscsofa hand back on closing: the total as a single, e.g. "8".
 QString handedBackScore(const QString &totalText, const QLocale &locale);

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QRadioButton>
 
+#include <array>
+
 GlasgowWindow::GlasgowWindow(const QString &name, QWidget *parent)
     : CalculatorWindow(parent)
 {
@@ -12,21 +14,29 @@ GlasgowWindow::GlasgowWindow(const QString &name, QWidget *parent)
     setObjectName(name);
     setCancelButton(ui.Command1);
 
-    for (const QString &option : GlasgowScale::options()) {
-        auto *button = findChild<QRadioButton *>(option);
-        Q_ASSERT_X(button, "GlasgowWindow", qPrintable(option));
+    // The choices in the scale's order, top to bottom.
+    const std::array<QRadioButton *, GlasgowScale::choiceCount> options { ui.Option1, ui.Option2, ui.Option3,
+        ui.Option4, ui.Option5, ui.Option6, ui.Option7, ui.Option8, ui.Option9, ui.Option10, ui.Option11, ui.Option12,
+        ui.Option13, ui.Option14, ui.Option15 };
+    for (int choice = 0; choice < GlasgowScale::choiceCount; ++choice) {
         // Selection by mouse or by arrow keys alike; selecting the selected choice changes nothing.
-        connect(button, &QRadioButton::toggled, this, [this, option](bool selected) {
+        connect(options[std::size_t(choice)], &QRadioButton::toggled, this, [this, choice](bool selected) {
             if (selected)
-                OptionClick(option);
+                OptionClick(choice);
         });
     }
     connect(ui.Command1, &QPushButton::clicked, this, &GlasgowWindow::Command1Click);
 }
 
-void GlasgowWindow::OptionClick(const QString &option)
+void GlasgowWindow::OptionClick(int choice)
 {
-    apply(GlasgowScale::choose(option, texts(GlasgowScale::scoreLabels()), QLocale()));
+    const auto outcome = GlasgowScale::choose(
+        choice, { .eyes = ui.Label3->text(), .motor = ui.Label4->text(), .speech = ui.Label5->text() }, QLocale());
+    write(ui.Label3, outcome.outputs.eyes);
+    write(ui.Label4, outcome.outputs.motor);
+    write(ui.Label5, outcome.outputs.speech);
+    write(ui.Label2, outcome.outputs.total);
+    showMessage(outcome.message);
 }
 
 void GlasgowWindow::Command1Click()

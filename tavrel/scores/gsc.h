@@ -18,7 +18,7 @@ protected:
     GlasgowWindow(const QString &name, QWidget *parent);
 
 private:
-    void OptionClick(const QString &option);
+    void OptionClick(int choice);
     void Command1Click();
 
     Ui::gsc ui;

@@ -10,11 +10,3 @@ std::optional<int> pointsOf(const ScoreTable &table, const QString &text)
     }
     return std::nullopt;
 }
-
-FormUpdate startingTexts(const QList<ListContent> &lists)
-{
-    FormUpdate update;
-    for (const ListContent &content : lists)
-        update.set(content.name, content.startingText);
-    return update;
-}

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "shell/form_update.h"
-
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -31,8 +29,8 @@ template <class Row> QStringList columnOf(const QList<Row> &rows, QString Row::*
     return texts;
 }
 
-// The row whose `field` is `key` (a control's name), or nullptr.
-template <class Row> const Row *rowWith(const QList<Row> &rows, QString Row::*field, const QString &key)
+// The row whose `field` is `key`, or nullptr.
+template <class Row, class Key> const Row *rowWith(const QList<Row> &rows, Key Row::*field, const Key &key)
 {
     for (const Row &row : rows) {
         if (row.*field == key)
@@ -41,12 +39,10 @@ template <class Row> const Row *rowWith(const QList<Row> &rows, QString Row::*fi
     return nullptr;
 }
 
-// A list of a score window: the items it offers, in order, and the text it shows on opening.
-struct ListContent {
-    QString name;
+// A list of a score window, named by its score's own key (which the window maps to its
+// control): the items it offers, in order, and the text it shows on opening.
+template <class Key> struct ListContent {
+    Key list;
     QStringList items;
     QString startingText;
 };
-
-// The starting text of each list, in order.
-FormUpdate startingTexts(const QList<ListContent> &lists);

@@ -13,30 +13,24 @@ ScoreWindow::ScoreWindow(QWidget *parent)
 {
 }
 
-void ScoreWindow::fillLists(const QList<ListContent> &lists)
-{
-    for (const ListContent &content : lists) {
-        auto *list = findChild<QComboBox *>(content.name);
-        Q_ASSERT_X(list, "ScoreWindow::fillLists", qPrintable(content.name));
-        list->addItems(content.items);
-    }
-    apply(startingTexts(lists));
-}
-
 void ScoreWindow::askMeanArterialPressure(QLabel *output, QWidget *nextList)
 {
     const QString systolic
         = AskText(this, QStringLiteral("Введите систолическое АД (mm.Hg)"), QStringLiteral("Нужна информация"));
     const QString diastolic
         = AskText(this, QStringLiteral("Введите диастолическое АД"), QStringLiteral("По-прежнему нужна информация"));
-    showFilledIn(meanArterialPressure(output->objectName(), systolic, diastolic, QLocale()), output, nextList);
+    const auto outcome = meanArterialPressure(systolic, diastolic, QLocale());
+    showFilledIn(output, outcome.outputs.pressure, outcome.message, nextList);
 }
 
-void ScoreWindow::showFilledIn(const FormUpdate &update, QWidget *value, QWidget *nextList)
+void ScoreWindow::showFilledIn(
+    QLabel *value, const std::optional<QString> &text, const std::optional<Message> &message, QWidget *nextList)
 {
-    apply(update);
-    if (update.message)
+    write(value, text);
+    if (message) {
+        showMessage(message);
         return;
+    }
     value->setProperty("handedBack", true);
     // A dynamic property takes effect in the style sheet only when the control is polished again.
     value->style()->unpolish(value);

@@ -1,7 +1,6 @@
 #include "scores/sofa.h"
 
 #include "scores/gsc.h"
-#include "scores/sofa_score.h"
 #include "shell/single_window.h"
 
 #include <QLocale>
@@ -13,22 +12,41 @@ Sofa::Sofa(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(size().expandedTo(minimumSizeHint()));
     setCancelButton(ui.Command3);
-    fillLists(SofaScore::lists());
+    const auto listOf = [this](SofaScore::Organ organ) { return this->listOf(organ); };
+    fillLists(SofaScore::lists(), listOf);
 
     // Only a pick raises the list's event; typing into its field scores nothing.
-    for (const ListContent &content : SofaScore::lists()) {
-        auto *list = findChild<QComboBox *>(content.name);
-        connect(list, &QComboBox::activated, this, [this, name = content.name] { ComboClick(name); });
+    for (const auto &content : SofaScore::lists()) {
+        connect(listOf(content.list), &QComboBox::activated, this, [this, organ = content.list] { ComboClick(organ); });
     }
     connect(ui.Command1, &QPushButton::clicked, this, &Sofa::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &Sofa::Command2Click);
     connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void Sofa::ComboClick(const QString &list)
+QComboBox *Sofa::listOf(SofaScore::Organ organ) const
 {
-    const QString listText = findChild<QComboBox *>(list)->currentText();
-    apply(SofaScore::pick(list, listText, texts(SofaScore::pointsLabels()), QLocale()));
+    const std::array<QComboBox *, SofaScore::organCount> lists { ui.Combo1, ui.Combo2, ui.Combo3, ui.Combo4, ui.Combo5,
+        ui.Combo6 };
+    return lists[std::size_t(organ)];
+}
+
+QLabel *Sofa::pointsOf(SofaScore::Organ organ) const
+{
+    const std::array<QLabel *, SofaScore::organCount> points { ui.Label9, ui.Label10, ui.Label11, ui.Label12,
+        ui.Label13, ui.Label14 };
+    return points[std::size_t(organ)];
+}
+
+void Sofa::ComboClick(SofaScore::Organ organ)
+{
+    SofaScore::Inputs in { .organ = organ, .listText = listOf(organ)->currentText(), .points = {} };
+    for (std::size_t row = 0; row < SofaScore::organCount; ++row)
+        in.points[row] = pointsOf(SofaScore::Organ(row))->text();
+    const auto outcome = SofaScore::pick(in, QLocale());
+    write(pointsOf(organ), outcome.outputs.points);
+    write(ui.Label16, outcome.outputs.sum);
+    showMessage(outcome.message);
 }
 
 void Sofa::Command1Click()
@@ -47,7 +65,5 @@ void Sofa::takeComaScore(const QString &score)
     // A window already closed, waiting to be deleted, takes nothing.
     if (!isVisible())
         return;
-    FormUpdate handedBack;
-    handedBack.set(ui.Label8->objectName(), score);
-    showFilledIn(handedBack, ui.Label8, ui.Combo5);
+    showFilledIn(ui.Label8, score, std::nullopt, ui.Combo5);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scores/score_window.h"
+#include "scores/sofa_score.h"
 #include "ui_sofa.h"
 
 // SOFA: each organ row is scored as soon as an item of its list is picked.
@@ -12,7 +13,9 @@ public:
     explicit Sofa(QWidget *parent = nullptr);
 
 private:
-    void ComboClick(const QString &list);
+    void ComboClick(SofaScore::Organ organ);
+    QComboBox *listOf(SofaScore::Organ organ) const;
+    QLabel *pointsOf(SofaScore::Organ organ) const;
     void Command1Click();
     void Command2Click();
     void takeComaScore(const QString &score);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "scores/score_table.h"
-#include "shell/form_update.h"
+#include "shell/outcome.h"
 
-#include <QStringList>
+#include <array>
 
 class QLocale;
 
@@ -12,14 +12,26 @@ class QLocale;
 namespace SofaScore
 {
 
-// The six lists, top to bottom, with their items and starting texts.
-const QList<ListContent> &lists();
+// The rows, top to bottom, in the order their points are added.
+enum class Organ { Respiration, Coagulation, Liver, Circulation, NervousSystem, Kidneys };
+inline constexpr std::size_t organCount = 6;
 
-// The points labels of the six rows, in the order they are added.
-const QStringList &pointsLabels();
+// The six lists with their items and starting texts.
+const QList<ListContent<Organ>> &lists();
 
-// An item was picked in `list`: the row's points label gets the item's points and Label16
-// the sum of the six points labels. `points` holds their current captions.
-FormUpdate pick(const QString &list, const QString &listText, const FormTexts &points, const QLocale &locale);
+struct Inputs {
+    Organ organ; // the row whose list was picked
+    QString listText; // that list's text after the pick
+    std::array<QString, organCount> points; // every row's points as shown, by Organ
+};
+
+struct Outputs {
+    std::optional<QString> points; // the picked row's
+    std::optional<QString> sum;
+};
+
+// An item was picked: the row's points become the item's (a text that is no item leaves
+// them), and the sum is taken over the six rows.
+Outcome<Outputs> pick(const Inputs &inputs, const QLocale &locale);
 
 } // namespace SofaScore

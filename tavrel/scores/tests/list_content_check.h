@@ -4,15 +4,16 @@
 
 #include <QTest>
 
-// Checks the list named like the current data row against the row's "items" (joined by
-// "|", in order) and "startingText".
-inline void checkListOfCurrentRow(const QList<ListContent> &lists)
+// Checks the list in the current data row's "list" column against the row's "items"
+// (joined by "|", in order) and "startingText".
+template <class Key> void checkListOfCurrentRow(const QList<ListContent<Key>> &lists)
 {
+    QFETCH(Key, list);
     QFETCH(QString, items);
     QFETCH(QString, startingText);
 
-    const ListContent *list = rowWith(lists, &ListContent::name, QString::fromLatin1(QTest::currentDataTag()));
-    QVERIFY(list);
-    QCOMPARE(list->items.join(u'|'), items);
-    QCOMPARE(list->startingText, startingText);
+    const ListContent<Key> *content = rowWith(lists, &ListContent<Key>::list, list);
+    QVERIFY(content);
+    QCOMPARE(content->items.join(u'|'), items);
+    QCOMPARE(content->startingText, startingText);
 }

@@ -7,31 +7,36 @@
 namespace
 {
 
+using ApacheII::List;
+
 const QLocale russian(QLocale::Russian, QLocale::Russia);
 
 // The lists as a newly opened window shows them.
-FormTexts openingTexts()
+ApacheII::Inputs openingTexts()
 {
-    FormTexts texts;
-    for (const ListContent &list : ApacheII::lists())
-        texts.insert(list.name, list.startingText);
+    ApacheII::Inputs texts;
+    for (const auto &list : ApacheII::lists())
+        texts[list.list] = list.startingText;
     return texts;
 }
 
-FormTexts openingTextsWith(const QList<std::pair<QString, QString>> &changes)
+ApacheII::Inputs openingTextsWith(const QList<std::pair<List, QString>> &changes)
 {
-    FormTexts texts = openingTexts();
+    ApacheII::Inputs texts = openingTexts();
     for (const auto &[list, text] : changes)
-        texts.insert(list, text);
+        texts[list] = text;
     return texts;
 }
 
-QString scoreOf(const FormTexts &texts)
+QString scoreOf(const ApacheII::Inputs &texts)
 {
-    return ApacheII::compute(texts, russian).textOf(QStringLiteral("Label20")).value_or(QStringLiteral("<none>"));
+    const auto outcome = ApacheII::compute(texts, russian);
+    return outcome.message ? QStringLiteral("<none>") : outcome.outputs.score;
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(List)
 
 class TestApacheII : public QObject
 {
@@ -55,7 +60,6 @@ private slots:
     void worstItemsGiveTheHighestScore();
     void valuesBeyondSingleRangeShowNoResult_data();
     void valuesBeyondSingleRangeShowNoResult();
-    void resetRestoresStartingTextsAndEmptiesResults();
     void alveolarArterialDifference_data();
     void alveolarArterialDifference();
     void alveolarArterialDifferenceBeyondSingleRange();
@@ -63,43 +67,45 @@ private slots:
 
 void TestApacheII::listsOfferTheirItemsInOrder_data()
 {
+    QTest::addColumn<List>("list");
     QTest::addColumn<QString>("items");
     QTest::addColumn<QString>("startingText");
 
-    QTest::newRow("temp") << "<=29.9|30-31.9|32-33.9|34-35.9|36-38.4|38.5-38.9|39-40.9|>=41"
-                          << "36-38.4";
-    QTest::newRow("srad") << "<=49|50-69|70-109|110-129|130-159|>=160"
-                          << "70-109";
-    QTest::newRow("ps") << "<=39|40-54|55-69|70-109|110-139|140-179|>=180"
-                        << "70-109";
-    QTest::newRow("br") << "<=5|6-9|10-11|12-24|25-34|35-49|>=50"
-                        << "12-24";
-    QTest::newRow("fiif") << ">=0.5|<0.5"
+    QTest::newRow("temperature") << List::Temperature << "<=29.9|30-31.9|32-33.9|34-35.9|36-38.4|38.5-38.9|39-40.9|>=41"
+                                 << "36-38.4";
+    QTest::newRow("mean arterial pressure") << List::MeanArterialPressure << "<=49|50-69|70-109|110-129|130-159|>=160"
+                                            << "70-109";
+    QTest::newRow("heart rate") << List::HeartRate << "<=39|40-54|55-69|70-109|110-139|140-179|>=180"
+                                << "70-109";
+    QTest::newRow("respiratory rate") << List::RespiratoryRate << "<=5|6-9|10-11|12-24|25-34|35-49|>=50"
+                                      << "12-24";
+    QTest::newRow("FiO2") << List::Fio2 << ">=0.5|<0.5"
                           << "<0.5";
-    QTest::newRow("po") << "<55|55-60|61-70|>70"
-                        << ">70";
-    QTest::newRow("aao2") << "<200|200-349|350-499|>=500"
-                          << "<200";
-    QTest::newRow("ph") << ">=7.7|7.6-7.69|7.5-7.59|7.33-7.49|7.25-7.32|7.15-7.25|<7.15"
+    QTest::newRow("PaO2") << List::PaO2 << "<55|55-60|61-70|>70"
+                          << ">70";
+    QTest::newRow("(A-a)O2") << List::AlveolarArterialDifference << "<200|200-349|350-499|>=500"
+                             << "<200";
+    QTest::newRow("pH") << List::Ph << ">=7.7|7.6-7.69|7.5-7.59|7.33-7.49|7.25-7.32|7.15-7.25|<7.15"
                         << "7.33-7.49";
-    QTest::newRow("na") << ">=180|160-179|155-159|150-154|130-149|120-129|111-119|<=110"
-                        << "130-149";
-    QTest::newRow("kal") << ">=7|6-6.9|5.5-5.9|3.5-5.4|3-3.4|2.5-2.9|<2.5"
-                         << "3.5-5.4";
-    QTest::newRow("anur") << "есть|нет"
-                          << "нет";
-    QTest::newRow("creat") << "<54|54-129|130-169|170-304|>=305"
-                           << "54-129";
-    QTest::newRow("ht") << "<20|20-29.9|30-45.9|46-49.9|50-59.9|>=60"
-                        << "30-45.9";
-    QTest::newRow("wbc") << "<1|1-2.9|3-14.9|15-19.9|20-39.9|>40"
-                         << "3-14.9";
-    QTest::newRow("gsc") << "15|14|13|12|11|10|9|8|7|6|5|4|3"
-                         << "15";
-    QTest::newRow("age") << "<=44|45-54|55-64|65-74|>=75"
+    QTest::newRow("sodium") << List::Sodium << ">=180|160-179|155-159|150-154|130-149|120-129|111-119|<=110"
+                            << "130-149";
+    QTest::newRow("potassium") << List::Potassium << ">=7|6-6.9|5.5-5.9|3.5-5.4|3-3.4|2.5-2.9|<2.5"
+                               << "3.5-5.4";
+    QTest::newRow("oliguria") << List::Oliguria << "есть|нет"
+                              << "нет";
+    QTest::newRow("creatinine") << List::Creatinine << "<54|54-129|130-169|170-304|>=305"
+                                << "54-129";
+    QTest::newRow("hematocrit") << List::Hematocrit << "<20|20-29.9|30-45.9|46-49.9|50-59.9|>=60"
+                                << "30-45.9";
+    QTest::newRow("white cells") << List::WhiteCells << "<1|1-2.9|3-14.9|15-19.9|20-39.9|>40"
+                                 << "3-14.9";
+    QTest::newRow("coma scale") << List::ComaScale << "15|14|13|12|11|10|9|8|7|6|5|4|3"
+                                << "15";
+    QTest::newRow("age") << List::Age << "<=44|45-54|55-64|65-74|>=75"
                          << "<=44";
-    QTest::newRow("dis") << "нет|у неоперированного|и плановая операция|и экстренная операция"
-                         << "нет";
+    QTest::newRow("chronic disease") << List::ChronicDisease
+                                     << "нет|у неоперированного|и плановая операция|и экстренная операция"
+                                     << "нет";
 }
 
 void TestApacheII::listsOfferTheirItemsInOrder()
@@ -109,46 +115,47 @@ void TestApacheII::listsOfferTheirItemsInOrder()
 
 void TestApacheII::everyItemScoresItsPoints_data()
 {
-    QTest::addColumn<QString>("list");
+    QTest::addColumn<List>("list");
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("score");
 
-    const QList<std::pair<const char *, QList<std::pair<const char *, int>>>> table {
-        { "temp",
+    const QList<std::tuple<const char *, List, QList<std::pair<const char *, int>>>> table {
+        { "temperature", List::Temperature,
             { { "<=29.9", 4 }, { "30-31.9", 3 }, { "32-33.9", 2 }, { "34-35.9", 1 }, { "36-38.4", 0 },
                 { "38.5-38.9", 1 }, { "39-40.9", 3 }, { ">=41", 4 } } },
-        { "srad",
+        { "mean arterial pressure", List::MeanArterialPressure,
             { { "<=49", 4 }, { "50-69", 2 }, { "70-109", 0 }, { "110-129", 2 }, { "130-159", 3 }, { ">=160", 4 } } },
-        { "ps",
+        { "heart rate", List::HeartRate,
             { { "<=39", 4 }, { "40-54", 3 }, { "55-69", 2 }, { "70-109", 0 }, { "110-139", 2 }, { "140-179", 3 },
                 { ">=180", 4 } } },
-        { "br",
+        { "respiratory rate", List::RespiratoryRate,
             { { "<=5", 4 }, { "6-9", 2 }, { "10-11", 1 }, { "12-24", 0 }, { "25-34", 1 }, { "35-49", 3 },
                 { ">=50", 4 } } },
-        { "po", { { "<55", 4 }, { "55-60", 3 }, { "61-70", 1 }, { ">70", 0 } } },
-        { "ph",
+        { "PaO2", List::PaO2, { { "<55", 4 }, { "55-60", 3 }, { "61-70", 1 }, { ">70", 0 } } },
+        { "pH", List::Ph,
             { { ">=7.7", 4 }, { "7.6-7.69", 3 }, { "7.5-7.59", 1 }, { "7.33-7.49", 0 }, { "7.25-7.32", 2 },
                 { "7.15-7.25", 3 }, { "<7.15", 4 } } },
-        { "na",
+        { "sodium", List::Sodium,
             { { ">=180", 4 }, { "160-179", 3 }, { "155-159", 2 }, { "150-154", 1 }, { "130-149", 0 }, { "120-129", 2 },
                 { "111-119", 3 }, { "<=110", 4 } } },
-        { "kal",
+        { "potassium", List::Potassium,
             { { ">=7", 4 }, { "6-6.9", 3 }, { "5.5-5.9", 1 }, { "3.5-5.4", 0 }, { "3-3.4", 1 }, { "2.5-2.9", 2 },
                 { "<2.5", 4 } } },
-        { "creat", { { "<54", 2 }, { "54-129", 0 }, { "130-169", 2 }, { "170-304", 3 }, { ">=305", 4 } } },
-        { "ht",
+        { "creatinine", List::Creatinine,
+            { { "<54", 2 }, { "54-129", 0 }, { "130-169", 2 }, { "170-304", 3 }, { ">=305", 4 } } },
+        { "hematocrit", List::Hematocrit,
             { { "<20", 4 }, { "20-29.9", 2 }, { "30-45.9", 0 }, { "46-49.9", 1 }, { "50-59.9", 2 }, { ">=60", 4 } } },
-        { "wbc", { { "<1", 4 }, { "1-2.9", 2 }, { "3-14.9", 0 }, { "15-19.9", 1 }, { "20-39.9", 2 }, { ">40", 4 } } },
-        { "gsc", { { "15", 0 }, { "14", 1 }, { "9", 6 }, { "3", 12 } } },
-        { "age", { { "<=44", 0 }, { "45-54", 2 }, { "55-64", 3 }, { "65-74", 5 }, { ">=75", 6 } } },
-        { "dis",
+        { "white cells", List::WhiteCells,
+            { { "<1", 4 }, { "1-2.9", 2 }, { "3-14.9", 0 }, { "15-19.9", 1 }, { "20-39.9", 2 }, { ">40", 4 } } },
+        { "coma scale", List::ComaScale, { { "15", 0 }, { "14", 1 }, { "9", 6 }, { "3", 12 } } },
+        { "age", List::Age, { { "<=44", 0 }, { "45-54", 2 }, { "55-64", 3 }, { "65-74", 5 }, { ">=75", 6 } } },
+        { "chronic disease", List::ChronicDisease,
             { { "нет", 0 }, { "у неоперированного", 5 }, { "и плановая операция", 2 },
                 { "и экстренная операция", 5 } } },
     };
-    for (const auto &[list, items] : table) {
+    for (const auto &[name, list, items] : table) {
         for (const auto &[item, points] : items) {
-            QTest::addRow("%s %s", list, item)
-                << QString::fromLatin1(list) << QString::fromUtf8(item) << QString::number(points);
+            QTest::addRow("%s %s", name, item) << list << QString::fromUtf8(item) << QString::number(points);
         }
     }
     // (A-a)O2 counts only with FiO2 at 0.5 or more: see oxygenationRowFollowsFio2.
@@ -156,7 +163,7 @@ void TestApacheII::everyItemScoresItsPoints_data()
 
 void TestApacheII::everyItemScoresItsPoints()
 {
-    QFETCH(QString, list);
+    QFETCH(List, list);
     QFETCH(QString, item);
     QFETCH(QString, score);
 
@@ -165,26 +172,20 @@ void TestApacheII::everyItemScoresItsPoints()
 
 void TestApacheII::typedTextsThatAreNoItemScoreNothing_data()
 {
-    QTest::addColumn<QString>("list");
+    QTest::addColumn<List>("list");
     QTest::addColumn<QString>("typed");
 
-    QTest::newRow("temperature as a number") << "temp"
-                                             << "38";
-    QTest::newRow("trailing blank") << "temp"
-                                    << ">=41 ";
-    QTest::newRow("leading blank") << "srad"
-                                   << " >=160";
-    QTest::newRow("capital letter") << "dis"
-                                    << "У неоперированного";
-    QTest::newRow("white cells at least 40") << "wbc"
-                                             << ">=40";
-    QTest::newRow("empty") << "age"
-                           << "";
+    QTest::newRow("temperature as a number") << List::Temperature << "38";
+    QTest::newRow("trailing blank") << List::Temperature << ">=41 ";
+    QTest::newRow("leading blank") << List::MeanArterialPressure << " >=160";
+    QTest::newRow("capital letter") << List::ChronicDisease << "У неоперированного";
+    QTest::newRow("white cells at least 40") << List::WhiteCells << ">=40";
+    QTest::newRow("empty") << List::Age << "";
 }
 
 void TestApacheII::typedTextsThatAreNoItemScoreNothing()
 {
-    QFETCH(QString, list);
+    QFETCH(List, list);
     QFETCH(QString, typed);
 
     QCOMPARE(scoreOf(openingTextsWith({ { list, typed } })), QStringLiteral("0"));
@@ -238,7 +239,9 @@ void TestApacheII::oxygenationRowFollowsFio2()
     QFETCH(QString, alveolarArterial);
     QFETCH(QString, score);
 
-    QCOMPARE(scoreOf(openingTextsWith({ { "fiif", fio2 }, { "po", pao2 }, { "aao2", alveolarArterial } })), score);
+    QCOMPARE(scoreOf(openingTextsWith({ { List::Fio2, fio2 }, { List::PaO2, pao2 },
+                 { List::AlveolarArterialDifference, alveolarArterial } })),
+        score);
     QCOMPARE(ApacheII::scoresPaO2(fio2), fio2 == QStringLiteral("<0.5"));
 }
 
@@ -274,7 +277,7 @@ void TestApacheII::oliguriaDoublesCreatinine()
     QFETCH(QString, creatinine);
     QFETCH(QString, score);
 
-    QCOMPARE(scoreOf(openingTextsWith({ { "anur", oliguria }, { "creat", creatinine } })), score);
+    QCOMPARE(scoreOf(openingTextsWith({ { List::Oliguria, oliguria }, { List::Creatinine, creatinine } })), score);
 }
 
 void TestApacheII::comaRowReadsItsTextAsNumber_data()
@@ -301,7 +304,7 @@ void TestApacheII::comaRowReadsItsTextAsNumber()
     QFETCH(QString, coma);
     QFETCH(QString, score);
 
-    QCOMPARE(scoreOf(openingTextsWith({ { "gsc", coma } })), score);
+    QCOMPARE(scoreOf(openingTextsWith({ { List::ComaScale, coma } })), score);
 }
 
 void TestApacheII::probabilityOfDeath_data()
@@ -334,39 +337,40 @@ void TestApacheII::probabilityOfDeath()
     QFETCH(QString, score);
     QFETCH(QString, probability);
 
-    const FormUpdate update = ApacheII::compute(openingTextsWith({ { "gsc", coma } }), russian);
-    QCOMPARE(update.textOf("Label20"), score);
-    QCOMPARE(update.textOf("Label22"), probability);
-    QVERIFY(!update.message);
+    const auto outcome = ApacheII::compute(openingTextsWith({ { List::ComaScale, coma } }), russian);
+    QCOMPARE(outcome.outputs.score, score);
+    QCOMPARE(outcome.outputs.probability, probability);
+    QVERIFY(!outcome.message);
 }
 
 void TestApacheII::worstItemsGiveTheHighestScore()
 {
-    const FormTexts worst = openingTextsWith({
-        { "temp", ">=41" },
-        { "srad", ">=160" },
-        { "ps", ">=180" },
-        { "br", ">=50" },
-        { "fiif", ">=0.5" },
-        { "po", "<55" },
-        { "aao2", ">=500" },
-        { "ph", "<7.15" },
-        { "na", "<=110" },
-        { "kal", "<2.5" },
-        { "anur", "есть" },
-        { "creat", ">=305" },
-        { "ht", ">=60" },
-        { "wbc", ">40" },
-        { "gsc", "3" },
-        { "age", ">=75" },
-        { "dis", "у неоперированного" },
+    const ApacheII::Inputs worst = openingTextsWith({
+        { List::Temperature, ">=41" },
+        { List::MeanArterialPressure, ">=160" },
+        { List::HeartRate, ">=180" },
+        { List::RespiratoryRate, ">=50" },
+        { List::Fio2, ">=0.5" },
+        { List::PaO2, "<55" },
+        { List::AlveolarArterialDifference, ">=500" },
+        { List::Ph, "<7.15" },
+        { List::Sodium, "<=110" },
+        { List::Potassium, "<2.5" },
+        { List::Oliguria, "есть" },
+        { List::Creatinine, ">=305" },
+        { List::Hematocrit, ">=60" },
+        { List::WhiteCells, ">40" },
+        { List::ComaScale, "3" },
+        { List::Age, ">=75" },
+        { List::ChronicDisease, "у неоперированного" },
     });
-    const FormUpdate update = ApacheII::compute(worst, russian);
+    const auto outcome = ApacheII::compute(worst, russian);
 
-    const QList<std::pair<QString, QString>> expected { { "Label19", "APACHE-II :" }, { "Label20", "71" },
-        { "Label21", "Вероятность летального исхода :" }, { "Label22", "99,89406" }, { "Label23", "%" } };
-    QCOMPARE(update.texts, expected);
-    QVERIFY(!update.message);
+    const ApacheII::Outputs &out = outcome.outputs;
+    const QStringList shown { out.scoreCaption, out.score, out.probabilityCaption, out.probability, out.percent };
+    const QStringList expected { "APACHE-II :", "71", "Вероятность летального исхода :", "99,89406", "%" };
+    QCOMPARE(shown, expected);
+    QVERIFY(!outcome.message);
 }
 
 void TestApacheII::valuesBeyondSingleRangeShowNoResult_data()
@@ -383,27 +387,12 @@ void TestApacheII::valuesBeyondSingleRangeShowNoResult()
 {
     QFETCH(QString, coma);
 
-    const FormUpdate update = ApacheII::compute(openingTextsWith({ { "gsc", coma } }), russian);
-    for (const QString &label : ApacheII::outputFields())
-        QCOMPARE(update.textOf(label), QString());
-    QVERIFY(update.message);
-    QCOMPARE(update.message->title, QStringLiteral("Ошибка вычисления"));
-}
-
-void TestApacheII::resetRestoresStartingTextsAndEmptiesResults()
-{
-    const FormUpdate reset = ApacheII::reset();
-
-    FormTexts afterReset
-        = openingTextsWith({ { "temp", ">=41" }, { "fiif", "0.3" }, { "gsc", "3" }, { "dis", "нет " } });
-    for (const auto &[control, text] : reset.texts)
-        afterReset.insert(control, text);
-    for (const ListContent &list : ApacheII::lists())
-        QCOMPARE(reset.textOf(list.name), list.startingText);
-    // No probability may stay on screen under emptied headings.
-    for (const QString &label : ApacheII::outputFields())
-        QCOMPARE(reset.textOf(label), QString());
-    QCOMPARE(scoreOf(afterReset), QStringLiteral("0"));
+    const auto outcome = ApacheII::compute(openingTextsWith({ { List::ComaScale, coma } }), russian);
+    const ApacheII::Outputs &out = outcome.outputs;
+    for (const QString &text : { out.scoreCaption, out.score, out.probabilityCaption, out.probability, out.percent })
+        QCOMPARE(text, QString());
+    QVERIFY(outcome.message);
+    QCOMPARE(outcome.message->title, QStringLiteral("Ошибка вычисления"));
 }
 
 void TestApacheII::alveolarArterialDifference_data()
@@ -446,16 +435,16 @@ void TestApacheII::alveolarArterialDifference()
     QFETCH(QString, paco2);
     QFETCH(QString, difference);
 
-    const FormUpdate update = ApacheII::alveolarArterialDifference(fio2, pao2, paco2, russian);
-    QCOMPARE(update.textOf("Label8"), difference);
-    QVERIFY(!update.message);
+    const auto outcome = ApacheII::alveolarArterialDifference(fio2, pao2, paco2, russian);
+    QCOMPARE(outcome.outputs.difference.value_or(QStringLiteral("<none>")), difference);
+    QVERIFY(!outcome.message);
 }
 
 void TestApacheII::alveolarArterialDifferenceBeyondSingleRange()
 {
-    const FormUpdate update = ApacheII::alveolarArterialDifference("1e39", "", "", russian);
-    QCOMPARE(update.textOf("Label8"), QString());
-    QVERIFY(update.message);
+    const auto outcome = ApacheII::alveolarArterialDifference("1e39", "", "", russian);
+    QCOMPARE(outcome.outputs.difference.value_or(QStringLiteral("<none>")), QString());
+    QVERIFY(outcome.message);
 }
 
 QTEST_GUILESS_MAIN(TestApacheII)

@@ -8,8 +8,21 @@ namespace
 
 const QLocale russian(QLocale::Russian, QLocale::Russia);
 
-// The hidden score labels of a newly opened window.
-const FormTexts openingScores { { "Label3", "4" }, { "Label4", "6" }, { "Label5", "5" } };
+// The hidden scores of a newly opened window.
+const GlasgowScale::Scores openingScores { .eyes = "4", .motor = "6", .speech = "5" };
+
+// The outputs written, as "group=text", in writing order.
+QStringList writtenTexts(const GlasgowScale::Outputs &out)
+{
+    QStringList texts;
+    const std::pair<const char *, const std::optional<QString> *> fields[] { { "eyes", &out.eyes },
+        { "motor", &out.motor }, { "speech", &out.speech }, { "total", &out.total } };
+    for (const auto &[name, text] : fields) {
+        if (*text)
+            texts.append(QString::fromLatin1(name) + u'=' + **text);
+    }
+    return texts;
+}
 
 } // namespace
 
@@ -26,75 +39,79 @@ private slots:
 
 void TestGlasgowScale::everyChoiceScoresItsPoints_data()
 {
-    QTest::addColumn<QString>("option");
-    QTest::addColumn<QString>("scoreLabel");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QString>("group");
     QTest::addColumn<QString>("points");
     QTest::addColumn<QString>("total");
 
+    // The choices top to bottom.
     const struct {
-        const char *option;
-        const char *label;
+        const char *group;
         int points;
         int best;
     } table[] = {
-        { "Option1", "Label3", 4, 4 },
-        { "Option2", "Label3", 3, 4 },
-        { "Option3", "Label3", 2, 4 },
-        { "Option4", "Label3", 1, 4 },
-        { "Option5", "Label4", 6, 6 },
-        { "Option6", "Label4", 5, 6 },
-        { "Option7", "Label4", 4, 6 },
-        { "Option8", "Label4", 3, 6 },
-        { "Option9", "Label4", 2, 6 },
-        { "Option10", "Label4", 1, 6 },
-        { "Option11", "Label5", 5, 5 },
-        { "Option12", "Label5", 4, 5 },
-        { "Option13", "Label5", 3, 5 },
-        { "Option14", "Label5", 2, 5 },
-        { "Option15", "Label5", 1, 5 },
+        { "eyes", 4, 4 },
+        { "eyes", 3, 4 },
+        { "eyes", 2, 4 },
+        { "eyes", 1, 4 },
+        { "motor", 6, 6 },
+        { "motor", 5, 6 },
+        { "motor", 4, 6 },
+        { "motor", 3, 6 },
+        { "motor", 2, 6 },
+        { "motor", 1, 6 },
+        { "speech", 5, 5 },
+        { "speech", 4, 5 },
+        { "speech", 3, 5 },
+        { "speech", 2, 5 },
+        { "speech", 1, 5 },
     };
+    int choice = 0;
     for (const auto &row : table) {
-        QTest::newRow(row.option) << row.option << row.label << QString::number(row.points)
-                                  << QString::number(15 - row.best + row.points);
+        QTest::addRow("%s %d", row.group, row.points)
+            << choice++ << QString::fromLatin1(row.group) << QString::number(row.points)
+            << QString::number(15 - row.best + row.points);
     }
 }
 
 void TestGlasgowScale::everyChoiceScoresItsPoints()
 {
-    QFETCH(QString, option);
-    QFETCH(QString, scoreLabel);
+    QFETCH(int, choice);
+    QFETCH(QString, group);
     QFETCH(QString, points);
     QFETCH(QString, total);
 
-    const FormUpdate update = GlasgowScale::choose(option, openingScores, russian);
-    const QList<std::pair<QString, QString>> expected { { scoreLabel, points }, { "Label2", total } };
-    QCOMPARE(update.texts, expected);
+    const auto outcome = GlasgowScale::choose(choice, openingScores, russian);
+    QCOMPARE(writtenTexts(outcome.outputs), (QStringList { group + u'=' + points, QStringLiteral("total=") + total }));
+    QVERIFY(!outcome.message);
 }
 
 void TestGlasgowScale::choicesInTurn_data()
 {
-    QTest::addColumn<QStringList>("options");
+    // Choices by their place top to bottom, 0 for the first.
+    QTest::addColumn<QList<int>>("choices");
     QTest::addColumn<QString>("total");
 
-    QTest::newRow("absent in all three groups") << QStringList { "Option4", "Option10", "Option15" } << "3";
-    QTest::newRow("pain, flexion, words") << QStringList { "Option3", "Option8", "Option13" } << "8";
-    QTest::newRow("then confused speech") << QStringList { "Option3", "Option8", "Option13", "Option12" } << "9";
-    QTest::newRow("same group chosen twice") << QStringList { "Option4", "Option2" } << "14";
-    QTest::newRow("back to the best") << QStringList { "Option4", "Option10", "Option1", "Option5" } << "15";
+    QTest::newRow("absent in all three groups") << QList<int> { 3, 9, 14 } << "3";
+    QTest::newRow("pain, flexion, words") << QList<int> { 2, 7, 12 } << "8";
+    QTest::newRow("then confused speech") << QList<int> { 2, 7, 12, 11 } << "9";
+    QTest::newRow("same group chosen twice") << QList<int> { 3, 1 } << "14";
+    QTest::newRow("back to the best") << QList<int> { 3, 9, 0, 4 } << "15";
 }
 
 void TestGlasgowScale::choicesInTurn()
 {
-    QFETCH(QStringList, options);
+    QFETCH(QList<int>, choices);
     QFETCH(QString, total);
 
-    FormTexts labels = openingScores;
+    GlasgowScale::Scores scores = openingScores;
     QString shown;
-    for (const QString &option : options) {
-        const FormUpdate update = GlasgowScale::choose(option, labels, russian);
-        for (const auto &[label, text] : update.texts)
-            labels.insert(label, text);
-        shown = update.textOf("Label2").value_or(QString());
+    for (const int choice : choices) {
+        const GlasgowScale::Outputs out = GlasgowScale::choose(choice, scores, russian).outputs;
+        scores.eyes = out.eyes.value_or(scores.eyes);
+        scores.motor = out.motor.value_or(scores.motor);
+        scores.speech = out.speech.value_or(scores.speech);
+        shown = out.total.value_or(QString());
     }
     QCOMPARE(shown, total);
 }

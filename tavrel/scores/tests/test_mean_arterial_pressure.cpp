@@ -42,16 +42,16 @@ void TestMeanArterialPressure::meanOfSystolicAndDiastolic()
     QFETCH(QLocale, locale);
     QFETCH(QString, pressure);
 
-    const FormUpdate update = meanArterialPressure("sad", systolic, diastolic, locale);
-    QCOMPARE(update.textOf("sad"), pressure);
-    QVERIFY(!update.message);
+    const auto outcome = meanArterialPressure(systolic, diastolic, locale);
+    QCOMPARE(outcome.outputs.pressure.value_or(QStringLiteral("<none>")), pressure);
+    QVERIFY(!outcome.message);
 }
 
 void TestMeanArterialPressure::pressureBeyondSingleRangeShowsNoValue()
 {
-    const FormUpdate update = meanArterialPressure("Label7", "1e39", "80", QLocale(QLocale::Russian));
-    QCOMPARE(update.textOf("Label7"), QString());
-    QVERIFY(update.message);
+    const auto outcome = meanArterialPressure("1e39", "80", QLocale(QLocale::Russian));
+    QCOMPARE(outcome.outputs.pressure.value_or(QStringLiteral("<none>")), QString());
+    QVERIFY(outcome.message);
 }
 
 QTEST_GUILESS_MAIN(TestMeanArterialPressure)
