@@ -54,17 +54,24 @@ void TestNutritionNeeds::outputs_data()
     QTest::newRow("to 37 gives 1") << FormTexts { { "Combo3", "до 37*С" } } << 0.0f
                                    << FormTexts { { "Label11", "2559,7" }, { "Label13", "114,4" } };
 
-    // Recommended over actual mass: 72 kg recommended at 177 cm, 70 kg at 174.5 cm.
-    QTest::newRow("ratio 90") << FormTexts { { "Text2", "177" }, { "Text3", "80" } } << 0.0f
-                              << FormTexts { { "Label26", "72" }, { "Label11", "2792,075" } };
-    QTest::newRow("ratio 80") << FormTexts { { "Text2", "177" }, { "Text3", "90" } } << 0.0f
-                              << FormTexts { { "Label26", "72" }, { "Label11", "3308,334" } };
-    QTest::newRow("ratio 70") << FormTexts { { "Text2", "174.5" }, { "Text3", "100" } } << 0.0f
-                              << FormTexts { { "Label26", "70" }, { "Label11", "3844,098" } };
-    QTest::newRow("ratio under 70") << FormTexts { { "Text2", "174.5" }, { "Text3", "120" } } << 0.0f
-                                    << FormTexts { { "Label11", "4724,741" } };
-    QTest::newRow("lighter than recommended")
-        << FormTexts { { "Text3", "60" } } << 0.0f << FormTexts { { "Label11", "2384,668" } };
+    // Actual over recommended mass, by the grade of the weight deficit: 80 kg recommended at
+    // 187 cm; an older patient without injury or fever, so that the 40 kcal/kg cap stays away.
+    const FormTexts deficit { { "Text1", "70" }, { "Text2", "187" }, { "Combo2", "" }, { "Combo3", "до 37*С" } };
+    QTest::newRow("ratio 90") << changed(deficit, { { "Text3", "72" } }) << 0.0f
+                              << FormTexts { { "Label26", "80" }, { "Label11", "1662,54" } };
+    QTest::newRow("ratio 85") << changed(deficit, { { "Text3", "68" } }) << 0.0f
+                              << FormTexts { { "Label26", "80" }, { "Label11", "1762,486" } };
+    QTest::newRow("ratio 80") << changed(deficit, { { "Text3", "64" } }) << 0.0f
+                              << FormTexts { { "Label26", "80" }, { "Label11", "1696,178" } };
+    QTest::newRow("ratio 75") << changed(deficit, { { "Text3", "60" } }) << 0.0f
+                              << FormTexts { { "Label26", "80" }, { "Label11", "1778,04" } };
+    QTest::newRow("ratio 70") << changed(deficit, { { "Text3", "56" } }) << 0.0f
+                              << FormTexts { { "Label26", "80" }, { "Label11", "1705,704" } };
+    QTest::newRow("ratio under 70") << changed(deficit, { { "Text3", "52" } }) << 0.0f
+                                    << FormTexts { { "Label26", "80" }, { "Label11", "1769,482" } };
+    // An obese patient gets no extra energy for the excess mass.
+    QTest::newRow("heavier than recommended")
+        << FormTexts { { "Text3", "120" } } << 0.0f << FormTexts { { "Label26", "74,4" }, { "Label11", "3677,674" } };
 
     QTest::newRow("age 65: 30 ml/kg") << FormTexts { { "Text1", "65" } } << 0.0f << FormTexts { { "Label21", "2400" } };
     QTest::newRow("age 65.5: 25 ml/kg") << FormTexts { { "Text1", "65.5" } } << 0.0f
@@ -159,6 +166,10 @@ void TestNutritionNeeds::stops_data()
         << FormTexts { { "Text3", "1e39" } } << faultTitle << cannotCompute << true << "";
     QTest::newRow("mass beyond double range")
         << FormTexts { { "Text3", "1e999" } } << faultTitle << cannotCompute << true << "";
+    QTest::newRow("no recommended mass: sex not in the list, 100 cm")
+        << FormTexts { { "Combo4", "" }, { "Text2", "100" } } << faultTitle << cannotCompute << true << "";
+    QTest::newRow("no recommended mass: man of 87 cm")
+        << FormTexts { { "Text2", "87" } } << faultTitle << cannotCompute << true << "";
     QTest::newRow("height too small for the index")
         << FormTexts { { "Text2", "1e-200" } } << faultTitle << cannotCompute << true << "";
 }

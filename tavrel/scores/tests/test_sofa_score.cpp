@@ -69,7 +69,8 @@ void TestSofaScore::listsOfferTheirItemsInOrder_data()
         << Organ::Circulation
         << ">=70|<70 без инотропов|добутамин в любой дозе|допамин <=5 мкгр\\кг\\мин|"
            "допамин 5-15 мкгр\\кг\\мин|допамин >15 мкгр\\кг\\мин|адреналин <=0.1 мкгр\\кг\\мин|"
-           "адреналин >0.1 мкгр\\кг\\мин"
+           "адреналин >0.1 мкгр\\кг\\мин|норадреналин <=0.1 мкгр\\кг\\мин|"
+           "норадреналин >0.1 мкгр\\кг\\мин"
         << ">=70";
     QTest::newRow("nervous system") << Organ::NervousSystem << "15|13-14|10-12|6-9|3-5"
                                     << "15";
@@ -97,7 +98,8 @@ void TestSofaScore::everyItemScoresItsPoints_data()
             { { ">=70", 0 }, { "<70 без инотропов", 1 }, { "добутамин в любой дозе", 2 },
                 { "допамин <=5 мкгр\\кг\\мин", 2 }, { "допамин 5-15 мкгр\\кг\\мин", 3 },
                 { "допамин >15 мкгр\\кг\\мин", 4 }, { "адреналин <=0.1 мкгр\\кг\\мин", 3 },
-                { "адреналин >0.1 мкгр\\кг\\мин", 4 } } },
+                { "адреналин >0.1 мкгр\\кг\\мин", 4 }, { "норадреналин <=0.1 мкгр\\кг\\мин", 3 },
+                { "норадреналин >0.1 мкгр\\кг\\мин", 4 } } },
         { Organ::NervousSystem, { { "15", 0 }, { "13-14", 1 }, { "10-12", 2 }, { "6-9", 3 }, { "3-5", 4 } } },
         { Organ::Kidneys,
             { { "<100", 0 }, { "100-170", 1 }, { "171-299", 2 }, { "300-400", 3 }, { ">400", 4 },
@@ -136,6 +138,15 @@ void TestSofaScore::picksInTurn_data()
         { Organ::NervousSystem, "3-5" }, { Organ::Kidneys, "суточный диурез <200 мл" } }
                                         << "4"
                                         << "24";
+    QTest::newRow("noradrenaline in a total") << Picks { { Organ::Respiration, "200-299" },
+        { Organ::Circulation, "норадреналин >0.1 мкгр\\кг\\мин" }, { Organ::NervousSystem, "13-14" } }
+                                              << "2"
+                                              << "7";
+    QTest::newRow("noradrenaline up to 0.1 replaces a higher circulation score")
+        << Picks { { Organ::Circulation, "норадреналин >0.1 мкгр\\кг\\мин" },
+               { Organ::Circulation, "норадреналин <=0.1 мкгр\\кг\\мин" } }
+        << "0"
+        << "3";
     QTest::newRow("a later pick replaces the row's points")
         << Picks { { Organ::Respiration, "300-399" }, { Organ::Coagulation, "50-99" }, { Organ::Respiration, ">=400" } }
         << "0"
