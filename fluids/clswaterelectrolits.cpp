@@ -80,10 +80,10 @@ void CWaterElectrolits::EstimateBloodLoss(double hr, double sbp)
         shockIndex = checked::held(checked::quotient(heartRate, systolic));
     if (shockIndex == 0)
         return;
-    lossFraction = LossFractionForShockIndex(shockIndex);
+    lossFraction = lossFractionForShockIndex(shockIndex);
     bloodLoss = checked::held(static_cast<long double>(bloodVolume) * lossFraction);
     remainingVolume = checked::held(static_cast<long double>(bloodVolume) - bloodLoss);
-    lossClass = LossClassForFraction(lossFraction).number;
+    lossClass = lossClassForFraction(lossFraction).number;
 }
 
 namespace
@@ -98,7 +98,7 @@ constexpr long double targetHb = 100;
 // Share of a kind of solution in a sector as one long double: part / whole.
 long double shareOf(const CWaterElectrolits &model, int kind, Sector sector)
 {
-    const SectorFraction fraction = SolutionShare(model, kind, sector);
+    const SectorFraction fraction = solutionShare(model, kind, sector);
     return checked::quotient(fraction.part, fraction.whole);
 }
 
@@ -160,7 +160,7 @@ double CWaterElectrolits::SectorShare(double volume, Sector sector, int kind) co
     const bool noCompartments = sector == Sector::Cells ? totalWater == 0 : (totalWater == 0 || extracellular == 0);
     if (noCompartments)
         return 0.0;
-    const SectorFraction fraction = SolutionShare(*this, kind, sector);
+    const SectorFraction fraction = solutionShare(*this, kind, sector);
     return checked::held(checked::quotient(volume * fraction.part, fraction.whole));
 }
 

@@ -10,10 +10,10 @@ namespace
 using Target = DilutionCalculator::Target;
 
 constexpr DilutionCalculator calculators[] = {
-    { 1, "txtGG1", "txtGG2", "lblGG1", &CWaterElectrolits::HbAfterDilution, Target::Any },
-    { 2, "txtGG3", "txtGG4", "lblGG2", &CWaterElectrolits::VolumeToDilute, Target::Below },
-    { 3, "txtGG5", "txtGG6", "lblGG3", &CWaterElectrolits::HbAfterRemoval, Target::Any },
-    { 4, "txtGG7", "txtGG8", "lblGG4", &CWaterElectrolits::VolumeToConcentrate, Target::Above },
+    { 1, &CWaterElectrolits::HbAfterDilution, Target::Any },
+    { 2, &CWaterElectrolits::VolumeToDilute, Target::Below },
+    { 3, &CWaterElectrolits::HbAfterRemoval, Target::Any },
+    { 4, &CWaterElectrolits::VolumeToConcentrate, Target::Above },
 };
 
 bool targetOnTheWrongSide(Target target, double start, double wanted)
@@ -31,7 +31,7 @@ bool targetOnTheWrongSide(Target target, double start, double wanted)
 
 } // namespace
 
-const DilutionCalculator *DilutionCalculatorForTag(int tag)
+const DilutionCalculator *dilutionCalculatorForTag(int tag)
 {
     for (const DilutionCalculator &calculator : calculators) {
         if (calculator.tag == tag)
@@ -40,26 +40,24 @@ const DilutionCalculator *DilutionCalculatorForTag(int tag)
     return nullptr;
 }
 
-FormUpdate RunDilutionCalculator(const CWaterElectrolits &model, const DilutionCalculator &calculator,
+Outcome<DilutionResult> runDilutionCalculator(const CWaterElectrolits &model, const DilutionCalculator &calculator,
     const QString &firstText, const QString &secondText, const QLocale &locale)
 {
-    FormUpdate update;
-    const QString result = QString::fromLatin1(calculator.resultLabel);
-    update.set(result, QString());
+    Outcome<DilutionResult> outcome;
     if (firstText.isEmpty() || secondText.isEmpty()) {
-        update.message = inputErrorMessage();
-        return update;
+        outcome.message = inputErrorMessage();
+        return outcome;
     }
     const double a = ReadNumber(firstText);
     const double b = ReadNumber(secondText);
     if (targetOnTheWrongSide(calculator.target, a, b)) {
-        update.message = inputErrorMessage();
-        return update;
+        outcome.message = inputErrorMessage();
+        return outcome;
     }
     try {
-        update.set(result, FormatNumber(NumberPattern::WholeOrEmpty, (model.*calculator.operation)(a, b), locale));
+        outcome.outputs.result = FormatNumber(NumberPattern::WholeOrEmpty, (model.*calculator.operation)(a, b), locale);
     } catch (const FloatingPointError &error) {
-        update.message = floatingPointMessage(error.fault);
+        outcome.message = floatingPointMessage(error.fault);
     }
-    return update;
+    return outcome;
 }

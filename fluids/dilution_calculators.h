@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fluids/form_update.h"
+#include "fluids/outcome.h"
 
 class CWaterElectrolits;
 class QLocale;
@@ -8,9 +8,6 @@ class QLocale;
 // One of the four calculators of the page "калькулятор", chosen by its button's Tag.
 struct DilutionCalculator {
     int tag;
-    const char *firstField;
-    const char *secondField;
-    const char *resultLabel;
     double (CWaterElectrolits::*operation)(double, double) const;
     // Which side of the starting value the target must lie on; none for the two calculators
     // that take a value and a volume.
@@ -18,9 +15,14 @@ struct DilutionCalculator {
 };
 
 // The calculator of a Tag, or null for a Tag other than 1 to 4.
-const DilutionCalculator *DilutionCalculatorForTag(int tag);
+const DilutionCalculator *dilutionCalculatorForTag(int tag);
 
-// Empties the result, then reads the two fields: an empty one, or a target on the wrong
-// side, gives the input-error box; otherwise the result as a whole number.
-FormUpdate RunDilutionCalculator(const CWaterElectrolits &model, const DilutionCalculator &calculator,
+// The calculator's result label: emptied first, so that an error leaves it empty.
+struct DilutionResult {
+    QString result;
+};
+
+// Reads the two fields: an empty one, or a target on the wrong side, gives the input-error
+// box; otherwise the result as a whole number.
+Outcome<DilutionResult> runDilutionCalculator(const CWaterElectrolits &model, const DilutionCalculator &calculator,
     const QString &firstText, const QString &secondText, const QLocale &locale);

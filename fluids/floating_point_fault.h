@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fluids/form_update.h"
+#include "fluids/outcome.h"
 
 // Floating-point faults of the workbench's arithmetic. The arithmetic runs in long double,
 // as wide as the intermediate results the figures are defined with, and is rounded to a

@@ -25,6 +25,19 @@ void setForeground(QWidget *widget, const Rgb &colour)
     widget->setPalette(palette);
 }
 
+// Writes an output that the computation set; one it did not reach stays as it was.
+void write(QLabel *label, const std::optional<QString> &text)
+{
+    if (text)
+        label->setText(*text);
+}
+
+void write(const std::array<QLabel *, solutionKindCount> &labels, const PerSolutionKind &texts)
+{
+    for (std::size_t kind = 0; kind < labels.size(); ++kind)
+        write(labels[kind], texts[kind]);
+}
+
 void centreOnScreen(QWidget *window)
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -75,7 +88,7 @@ bool TfrmHypovolemia::eventFilter(QObject *watched, QEvent *event)
     }
     // txtHbstartKeyPress, shared by every numeric box.
     if (auto *box = qobject_cast<QLineEdit *>(watched))
-        return FilterTypedNumberKey(box, key);
+        return filterTypedNumberKey(box, key);
     return false;
 }
 
@@ -85,25 +98,57 @@ void TfrmHypovolemia::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void TfrmHypovolemia::apply(const FormUpdate &update)
+void TfrmHypovolemia::showMessage(const std::optional<Message> &message)
 {
-    for (const auto &[name, text] : update.texts) {
-        if (auto *label = findChild<QLabel *>(name))
-            label->setText(text);
-        else if (auto *box = findChild<QLineEdit *>(name))
-            box->setText(text);
+    if (message)
+        ShowMessage(this, *message);
+}
+
+void TfrmHypovolemia::writeReadouts(const Readouts &readouts)
+{
+    write(ui.lblAlg1, readouts.systolic);
+    write(ui.lblAlg2, readouts.heartRate);
+    write(ui.lblAlg3, readouts.shockIndex);
+}
+
+void TfrmHypovolemia::writePages(const ReplacementPages &pages)
+{
+    const KindLabels volumes { ui.lblSolVolum0, ui.lblSolVolum1, ui.lblSolVolum2 };
+    const KindLabels ratios { ui.lblRatio0, ui.lblRatio1, ui.lblRatio2 };
+    for (std::size_t kind = 0; kind < volumes.size(); ++kind) {
+        write(volumes[kind], pages.volume[kind]);
+        write(ratios[kind], pages.ratio[kind]);
     }
-    if (update.message)
-        ShowMessage(this, *update.message);
+    const KindLabels edemas { ui.lblEdema0, ui.lblEdema1, ui.lblEdema2 };
+    const KindLabels edemaPercents { ui.lblEdema00, ui.lblEdema10, ui.lblEdema20 };
+    for (std::size_t kind = 0; kind < edemas.size(); ++kind) {
+        write(edemas[kind], pages.edema[kind]);
+        write(edemaPercents[kind], pages.edemaPercent[kind]);
+    }
+    write(ui.lblHbEnd, pages.hbEnd);
+    write(ui.lblInfuz1, pages.crystalloids);
+    write(ui.lblInfuz2, pages.colloids);
+    write(ui.lblInfuz3, pages.infusionTotal);
+    write(ui.lblBloodAdd1, pages.redCellMass);
+    write(ui.lblBloodAdd, pages.wholeBlood);
+    write(ui.lblBloodAdd2, pages.bloodRatio);
 }
 
 void TfrmHypovolemia::sbYesClick()
 {
     const PatientEntry entry { ui.txtkg->text(), ui.txtcm->text(), ui.sbSex1->isChecked(), ui.sbSex2->isChecked() };
-    const PatientSetup setup = SetUpPatient(model, entry, QLocale());
+    const PatientSetup setup = setUpPatient(model, entry, QLocale());
     if (setup.done)
         patientReady = true;
-    apply(setup.update);
+    const PatientBand &band = setup.outcome.outputs;
+    write(ui.lblkg, band.mass);
+    write(ui.lblVol1, band.totalWater);
+    write(ui.lblVol2, band.intracellular);
+    write(ui.lblVol3, band.extracellular);
+    write(ui.lblVol4, band.interstitial);
+    write(ui.lblVol5, band.plasma);
+    write(ui.lblBL1, band.bloodVolume);
+    showMessage(setup.outcome.message);
 }
 
 // The two sex buttons form a group that may be all up: pressing one releases the other.
@@ -131,14 +176,15 @@ void TfrmHypovolemia::Chart2MouseMove(const QPointF &position)
     std::optional<GuideLines> lines;
     if (patientReady && ui.Chart2->isInsidePlot(position)) {
         const QPointF values = ui.Chart2->axisValuesAt(position);
-        lines = FollowPointer(ReadingAt(values.x(), values.y()), QLocale());
+        lines = followPointer(readingAt(values.x(), values.y()), QLocale());
     }
     if (!lines) {
         ui.Chart2->clearGuideLines();
         return;
     }
     ui.Chart2->setGuideLines(lines->vertical, lines->horizontal);
-    apply(lines->readouts);
+    writeReadouts(lines->readouts.outputs);
+    showMessage(lines->readouts.message);
 }
 
 void TfrmHypovolemia::Chart2MouseDown(const QPointF &position)
@@ -149,19 +195,29 @@ void TfrmHypovolemia::Chart2MouseDown(const QPointF &position)
     const QPointF values = ui.Chart2->axisValuesAt(position);
     const ReplacementEntry replacement { ui.txtHbstart->text(), ui.txtHtstart->text() };
     const std::optional<ShockIndexPick> pick
-        = PickShockIndex(model, ReadingAt(values.x(), values.y()), replacement, QLocale());
+        = pickShockIndex(model, readingAt(values.x(), values.y()), replacement, QLocale());
     if (!pick)
         return;
     if (pick->classColour)
         setForeground(ui.lblBL7, *pick->classColour);
     if (pick->point)
         ui.Chart2->setPickedPoint(*pick->point);
-    apply(pick->update);
+    const PickedTexts &texts = pick->outcome.outputs;
+    write(ui.lblBL5, texts.lossPercent);
+    write(ui.lblBL6, texts.bloodLoss);
+    write(ui.lblBL7, texts.lossClass);
+    writeReadouts(texts.readouts);
+    writePages(texts.pages);
+    showMessage(pick->outcome.message);
 }
 
 void TfrmHypovolemia::sbCalculateClick()
 {
-    apply(DistributeOverSectors(model, ui.txtSolVolum->text(), QLocale()));
+    const Outcome<SectorShares> outcome = distributeOverSectors(model, ui.txtSolVolum->text(), QLocale());
+    write({ ui.lblSol0, ui.lblSol1, ui.lblSol2 }, outcome.outputs.plasma);
+    write({ ui.lblSol00, ui.lblSol10, ui.lblSol20 }, outcome.outputs.interstitial);
+    write({ ui.lblSol01, ui.lblSol11, ui.lblSol21 }, outcome.outputs.cells);
+    showMessage(outcome.message);
 }
 
 void TfrmHypovolemia::sbGG1Click()
@@ -169,10 +225,18 @@ void TfrmHypovolemia::sbGG1Click()
     const auto *button = qobject_cast<const QToolButton *>(sender());
     if (!button)
         return;
-    const DilutionCalculator *calculator = DilutionCalculatorForTag(button->property("Tag").toInt());
+    const DilutionCalculator *calculator = dilutionCalculatorForTag(button->property("Tag").toInt());
     if (!calculator)
         return;
-    const auto *first = findChild<QLineEdit *>(QLatin1String(calculator->firstField));
-    const auto *second = findChild<QLineEdit *>(QLatin1String(calculator->secondField));
-    apply(RunDilutionCalculator(model, *calculator, first->text(), second->text(), QLocale()));
+    // Each calculator's two text boxes and result label, by Tag.
+    const struct {
+        const QLineEdit *first, *second;
+        QLabel *result;
+    } fields[] = { { ui.txtGG1, ui.txtGG2, ui.lblGG1 }, { ui.txtGG3, ui.txtGG4, ui.lblGG2 },
+        { ui.txtGG5, ui.txtGG6, ui.lblGG3 }, { ui.txtGG7, ui.txtGG8, ui.lblGG4 } };
+    const auto &[first, second, result] = fields[calculator->tag - 1];
+    const Outcome<DilutionResult> outcome
+        = runDilutionCalculator(model, *calculator, first->text(), second->text(), QLocale());
+    result->setText(outcome.outputs.result);
+    showMessage(outcome.message);
 }

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "fluids/clswaterelectrolits.h"
+#include "fluids/outcome.h"
+#include "fluids/replacement_pages.h"
 #include "ui_hypovolemia.h"
 
 #include <QMainWindow>
 
+#include <array>
+
 class TAboutHypoVol;
-struct FormUpdate;
+struct Readouts;
 
 // The workbench's one working window: the patient panel and compartment display, the
 // shock-index chart with its blood-loss panel, and the tab pages. It owns the patient model
@@ -34,8 +38,11 @@ private:
     // Shared by the four calculator buttons, told apart by their Tag.
     void sbGG1Click();
 
-    // Writes the texts of the update into the controls they name, then shows its box.
-    void apply(const FormUpdate &update);
+    void writeReadouts(const Readouts &readouts);
+    void writePages(const ReplacementPages &pages);
+    void showMessage(const std::optional<Message> &message);
+    // One label for each kind of solution, indexed by kind.
+    using KindLabels = std::array<QLabel *, solutionKindCount>;
 
     Ui::TfrmHypovolemia ui;
     CWaterElectrolits model;

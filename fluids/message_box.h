@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fluids/form_update.h"
+#include "fluids/outcome.h"
 
 class QWidget;
 

@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-bool FilterTypedNumberKey(QLineEdit *box, const QKeyEvent *event)
+bool filterTypedNumberKey(QLineEdit *box, const QKeyEvent *event)
 {
     const QString typed = event->text();
     if (typed.size() != 1 || !typed.front().isPrint())

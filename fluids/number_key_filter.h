@@ -7,4 +7,4 @@ class QLineEdit;
 // was handled here (dropped, or replaced by a full stop) and must go no further. Keys that
 // type no printable character (Backspace, arrows, Ctrl+V) pass untouched, so a paste is
 // not filtered.
-bool FilterTypedNumberKey(QLineEdit *box, const QKeyEvent *event);
+bool filterTypedNumberKey(QLineEdit *box, const QKeyEvent *event);

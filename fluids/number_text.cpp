@@ -160,7 +160,7 @@ QString FormatNumber(NumberPattern pattern, double value, const QLocale &locale)
     return text;
 }
 
-double RoundToHundredths(double value)
+double roundToHundredths(double value)
 {
     if (!std::isfinite(value))
         return value;

@@ -27,4 +27,4 @@ enum class NumberPattern {
 QString FormatNumber(NumberPattern pattern, double value, const QLocale &locale);
 
 // The value rounded to two decimals (halves away from zero), as the nearest double.
-double RoundToHundredths(double value);
+double roundToHundredths(double value);

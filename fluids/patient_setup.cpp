@@ -8,22 +8,22 @@ namespace
 {
 
 struct CompartmentDisplay {
-    const char *label;
+    std::optional<QString> PatientBand::*output;
     Compartment compartment;
 };
 
 constexpr CompartmentDisplay compartmentDisplays[] = {
-    { "lblVol1", Compartment::TotalWater },
-    { "lblVol2", Compartment::Intracellular },
-    { "lblVol3", Compartment::Extracellular },
-    { "lblVol4", Compartment::Interstitial },
-    { "lblVol5", Compartment::Plasma },
-    { "lblBL1", Compartment::BloodVolume },
+    { &PatientBand::totalWater, Compartment::TotalWater },
+    { &PatientBand::intracellular, Compartment::Intracellular },
+    { &PatientBand::extracellular, Compartment::Extracellular },
+    { &PatientBand::interstitial, Compartment::Interstitial },
+    { &PatientBand::plasma, Compartment::Plasma },
+    { &PatientBand::bloodVolume, Compartment::BloodVolume },
 };
 
 } // namespace
 
-PatientSetup SetUpPatient(CWaterElectrolits &model, const PatientEntry &entry, const QLocale &locale)
+PatientSetup setUpPatient(CWaterElectrolits &model, const PatientEntry &entry, const QLocale &locale)
 {
     PatientSetup result;
     if (entry.massText.isEmpty() || entry.heightText.isEmpty())
@@ -34,14 +34,14 @@ PatientSetup SetUpPatient(CWaterElectrolits &model, const PatientEntry &entry, c
     try {
         model.SetPatient(ReadNumber(entry.heightText), entry.maleDown, ReadNumber(entry.massText));
     } catch (const FloatingPointError &error) {
-        result.update.message = floatingPointMessage(error.fault);
+        result.outcome.message = floatingPointMessage(error.fault);
         return result;
     }
-    result.update.set(QStringLiteral("lblkg"),
-        QStringLiteral("вес: ") + FormatNumber(NumberPattern::WholeOrEmpty, model.mass, locale)
-            + QStringLiteral(" кг"));
+    PatientBand &band = result.outcome.outputs;
+    band.mass = QStringLiteral("вес: ") + FormatNumber(NumberPattern::WholeOrEmpty, model.mass, locale)
+        + QStringLiteral(" кг");
     for (const CompartmentDisplay &display : compartmentDisplays)
-        result.update.set(QString::fromLatin1(display.label), model.CompartmentText(display.compartment, locale));
+        band.*display.output = model.CompartmentText(display.compartment, locale);
     result.done = true;
     return result;
 }

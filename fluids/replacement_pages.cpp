@@ -3,63 +3,54 @@
 #include "fluids/clswaterelectrolits.h"
 #include "fluids/floating_point_fault.h"
 #include "fluids/number_text.h"
-#include "fluids/solution_kinds.h"
 
 namespace
 {
 
-QString numbered(const char *name, int kind, const char *suffix = "")
-{
-    return QString::fromLatin1(name) + QString::number(kind) + QString::fromLatin1(suffix);
-}
-
-void writeVolumes(const CWaterElectrolits &model, const QLocale &locale, FormUpdate &update)
+void writeVolumes(const CWaterElectrolits &model, const QLocale &locale, ReplacementPages &pages)
 {
     // One ratio for the three kinds: a kind whose volume is not computed shows the ratio before it.
     double ratio = 0;
     for (int kind = 0; kind < solutionKindCount; ++kind) {
         const double volume = model.ReplacementVolume(kind, ratio);
-        update.set(numbered("lblSolVolum", kind), FormatNumber(NumberPattern::WholeOrEmpty, volume, locale));
-        update.set(numbered("lblRatio", kind),
-            QStringLiteral("1:") + FormatNumber(NumberPattern::WholeOrEmpty, ratio, locale));
+        pages.volume[kind] = FormatNumber(NumberPattern::WholeOrEmpty, volume, locale);
+        pages.ratio[kind] = QStringLiteral("1:") + FormatNumber(NumberPattern::WholeOrEmpty, ratio, locale);
     }
 }
 
-void writeGrowth(const CWaterElectrolits &model, const QLocale &locale, FormUpdate &update)
+void writeGrowth(const CWaterElectrolits &model, const QLocale &locale, ReplacementPages &pages)
 {
     for (int kind = 0; kind < solutionKindCount; ++kind) {
         const InterstitialGrowthResult growth = model.InterstitialGrowth(kind);
         // Colloids add nothing to the interstitial space, and their label says so with a 0.
         const NumberPattern pattern = kind == 2 ? NumberPattern::Whole : NumberPattern::WholeOrEmpty;
-        update.set(numbered("lblEdema", kind), FormatNumber(pattern, growth.growth, locale));
-        update.set(numbered("lblEdema", kind, "0"),
-            FormatNumber(NumberPattern::UpToTwoDecimals, growth.percent, locale) + u'%');
+        pages.edema[kind] = FormatNumber(pattern, growth.growth, locale);
+        pages.edemaPercent[kind] = FormatNumber(NumberPattern::UpToTwoDecimals, growth.percent, locale) + u'%';
     }
 }
 
-void writePlan(CWaterElectrolits &model, double startingHb, const QLocale &locale, FormUpdate &update)
+void writePlan(CWaterElectrolits &model, double startingHb, const QLocale &locale, ReplacementPages &pages)
 {
     const ReplacementPlan plan = model.PlanReplacement(startingHb, locale);
     const auto whole = [&](double value) { return FormatNumber(NumberPattern::WholeOrEmpty, value, locale); };
-    update.set(QStringLiteral("lblHbEnd"), FormatNumber(NumberPattern::UpToTwoDecimals, model.hb, locale));
-    update.set(QStringLiteral("lblInfuz1"), whole(plan.crystalloids));
-    update.set(QStringLiteral("lblInfuz2"), whole(plan.colloids));
-    update.set(
-        QStringLiteral("lblInfuz3"), whole(checked::held(static_cast<long double>(plan.colloids) + plan.crystalloids)));
-    update.set(QStringLiteral("lblBloodAdd1"), whole(plan.redCellMass));
-    update.set(QStringLiteral("lblBloodAdd"), whole(plan.wholeBlood));
-    update.set(QStringLiteral("lblBloodAdd2"), plan.ratioText);
+    pages.hbEnd = FormatNumber(NumberPattern::UpToTwoDecimals, model.hb, locale);
+    pages.crystalloids = whole(plan.crystalloids);
+    pages.colloids = whole(plan.colloids);
+    pages.infusionTotal = whole(checked::held(static_cast<long double>(plan.colloids) + plan.crystalloids));
+    pages.redCellMass = whole(plan.redCellMass);
+    pages.wholeBlood = whole(plan.wholeBlood);
+    pages.bloodRatio = plan.ratioText;
 }
 
 } // namespace
 
-void WriteReplacementPages(
-    CWaterElectrolits &model, const ReplacementEntry &entry, const QLocale &locale, FormUpdate &update)
+void writeReplacementPages(
+    CWaterElectrolits &model, const ReplacementEntry &entry, const QLocale &locale, ReplacementPages &pages)
 {
-    writeVolumes(model, locale, update);
-    writeGrowth(model, locale, update);
+    writeVolumes(model, locale, pages);
+    writeGrowth(model, locale, pages);
     // Without Hb or Ht the page "кровопотеря" keeps the plan of the pick before.
     if (entry.hbText.isEmpty() || entry.htText.isEmpty())
         return;
-    writePlan(model, ReadNumber(entry.hbText), locale, update);
+    writePlan(model, ReadNumber(entry.hbText), locale, pages);
 }

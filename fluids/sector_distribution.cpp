@@ -3,35 +3,36 @@
 #include "fluids/clswaterelectrolits.h"
 #include "fluids/floating_point_fault.h"
 #include "fluids/number_text.h"
-#include "fluids/solution_kinds.h"
 
 namespace
 {
 
 struct SectorRow {
     Sector sector;
-    const char *suffix; // of the output labels lblSol<kind><suffix>
+    SectorShares::PerKind SectorShares::*outputs;
 };
 
-constexpr SectorRow sectorRows[] = { { Sector::Plasma, "" }, { Sector::Interstitial, "0" }, { Sector::Cells, "1" } };
+constexpr SectorRow sectorRows[] = { { Sector::Plasma, &SectorShares::plasma },
+    { Sector::Interstitial, &SectorShares::interstitial }, { Sector::Cells, &SectorShares::cells } };
 
 } // namespace
 
-FormUpdate DistributeOverSectors(const CWaterElectrolits &model, const QString &volumeText, const QLocale &locale)
+Outcome<SectorShares> distributeOverSectors(
+    const CWaterElectrolits &model, const QString &volumeText, const QLocale &locale)
 {
-    FormUpdate update;
+    Outcome<SectorShares> outcome;
     if (volumeText.isEmpty())
-        return update;
+        return outcome;
     const double volume = ReadNumber(volumeText);
     try {
         for (const SectorRow &row : sectorRows) {
             for (int kind = 0; kind < solutionKindCount; ++kind) {
-                update.set(QStringLiteral("lblSol") + QString::number(kind) + QString::fromLatin1(row.suffix),
-                    FormatNumber(NumberPattern::OneDecimal, model.SectorShare(volume, row.sector, kind), locale));
+                (outcome.outputs.*row.outputs)[kind]
+                    = FormatNumber(NumberPattern::OneDecimal, model.SectorShare(volume, row.sector, kind), locale);
             }
         }
     } catch (const FloatingPointError &error) {
-        update.message = floatingPointMessage(error.fault);
+        outcome.message = floatingPointMessage(error.fault);
     }
-    return update;
+    return outcome;
 }

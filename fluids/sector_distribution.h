@@ -1,10 +1,21 @@
 #pragma once
 
-#include "fluids/form_update.h"
+#include "fluids/outcome.h"
+#include "fluids/solution_kinds.h"
+
+#include <array>
 
 class CWaterElectrolits;
 class QLocale;
 
+// How a volume of each kind of solution spreads over the sectors, each indexed by kind;
+// the window writes plasma, then interstitial space, then cells.
+struct SectorShares {
+    using PerKind = std::array<std::optional<QString>, solutionKindCount>;
+    PerKind plasma, interstitial, cells;
+};
+
 // "сектора": how a volume of each kind of solution spreads over plasma, interstitial space
-// and cells (lblSol0.., lblSol00.., lblSol01..). An empty volume does nothing.
-FormUpdate DistributeOverSectors(const CWaterElectrolits &model, const QString &volumeText, const QLocale &locale);
+// and cells. An empty volume does nothing.
+Outcome<SectorShares> distributeOverSectors(
+    const CWaterElectrolits &model, const QString &volumeText, const QLocale &locale);

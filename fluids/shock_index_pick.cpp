@@ -10,11 +10,11 @@ namespace
 // The guide lines start at 20, outside both axis ranges, so that the chart clips them at its axes.
 constexpr double beyondAxes = 20;
 
-void writeReadouts(FormUpdate &update, const ChartReading &reading, double shockIndex, const QLocale &locale)
+void writeReadouts(Readouts &readouts, const ChartReading &reading, double shockIndex, const QLocale &locale)
 {
-    update.set(QStringLiteral("lblAlg1"), FormatNumber(NumberPattern::WholeOrEmpty, reading.systolic, locale));
-    update.set(QStringLiteral("lblAlg2"), FormatNumber(NumberPattern::WholeOrEmpty, reading.heartRate, locale));
-    update.set(QStringLiteral("lblAlg3"), FormatNumber(NumberPattern::UpToTwoDecimals, shockIndex, locale));
+    readouts.systolic = FormatNumber(NumberPattern::WholeOrEmpty, reading.systolic, locale);
+    readouts.heartRate = FormatNumber(NumberPattern::WholeOrEmpty, reading.heartRate, locale);
+    readouts.shockIndex = FormatNumber(NumberPattern::UpToTwoDecimals, shockIndex, locale);
 }
 
 bool onZero(const ChartReading &reading)
@@ -24,12 +24,12 @@ bool onZero(const ChartReading &reading)
 
 } // namespace
 
-ChartReading ReadingAt(double heartRateAxisValue, double systolicAxisValue)
+ChartReading readingAt(double heartRateAxisValue, double systolicAxisValue)
 {
-    return { RoundToHundredths(heartRateAxisValue), RoundToHundredths(systolicAxisValue) };
+    return { roundToHundredths(heartRateAxisValue), roundToHundredths(systolicAxisValue) };
 }
 
-std::optional<GuideLines> FollowPointer(const ChartReading &reading, const QLocale &locale)
+std::optional<GuideLines> followPointer(const ChartReading &reading, const QLocale &locale)
 {
     if (onZero(reading))
         return std::nullopt;
@@ -39,33 +39,33 @@ std::optional<GuideLines> FollowPointer(const ChartReading &reading, const QLoca
     lines.horizontal = { QPointF(beyondAxes, reading.systolic), pointer };
     try {
         const double shockIndex = checked::held(checked::quotient(reading.heartRate, reading.systolic));
-        writeReadouts(lines.readouts, reading, shockIndex, locale);
+        writeReadouts(lines.readouts.outputs, reading, shockIndex, locale);
     } catch (const FloatingPointError &error) {
         lines.readouts.message = floatingPointMessage(error.fault);
     }
     return lines;
 }
 
-std::optional<ShockIndexPick> PickShockIndex(
+std::optional<ShockIndexPick> pickShockIndex(
     CWaterElectrolits &model, const ChartReading &reading, const ReplacementEntry &replacement, const QLocale &locale)
 {
     if (onZero(reading))
         return std::nullopt;
     ShockIndexPick pick;
-    FormUpdate &update = pick.update;
+    PickedTexts &texts = pick.outcome.outputs;
     try {
         model.EstimateBloodLoss(reading.heartRate, reading.systolic);
-        const LossClass lossClass = LossClassForFraction(model.lossFraction);
-        update.set(QStringLiteral("lblBL5"),
-            FormatNumber(NumberPattern::UpToTwoDecimals, checked::held(model.lossFraction * 100.0L), locale));
-        update.set(QStringLiteral("lblBL6"), FormatNumber(NumberPattern::UpToTwoDecimals, model.bloodLoss, locale));
-        update.set(QStringLiteral("lblBL7"), lossClass.text);
+        const LossClass lossClass = lossClassForFraction(model.lossFraction);
+        texts.lossPercent
+            = FormatNumber(NumberPattern::UpToTwoDecimals, checked::held(model.lossFraction * 100.0L), locale);
+        texts.bloodLoss = FormatNumber(NumberPattern::UpToTwoDecimals, model.bloodLoss, locale);
+        texts.lossClass = lossClass.text;
         pick.classColour = lossClass.colour;
-        writeReadouts(update, reading, model.shockIndex, locale);
+        writeReadouts(texts.readouts, reading, model.shockIndex, locale);
         pick.point = QPointF(reading.heartRate, reading.systolic);
-        WriteReplacementPages(model, replacement, locale, update);
+        writeReplacementPages(model, replacement, locale, texts.pages);
     } catch (const FloatingPointError &error) {
-        update.message = floatingPointMessage(error.fault);
+        pick.outcome.message = floatingPointMessage(error.fault);
     }
     return pick;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "fluids/form_update.h"
 #include "fluids/replacement_pages.h"
 #include "fluids/shock_index_table.h"
 
@@ -20,26 +19,38 @@ struct ChartReading {
 
 // The axis values under the pointer rounded to two decimals, finer than a pixel, so that a
 // pick is reproducible and whole values give exactly their shock index.
-ChartReading ReadingAt(double heartRateAxisValue, double systolicAxisValue);
+ChartReading readingAt(double heartRateAxisValue, double systolicAxisValue);
+
+// The readouts under the chart.
+struct Readouts {
+    std::optional<QString> systolic, heartRate, shockIndex;
+};
 
 // The pointer moves over the chart of a set-up patient.
 struct GuideLines {
-    QList<QPointF> vertical; // Series2
-    QList<QPointF> horizontal; // Series3
-    FormUpdate readouts; // lblAlg1 to lblAlg3
+    QList<QPointF> vertical;
+    QList<QPointF> horizontal;
+    Outcome<Readouts> readouts;
 };
 
 // Nothing on a zero value.
-std::optional<GuideLines> FollowPointer(const ChartReading &reading, const QLocale &locale);
+std::optional<GuideLines> followPointer(const ChartReading &reading, const QLocale &locale);
+
+// The side panel and the readouts, then the tab pages, in the order the window writes them.
+struct PickedTexts {
+    std::optional<QString> lossPercent, bloodLoss, lossClass;
+    Readouts readouts;
+    ReplacementPages pages;
+};
 
 // A click on the chart of a set-up patient.
 struct ShockIndexPick {
-    FormUpdate update; // the side panel and the readouts, then the tab pages; a floating-point box
-    std::optional<Rgb> classColour; // the font colour of lblBL7, once it is written
-    std::optional<QPointF> point; // the one point of Series1, once the pick got that far
+    Outcome<PickedTexts> outcome; // with a floating-point box
+    std::optional<Rgb> classColour; // the font colour of the loss class, once it is written
+    std::optional<QPointF> point; // the picked point of the chart, once the pick got that far
 };
 
 // Nothing on a zero value. Estimates the blood loss in the model and goes on with the
 // replacement pages.
-std::optional<ShockIndexPick> PickShockIndex(
+std::optional<ShockIndexPick> pickShockIndex(
     CWaterElectrolits &model, const ChartReading &reading, const ReplacementEntry &replacement, const QLocale &locale);

@@ -47,7 +47,7 @@ constexpr ClassRow classRows[] = {
 
 } // namespace
 
-double LossFractionForShockIndex(double shockIndex)
+double lossFractionForShockIndex(double shockIndex)
 {
     for (const FractionRow &row : fractionRows) {
         if (shockIndex >= row.shockIndexFrom)
@@ -56,7 +56,7 @@ double LossFractionForShockIndex(double shockIndex)
     return 0.0;
 }
 
-LossClass LossClassForFraction(double lossFraction)
+LossClass lossClassForFraction(double lossFraction)
 {
     for (const ClassRow &row : classRows) {
         if (lossFraction >= row.fractionFrom)

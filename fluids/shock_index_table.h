@@ -6,7 +6,7 @@
 
 // The blood loss, as a fraction of the blood volume, that a shock index stands for
 // (0 below 0.78, up to 0.55 from 2.0).
-double LossFractionForShockIndex(double shockIndex);
+double lossFractionForShockIndex(double shockIndex);
 
 struct Rgb {
     int red = 0;
@@ -23,4 +23,4 @@ struct LossClass {
     Rgb colour;
 };
 
-LossClass LossClassForFraction(double lossFraction);
+LossClass lossClassForFraction(double lossFraction);

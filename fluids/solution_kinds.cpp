@@ -26,7 +26,7 @@ constexpr ShareRow shares[solutionKindCount][3] = {
 
 } // namespace
 
-SectorFraction SolutionShare(const CWaterElectrolits &model, int kind, Sector sector)
+SectorFraction solutionShare(const CWaterElectrolits &model, int kind, Sector sector)
 {
     if (kind < 0 || kind >= solutionKindCount)
         return { 0, 1 };

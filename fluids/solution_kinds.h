@@ -15,4 +15,4 @@ struct SectorFraction {
     long double whole; // the compartment it is a share of, or 1
 };
 
-SectorFraction SolutionShare(const CWaterElectrolits &model, int kind, Sector sector);
+SectorFraction solutionShare(const CWaterElectrolits &model, int kind, Sector sector);

@@ -141,7 +141,7 @@ void TestNumberText::roundToHundredths()
 {
     QFETCH(double, value);
     QFETCH(double, expected);
-    QCOMPARE(RoundToHundredths(value), expected);
+    QCOMPARE(::roundToHundredths(value), expected);
 }
 
 void TestNumberText::filterNumberKey_data()

@@ -151,8 +151,8 @@ void TestPatientModel::patientSetup_data()
     QTest::addColumn<bool>("maleDown");
     QTest::addColumn<bool>("femaleDown");
     QTest::addColumn<bool>("done");
-    QTest::addColumn<QString>("lblkg"); // "-": not written
-    QTest::addColumn<QString>("lblBL1");
+    QTest::addColumn<QString>("massShown"); // "-": not written
+    QTest::addColumn<QString>("bloodVolume");
 
     QTest::newRow("man") << "70"
                          << "180" << true << false << true << "вес: 70 кг"
@@ -187,31 +187,35 @@ void TestPatientModel::patientSetup()
     QFETCH(bool, maleDown);
     QFETCH(bool, femaleDown);
     QFETCH(bool, done);
-    QFETCH(QString, lblkg);
-    QFETCH(QString, lblBL1);
+    QFETCH(QString, massShown);
+    QFETCH(QString, bloodVolume);
 
     CWaterElectrolits model;
-    const PatientSetup setup = SetUpPatient(model, { mass, height, maleDown, femaleDown }, russian);
+    const PatientSetup setup = setUpPatient(model, { mass, height, maleDown, femaleDown }, russian);
     QCOMPARE(setup.done, done);
-    QVERIFY(!setup.update.message);
-    QCOMPARE(setup.update.textOf(QStringLiteral("lblkg")).value_or(QStringLiteral("-")), lblkg);
-    QCOMPARE(setup.update.textOf(QStringLiteral("lblBL1")).value_or(QStringLiteral("-")), lblBL1);
-    if (done) {
-        QCOMPARE(setup.update.texts.size(), 7);
-        QCOMPARE(setup.update.texts.at(1).first, QStringLiteral("lblVol1"));
-    }
+    QVERIFY(!setup.outcome.message);
+    const PatientBand &band = setup.outcome.outputs;
+    const QString none = QStringLiteral("-");
+    QCOMPARE(band.mass.value_or(none), massShown);
+    QCOMPARE(band.bloodVolume.value_or(none), bloodVolume);
+    // The compartments are written together with the mass, or not at all.
+    const QString totalWater = done ? model.CompartmentText(Compartment::TotalWater, russian) : none;
+    QCOMPARE(band.totalWater.value_or(none), totalWater);
+    for (const auto *compartment : { &band.intracellular, &band.extracellular, &band.interstitial, &band.plasma })
+        QCOMPARE(compartment->has_value(), done);
 }
 
 void TestPatientModel::patientSetupWithOverflowShowsTheBox()
 {
     CWaterElectrolits model;
     const PatientSetup setup
-        = SetUpPatient(model, { QStringLiteral("1e999"), QStringLiteral("180"), true, false }, russian);
+        = setUpPatient(model, { QStringLiteral("1e999"), QStringLiteral("180"), true, false }, russian);
     QVERIFY(!setup.done);
-    QVERIFY(setup.update.texts.isEmpty());
-    QCOMPARE(setup.update.message, floatingPointMessage(FloatingPointFault::Overflow));
-    QCOMPARE(setup.update.message->text, QStringLiteral("Floating point overflow"));
-    QCOMPARE(setup.update.message->title, QStringLiteral("fluids"));
+    QVERIFY(!setup.outcome.outputs.mass);
+    QVERIFY(!setup.outcome.outputs.bloodVolume);
+    QCOMPARE(setup.outcome.message, floatingPointMessage(FloatingPointFault::Overflow));
+    QCOMPARE(setup.outcome.message->text, QStringLiteral("Floating point overflow"));
+    QCOMPARE(setup.outcome.message->title, QStringLiteral("fluids"));
 }
 
 QTEST_GUILESS_MAIN(TestPatientModel)

@@ -19,18 +19,28 @@ CWaterElectrolits manOf70()
     return model;
 }
 
-QStringList textsOf(const FormUpdate &update, const QStringList &names)
+const QString notWritten = QStringLiteral("(not written)");
+
+// The page "инфузии": the volumes, the ratios, the growths and their per cents, each by kind.
+QStringList infusionPage(const ReplacementPages &pages)
 {
     QStringList texts;
-    for (const QString &name : names)
-        texts << update.textOf(name).value_or(QStringLiteral("(not written)"));
+    for (const PerSolutionKind *row : { &pages.volume, &pages.ratio, &pages.edema, &pages.edemaPercent }) {
+        for (const std::optional<QString> &text : *row)
+            texts << text.value_or(notWritten);
+    }
     return texts;
 }
 
-const QStringList infusionPage { "lblSolVolum0", "lblSolVolum1", "lblSolVolum2", "lblRatio0", "lblRatio1", "lblRatio2",
-    "lblEdema0", "lblEdema1", "lblEdema2", "lblEdema00", "lblEdema10", "lblEdema20" };
-const QStringList bloodLossPage { "lblHbEnd", "lblInfuz1", "lblInfuz2", "lblInfuz3", "lblBloodAdd1", "lblBloodAdd",
-    "lblBloodAdd2" };
+// The page "кровопотеря": Hb at the end, the infusions and their sum, the blood and its ratio.
+QStringList bloodLossPage(const ReplacementPages &pages)
+{
+    QStringList texts;
+    for (const std::optional<QString> *text : { &pages.hbEnd, &pages.crystalloids, &pages.colloids,
+             &pages.infusionTotal, &pages.redCellMass, &pages.wholeBlood, &pages.bloodRatio })
+        texts << text->value_or(notWritten);
+    return texts;
+}
 
 } // namespace
 
@@ -98,11 +108,11 @@ void TestReplacement::pagesAfterAPick()
 
     CWaterElectrolits model = manOf70();
     const std::optional<ShockIndexPick> pick
-        = PickShockIndex(model, { hr, sbp }, { hb, QStringLiteral("40") }, russian);
+        = pickShockIndex(model, { hr, sbp }, { hb, QStringLiteral("40") }, russian);
     QVERIFY(pick);
-    QVERIFY(!pick->update.message);
-    QCOMPARE(textsOf(pick->update, infusionPage), infusion);
-    QCOMPARE(textsOf(pick->update, bloodLossPage), bloodLoss);
+    QVERIFY(!pick->outcome.message);
+    QCOMPARE(infusionPage(pick->outcome.outputs.pages), infusion);
+    QCOMPARE(bloodLossPage(pick->outcome.outputs.pages), bloodLoss);
     QCOMPARE(model.hb, hbAfter);
 }
 
@@ -125,10 +135,10 @@ void TestReplacement::emptyHbOrHtKeepsTheBloodLossPage()
     CWaterElectrolits model = manOf70();
     model.EstimateBloodLoss(100, 100);
     model.hb = 55;
-    FormUpdate update;
-    WriteReplacementPages(model, { hb, ht }, russian, update);
-    QCOMPARE(textsOf(update, infusionPage).constFirst(), QStringLiteral("14700"));
-    QCOMPARE(textsOf(update, bloodLossPage), QStringList(bloodLossPage.size(), QStringLiteral("(not written)")));
+    ReplacementPages pages;
+    writeReplacementPages(model, { hb, ht }, russian, pages);
+    QCOMPARE(infusionPage(pages).constFirst(), QStringLiteral("14700"));
+    QCOMPARE(bloodLossPage(pages), QStringList(7, notWritten));
     QCOMPARE(model.hb, 55.0);
 }
 
@@ -169,14 +179,15 @@ void TestReplacement::zeroMassIsAnInvalidOperationAfterTheInfusionPage()
     CWaterElectrolits model;
     model.SetPatient(180, true, 0);
     const std::optional<ShockIndexPick> pick
-        = PickShockIndex(model, { 120, 80 }, { QStringLiteral("120"), QStringLiteral("40") }, russian);
+        = pickShockIndex(model, { 120, 80 }, { QStringLiteral("120"), QStringLiteral("40") }, russian);
     QVERIFY(pick);
-    QCOMPARE(pick->update.message, floatingPointMessage(FloatingPointFault::InvalidOperation));
-    QCOMPARE(pick->update.textOf(QStringLiteral("lblBL5")), QStringLiteral("40,0"));
-    QCOMPARE(pick->update.textOf(QStringLiteral("lblBL6")), QStringLiteral("0,0"));
-    QCOMPARE(textsOf(pick->update, infusionPage),
-        (QStringList { "", "", "", "1:", "1:", "1:", "", "", "0", "0,0%", "0,0%", "0,0%" }));
-    QCOMPARE(pick->update.textOf(QStringLiteral("lblHbEnd")), std::nullopt);
+    QCOMPARE(pick->outcome.message, floatingPointMessage(FloatingPointFault::InvalidOperation));
+    const PickedTexts &texts = pick->outcome.outputs;
+    QCOMPARE(texts.lossPercent.value_or(notWritten), QStringLiteral("40,0"));
+    QCOMPARE(texts.bloodLoss.value_or(notWritten), QStringLiteral("0,0"));
+    QCOMPARE(
+        infusionPage(texts.pages), (QStringList { "", "", "", "1:", "1:", "1:", "", "", "0", "0,0%", "0,0%", "0,0%" }));
+    QCOMPARE(texts.pages.hbEnd.value_or(notWritten), notWritten);
     QCOMPARE(model.hb, 120.0);
     QCOMPARE(pick->point, QPointF(120, 80));
 }

@@ -21,14 +21,26 @@ CWaterElectrolits modelOf(Patient patient)
     return model;
 }
 
-const QStringList sectorOutputs { "lblSol0", "lblSol1", "lblSol2", "lblSol00", "lblSol10", "lblSol20", "lblSol01",
-    "lblSol11", "lblSol21" };
-
 const QString noMessage = QStringLiteral("none");
 
-QString messageText(const FormUpdate &update)
+QString messageText(const std::optional<Message> &message)
 {
-    return update.message ? update.message->text : noMessage;
+    return message ? message->text : noMessage;
+}
+
+// The shares written, in the order plasma, interstitial space, cells, each by kind; one not
+// written is "-".
+QStringList sharesOf(const SectorShares &shares)
+{
+    QStringList texts;
+    bool anyWritten = false;
+    for (const SectorShares::PerKind *sector : { &shares.plasma, &shares.interstitial, &shares.cells }) {
+        for (const std::optional<QString> &text : *sector) {
+            texts << text.value_or(QStringLiteral("-"));
+            anyWritten = anyWritten || text.has_value();
+        }
+    }
+    return anyWritten ? texts : QStringList();
 }
 
 } // namespace
@@ -77,23 +89,16 @@ void TestSectorsAndCalculators::sectors()
     QFETCH(QString, message);
 
     const CWaterElectrolits model = modelOf(patient);
-    const FormUpdate update = DistributeOverSectors(model, volume, russian);
-    QCOMPARE(messageText(update), message);
-    QStringList written;
-    for (const auto &[name, text] : update.texts)
-        written << text;
-    QCOMPARE(written, shares);
-    if (!shares.isEmpty()) {
-        for (int i = 0; i < sectorOutputs.size(); ++i)
-            QCOMPARE(update.texts.at(i).first, sectorOutputs.at(i));
-    }
+    const Outcome<SectorShares> outcome = distributeOverSectors(model, volume, russian);
+    QCOMPARE(messageText(outcome.message), message);
+    QCOMPARE(sharesOf(outcome.outputs), shares);
 }
 
 void TestSectorsAndCalculators::emptyVolumeDoesNothing()
 {
-    const FormUpdate update = DistributeOverSectors(modelOf(Patient::Man70), QString(), russian);
-    QVERIFY(update.texts.isEmpty());
-    QVERIFY(!update.message);
+    const Outcome<SectorShares> outcome = distributeOverSectors(modelOf(Patient::Man70), QString(), russian);
+    QVERIFY(sharesOf(outcome.outputs).isEmpty());
+    QVERIFY(!outcome.message);
 }
 
 void TestSectorsAndCalculators::calculators_data()
@@ -192,24 +197,24 @@ void TestSectorsAndCalculators::calculators()
     QFETCH(QString, result);
     QFETCH(QString, message);
 
-    const DilutionCalculator *calculator = DilutionCalculatorForTag(tag);
+    const DilutionCalculator *calculator = dilutionCalculatorForTag(tag);
     QVERIFY(calculator);
-    const FormUpdate update = RunDilutionCalculator(modelOf(patient), *calculator, first, second, russian);
-    const QString label = QStringLiteral("lblGG") + QString::number(tag);
-    QCOMPARE(update.texts.constFirst(), std::make_pair(label, QString()));
-    QCOMPARE(update.textOf(label), result);
-    QCOMPARE(messageText(update), message);
-    if (update.message && message == QStringLiteral("Введите данные")) {
-        QCOMPARE(*update.message, inputErrorMessage());
-        QCOMPARE(update.message->title, QStringLiteral("Ошибка ввода"));
+    const Outcome<DilutionResult> outcome
+        = runDilutionCalculator(modelOf(patient), *calculator, first, second, russian);
+    QCOMPARE(outcome.outputs.result, result);
+    QCOMPARE(messageText(outcome.message), message);
+    if (outcome.message && message == QStringLiteral("Введите данные")) {
+        QCOMPARE(*outcome.message, inputErrorMessage());
+        QCOMPARE(outcome.message->title, QStringLiteral("Ошибка ввода"));
     }
 }
 
 void TestSectorsAndCalculators::onlyTagsOneToFourAreCalculators()
 {
-    QVERIFY(!DilutionCalculatorForTag(0));
-    QVERIFY(!DilutionCalculatorForTag(5));
-    QCOMPARE(QString::fromLatin1(DilutionCalculatorForTag(3)->resultLabel), QStringLiteral("lblGG3"));
+    QVERIFY(!dilutionCalculatorForTag(0));
+    QVERIFY(!dilutionCalculatorForTag(5));
+    QCOMPARE(dilutionCalculatorForTag(3)->tag, 3);
+    QVERIFY(dilutionCalculatorForTag(3)->operation == &CWaterElectrolits::HbAfterRemoval);
 }
 
 QTEST_GUILESS_MAIN(TestSectorsAndCalculators)

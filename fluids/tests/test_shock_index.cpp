@@ -42,7 +42,7 @@ private slots:
     void pick();
     void zeroValueStopsThePick();
     void estimateWithoutIndexKeepsTheFields();
-    void followPointer();
+    void pointerDrawsGuideLinesAndReadouts();
     void readingRoundsToHundredths();
 };
 
@@ -70,7 +70,7 @@ void TestShockIndex::lossFraction()
 {
     QFETCH(double, shockIndex);
     QFETCH(double, fraction);
-    QCOMPARE(LossFractionForShockIndex(shockIndex), fraction);
+    QCOMPARE(lossFractionForShockIndex(shockIndex), fraction);
 }
 
 void TestShockIndex::lossClass_data()
@@ -97,7 +97,7 @@ void TestShockIndex::lossClass()
     QFETCH(int, number);
     QFETCH(QString, text);
     QFETCH(Rgb, colour);
-    const LossClass lossClass = LossClassForFraction(fraction);
+    const LossClass lossClass = lossClassForFraction(fraction);
     QCOMPARE(lossClass.number, number);
     QCOMPARE(lossClass.text, text);
     QVERIFY(lossClass.colour == colour);
@@ -109,7 +109,7 @@ void TestShockIndex::pick_data()
     QTest::addColumn<double>("sbp");
     QTest::addColumn<double>("bloodLoss");
     QTest::addColumn<int>("lossClass");
-    QTest::addColumn<QStringList>("texts"); // lblBL5, lblBL6, lblBL7, lblAlg1, lblAlg2, lblAlg3
+    QTest::addColumn<QStringList>("texts"); // loss per cent, blood loss, class; systolic, heart rate, index
     QTest::addColumn<Rgb>("colour");
 
     QTest::newRow("120/80 class IV") << 120.0 << 80.0 << 1960.0 << 4
@@ -144,16 +144,17 @@ void TestShockIndex::pick()
     QFETCH(Rgb, colour);
 
     CWaterElectrolits model = manOf70();
-    const std::optional<ShockIndexPick> pick = PickShockIndex(model, { hr, sbp }, startingTexts, russian);
+    const std::optional<ShockIndexPick> pick = pickShockIndex(model, { hr, sbp }, startingTexts, russian);
     QVERIFY(pick);
-    QVERIFY(!pick->update.message);
+    QVERIFY(!pick->outcome.message);
     QCOMPARE(model.bloodLoss, bloodLoss);
     QCOMPARE(model.remainingVolume, 4900 - bloodLoss);
     QCOMPARE(model.lossClass, lossClass);
-    const QStringList names { "lblBL5", "lblBL6", "lblBL7", "lblAlg1", "lblAlg2", "lblAlg3" };
+    const PickedTexts &picked = pick->outcome.outputs;
     QStringList written;
-    for (const QString &name : names)
-        written << pick->update.textOf(name).value_or(QStringLiteral("-"));
+    for (const std::optional<QString> *text : { &picked.lossPercent, &picked.bloodLoss, &picked.lossClass,
+             &picked.readouts.systolic, &picked.readouts.heartRate, &picked.readouts.shockIndex })
+        written << text->value_or(QStringLiteral("-"));
     QCOMPARE(written, texts);
     QVERIFY(pick->classColour == colour);
     QCOMPARE(pick->point, QPointF(hr, sbp));
@@ -162,10 +163,10 @@ void TestShockIndex::pick()
 void TestShockIndex::zeroValueStopsThePick()
 {
     CWaterElectrolits model = manOf70();
-    QVERIFY(!PickShockIndex(model, { 0, 80 }, startingTexts, russian));
-    QVERIFY(!PickShockIndex(model, { 120, 0 }, startingTexts, russian));
+    QVERIFY(!pickShockIndex(model, { 0, 80 }, startingTexts, russian));
+    QVERIFY(!pickShockIndex(model, { 120, 0 }, startingTexts, russian));
     QCOMPARE(model.shockIndex, 0.0);
-    QVERIFY(!FollowPointer({ 0, 80 }, russian));
+    QVERIFY(!followPointer({ 0, 80 }, russian));
 }
 
 void TestShockIndex::estimateWithoutIndexKeepsTheFields()
@@ -178,20 +179,22 @@ void TestShockIndex::estimateWithoutIndexKeepsTheFields()
     QCOMPARE(model.remainingVolume, 0.0);
 }
 
-void TestShockIndex::followPointer()
+void TestShockIndex::pointerDrawsGuideLinesAndReadouts()
 {
-    const std::optional<GuideLines> lines = FollowPointer({ 120, 80 }, russian);
+    const std::optional<GuideLines> lines = followPointer({ 120, 80 }, russian);
     QVERIFY(lines);
     QCOMPARE(lines->vertical, (QList<QPointF> { { 120, 20 }, { 120, 80 } }));
     QCOMPARE(lines->horizontal, (QList<QPointF> { { 20, 80 }, { 120, 80 } }));
-    QCOMPARE(lines->readouts.textOf(QStringLiteral("lblAlg1")), QStringLiteral("80"));
-    QCOMPARE(lines->readouts.textOf(QStringLiteral("lblAlg2")), QStringLiteral("120"));
-    QCOMPARE(lines->readouts.textOf(QStringLiteral("lblAlg3")), QStringLiteral("1,5"));
+    const Readouts &readouts = lines->readouts.outputs;
+    QCOMPARE(readouts.systolic.value_or(QString()), QStringLiteral("80"));
+    QCOMPARE(readouts.heartRate.value_or(QString()), QStringLiteral("120"));
+    QCOMPARE(readouts.shockIndex.value_or(QString()), QStringLiteral("1,5"));
+    QVERIFY(!lines->readouts.message);
 }
 
 void TestShockIndex::readingRoundsToHundredths()
 {
-    const ChartReading reading = ReadingAt(119.99999997, 80.0000004);
+    const ChartReading reading = readingAt(119.99999997, 80.0000004);
     QCOMPARE(reading.heartRate, 120.0);
     QCOMPARE(reading.systolic, 80.0);
 }
