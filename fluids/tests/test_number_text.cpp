@@ -1,7 +1,8 @@
 #include "fluids/namespacecommonfunction.h"
 #include "fluids/number_text.h"
 
-#include <QLocale>
+#include "fluids_test_support.h"
+
 #include <QTest>
 
 #include <limits>
@@ -115,7 +116,7 @@ void TestNumberText::formatNumber()
     QFETCH(NumberPattern, pattern);
     QFETCH(double, value);
     QFETCH(QString, expected);
-    QCOMPARE(FormatNumber(pattern, value, QLocale(QLocale::Russian, QLocale::Russia)), expected);
+    QCOMPARE(FormatNumber(pattern, value, russian), expected);
 }
 
 void TestNumberText::formatNumberUsesTheLocaleSeparator()

@@ -2,22 +2,9 @@
 #include "fluids/floating_point_fault.h"
 #include "fluids/patient_setup.h"
 
-#include <QLocale>
+#include "fluids_test_support.h"
+
 #include <QTest>
-
-namespace
-{
-
-const QLocale russian(QLocale::Russian, QLocale::Russia);
-
-CWaterElectrolits patient(double height, bool male, double mass)
-{
-    CWaterElectrolits model;
-    model.SetPatient(height, male, mass);
-    return model;
-}
-
-} // namespace
 
 Q_DECLARE_METATYPE(Compartment)
 

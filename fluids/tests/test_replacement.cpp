@@ -4,20 +4,12 @@
 #include "fluids/replacement_pages.h"
 #include "fluids/shock_index_pick.h"
 
-#include <QLocale>
+#include "fluids_test_support.h"
+
 #include <QTest>
 
 namespace
 {
-
-const QLocale russian(QLocale::Russian, QLocale::Russia);
-
-CWaterElectrolits manOf70()
-{
-    CWaterElectrolits model;
-    model.SetPatient(180, true, 70);
-    return model;
-}
 
 const QString notWritten = QStringLiteral("(not written)");
 

@@ -3,13 +3,12 @@
 #include "fluids/floating_point_fault.h"
 #include "fluids/sector_distribution.h"
 
-#include <QLocale>
+#include "fluids_test_support.h"
+
 #include <QTest>
 
 namespace
 {
-
-const QLocale russian(QLocale::Russian, QLocale::Russia);
 
 enum class Patient { None, Man70, Woman70 };
 

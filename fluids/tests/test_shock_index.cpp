@@ -2,7 +2,8 @@
 #include "fluids/shock_index_pick.h"
 #include "fluids/shock_index_table.h"
 
-#include <QLocale>
+#include "fluids_test_support.h"
+
 #include <QTest>
 
 #include <cmath>
@@ -10,19 +11,11 @@
 namespace
 {
 
-const QLocale russian(QLocale::Russian, QLocale::Russia);
 const ReplacementEntry startingTexts { QStringLiteral("120"), QStringLiteral("40") };
 
 double justBelow(double value)
 {
     return std::nextafter(value, 0.0);
-}
-
-CWaterElectrolits manOf70()
-{
-    CWaterElectrolits model;
-    model.SetPatient(180, true, 70);
-    return model;
 }
 
 } // namespace

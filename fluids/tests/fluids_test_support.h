@@ -1,0 +1,24 @@
+#pragma once
+
+#include "fluids/clswaterelectrolits.h"
+
+#include <QLocale>
+
+// What the tests of the workbench's computations share.
+
+// The figures of the tests are written with the decimal comma of the Russian settings.
+inline const QLocale russian(QLocale::Russian, QLocale::Russia);
+
+// A model set up by "Да" for a man.
+inline CWaterElectrolits patient(double height, bool male, double mass)
+{
+    CWaterElectrolits model;
+    model.SetPatient(height, male, mass);
+    return model;
+}
+
+// The patient of most examples: a man of 180 cm and 70 kg, blood volume 4900 ml.
+inline CWaterElectrolits manOf70()
+{
+    return patient(180, true, 70);
+}
