@@ -20,12 +20,11 @@ int main(int argc, char *argv[])
         app.setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
 
     // Published before the splash shows, so that a scenario can read it while the splash is up.
-    const TSplashForm::Choice splash
-        = TSplashForm::chooseAtStart(app.arguments(), QCoreApplication::applicationFilePath());
+    TSplashForm::Choice splash = TSplashForm::chooseAtStart(app.arguments(), QCoreApplication::applicationFilePath());
     app.setProperty("splash", splashShownText(splash.shown)); // app:splash of scenario playback
     TMainForm mainForm;
     if (splash.shown != SplashShown::None) {
-        TSplashForm splashForm(splash.picture);
+        TSplashForm splashForm(std::move(splash.picture));
         // The main window appears as the splash goes, within the same event: nothing can
         // find the program without a window in between.
         QObject::connect(&splashForm, &QDialog::finished, &mainForm, &QWidget::show);
