@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (!decimal)
             continue;
         fuzz::require(std::isfinite(*decimal), "readDecimalNumber gave no finite number", text);
-        if (locale == QLocale::c() && !bytes.startsWith(' ') && !bytes.startsWith('+')) {
+        if (locale == QLocale::c() && fuzz::plainDecimal(bytes)) {
             double reference = 0;
             const std::from_chars_result read = std::from_chars(bytes.cbegin(), bytes.cend(), reference);
             if (read.ec == std::errc() && read.ptr == bytes.cend())

@@ -38,11 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Pasted: read as it stands.
     const double pasted = ReadNumber(text);
     fuzz::require(!std::isnan(pasted), "ReadNumber gave not a number", text);
-    if (!bytes.isEmpty() && bytes.front() != '+' && !bytes.contains("inf") && !bytes.contains("nan")
-        && !bytes.contains("INF") && !bytes.contains("NAN")) {
+    if (fuzz::plainDecimal(bytes)) {
         double reference = 0;
         const std::from_chars_result read = std::from_chars(bytes.cbegin(), bytes.cend(), reference);
-        if (read.ec == std::errc() && read.ptr == bytes.cend() && !QChar(text.front()).isSpace())
+        if (read.ec == std::errc() && read.ptr == bytes.cend())
             fuzz::require(pasted == reference, "ReadNumber differs from std::from_chars", text);
     }
     checkPatterns(pasted);

@@ -36,6 +36,19 @@ inline void requireDisplayable(const QString &text, bool numberDue, const char *
     require(!numberDue || !text.isEmpty(), where, text);
 }
 
+// A text that is nothing but a decimal number in the syntax std::from_chars shares with our
+// readers: no blanks, no leading "+", no "inf" or "nan", no "D" exponent.
+inline bool plainDecimal(const QByteArray &bytes)
+{
+    if (bytes.isEmpty() || bytes.front() == '+')
+        return false;
+    for (const char c : bytes) {
+        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
+            return false;
+    }
+    return true;
+}
+
 // The fuzzed bytes as the texts of several fields, one per line; missing fields are empty.
 inline QStringList fieldTexts(const std::uint8_t *data, std::size_t size, int count)
 {

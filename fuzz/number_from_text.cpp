@@ -14,19 +14,6 @@
 namespace
 {
 
-// A text that is nothing but a decimal number both readers take: the standard reader takes
-// no leading "+", no blanks and no "D" exponent, and would take "inf" and "nan".
-bool plainDecimal(const QByteArray &bytes)
-{
-    if (bytes.isEmpty() || bytes.front() == '+')
-        return false;
-    for (const char c : bytes) {
-        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
-            return false;
-    }
-    return true;
-}
-
 void checkShown(double value, const QLocale &locale)
 {
     if (!std::isfinite(value))
@@ -47,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const double value = NumberFromText(text);
     fuzz::require(!std::isnan(value), "NumberFromText gave not a number", text);
 
-    if (plainDecimal(bytes)) {
+    if (fuzz::plainDecimal(bytes)) {
         double reference = 0;
         const std::from_chars_result read = std::from_chars(bytes.cbegin(), bytes.cend(), reference);
         if (read.ec == std::errc() && read.ptr == bytes.cend())
