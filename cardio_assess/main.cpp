@@ -7,11 +7,39 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+
+namespace
+{
+
+// A text box lays its whole text out again at every key, so typing would grow slower the
+// longer its text is. No box takes more than this, which no number or name comes near.
+constexpr int longestBoxText = 1024;
+
+class BoxTextLimit : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Polish) {
+            if (auto *box = qobject_cast<QLineEdit *>(watched); box && box->maxLength() > longestBoxText)
+                box->setMaxLength(longestBoxText);
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     const playback::Options playbackOptions = playback::prepare(argc, argv);
     QApplication app(argc, argv);
+    BoxTextLimit boxTextLimit;
+    app.installEventFilter(&boxTextLimit);
     playback::enableCharts();
     playback::enablePrintPreviews();
 
@@ -20,12 +48,11 @@ int main(int argc, char *argv[])
         app.setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
 
     // Published before the splash shows, so that a scenario can read it while the splash is up.
-    const TSplashForm::Choice splash
-        = TSplashForm::chooseAtStart(app.arguments(), QCoreApplication::applicationFilePath());
+    TSplashForm::Choice splash = TSplashForm::chooseAtStart(app.arguments(), QCoreApplication::applicationFilePath());
     app.setProperty("splash", splashShownText(splash.shown)); // app:splash of scenario playback
     TMainForm mainForm;
     if (splash.shown != SplashShown::None) {
-        TSplashForm splashForm(splash.picture);
+        TSplashForm splashForm(std::move(splash.picture));
         // The main window appears as the splash goes, within the same event: nothing can
         // find the program without a window in between.
         QObject::connect(&splashForm, &QDialog::finished, &mainForm, &QWidget::show);

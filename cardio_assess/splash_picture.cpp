@@ -1,72 +1,250 @@
 #include "splash_picture.h"
 
 #include <QBuffer>
-#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtEndian>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
 
-// Enough for the largest picture accepted, with its headers and palette.
-constexpr qint64 largestSplashFile = qint64(largestSplashSide) * largestSplashSide * 4 + 65536;
+// Closes a file descriptor on every way out.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd)
+        : m_fd(fd)
+    {
+    }
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return m_fd; }
 
-std::uint32_t littleEndian32(const QByteArray &bytes, int offset)
+private:
+    int m_fd;
+};
+
+// The fields of a bitmap's file header and information header that decide whether the
+// rest of the file can be what they say.
+struct BitmapHeader {
+    std::uint32_t fileSize = 0;
+    std::uint32_t pixelsAt = 0;
+    std::uint32_t infoSize = 0;
+    std::int64_t width = 0;
+    std::int64_t height = 0; // negative: rows from the top down
+    int planes = 0;
+    int bitsPerPixel = 0;
+    std::uint32_t compression = 0;
+    std::uint32_t coloursUsed = 0;
+};
+
+constexpr int fileHeaderSize = 14;
+constexpr std::uint32_t uncompressed = 0, runLength8 = 1, runLength4 = 2, bitFields = 3;
+
+std::uint32_t littleEndian32(const QByteArray &bytes, qsizetype offset)
 {
     return qFromLittleEndian<std::uint32_t>(bytes.constData() + offset);
 }
 
-// The bitmap reader of the toolkit shows a truncated file as a partly drawn picture; the
-// splash wants all of it. Only uncompressed pixel rows have a size known from the header.
-bool pixelRowsComplete(const QByteArray &bytes)
+int littleEndian16(const QByteArray &bytes, qsizetype offset)
 {
-    constexpr int infoHeaderEnd = 14 + 40;
-    if (bytes.size() < infoHeaderEnd)
+    return qFromLittleEndian<std::uint16_t>(bytes.constData() + offset);
+}
+
+std::optional<BitmapHeader> bitmapHeader(const QByteArray &bytes)
+{
+    // Only the Windows information headers (40 bytes and the later, longer ones): the old
+    // 12-byte core header is no splash of this program's.
+    constexpr qsizetype infoHeaderEnd = fileHeaderSize + 40;
+    if (bytes.size() < infoHeaderEnd || !bytes.startsWith("BM"))
+        return std::nullopt;
+    BitmapHeader header;
+    header.fileSize = littleEndian32(bytes, 2);
+    header.pixelsAt = littleEndian32(bytes, 10);
+    header.infoSize = littleEndian32(bytes, 14);
+    header.width = qint32(littleEndian32(bytes, 18));
+    header.height = qint32(littleEndian32(bytes, 22));
+    header.planes = littleEndian16(bytes, 26);
+    header.bitsPerPixel = littleEndian16(bytes, 28);
+    header.compression = littleEndian32(bytes, 30);
+    header.coloursUsed = littleEndian32(bytes, 46);
+    if (header.infoSize < 40 || header.infoSize > 1024)
+        return std::nullopt;
+    return header;
+}
+
+// True when every byte of run-length coded pixels lies within the file and the data ends
+// with its end mark (or with its last row), as a complete picture's does.
+bool runLengthDataComplete(const QByteArray &bytes, const BitmapHeader &header)
+{
+    const auto at = [&bytes](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+    const std::int64_t rows = std::abs(header.height);
+    std::int64_t rowsEnded = 0;
+    qsizetype pos = header.pixelsAt;
+    while (pos + 2 <= bytes.size()) {
+        const int count = at(pos), code = at(pos + 1);
+        pos += 2;
+        if (count != 0)
+            continue; // a run of one colour
+        if (code == 1)
+            return true; // end of the picture
+        if (code == 0) {
+            if (++rowsEnded == rows)
+                return true;
+        } else if (code == 2) {
+            pos += 2; // a jump: its two offsets
+        } else {
+            // Pixels written out one by one, padded to a whole 16-bit word.
+            const qsizetype dataBytes = header.compression == runLength8 ? code : (code + 1) / 2;
+            pos += (dataBytes + 1) / 2 * 2;
+        }
+    }
+    return false;
+}
+
+// The toolkit's bitmap reader draws some broken files (masks of zero, pixels that begin
+// inside the header, data cut short) as a black or partial picture instead of refusing
+// them; the splash wants a whole picture or none.
+bool headerAddsUp(const QByteArray &bytes, const BitmapHeader &header)
+{
+    if (header.fileSize > std::uint64_t(bytes.size()))
         return false;
-    const std::uint32_t pixelsAt = littleEndian32(bytes, 10);
-    const std::uint32_t infoSize = littleEndian32(bytes, 14);
-    if (infoSize < 40)
-        return true; // the old core header: left to the reader
-    const qint64 width = qint32(littleEndian32(bytes, 18));
-    const qint64 height = std::abs(qint64(qint32(littleEndian32(bytes, 22))));
-    const int bitsPerPixel = qFromLittleEndian<std::uint16_t>(bytes.constData() + 28);
-    const std::uint32_t compression = littleEndian32(bytes, 30);
-    constexpr std::uint32_t uncompressed = 0, bitFields = 3;
-    if (compression != uncompressed && compression != bitFields)
-        return true;
-    const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
-    return qint64(pixelsAt) + rowBytes * height <= bytes.size();
+    if (header.planes != 1 || header.width <= 0 || header.height == 0)
+        return false;
+    if (header.width > largestSplashSide || std::abs(header.height) > largestSplashSide)
+        return false;
+
+    const int bits = header.bitsPerPixel;
+    std::uint64_t headersEnd = fileHeaderSize + std::uint64_t(header.infoSize);
+    switch (header.compression) {
+    case uncompressed:
+        if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
+            return false;
+        break;
+    case runLength8:
+    case runLength4:
+        if (bits != (header.compression == runLength8 ? 8 : 4) || header.height < 0)
+            return false;
+        break;
+    case bitFields: {
+        if (bits != 16 && bits != 32)
+            return false;
+        if (header.infoSize == 40)
+            headersEnd += 12; // the three masks follow the short header
+        if (headersEnd > std::uint64_t(bytes.size()))
+            return false;
+        for (int mask = 0; mask < 3; ++mask) {
+            if (littleEndian32(bytes, fileHeaderSize + 40 + 4 * mask) == 0)
+                return false;
+        }
+        break;
+    }
+    default:
+        return false;
+    }
+    if (bits <= 8) {
+        const std::uint64_t paletteMost = std::uint64_t(1) << bits;
+        if (header.coloursUsed > paletteMost)
+            return false;
+        headersEnd += 4 * (header.coloursUsed ? header.coloursUsed : paletteMost);
+    }
+    if (header.pixelsAt < headersEnd || header.pixelsAt > std::uint64_t(bytes.size()))
+        return false;
+
+    if (header.compression == runLength8 || header.compression == runLength4)
+        return runLengthDataComplete(bytes, header);
+    const std::int64_t rowBytes = (header.width * bits + 31) / 32 * 4;
+    return std::int64_t(header.pixelsAt) + rowBytes * std::abs(header.height) <= bytes.size();
 }
 
 } // namespace
 
-std::optional<QImage> readSplashPicture(const QString &path)
+std::optional<QByteArray> readSplashFile(const QString &path)
 {
-    QFile file(path);
-    if (file.size() > largestSplashFile || !file.open(QIODevice::ReadOnly))
+    // The type is checked before opening: a device such as /dev/zero would never end, and
+    // opening some devices has effects of its own.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > largestSplashFile)
         return std::nullopt;
-    QByteArray bytes = file.readAll();
+    // Non-blocking, so that a pipe put in the file's place after the check cannot hold
+    // the start; the descriptor is checked once more for what it really is.
+    const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {
+    };
+    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)
+        || status.st_size > largestSplashFile)
+        return std::nullopt;
 
-    QBuffer buffer(&bytes);
+    QByteArray bytes(qsizetype(status.st_size) + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled <= largestSplashFile) {
+        if (filled == bytes.size())
+            bytes.resize(std::min<qsizetype>(bytes.size() * 2, largestSplashFile + 1));
+        const ssize_t got = ::read(file.get(), bytes.data() + filled, size_t(bytes.size() - filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0) {
+            bytes.truncate(filled);
+            return bytes;
+        }
+        filled += got;
+    }
+    return std::nullopt; // grew beyond the limit while it was read
+}
+
+std::optional<QImage> decodeSplashPicture(const QByteArray &bytes, QSize bounds)
+{
+    const std::optional<BitmapHeader> header = bitmapHeader(bytes);
+    if (!header || !headerAddsUp(bytes, *header))
+        return std::nullopt;
+
+    QByteArray data = bytes; // shares, does not copy
+    QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
     reader.setDecideFormatFromContent(false);
-    const QSize size = reader.size(); // from the header alone, before anything is allocated
-    if (!size.isValid() || size.width() > largestSplashSide || size.height() > largestSplashSide)
+    // The reader gives a picture stored from the top down a negative height.
+    const QSize size(int(header->width), int(std::abs(header->height)));
+    const QSize read = reader.size();
+    if (read.width() != size.width() || std::abs(read.height()) != size.height())
         return std::nullopt;
-    if (!pixelRowsComplete(bytes))
-        return std::nullopt;
+    QSize shown = size;
+    if (bounds.isValid() && (size.width() > bounds.width() || size.height() > bounds.height()))
+        shown = size.scaled(bounds, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    if (shown != size)
+        reader.setScaledSize(shown);
 
     QImage picture;
-    if (!reader.read(&picture) || picture.isNull() || picture.size() != size)
+    if (!reader.read(&picture) || picture.isNull() || picture.size() != shown)
         return std::nullopt;
     return picture;
+}
+
+std::optional<QImage> readSplashPicture(const QString &path, QSize bounds)
+{
+    const std::optional<QByteArray> bytes = readSplashFile(path);
+    if (!bytes)
+        return std::nullopt;
+    return decodeSplashPicture(*bytes, bounds);
 }
 
 QImage builtInSplashPicture()

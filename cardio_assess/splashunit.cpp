@@ -3,6 +3,8 @@
 #include "splash_picture.h"
 #include "window_placement.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 namespace
@@ -10,13 +12,14 @@ namespace
 constexpr int bevel = 5;
 }
 
-TSplashForm::TSplashForm(const QImage &picture, QWidget *parent)
+TSplashForm::TSplashForm(QImage picture, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     ui.setupUi(this);
-    ui.Image1->setPixmap(QPixmap::fromImage(picture));
-    ui.Image1->setGeometry(bevel, bevel, picture.width(), picture.height());
-    ui.Bevel1->setGeometry(0, 0, picture.width() + 2 * bevel, picture.height() + 2 * bevel);
+    const QSize size = picture.size();
+    ui.Image1->setPixmap(QPixmap::fromImage(std::move(picture)));
+    ui.Image1->setGeometry(bevel, bevel, size.width(), size.height());
+    ui.Bevel1->setGeometry(0, 0, size.width() + 2 * bevel, size.height() + 2 * bevel);
     setFixedSize(ui.Bevel1->size());
     setModal(true);
     centreOnScreen(this);
@@ -33,7 +36,11 @@ TSplashForm::Choice TSplashForm::chooseAtStart(const QStringList &arguments, con
 {
     if (splashSuppressed(arguments))
         return {};
-    if (std::optional<QImage> file = readSplashPicture(splashPicturePath(programFile)))
-        return { SplashShown::File, *file };
+    // Decoded no larger than the screen can show with the bevel round it.
+    QSize bounds;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        bounds = screen->availableSize() - QSize(2 * bevel, 2 * bevel);
+    if (std::optional<QImage> file = readSplashPicture(splashPicturePath(programFile), bounds.expandedTo(QSize(1, 1))))
+        return { SplashShown::File, std::move(*file) };
     return { SplashShown::BuiltIn, builtInSplashPicture() };
 }

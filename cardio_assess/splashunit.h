@@ -15,7 +15,8 @@ class TSplashForm : public QDialog
 public:
     static constexpr int duration = 3000; // milliseconds
 
-    explicit TSplashForm(const QImage &picture, QWidget *parent = nullptr);
+    // Takes the picture over: the window keeps the one decoded copy.
+    explicit TSplashForm(QImage picture, QWidget *parent = nullptr);
 
     // What the command line and the program's folder call for at start: no splash, the
     // built-in picture or the picture file beside the program.

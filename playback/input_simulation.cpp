@@ -48,16 +48,17 @@ QString textOfKey(QKeyCombination combination)
     return QString(modifiers & Qt::ShiftModifier ? c.toUpper() : c.toLower());
 }
 
-// The key and text one typed character makes.
-QKeyCombination keyOfCharacter(QChar c)
+// The key one typed character makes (a character outside the Basic Multilingual Plane
+// included: its key is its code point).
+QKeyCombination keyOfCharacter(char32_t c)
 {
-    switch (c.unicode()) {
+    switch (c) {
     case '\n':
         return Qt::Key_Return;
     case '\t':
         return Qt::Key_Tab;
     default:
-        return Qt::Key(c.toUpper().unicode());
+        return Qt::Key(QChar::toUpper(c));
     }
 }
 
@@ -133,11 +134,19 @@ void pressKeys(QWidget *window, const QList<QKeyCombination> &keys)
 void typeText(QWidget *receiver, const QString &text)
 {
     QPointer<QWidget> alive(receiver);
-    for (const QChar c : text) {
+    // One key per character: the two halves of a surrogate pair travel together, as a
+    // keyboard or an input method sends them.
+    for (qsizetype at = 0; at < text.size();) {
         if (!alive)
             return;
+        const qsizetype length
+            = text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate() ? 2 : 1;
+        const QString character = text.mid(at, length);
+        at += length;
+        const char32_t c
+            = length == 2 ? QChar::surrogateToUcs4(character.at(0), character.at(1)) : character.at(0).unicode();
         const QKeyCombination key = keyOfCharacter(c);
-        const QString keyText = c == u'\n' ? QStringLiteral("\r") : QString(c);
+        const QString keyText = c == U'\n' ? QStringLiteral("\r") : character;
         sendKeyToWidget(receiver, QEvent::KeyPress, key, keyText);
         if (alive)
             sendKeyToWidget(receiver, QEvent::KeyRelease, key, keyText);

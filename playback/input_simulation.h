@@ -24,7 +24,9 @@ void giveFocus(QWidget *control);
 // the window's shortcuts first, then the focus widget.
 void pressKeys(QWidget *window, const QList<QKeyCombination> &keys);
 
-// Types TEXT one key at a time into RECEIVER; its key filters and shortcuts apply.
+// Types TEXT one key per character into RECEIVER (a character outside the Basic
+// Multilingual Plane is one key, both halves of its surrogate pair in one event); its key
+// filters and shortcuts apply.
 void typeText(QWidget *receiver, const QString &text);
 
 // A left-button click at POS of WIDGET.

@@ -2,6 +2,7 @@
 
 #include "playback/output.h"
 #include "playback/runner.h"
+#include "playback/script.h"
 #include "playback/window_catcher.h"
 
 #include <QApplication>
@@ -41,7 +42,7 @@ std::unique_ptr<Session> &currentSession()
     return session;
 }
 
-std::optional<QStringList> readScenario(const QString &fileName, QString &problem)
+std::optional<QStringList> readScenario(const QString &fileName, QString &problem, int &problemLine)
 {
     QFile file;
     const bool opened = fileName == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
@@ -50,9 +51,10 @@ std::optional<QStringList> readScenario(const QString &fileName, QString &proble
         problem = QStringLiteral("cannot read the scenario: %1").arg(file.errorString());
         return std::nullopt;
     }
-    QString text = QString::fromUtf8(file.readAll());
-    text.remove(u'\r');
-    return text.split(u'\n');
+    std::optional<QStringList> lines = scenarioLines(file.readAll(), problemLine);
+    if (!lines)
+        problem = QStringLiteral("not UTF-8");
+    return lines;
 }
 
 // Runs as the QApplication is constructed, so that playback sees every window the program
@@ -61,10 +63,11 @@ void startSession()
 {
     const QString fileName = scenarioFileName();
     QString problem;
-    const std::optional<QStringList> lines = readScenario(fileName, problem);
+    int problemLine = 0;
+    const std::optional<QStringList> lines = readScenario(fileName, problem, problemLine);
     currentSession() = std::make_unique<Session>(fileName, lines.value_or(QStringList()));
     if (!lines)
-        currentSession()->runner.refuse(problem);
+        currentSession()->runner.refuse(problem, problemLine);
 }
 
 bool isOption(const char *argument, const char *name)

@@ -19,9 +19,11 @@ struct Options {
 Options prepare(int &argc, char **argv);
 
 // Runs the application's event loop. With a scenario, plays it against the windows the
-// program has shown and returns the scenario's exit status (0, 1 or 2). Playback watches
-// the program's windows from the moment the QApplication exists, so windows opened before
-// this call count as opened, in their order.
+// program has shown and returns the scenario's exit status (0, 1 or 2). A scenario file
+// must be UTF-8: one that is not is refused before any line is played, with status 2 and
+// "FILE:LINE: not UTF-8" for its first bad line. Playback watches the program's windows
+// from the moment the QApplication exists, so windows opened before this call count as
+// opened, in their order.
 int exec(QApplication &app, const Options &options);
 
 } // namespace playback

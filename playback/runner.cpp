@@ -111,9 +111,12 @@ void Runner::programEnded()
     m_status = 2;
 }
 
-void Runner::refuse(const QString &reason)
+void Runner::refuse(const QString &reason, int line)
 {
-    printErrorLine(QStringLiteral("%1: %2").arg(m_fileName, reason));
+    if (line > 0)
+        printErrorLine(QStringLiteral("%1:%2: %3").arg(m_fileName).arg(line).arg(reason));
+    else
+        printErrorLine(QStringLiteral("%1: %2").arg(m_fileName, reason));
     m_finished = true;
     m_status = 2;
 }

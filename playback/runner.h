@@ -26,8 +26,9 @@ public:
     // The program has ended its event loop by itself: a line still to be played is an error.
     void programEnded();
 
-    // The scenario cannot be played at all (its file cannot be read).
-    void refuse(const QString &reason);
+    // The scenario cannot be played at all (its file cannot be read, or LINE of it is
+    // not text); LINE 0: the file as a whole.
+    void refuse(const QString &reason, int line = 0);
 
 private:
     void schedule(int delayMs);

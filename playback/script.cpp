@@ -3,6 +3,9 @@
 #include "playback/playback_error.h"
 
 #include <QKeySequence>
+#include <QStringDecoder>
+
+#include <algorithm>
 
 namespace playback
 {
@@ -46,6 +49,18 @@ QString quotedWord(const QString &line, qsizetype &pos)
         case 't':
             word += u'\t';
             break;
+        case 'u': {
+            // Exactly four hexadecimal digits, as printed values write control characters.
+            const QString digits = line.mid(pos + 1, 4);
+            const bool hexadecimal = digits.size() == 4 && std::all_of(digits.cbegin(), digits.cend(), [](QChar d) {
+                return (d >= u'0' && d <= u'9') || (d >= u'a' && d <= u'f') || (d >= u'A' && d <= u'F');
+            });
+            if (!hexadecimal)
+                fail(QStringLiteral("\\u takes four hexadecimal digits, as in \\u001b"));
+            word += QChar(digits.toUShort(nullptr, 16));
+            pos += 4;
+            break;
+        }
         default:
             fail(QStringLiteral("unknown escape \\%1 in a quoted text").arg(line.at(pos)));
         }
@@ -65,6 +80,28 @@ QString bareWord(const QString &line, qsizetype &pos)
 }
 
 } // namespace
+
+std::optional<QStringList> scenarioLines(const QByteArray &bytes, int &badLine)
+{
+    QStringList lines;
+    // Line by line, so that a bad byte is reported at its line; stateless, so that a
+    // sequence cut short at the end of a line is an error too.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    qsizetype start = 0;
+    while (true) {
+        const qsizetype end = bytes.indexOf('\n', start);
+        const QByteArrayView line(bytes.constData() + start, (end < 0 ? bytes.size() : end) - start);
+        QString text = decoder(line);
+        if (decoder.hasError()) {
+            badLine = int(lines.size()) + 1;
+            return std::nullopt;
+        }
+        lines << text.remove(u'\r');
+        if (end < 0)
+            return lines;
+        start = end + 1;
+    }
+}
 
 std::optional<QStringList> splitWords(const QString &line)
 {
@@ -108,7 +145,9 @@ QList<QKeyCombination> keyCombinations(const QString &keys)
 QString quoted(const QString &text)
 {
     QString result = QStringLiteral("\"");
-    for (const QChar c : text) {
+    result.reserve(text.size() + 2);
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text.at(at);
         switch (c.unicode()) {
         case '"':
             result += QStringLiteral("\\\"");
@@ -123,7 +162,14 @@ QString quoted(const QString &text)
             result += QStringLiteral("\\t");
             break;
         default:
-            result += c;
+            // Every other control character, and a lone half of a surrogate pair (which
+            // UTF-8 cannot carry), in a form that reads back as the same character.
+            const bool paired = c.isHighSurrogate() ? at + 1 < text.size() && text.at(at + 1).isLowSurrogate()
+                                                    : at > 0 && text.at(at - 1).isHighSurrogate();
+            if (c.category() == QChar::Other_Control || (c.isSurrogate() && !paired))
+                result += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                result += c;
         }
     }
     return result + u'"';

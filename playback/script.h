@@ -10,9 +10,14 @@
 namespace playback
 {
 
+// The lines of a scenario file's BYTES, which must be UTF-8: line feeds end lines and
+// carriage returns are dropped. Nothing when a line is not UTF-8; BAD_LINE is then its
+// number, counted from 1.
+std::optional<QStringList> scenarioLines(const QByteArray &bytes, int &badLine);
+
 // The words of one scenario line: blanks separate words, a word in double quotes may hold
-// blanks and the escapes \" \\ \n \t. Returns nothing for a blank line or a comment.
-// Throws PlaybackError for a line that cannot be split (an unterminated quote, an unknown escape).
+// blanks and the escapes \" \\ \n \t and \uXXXX (four hexadecimal digits). Returns nothing for a blank line or a
+// comment. Throws PlaybackError for a line that cannot be split (an unterminated quote, an unknown escape).
 std::optional<QStringList> splitWords(const QString &line);
 
 // The key combinations of a portable key sequence such as "Ctrl+F3" or "End, Shift+Home, Del",

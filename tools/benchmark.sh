@@ -43,6 +43,18 @@ cases+=(
     "fluids-moves:fluids-waits" "build-bench/fluids/fluids --scenario build-bench/fluids-chart-moves.scn"
 )
 
+# tavrel: typing a long text into a box. A key must not cost more the longer the text
+# already is: 8,000 keys against 2,000 take at most four times as long (start-up included,
+# less), never sixteen.
+for keys in 2000 8000; do
+    printf 'key tvcmain F1\ntype hbalans.Text1 "%s"\n' "$(head -c "$keys" /dev/zero | tr '\0' 7)" \
+        >build-bench/tavrel-type-$keys.scn
+done
+cases+=(
+    "tavrel-type-2000" "build-bench/tavrel/tavrel --scenario build-bench/tavrel-type-2000.scn"
+    "tavrel-type-8000:tavrel-type-2000" "build-bench/tavrel/tavrel --scenario build-bench/tavrel-type-8000.scn"
+)
+
 python3 - "$runs" "${cases[@]}" <<'PY'
 import os, shlex, statistics, subprocess, sys, time
 

@@ -10,6 +10,7 @@ packages=(
     fonts-dejavu-core   # Cyrillic glyphs; without a font text draws blank
     poppler-utils       # pdftotext and pdfinfo read the printed report back in tests
     locales
+    clang libclang-rt-14-dev    # libFuzzer and the sanitizers' runtime for the fuzz targets
 )
 
 missing=()

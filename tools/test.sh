@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite twice: a normal build, then a build with
 # AddressSanitizer and UndefinedBehaviorSanitizer. Offscreen, under Russian settings.
+# Then, with clang, runs every fuzz target for about a minute in all in a build of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,3 +21,11 @@ ctest --test-dir build --output-on-failure -j"$jobs" -LE benchmark
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DICU_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -LE benchmark
+
+# The fuzz targets, as libFuzzer programs in a clang build of their own; the normal and
+# sanitizer builds above replay their corpora only.
+if command -v clang++ >/dev/null; then
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DICU_FUZZ=ON >/dev/null
+    cmake --build build-fuzz -j"$jobs" --target fuzz_targets
+    tools/fuzz.sh build-fuzz 60
+fi

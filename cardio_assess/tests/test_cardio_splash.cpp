@@ -1,43 +1,54 @@
+#include "bitmap_files.h"
 #include "splash_picture.h"
 #include "splashunit.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
+
+#include <sys/stat.h>
 
 namespace
 {
-
-QByteArray bitmapBytes(const QSize &size, const char *format = "BMP")
-{
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(QColor(10, 120, 200));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, format);
-    return bytes;
-}
-
-// A bitmap header that claims an enormous picture and brings no pixels.
-QByteArray absurdBitmapHeader()
-{
-    QByteArray header = bitmapBytes(QSize(2, 2)).left(54);
-    const qint32 side = 100000;
-    for (int offset : { 18, 22 }) {
-        for (int i = 0; i < 4; ++i)
-            header[offset + i] = char((side >> (8 * i)) & 0xff);
-    }
-    return header;
-}
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// A bitmap header that claims an enormous picture and brings no pixels.
+QByteArray absurdBitmapHeader()
+{
+    QByteArray header = savedBitmap(QSize(2, 2)).left(54);
+    qToLittleEndian<qint32>(100000, header.data() + 18);
+    qToLittleEndian<qint32>(100000, header.data() + 22);
+    return header;
+}
+
+QByteArray palettedBitmap(QSize size)
+{
+    QImage grey(size, QImage::Format_Indexed8);
+    grey.setColorTable({ qRgb(0, 0, 0), qRgb(200, 200, 200) });
+    grey.fill(1);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    grey.save(&buffer, "BMP");
+    return bytes;
+}
+
+// The same picture stored from the top row down (a negative height).
+QByteArray topDownBitmap(QSize size)
+{
+    QByteArray bytes = savedBitmap(size);
+    qToLittleEndian<qint32>(-size.height(), bytes.data() + 22);
+    return bytes;
 }
 
 } // namespace
@@ -49,6 +60,10 @@ class TestSplash : public QObject
 private slots:
     void splashFile_data();
     void splashFile();
+    void fileThatIsNoRegularFile_data();
+    void fileThatIsNoRegularFile();
+    void decodedNoLargerThanTheScreen_data();
+    void decodedNoLargerThanTheScreen();
     void windowTakesThePictureAndItsBevel();
     void clickClosesAtOnce();
     void timerCloses();
@@ -62,17 +77,26 @@ void TestSplash::splashFile_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QSize>("size"); // empty: the file is not used
 
-    const QByteArray good = bitmapBytes(QSize(40, 30));
-    QTest::newRow("good bitmap") << true << good << QSize(40, 30);
+    const QSize small(40, 30);
+    const QByteArray good = savedBitmap(small);
+    QTest::newRow("good bitmap") << true << good << small;
+    QTest::newRow("good bitmap, rows from the top") << true << topDownBitmap(small) << small;
+    QTest::newRow("good bitmap with a palette") << true << palettedBitmap(small) << small;
+    QTest::newRow("good run-length bitmap") << true << runLengthBitmap(small) << small;
+    QTest::newRow("good run-length bitmap, rows wider than a run")
+        << true << runLengthBitmap(QSize(300, 4)) << QSize(300, 4);
+    QTest::newRow("good bitmap with colour masks") << true << bitFieldBitmap(small) << small;
     QTest::newRow("missing") << false << QByteArray() << QSize();
     QTest::newRow("empty") << true << QByteArray() << QSize();
     QTest::newRow("truncated") << true << good.left(good.size() / 2) << QSize();
     QTest::newRow("header only") << true << good.left(54) << QSize();
     QTest::newRow("not a picture") << true << QByteArray("Пациент: Иванов\n") << QSize();
-    QTest::newRow("another format under the name") << true << bitmapBytes(QSize(40, 30), "PNG") << QSize();
+    QTest::newRow("another format under the name") << true << savedBitmap(small, "PNG") << QSize();
     QTest::newRow("absurd dimensions") << true << absurdBitmapHeader() << QSize();
     QTest::newRow("beyond the largest accepted side")
-        << true << bitmapBytes(QSize(largestSplashSide + 1, 1)) << QSize();
+        << true << savedBitmap(QSize(largestSplashSide + 1, 1)) << QSize();
+    for (const QString &name : brokenBitmapNames())
+        QTest::newRow(qPrintable(QStringLiteral("broken: ") + name)) << true << brokenBitmap(name) << QSize();
 }
 
 void TestSplash::splashFile()
@@ -89,6 +113,71 @@ void TestSplash::splashFile()
     QCOMPARE(picture.has_value(), size.isValid());
     if (picture)
         QCOMPARE(picture->size(), size);
+}
+
+// Each of these would hang the start or read without end if the file were simply read.
+void TestSplash::fileThatIsNoRegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("used");
+
+    QTest::newRow("link to /dev/zero") << "zero" << false;
+    QTest::newRow("link to /dev/urandom") << "urandom" << false;
+    QTest::newRow("named pipe") << "fifo" << false;
+    QTest::newRow("folder") << "folder" << false;
+    QTest::newRow("beyond the file limit") << "huge" << false;
+    QTest::newRow("link to a good bitmap") << "link" << true;
+}
+
+void TestSplash::fileThatIsNoRegularFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, used);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("cardio_assess.bmp"));
+    if (kind == QLatin1String("zero") || kind == QLatin1String("urandom")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/") + kind, path));
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("cardio_assess.bmp")));
+    } else if (kind == QLatin1String("huge")) {
+        // Sparse: costs no disk, and must be refused before a byte of it is read.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(largestSplashFile + 1));
+    } else {
+        const QString target = folder.filePath(QStringLiteral("picture.bmp"));
+        writeFile(target, savedBitmap(QSize(40, 30)));
+        QVERIFY(QFile::link(target, path));
+    }
+    QCOMPARE(readSplashPicture(path).has_value(), used);
+}
+
+void TestSplash::decodedNoLargerThanTheScreen_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("bounds");
+    QTest::addColumn<QSize>("shown");
+
+    QTest::newRow("fits: kept as it is") << QSize(400, 300) << QSize(1024, 768) << QSize(400, 300);
+    QTest::newRow("no bounds") << QSize(400, 300) << QSize() << QSize(400, 300);
+    QTest::newRow("too wide: shrunk, same proportions") << QSize(2000, 500) << QSize(1000, 1000) << QSize(1000, 250);
+    QTest::newRow("too tall") << QSize(300, 1200) << QSize(1014, 758) << QSize(189, 758);
+    QTest::newRow("the largest side on a small screen")
+        << QSize(largestSplashSide, largestSplashSide) << QSize(1014, 758) << QSize(758, 758);
+}
+
+void TestSplash::decodedNoLargerThanTheScreen()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QSize, bounds);
+
+    const std::optional<QImage> decoded = decodeSplashPicture(savedBitmap(picture), bounds);
+    QVERIFY(decoded);
+    QTEST(decoded->size(), "shown");
+    QCOMPARE(decoded->pixelColor(decoded->width() / 2, decoded->height() / 2), QColor(10, 120, 200));
 }
 
 void TestSplash::windowTakesThePictureAndItsBevel()
@@ -124,7 +213,7 @@ void TestSplash::startChoosesThePicture_data()
     QTest::addColumn<QByteArray>("pictureFile"); // empty: none beside the program
     QTest::addColumn<QString>("shown");
 
-    const QByteArray good = bitmapBytes(QSize(40, 30));
+    const QByteArray good = savedBitmap(QSize(40, 30));
     QTest::newRow("good file") << QStringList() << good << "file";
     QTest::newRow("corrupt file") << QStringList() << good.left(80) << "built-in";
     QTest::newRow("no file") << QStringList() << QByteArray() << "built-in";

@@ -15,6 +15,7 @@ private slots:
     void exitStatus_data();
     void exitStatus();
     void unreadableScenario();
+    void scenarioThatIsNotUtf8();
     void modalWindowBeforeEventLoop_data();
     void modalWindowBeforeEventLoop();
 
@@ -172,6 +173,14 @@ void TestPlayback::exitStatus_data()
                                        << 2 << QStringList {} << "-:2: form.edName is not a chart";
     QTest::newRow("text of a chart view") << "menu actChart\nprint chart.chartView\n"
                                           << 2 << QStringList {} << "-:2: chart.chartView shows no text";
+    // Typing and printing any character.
+    QTest::newRow("a character beyond 16 bits is one key")
+        << "menu actForm\ntype form.edName \"a😀b\"\nexpect form.edName \"a😀b\"\n"
+        << 0 << QStringList { "form.edName = \"a😀b\"" } << "";
+    QTest::newRow("control characters printed by their codes")
+        << "menu actForm\nset form.edName \"a\\u0001\\u001bb\"\nprint form.edName\nexpect form.edName "
+           "\"a\\u0001\\u001bb\"\n"
+        << 0 << QStringList { R"(form.edName = "a\u0001\u001bb")", R"(form.edName = "a\u0001\u001bb")" } << "";
     QTest::newRow("program ended before the scenario") << "menu actQuit\n\n# the program is gone\nprint windows\n"
                                                        << 2 << QStringList {} << "-:4: the program has ended";
     QTest::newRow("program ended with the last line") << "menu actQuit\n" << 0 << QStringList {} << "";
@@ -200,6 +209,26 @@ void TestPlayback::unreadableScenario()
     const Run noFile = play({ QStringLiteral("--scenario") }, {}, directory.path());
     QVERIFY(noFile.standardError.contains(QLatin1String("--scenario needs a FILE (or - for standard input)\n")));
     QCOMPARE(noFile.exitCode, 2);
+}
+
+// Nothing of a file that is not UTF-8 is played: its bytes could mean anything.
+void TestPlayback::scenarioThatIsNotUtf8()
+{
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("cp1251.scn"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("menu actForm\n# \xc2\xe5\xf1\nprint windows\n");
+    file.close();
+
+    const Run run = play({ QStringLiteral("--scenario"), path }, {}, directory.path());
+    QCOMPARE(run.errors, QStringList { path + QStringLiteral(":2: not UTF-8") });
+    QCOMPARE(run.output, QStringList());
+    QCOMPARE(run.exitCode, 2);
+
+    const Run fromInput = play({ QStringLiteral("--scenario"), QStringLiteral("-") }, "\xff\n", directory.path());
+    QCOMPARE(fromInput.errors, QStringList { QStringLiteral("-:1: not UTF-8") });
+    QCOMPARE(fromInput.exitCode, 2);
 }
 
 // Playback goes on inside a modal window the program opens before its event loop, and the

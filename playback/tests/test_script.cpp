@@ -16,6 +16,10 @@ private slots:
     void skipsBlankAndCommentLines();
     void refusesMalformedLines_data();
     void refusesMalformedLines();
+    void readsUtf8Lines_data();
+    void readsUtf8Lines();
+    void refusesBytesThatAreNotUtf8_data();
+    void refusesBytesThatAreNotUtf8();
     void quotedTextReadsBack_data();
     void quotedTextReadsBack();
     void readsKeyCombinations_data();
@@ -37,6 +41,9 @@ void TestScript::splitsWords_data()
     QTest::newRow("quoted with blanks") << "expect a.b \"2 100\"" << QStringList { "expect", "a.b", "2 100" };
     QTest::newRow("empty text") << "set a.b \"\"" << QStringList { "set", "a.b", "" };
     QTest::newRow("escapes") << R"(answer "a\"b\\c\nd\te")" << QStringList { "answer", "a\"b\\c\nd\te" };
+    QTest::newRow("control character by its code")
+        << R"(expect a.b "\u001b[0m\u0000\u00A0")"
+        << QStringList { "expect", "a.b", QStringLiteral("\x1b[0m") + QChar(0) + QChar(0xa0) };
     QTest::newRow("cyrillic") << "tab frm \"Вторая страница\"" << QStringList { "tab", "frm", "Вторая страница" };
     QTest::newRow("hash inside a line") << "key tvcmain #" << QStringList { "key", "tvcmain", "#" };
     QTest::newRow("carriage return of a DOS line") << "cancel\r" << QStringList { "cancel" };
@@ -61,6 +68,10 @@ void TestScript::refusesMalformedLines_data()
                                           << "unterminated quote";
     QTest::newRow("unknown escape") << R"(set a.b "\q")"
                                     << "unknown escape \\q in a quoted text";
+    QTest::newRow("code of three digits") << R"(set a.b "\u001")"
+                                          << "\\u takes four hexadecimal digits, as in \\u001b";
+    QTest::newRow("code that is no hexadecimal number") << R"(set a.b "\u+01b")"
+                                                        << "\\u takes four hexadecimal digits, as in \\u001b";
     QTest::newRow("text after closing quote") << "set a.b \"7\"x"
                                               << "a blank must follow the closing quote";
     QTest::newRow("quote inside a word") << "set a.b 7\"x\""
@@ -91,6 +102,52 @@ void TestScript::quotedTextReadsBack_data()
                                          << R"("a\"b\\")";
     QTest::newRow("line feed and tab") << "1\n2\t3"
                                        << R"("1\n2\t3")";
+    QTest::newRow("control characters without a short form")
+        << QStringLiteral("a\rb\x1b") + QChar(0) + QChar(0x7f) + QChar(0x85) << R"("a\u000db\u001b\u0000\u007f\u0085")";
+    QTest::newRow("characters beyond 16 bits kept") << "😀 ﷺ"
+                                                    << "\"😀 ﷺ\"";
+    QTest::newRow("lone half of a surrogate pair") << QString(QChar(0xd83d)) + u'x' << R"("\ud83dx")";
+}
+
+void TestScript::readsUtf8Lines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("line feeds") << QByteArray("menu N3\nexpect a \"Ж\"\n")
+                                << QStringList { "menu N3", "expect a \"Ж\"", "" };
+    QTest::newRow("DOS line ends") << QByteArray("a\r\nb") << QStringList { "a", "b" };
+    QTest::newRow("four-byte character") << QByteArray("type a.b \"\xf0\x9f\x98\x80\"")
+                                         << QStringList { "type a.b \"😀\"" };
+    QTest::newRow("empty file") << QByteArray() << QStringList { "" };
+}
+
+void TestScript::readsUtf8Lines()
+{
+    QFETCH(QByteArray, bytes);
+    int badLine = 0;
+    const std::optional<QStringList> lines = scenarioLines(bytes, badLine);
+    QVERIFY(lines.has_value());
+    QTEST(*lines, "lines");
+}
+
+void TestScript::refusesBytesThatAreNotUtf8_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("badLine");
+    QTest::newRow("a single-byte code page") << QByteArray("# \xc2\xe5\xf1\n") << 1;
+    QTest::newRow("a byte that never starts a character") << QByteArray("menu N3\nexpect a \"\xff\"\n") << 2;
+    QTest::newRow("sequence cut short at the line end") << QByteArray("a\nb\nc \xd0\nd") << 3;
+    QTest::newRow("sequence cut short at the file end") << QByteArray("a\nb \xf0\x9f\x98") << 2;
+    QTest::newRow("overlong form of a slash") << QByteArray("\xc0\xaf") << 1;
+    QTest::newRow("half of a surrogate pair, encoded") << QByteArray("a\n\xed\xa0\x80") << 2;
+}
+
+void TestScript::refusesBytesThatAreNotUtf8()
+{
+    QFETCH(QByteArray, bytes);
+    int badLine = 0;
+    QVERIFY(!scenarioLines(bytes, badLine).has_value());
+    QTEST(badLine, "badLine");
 }
 
 void TestScript::quotedTextReadsBack()

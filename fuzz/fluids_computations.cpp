@@ -1,0 +1,77 @@
+// The workbench's handlers, driven as a person would drive them with fuzzed texts in every
+// box: "Да", a pick on the chart, the sector distribution and the four calculators.
+
+#include "fluids/clswaterelectrolits.h"
+#include "fluids/dilution_calculators.h"
+#include "fluids/patient_setup.h"
+#include "fluids/sector_distribution.h"
+#include "fluids/shock_index_pick.h"
+#include "fuzz_checks.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+// The labels mix words and figures ("Общий Объём Воды(60%) 42,0 л."): each figure in them
+// must be one the display patterns write.
+void checkUpdate(const FormUpdate &update)
+{
+    static const QRegularExpression figure(QStringLiteral("[-+]?[0-9][0-9.,]*"));
+    for (const auto &[control, text] : update.texts) {
+        fuzz::require(!text.contains(QLatin1String("inf"), Qt::CaseInsensitive), "infinity shown", control + text);
+        fuzz::require(!text.contains(QLatin1String("nan"), Qt::CaseInsensitive), "not a number shown", control + text);
+        for (QRegularExpressionMatchIterator it = figure.globalMatch(text); it.hasNext();)
+            fuzz::require(it.next().capturedLength() <= 40, "runaway figure", control + QLatin1String(": ") + text);
+    }
+}
+
+// A pointer can only be over the chart: the axis values stay within the axes.
+double onAxis(const QString &text, double from, double to)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text, &ok);
+    if (!ok || !std::isfinite(value))
+        return from;
+    return std::clamp(value, from, to);
+}
+
+} // namespace
+
+// Fields, one a line: mass, height, sex ("м", "ж", anything else: none), Hb, Ht, heart rate
+// and systolic pressure under the pointer, sector volume, then the calculators' two fields.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QStringList field = fuzz::fieldTexts(data, size, 10);
+    static const QLocale russian(QLocale::Russian, QLocale::Russia);
+
+    // Every handler catches its own floating-point faults and shows their box: an error
+    // that escapes would end the program, and ends the run here.
+    CWaterElectrolits model;
+    {
+        const PatientEntry patient { field[0], field[1], field[2] == QStringLiteral("м"),
+            field[2] == QStringLiteral("ж") };
+        const PatientSetup setup = SetUpPatient(model, patient, russian);
+        checkUpdate(setup.update);
+
+        if (setup.done) {
+            const ChartReading reading = ReadingAt(onAxis(field[5], 70, 143), onAxis(field[6], 30, 136));
+            if (const std::optional<GuideLines> lines = FollowPointer(reading, russian))
+                checkUpdate(lines->readouts);
+            if (const std::optional<ShockIndexPick> pick
+                = PickShockIndex(model, reading, ReplacementEntry { field[3], field[4] }, russian))
+                checkUpdate(pick->update);
+        }
+
+        checkUpdate(DistributeOverSectors(model, field[7], russian));
+        for (int tag = 1; tag <= 4; ++tag) {
+            if (const DilutionCalculator *calculator = DilutionCalculatorForTag(tag))
+                checkUpdate(RunDilutionCalculator(model, *calculator, field[8], field[9], russian));
+        }
+    }
+    return 0;
+}
