@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace
@@ -19,15 +20,45 @@ namespace
 
 // The labels mix words and figures ("Общий Объём Воды(60%) 42,0 л."): each figure in them
 // must be one the display patterns write.
-void checkUpdate(const FormUpdate &update)
+void checkText(const QString &text)
 {
     static const QRegularExpression figure(QStringLiteral("[-+]?[0-9][0-9.,]*"));
-    for (const auto &[control, text] : update.texts) {
-        fuzz::require(!text.contains(QLatin1String("inf"), Qt::CaseInsensitive), "infinity shown", control + text);
-        fuzz::require(!text.contains(QLatin1String("nan"), Qt::CaseInsensitive), "not a number shown", control + text);
-        for (QRegularExpressionMatchIterator it = figure.globalMatch(text); it.hasNext();)
-            fuzz::require(it.next().capturedLength() <= 40, "runaway figure", control + QLatin1String(": ") + text);
+    fuzz::require(!text.contains(QLatin1String("inf"), Qt::CaseInsensitive), "infinity shown", text);
+    fuzz::require(!text.contains(QLatin1String("nan"), Qt::CaseInsensitive), "not a number shown", text);
+    for (QRegularExpressionMatchIterator it = figure.globalMatch(text); it.hasNext();)
+        fuzz::require(it.next().capturedLength() <= 40, "runaway figure", text);
+}
+
+void checkTexts(std::initializer_list<std::optional<QString>> texts)
+{
+    for (const std::optional<QString> &text : texts) {
+        if (text)
+            checkText(*text);
     }
+}
+
+template <std::size_t N> void checkTexts(const std::array<std::optional<QString>, N> &texts)
+{
+    for (const std::optional<QString> &text : texts) {
+        if (text)
+            checkText(*text);
+    }
+}
+
+void checkReadouts(const Readouts &readouts)
+{
+    checkTexts({ readouts.systolic, readouts.heartRate, readouts.shockIndex });
+}
+
+void checkPick(const PickedTexts &picked)
+{
+    checkTexts({ picked.lossPercent, picked.bloodLoss, picked.lossClass });
+    checkReadouts(picked.readouts);
+    const ReplacementPages &pages = picked.pages;
+    for (const auto *perKind : { &pages.volume, &pages.ratio, &pages.edema, &pages.edemaPercent })
+        checkTexts(*perKind);
+    checkTexts({ pages.hbEnd, pages.crystalloids, pages.colloids, pages.infusionTotal, pages.redCellMass,
+        pages.wholeBlood, pages.bloodRatio });
 }
 
 // A pointer can only be over the chart: the axis values stay within the axes.
@@ -55,22 +86,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     {
         const PatientEntry patient { field[0], field[1], field[2] == QStringLiteral("м"),
             field[2] == QStringLiteral("ж") };
-        const PatientSetup setup = SetUpPatient(model, patient, russian);
-        checkUpdate(setup.update);
+        const PatientSetup setup = setUpPatient(model, patient, russian);
+        const PatientBand &band = setup.outcome.outputs;
+        checkTexts({ band.mass, band.totalWater, band.intracellular, band.extracellular, band.interstitial, band.plasma,
+            band.bloodVolume });
 
         if (setup.done) {
-            const ChartReading reading = ReadingAt(onAxis(field[5], 70, 143), onAxis(field[6], 30, 136));
-            if (const std::optional<GuideLines> lines = FollowPointer(reading, russian))
-                checkUpdate(lines->readouts);
+            const ChartReading reading = readingAt(onAxis(field[5], 70, 143), onAxis(field[6], 30, 136));
+            if (const std::optional<GuideLines> lines = followPointer(reading, russian))
+                checkReadouts(lines->readouts.outputs);
             if (const std::optional<ShockIndexPick> pick
-                = PickShockIndex(model, reading, ReplacementEntry { field[3], field[4] }, russian))
-                checkUpdate(pick->update);
+                = pickShockIndex(model, reading, ReplacementEntry { field[3], field[4] }, russian))
+                checkPick(pick->outcome.outputs);
         }
 
-        checkUpdate(DistributeOverSectors(model, field[7], russian));
+        const SectorShares shares = distributeOverSectors(model, field[7], russian).outputs;
+        for (const auto *perKind : { &shares.plasma, &shares.interstitial, &shares.cells })
+            checkTexts(*perKind);
         for (int tag = 1; tag <= 4; ++tag) {
-            if (const DilutionCalculator *calculator = DilutionCalculatorForTag(tag))
-                checkUpdate(RunDilutionCalculator(model, *calculator, field[8], field[9], russian));
+            if (const DilutionCalculator *calculator = dilutionCalculatorForTag(tag))
+                checkText(runDilutionCalculator(model, *calculator, field[8], field[9], russian).outputs.result);
         }
     }
     return 0;
