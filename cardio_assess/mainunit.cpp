@@ -10,12 +10,13 @@
 #include <QLocale>
 #include <QMessageBox>
 
+// The fixed frame is given with the window: set after the form is built, it would make the
+// window anew and polish every control once more.
 TMainForm::TMainForm(QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint)
 {
     ui.setupUi(this);
     setFixedSize(size());
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     ui.BitBtn1->setIcon(glyph(Glyph::Compute));
     ui.BitBtn4->setIcon(glyph(Glyph::Report));
     ui.BitBtn2->setIcon(glyph(Glyph::Help));
