@@ -10,12 +10,13 @@
 #include <QLocale>
 #include <QMessageBox>
 
+// The fixed frame is given with the window: set after the form is built, it would make the
+// window anew and polish every control once more.
 TMainForm::TMainForm(QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint)
 {
     ui.setupUi(this);
     setFixedSize(size());
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     ui.BitBtn1->setIcon(glyph(Glyph::Compute));
     ui.BitBtn4->setIcon(glyph(Glyph::Report));
     ui.BitBtn2->setIcon(glyph(Glyph::Help));
@@ -30,9 +31,6 @@ TMainForm::TMainForm(QWidget *parent)
             [option](bool checked) { option->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus); });
     }
 
-    RepForm = new TRepForm(this);
-    HelpForm = new THelpForm(this);
-    AboutForm = new TAboutForm(this);
     centreOnScreen(this);
 
     connect(ui.BitBtn1, &QPushButton::clicked, this, &TMainForm::BitBtn1Click);
@@ -115,17 +113,23 @@ void TMainForm::BitBtn4Click()
     content.memberships = classMembership_;
     content.comments = ui.Memo1->toPlainText();
     content.date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    if (!RepForm)
+        RepForm = new TRepForm(this);
     RepForm->fill(content);
     RepForm->preview(this);
 }
 
 void TMainForm::BitBtn2Click()
 {
+    if (!HelpForm)
+        HelpForm = new THelpForm(this);
     HelpForm->exec();
 }
 
 void TMainForm::BitBtn3Click()
 {
+    if (!AboutForm)
+        AboutForm = new TAboutForm(this);
     AboutForm->exec();
 }
 

@@ -34,7 +34,9 @@ private:
 
     Ui::TMainForm ui;
     Memberships classMembership_ {};
-    TRepForm *RepForm;
-    THelpForm *HelpForm;
-    TAboutForm *AboutForm;
+    // Made on first use, children of this window: most runs never open them, and making
+    // them would lengthen the start.
+    TRepForm *RepForm = nullptr;
+    THelpForm *HelpForm = nullptr;
+    TAboutForm *AboutForm = nullptr;
 };

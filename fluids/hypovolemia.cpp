@@ -49,11 +49,12 @@ void centreOnScreen(QWidget *window)
 
 } // namespace
 
+// The frame's buttons are given with the window, not set after the form is built: changing
+// them later makes the window anew and polishes every control of the form once more.
 TfrmHypovolemia::TfrmHypovolemia(QWidget *parent)
-    : QMainWindow(parent)
+    : QMainWindow(parent, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     ui.setupUi(this);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     ui.sbYes->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     const QIcon calculate = style()->standardIcon(QStyle::SP_ArrowRight);
     for (QToolButton *button : { ui.sbCalculate, ui.sbGG1, ui.sbGG2, ui.sbGG3, ui.sbGG4 })
