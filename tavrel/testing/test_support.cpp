@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace TestSupport
 {
 
@@ -30,6 +32,18 @@ QStringList lines(std::initializer_list<const char *> names, std::initializer_li
     auto text = texts.begin();
     for (const char *name : names)
         result << QString::fromUtf8(name) + QLatin1Char('=') + QString::fromUtf8(*text++);
+    return result;
+}
+
+QStringList linesNamedIn(const QStringList &written, const QStringList &expected)
+{
+    QStringList result;
+    for (const QString &line : expected) {
+        const QString name = line.section(QLatin1Char('='), 0, 0) + QLatin1Char('=');
+        auto found
+            = std::find_if(written.cbegin(), written.cend(), [&name](const QString &w) { return w.startsWith(name); });
+        result << (found != written.cend() ? *found : name + QStringLiteral("<not written>"));
+    }
     return result;
 }
 

@@ -34,6 +34,10 @@ struct Written {
 // "name=text" lines, the names paired with the texts in order.
 QStringList lines(std::initializer_list<const char *> names, std::initializer_list<const char *> texts);
 
+// For each of the `expected` "name=text" lines, the line of `written` with that name, or
+// "name=<not written>": a row names only the outputs it is about.
+QStringList linesNamedIn(const QStringList &written, const QStringList &expected);
+
 // An output's text, or "<not written>" when the computation leaves it alone.
 QString textOrUntouched(const std::optional<QString> &text);
 
