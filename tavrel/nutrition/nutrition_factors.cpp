@@ -72,10 +72,10 @@ std::optional<double> lipidShare(const QString &listText)
     return lookup(table, listText);
 }
 
-float weightStateFactor(double recommendedOverActualPercent)
+float weightStateFactor(double actualOverRecommendedPercent)
 {
     static const BandsAtLeast<float> table { { { 90, 1.0f }, { 80, 1.1f }, { 70, 1.2f } }, 1.3f };
-    return lookup(table, recommendedOverActualPercent);
+    return lookup(table, actualOverRecommendedPercent);
 }
 
 QString nutritionalState(float bodyMassIndex)

@@ -15,8 +15,8 @@ float thermalFactor(const QString &listText);
 // None for a text that is not a degree of respiratory failure.
 std::optional<double> lipidShare(const QString &listText);
 
-// From the recommended mass as a percentage of the actual mass.
-float weightStateFactor(double recommendedOverActualPercent);
+// From the actual mass as a percentage of the recommended mass.
+float weightStateFactor(double actualOverRecommendedPercent);
 QString nutritionalState(float bodyMassIndex);
 // Daily water need in ml per kg of body mass.
 double waterPerKg(double age);

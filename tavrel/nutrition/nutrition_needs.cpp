@@ -26,7 +26,9 @@ NeedsOutputs computeNeeds(
     const float thermal = thermalFactor(in.fever);
 
     const float recommended = calc.single(height - 100 - (height - 152) * sex.heightShare);
-    const double ratio = calc.finite(calc.quotient(recommended, mass) * 100);
+    // Actual over recommended mass: the factor raises the need of an undernourished patient
+    // by the grade of the weight deficit (below 90, 80 and 70 % of the recommended mass).
+    const double ratio = calc.finite(calc.quotient(mass, recommended) * 100);
     const float weightState = weightStateFactor(ratio);
 
     const float proteinCap = calc.single(mass * proteinCapPerKg);

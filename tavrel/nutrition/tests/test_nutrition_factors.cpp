@@ -118,7 +118,7 @@ void TestNutritionFactors::weightState_data()
 {
     QTest::addColumn<double>("ratio");
     QTest::addColumn<float>("factor");
-    QTest::newRow("lighter than recommended") << 110.0 << 1.0f;
+    QTest::newRow("heavier than recommended") << 110.0 << 1.0f;
     QTest::newRow("90") << 90.0 << 1.0f;
     QTest::newRow("just under 90") << 89.999 << 1.1f;
     QTest::newRow("80") << 80.0 << 1.1f;

@@ -82,21 +82,26 @@ void TestNutritionNeeds::outputs_data()
     QTest::newRow("to 37 gives 1") << with(workedExampleInputs(), { { &NeedsInputs::fever, "до 37*С" } }) << 0.0f
                                    << QStringList { "energy=2559,7", "protein=114,4" };
 
-    // Recommended over actual mass: 72 kg recommended at 177 cm, 70 kg at 174.5 cm.
-    QTest::newRow("ratio 90") << with(
-        workedExampleInputs(), { { &NeedsInputs::height, "177" }, { &NeedsInputs::mass, "80" } })
-                              << 0.0f << QStringList { "recommendedMass=72", "energy=2792,075" };
-    QTest::newRow("ratio 80") << with(
-        workedExampleInputs(), { { &NeedsInputs::height, "177" }, { &NeedsInputs::mass, "90" } })
-                              << 0.0f << QStringList { "recommendedMass=72", "energy=3308,334" };
-    QTest::newRow("ratio 70") << with(
-        workedExampleInputs(), { { &NeedsInputs::height, "174.5" }, { &NeedsInputs::mass, "100" } })
-                              << 0.0f << QStringList { "recommendedMass=70", "energy=3844,098" };
-    QTest::newRow("ratio under 70") << with(
-        workedExampleInputs(), { { &NeedsInputs::height, "174.5" }, { &NeedsInputs::mass, "120" } })
-                                    << 0.0f << QStringList { "energy=4724,741" };
-    QTest::newRow("lighter than recommended")
-        << with(workedExampleInputs(), { { &NeedsInputs::mass, "60" } }) << 0.0f << QStringList { "energy=2384,668" };
+    // Actual over recommended mass, by the grade of the weight deficit: 80 kg recommended at
+    // 187 cm; an older patient without injury or fever, so that the 40 kcal/kg cap stays away.
+    const NeedsInputs deficit = with(workedExampleInputs(),
+        { { &NeedsInputs::age, "70" }, { &NeedsInputs::height, "187" }, { &NeedsInputs::injury, "" },
+            { &NeedsInputs::fever, "до 37*С" } });
+    QTest::newRow("ratio 90") << with(deficit, { { &NeedsInputs::mass, "72" } }) << 0.0f
+                              << QStringList { "recommendedMass=80", "energy=1662,54" };
+    QTest::newRow("ratio 85") << with(deficit, { { &NeedsInputs::mass, "68" } }) << 0.0f
+                              << QStringList { "recommendedMass=80", "energy=1762,486" };
+    QTest::newRow("ratio 80") << with(deficit, { { &NeedsInputs::mass, "64" } }) << 0.0f
+                              << QStringList { "recommendedMass=80", "energy=1696,178" };
+    QTest::newRow("ratio 75") << with(deficit, { { &NeedsInputs::mass, "60" } }) << 0.0f
+                              << QStringList { "recommendedMass=80", "energy=1778,04" };
+    QTest::newRow("ratio 70") << with(deficit, { { &NeedsInputs::mass, "56" } }) << 0.0f
+                              << QStringList { "recommendedMass=80", "energy=1705,704" };
+    QTest::newRow("ratio under 70") << with(deficit, { { &NeedsInputs::mass, "52" } }) << 0.0f
+                                    << QStringList { "recommendedMass=80", "energy=1769,482" };
+    // An obese patient gets no extra energy for the excess mass.
+    QTest::newRow("heavier than recommended") << with(workedExampleInputs(), { { &NeedsInputs::mass, "120" } }) << 0.0f
+                                              << QStringList { "recommendedMass=74,4", "energy=3677,674" };
 
     QTest::newRow("age 65: 30 ml/kg") << with(workedExampleInputs(), { { &NeedsInputs::age, "65" } }) << 0.0f
                                       << QStringList { "water=2400" };
@@ -208,6 +213,11 @@ void TestNutritionNeeds::stops_data()
         << with(workedExampleInputs(), { { &NeedsInputs::mass, "1e39" } }) << faultTitle << cannotCompute << true << "";
     QTest::newRow("mass beyond double range") << with(workedExampleInputs(), { { &NeedsInputs::mass, "1e999" } })
                                               << faultTitle << cannotCompute << true << "";
+    QTest::newRow("no recommended mass: sex not in the list, 100 cm")
+        << with(workedExampleInputs(), { { &NeedsInputs::sex, "" }, { &NeedsInputs::height, "100" } }) << faultTitle
+        << cannotCompute << true << "";
+    QTest::newRow("no recommended mass: man of 87 cm")
+        << with(workedExampleInputs(), { { &NeedsInputs::height, "87" } }) << faultTitle << cannotCompute << true << "";
     QTest::newRow("height too small for the index")
         << with(workedExampleInputs(), { { &NeedsInputs::height, "1e-200" } }) << faultTitle << cannotCompute << true
         << "";
