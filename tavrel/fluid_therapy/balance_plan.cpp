@@ -40,8 +40,7 @@ Outcome<Outputs> computeGuarded(const Inputs &in, const Calc &calc)
     if (isUnchosen(in.ventilation, ventilationPrompt))
         return { {}, missingVentilation() };
 
-    // Age 70 stays in the middle band here, while the plan without the previous day's
-    // balance already puts it in the lowest: intended.
+    // Age 70 falls in the middle band here and in the upper one of the plan without balance: intended.
     const float requirement = calc.single(mass * requirementPerKgByAge(age));
     const float balance = calc.single(double(enteral) + intravenous - diuresis - gastric - drains
         - (temperature - 37.0) * 0.1 * requirement - previousRespiratory - requirement * 0.4);

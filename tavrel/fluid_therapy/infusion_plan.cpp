@@ -10,12 +10,12 @@ namespace InfusionPlan
 namespace
 {
 
-// Daily physiological fluid requirement by age. Age 70 already takes the lowest band
-// here, while the plan with the previous day's balance keeps it in the middle one: intended.
+// Daily physiological fluid requirement by age.
 float fluidRequirement(const Calc &calc, float age, float mass)
 {
     if (age <= 60)
         return calc.single(mass * 30.0);
+    // Age 70 falls in the upper band here and in the middle one of the balance plan: intended.
     if (age < 70)
         return calc.single(mass * 25.0);
     return calc.single(mass * 20.0);
