@@ -103,7 +103,7 @@ void TestTvcMain::reopenedWindowShowsStartingTexts()
 void TestTvcMain::closingMainWindowKeepsCalculators()
 {
     TvcMain main;
-    main.show();
+    QVERIFY(TestSupport::showActive(&main));
     Infus0Frm *calculator = openSingleWindow<Infus0Frm>();
     QPointer<Infus0Frm> guard = calculator;
     main.close();
