@@ -16,67 +16,46 @@ const ItemFactor bloodVolumePerKgBySex[] = {
     { QStringLiteral("мужской"), 75 },
 };
 
-FormUpdate computeGuarded(const FormTexts &in, const Calc &calc)
+Outcome<Outputs> computeGuarded(const Inputs &in, const Calc &calc)
 {
-    const float mass = singleIn(calc, in, QStringLiteral("Text1"));
-    const float bloodLoss = singleIn(calc, in, QStringLiteral("Text2"));
+    const float mass = singleOf(calc, in.mass);
+    const float bloodLoss = singleOf(calc, in.bloodLoss);
     const ReplacementParts replacement = BloodLossReplacement(calc, mass, bloodLoss);
 
-    const std::optional<double> perKg = factorOfItem(bloodVolumePerKgBySex, in.value(QStringLiteral("Combo1")));
+    const std::optional<double> perKg = factorOfItem(bloodVolumePerKgBySex, in.sex);
     if (!perKg)
-        return missingChoice(QStringLiteral("Ну и какой-же все-таки пол?"));
+        return missingChoiceOutcome<Outputs>(QStringLiteral("Ну и какой-же все-таки пол?"));
     const float bloodVolume = calc.single(mass * *perKg);
 
-    FormUpdate update;
-    update.set(QStringLiteral("Label14"), calc.singleText(replacement.colloids));
-    update.set(QStringLiteral("Label15"), calc.singleText(replacement.bloodProducts));
-    update.set(QStringLiteral("Label13"), calc.singleText(replacement.crystalloids));
-    update.set(QStringLiteral("Label12"),
-        calc.singleText(double(replacement.crystalloids) + replacement.bloodProducts + replacement.colloids));
-    update.set(QStringLiteral("Label10"), calc.singleText(bloodVolume));
+    Outputs out;
+    out.colloids = calc.singleText(replacement.colloids);
+    out.bloodProducts = calc.singleText(replacement.bloodProducts);
+    out.crystalloids = calc.singleText(replacement.crystalloids);
+    out.replacement
+        = calc.singleText(double(replacement.crystalloids) + replacement.bloodProducts + replacement.colloids);
+    out.bloodVolume = calc.singleText(bloodVolume);
     // Without a body mass the loss is shown against 1 ml, as a plain multiple of 100 %.
     const float lossBase = bloodVolume == 0 ? 1.0f : bloodVolume;
-    update.set(QStringLiteral("Label11"), calc.singleText(calc.quotient(bloodLoss * 100.0, lossBase)));
-    return update;
+    out.lossPercent = calc.singleText(calc.quotient(bloodLoss * 100.0, lossBase));
+    return { out, std::nullopt };
 }
 
 } // namespace
 
-const QStringList &inputFields()
+Outputs Outputs::emptied()
 {
-    static const QStringList fields { QStringLiteral("Text1"), QStringLiteral("Combo1"), QStringLiteral("Text2") };
-    return fields;
+    return { QString(), QString(), QString(), QString(), QString(), QString() };
 }
 
-const QStringList &outputFields()
-{
-    static const QStringList fields { QStringLiteral("Label14"), QStringLiteral("Label15"), QStringLiteral("Label13"),
-        QStringLiteral("Label12"), QStringLiteral("Label10"), QStringLiteral("Label11") };
-    return fields;
-}
-
-FormUpdate compute(const FormTexts &inputs, const QLocale &locale)
+Outcome<Outputs> compute(const Inputs &inputs, const QLocale &locale)
 {
     const Calc calc(locale);
-    return guardedComputation(outputFields(), [&] { return computeGuarded(inputs, calc); });
+    return guarded(Outputs::emptied(), [&] { return computeGuarded(inputs, calc); });
 }
 
-FormUpdate startingTexts()
+StartingTexts startingTexts()
 {
-    FormUpdate update;
-    update.set(QStringLiteral("Combo1"), QStringLiteral("мужской"));
-    return update;
-}
-
-FormUpdate reset()
-{
-    FormUpdate update;
-    emptyFields(update, { QStringLiteral("Text1"), QStringLiteral("Text2") });
-    emptyFields(update,
-        { QStringLiteral("Label10"), QStringLiteral("Label11"), QStringLiteral("Label12"), QStringLiteral("Label13"),
-            QStringLiteral("Label14"), QStringLiteral("Label15") });
-    update.set(QStringLiteral("Combo1"), QString());
-    return update;
+    return { QStringLiteral("мужской") };
 }
 
 } // namespace AcuteBloodLoss

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "shell/form_update.h"
+#include "shell/outcome.h"
 
-#include <QStringList>
+#include <QString>
+
+#include <optional>
 
 class QLocale;
 
@@ -10,16 +12,33 @@ class QLocale;
 namespace AcuteBloodLoss
 {
 
-// Controls the computation reads and writes, by object name.
-const QStringList &inputFields();
-const QStringList &outputFields();
+// The typed texts and the sex list the computation reads.
+struct Inputs {
+    QString mass {}; // kg
+    QString sex {}; // the list: "женский" or "мужской"
+    QString bloodLoss {}; // ml
+};
 
-FormUpdate compute(const FormTexts &inputs, const QLocale &locale);
+// In the order the window writes them; all are left alone when the sex is not chosen.
+struct Outputs {
+    std::optional<QString> colloids; // ml
+    std::optional<QString> bloodProducts; // ml
+    std::optional<QString> crystalloids; // ml
+    std::optional<QString> replacement; // the whole replacement, ml
+    std::optional<QString> bloodVolume; // expected circulating volume, ml
+    std::optional<QString> lossPercent; // the loss, % of the circulating volume
 
-// The starting text of the sex list.
-FormUpdate startingTexts();
-// "сбросить": empties the fields and outputs and leaves the sex list without a choice,
-// so that the next computation asks for one.
-FormUpdate reset();
+    // Every output emptied, as a computation fault leaves them.
+    static Outputs emptied();
+};
+
+Outcome<Outputs> compute(const Inputs &inputs, const QLocale &locale);
+
+// The sex list's starting text. "сбросить" empties every field and output and leaves the
+// sex list without a choice, so that the next computation asks for one.
+struct StartingTexts {
+    QString sex;
+};
+StartingTexts startingTexts();
 
 } // namespace AcuteBloodLoss

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "fluid_therapy/respiratory_term.h"
-#include "shell/form_update.h"
+#include "shell/outcome.h"
 
-#include <QStringList>
+#include <QString>
+
+#include <optional>
 
 class QLocale;
 
@@ -14,16 +16,53 @@ namespace BalancePlan
 // The items of the previous day's breathing-support list.
 const VentilationItems &previousDayVentilationItems();
 
-// Controls the computation reads and writes, by object name.
-const QStringList &inputFields();
-const QStringList &outputFields();
+// The typed texts the plan reads: the patient, the previous day, the current day.
+struct Inputs {
+    QString age {}; // years
+    QString mass {}; // kg
+    QString intravenous {}; // given intravenously the previous day, ml
+    QString enteral {}; // given enterally, ml
+    QString diuresis {}; // ml
+    QString gastric {}; // gastric-tube losses, ml
+    QString drains {}; // drain losses, ml
+    QString temperature {}; // the previous day's maximum, °C; below 37 counts as 37
+    QString ventilation {}; // the previous day's breathing-support list
+    QString ventilationHours {};
+    QString breathingRate {}; // maximum spontaneous breaths per minute
+    QString expectedGastric {}; // ml
+    QString expectedDrains {}; // ml
+    QString expectedTemperature {}; // the current day's temperature list, °C
+    QString expectedVentilation {}; // the current day's breathing-support list
+    QString expectedVentilationHours {};
+    QString expectedBreathingRate {};
+    QString hours {}; // the planning-period list
+};
 
-FormUpdate compute(const FormTexts &inputs, const QLocale &locale);
+// In the order the window writes them. A missing previous-day choice leaves them all
+// alone; a missing current-day choice writes the previous day's figures and empties the
+// plan, so that no plan of an earlier computation stands beside them.
+struct Outputs {
+    std::optional<QString> balance; // the previous day's water balance, ml
+    std::optional<QString> requirement; // daily physiological requirement N, ml
+    std::optional<QString> physiologicalLosses; // N x 0.4
+    std::optional<QString> physiologicalDiuresis; // N x 0.6
+    std::optional<QString> volume; // infusion volume for the period
+    std::optional<QString> expectedDiuresis; // for the period
 
-// The starting texts of the lists.
-FormUpdate startingTexts();
-// "сбросить": empties the fields and outputs and sets the breathing and hours lists back;
-// the temperature list keeps its text.
-FormUpdate reset();
+    // Every output emptied, as a computation fault leaves them.
+    static Outputs emptied();
+};
+
+Outcome<Outputs> compute(const Inputs &inputs, const QLocale &locale);
+
+// The lists' starting texts. "сбросить" empties every field and output and sets the
+// breathing and hours lists back; the temperature list keeps its text.
+struct StartingTexts {
+    QString expectedTemperature;
+    QString ventilation;
+    QString expectedVentilation;
+    QString hours;
+};
+StartingTexts startingTexts();
 
 } // namespace BalancePlan

@@ -2,18 +2,7 @@
 
 #include "shell/guarded_calc.h"
 
-double numberIn(const Calc &calc, const FormTexts &inputs, const QString &field)
+float singleOf(const Calc &calc, const QString &text)
 {
-    return calc.number(inputs.value(field));
-}
-
-float singleIn(const Calc &calc, const FormTexts &inputs, const QString &field)
-{
-    return calc.single(numberIn(calc, inputs, field));
-}
-
-void emptyFields(FormUpdate &update, const QStringList &fields)
-{
-    for (const QString &field : fields)
-        update.set(field, QString());
+    return calc.single(calc.number(text));
 }

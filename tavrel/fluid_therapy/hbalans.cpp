@@ -12,7 +12,10 @@ Hbalans::Hbalans(QWidget *parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command3);
-    apply(WaterBalance::startingTexts());
+    const WaterBalance::StartingTexts start = WaterBalance::startingTexts();
+    ui.Combo1->setEditText(start.ageGroup);
+    ui.Text8->setText(start.temperature);
+    ui.Text9->setText(start.hours);
 
     m_breathing.addButton(ui.Option1, int(Breathing::Spontaneous));
     m_breathing.addButton(ui.Option2, int(Breathing::HumidifiedVentilation));
@@ -25,11 +28,36 @@ Hbalans::Hbalans(QWidget *parent)
 
 void Hbalans::Command1Click()
 {
-    apply(WaterBalance::compute(texts(WaterBalance::inputFields()), Breathing(m_breathing.checkedId()), QLocale()));
+    WaterBalance::Inputs in;
+    in.mass = ui.Text1->text();
+    in.ageGroup = ui.Combo1->currentText();
+    in.intravenous = ui.Text2->text();
+    in.enteral = ui.Text3->text();
+    in.diuresis = ui.Text4->text();
+    in.drains = ui.Text5->text();
+    in.gastric = ui.Text6->text();
+    in.breathingRate = ui.Text7->text();
+    in.temperature = ui.Text8->text();
+    in.hours = ui.Text9->text();
+    in.breathing = Breathing(m_breathing.checkedId());
+
+    const Outcome<WaterBalance::Outputs> outcome = WaterBalance::compute(in, QLocale());
+    const WaterBalance::Outputs &out = outcome.outputs;
+    write(ui.Label11, out.balance);
+    write(ui.Label13, out.requirement);
+    write(ui.Label15, out.physiologicalDiuresis);
+    write(ui.Label17, out.extrarenalLosses);
+    showMessage(outcome.message);
 }
 
+// An emptied temperature would read as 0 °C and add 3.7 x the requirement to the balance,
+// so the temperature and the hours go back to their starting texts.
 void Hbalans::Command2Click()
 {
-    apply(WaterBalance::clearing());
+    for (QLineEdit *field : { ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6, ui.Text7 })
+        field->setText(QString());
+    const WaterBalance::StartingTexts start = WaterBalance::startingTexts();
+    ui.Text8->setText(start.temperature);
+    ui.Text9->setText(start.hours);
     ui.Text1->setFocus();
 }

@@ -10,7 +10,7 @@ HemorrFrm::HemorrFrm(QWidget *parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command3);
-    apply(AcuteBloodLoss::startingTexts());
+    ui.Combo1->setEditText(AcuteBloodLoss::startingTexts().sex);
 
     connect(ui.Command1, &QPushButton::clicked, this, &HemorrFrm::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &HemorrFrm::Command2Click);
@@ -19,10 +19,28 @@ HemorrFrm::HemorrFrm(QWidget *parent)
 
 void HemorrFrm::Command1Click()
 {
-    apply(AcuteBloodLoss::compute(texts(AcuteBloodLoss::inputFields()), QLocale()));
+    AcuteBloodLoss::Inputs in;
+    in.mass = ui.Text1->text();
+    in.sex = ui.Combo1->currentText();
+    in.bloodLoss = ui.Text2->text();
+
+    const Outcome<AcuteBloodLoss::Outputs> outcome = AcuteBloodLoss::compute(in, QLocale());
+    const AcuteBloodLoss::Outputs &out = outcome.outputs;
+    write(ui.Label14, out.colloids);
+    write(ui.Label15, out.bloodProducts);
+    write(ui.Label13, out.crystalloids);
+    write(ui.Label12, out.replacement);
+    write(ui.Label10, out.bloodVolume);
+    write(ui.Label11, out.lossPercent);
+    showMessage(outcome.message);
 }
 
+// The sex list is left without a choice, so that the next computation asks for one.
 void HemorrFrm::Command2Click()
 {
-    apply(AcuteBloodLoss::reset());
+    ui.Text1->setText(QString());
+    ui.Text2->setText(QString());
+    for (QLabel *output : { ui.Label10, ui.Label11, ui.Label12, ui.Label13, ui.Label14, ui.Label15 })
+        output->setText(QString());
+    ui.Combo1->setEditText(QString());
 }

@@ -10,7 +10,7 @@ Infus0Frm::Infus0Frm(QWidget *parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command3);
-    apply(InfusionPlan::startingTexts());
+    writeStartingTexts();
 
     connect(ui.Command1, &QPushButton::clicked, this, &Infus0Frm::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &Infus0Frm::Command2Click);
@@ -18,14 +18,47 @@ Infus0Frm::Infus0Frm(QWidget *parent)
     connect(ui.Combo2, &QComboBox::activated, this, &Infus0Frm::Combo2Click);
 }
 
+void Infus0Frm::writeStartingTexts()
+{
+    const InfusionPlan::StartingTexts start = InfusionPlan::startingTexts();
+    ui.Combo1->setEditText(start.temperature);
+    ui.Combo2->setEditText(start.ventilation);
+    ui.Combo4->setEditText(start.hours);
+}
+
 void Infus0Frm::Command1Click()
 {
-    apply(InfusionPlan::compute(texts(InfusionPlan::inputFields()), QLocale()));
+    InfusionPlan::Inputs in;
+    in.age = ui.Text1->text();
+    in.mass = ui.Text2->text();
+    in.sodium = ui.Text3->text();
+    in.haematocrit = ui.Text5->text();
+    in.drains = ui.Text6->text();
+    in.gastric = ui.Text7->text();
+    in.temperature = ui.Combo1->currentText();
+    in.ventilation = ui.Combo2->currentText();
+    in.ventilationHours = ui.Text8->text();
+    in.breathingRate = ui.Text9->text();
+    in.hours = ui.Combo4->currentText();
+
+    const Outcome<InfusionPlan::Outputs> outcome = InfusionPlan::compute(in, QLocale());
+    const InfusionPlan::Outputs &out = outcome.outputs;
+    write(ui.Label18, out.requirement);
+    write(ui.Label19, out.physiologicalDiuresis);
+    write(ui.Label20, out.physiologicalLosses);
+    write(ui.Label21, out.bloodVolume);
+    write(ui.Label25, out.volume);
+    write(ui.Label27, out.expectedDiuresis);
+    showMessage(outcome.message);
 }
 
 void Infus0Frm::Command2Click()
 {
-    apply(InfusionPlan::reset());
+    for (QLineEdit *field : { ui.Text1, ui.Text2, ui.Text3, ui.Text5, ui.Text6, ui.Text7, ui.Text8, ui.Text9 })
+        field->setText(QString());
+    for (QLabel *output : { ui.Label18, ui.Label19, ui.Label20, ui.Label21, ui.Label25, ui.Label27 })
+        output->setText(QString());
+    writeStartingTexts();
 }
 
 void Infus0Frm::Combo2Click()

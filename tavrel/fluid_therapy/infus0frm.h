@@ -12,6 +12,8 @@ public:
     explicit Infus0Frm(QWidget *parent = nullptr);
 
 private:
+    // The lists' starting texts, which "сбросить" sets back too.
+    void writeStartingTexts();
     void Command1Click();
     void Command2Click();
     void Combo2Click();

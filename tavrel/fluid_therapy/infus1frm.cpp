@@ -10,19 +10,47 @@ Infus1Frm::Infus1Frm(QWidget *parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command3);
-    apply(IntraoperativeInfusion::startingTexts());
+    writeStartingTexts();
 
     connect(ui.Command1, &QPushButton::clicked, this, &Infus1Frm::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &Infus1Frm::Command2Click);
     connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);
 }
 
+void Infus1Frm::writeStartingTexts()
+{
+    const IntraoperativeInfusion::StartingTexts start = IntraoperativeInfusion::startingTexts();
+    ui.Combo1->setEditText(start.breathing);
+    ui.Combo2->setEditText(start.trauma);
+}
+
 void Infus1Frm::Command1Click()
 {
-    apply(IntraoperativeInfusion::compute(texts(IntraoperativeInfusion::inputFields()), QLocale()));
+    IntraoperativeInfusion::Inputs in;
+    in.age = ui.Text1->text();
+    in.mass = ui.Text2->text();
+    in.fastingHours = ui.Text4->text();
+    in.breathing = ui.Combo1->currentText();
+    in.trauma = ui.Combo2->currentText();
+    in.operationHours = ui.Text5->text();
+    in.ventilationHours = ui.Text6->text();
+    in.bloodLoss = ui.Text7->text();
+
+    const Outcome<IntraoperativeInfusion::Outputs> outcome = IntraoperativeInfusion::compute(in, QLocale());
+    const IntraoperativeInfusion::Outputs &out = outcome.outputs;
+    write(ui.Label18, out.colloids);
+    write(ui.Label19, out.bloodProducts);
+    write(ui.Label9, out.total);
+    write(ui.Label17, out.crystalloids);
+    write(ui.Label11, out.bloodVolume);
+    showMessage(outcome.message);
 }
 
 void Infus1Frm::Command2Click()
 {
-    apply(IntraoperativeInfusion::reset());
+    for (QLineEdit *field : { ui.Text1, ui.Text2, ui.Text4, ui.Text5, ui.Text6, ui.Text7 })
+        field->setText(QString());
+    for (QLabel *output : { ui.Label17, ui.Label18, ui.Label19, ui.Label11, ui.Label9 })
+        output->setText(QString());
+    writeStartingTexts();
 }

@@ -12,6 +12,8 @@ public:
     explicit Infus1Frm(QWidget *parent = nullptr);
 
 private:
+    // The lists' starting prompts, which "сбросить" sets back too.
+    void writeStartingTexts();
     void Command1Click();
     void Command2Click();
 

@@ -11,7 +11,9 @@ InfusFrm::InfusFrm(QWidget *parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command3);
-    apply(BalancePlan::startingTexts());
+    const BalancePlan::StartingTexts start = BalancePlan::startingTexts();
+    ui.Combo1->setEditText(start.expectedTemperature);
+    writeStartingTexts();
 
     connect(ui.Command1, &QPushButton::clicked, this, &InfusFrm::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &InfusFrm::Command2Click);
@@ -20,14 +22,56 @@ InfusFrm::InfusFrm(QWidget *parent)
     connect(ui.Combo3, &QComboBox::activated, this, &InfusFrm::Combo3Click);
 }
 
-void InfusFrm::Command1Click()
+void InfusFrm::writeStartingTexts()
 {
-    apply(BalancePlan::compute(texts(BalancePlan::inputFields()), QLocale()));
+    const BalancePlan::StartingTexts start = BalancePlan::startingTexts();
+    ui.Combo2->setEditText(start.ventilation);
+    ui.Combo3->setEditText(start.expectedVentilation);
+    ui.Combo6->setEditText(start.hours);
 }
 
+void InfusFrm::Command1Click()
+{
+    BalancePlan::Inputs in;
+    in.age = ui.Text1->text();
+    in.mass = ui.Text2->text();
+    in.intravenous = ui.Text3->text();
+    in.enteral = ui.Text4->text();
+    in.diuresis = ui.Text5->text();
+    in.gastric = ui.Text6->text();
+    in.drains = ui.Text7->text();
+    in.temperature = ui.Text8->text();
+    in.ventilation = ui.Combo2->currentText();
+    in.ventilationHours = ui.Text9->text();
+    in.breathingRate = ui.Text10->text();
+    in.expectedGastric = ui.Text17->text();
+    in.expectedDrains = ui.Text18->text();
+    in.expectedTemperature = ui.Combo1->currentText();
+    in.expectedVentilation = ui.Combo3->currentText();
+    in.expectedVentilationHours = ui.Text11->text();
+    in.expectedBreathingRate = ui.Text12->text();
+    in.hours = ui.Combo6->currentText();
+
+    const Outcome<BalancePlan::Outputs> outcome = BalancePlan::compute(in, QLocale());
+    const BalancePlan::Outputs &out = outcome.outputs;
+    write(ui.Label21, out.balance);
+    write(ui.Label34, out.requirement);
+    write(ui.Label35, out.physiologicalLosses);
+    write(ui.Label36, out.physiologicalDiuresis);
+    write(ui.Label27, out.volume);
+    write(ui.Label30, out.expectedDiuresis);
+    showMessage(outcome.message);
+}
+
+// The temperature list keeps its text.
 void InfusFrm::Command2Click()
 {
-    apply(BalancePlan::reset());
+    for (QLineEdit *field : { ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6, ui.Text7, ui.Text8, ui.Text9,
+             ui.Text10, ui.Text11, ui.Text12, ui.Text17, ui.Text18 })
+        field->setText(QString());
+    for (QLabel *output : { ui.Label27, ui.Label21, ui.Label34, ui.Label35, ui.Label36, ui.Label30 })
+        output->setText(QString());
+    writeStartingTexts();
 }
 
 void InfusFrm::Combo2Click()

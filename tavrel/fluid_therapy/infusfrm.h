@@ -12,6 +12,8 @@ public:
     explicit InfusFrm(QWidget *parent = nullptr);
 
 private:
+    // The breathing and hours lists' starting texts, which "сбросить" sets back too.
+    void writeStartingTexts();
     void Command1Click();
     void Command2Click();
     void Combo2Click();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "fluid_therapy/respiratory_term.h"
-#include "shell/form_update.h"
+#include "shell/outcome.h"
 
-#include <QStringList>
+#include <QString>
+
+#include <optional>
 
 class QLocale;
 
@@ -13,16 +15,44 @@ namespace InfusionPlan
 
 using ::ventilationPrompt;
 
-// Controls the computation reads and writes, by object name.
-const QStringList &inputFields();
-const QStringList &outputFields();
+// The typed texts the plan reads.
+struct Inputs {
+    QString age {}; // years
+    QString mass {}; // kg
+    QString sodium {}; // mmol/l; empty or 0 counts as 140
+    QString haematocrit {}; // %; empty or 0 counts as 38
+    QString drains {}; // expected drain losses, ml
+    QString gastric {}; // expected gastric-tube losses, ml
+    QString temperature {}; // the temperature list, °C
+    QString ventilation {}; // the breathing-support list
+    QString ventilationHours {};
+    QString breathingRate {}; // spontaneous breaths per minute
+    QString hours {}; // the planning-period list
+};
 
-FormUpdate compute(const FormTexts &inputs, const QLocale &locale);
+// In the order the window writes them; all are left alone when a choice is missing.
+struct Outputs {
+    std::optional<QString> requirement; // daily physiological requirement N, ml
+    std::optional<QString> physiologicalDiuresis; // N x 0.6
+    std::optional<QString> physiologicalLosses; // N x 0.4
+    std::optional<QString> bloodVolume; // 70 ml/kg
+    std::optional<QString> volume; // infusion volume for the period
+    std::optional<QString> expectedDiuresis; // for the period
 
-// The starting texts of the lists; also what "сбросить" sets them to.
-FormUpdate startingTexts();
-// "сбросить": empties the fields and outputs and sets the lists back.
-FormUpdate reset();
+    // Every output emptied, as a computation fault leaves them.
+    static Outputs emptied();
+};
+
+Outcome<Outputs> compute(const Inputs &inputs, const QLocale &locale);
+
+// The lists' starting texts; "сбросить" sets them back too, after emptying every field
+// and output.
+struct StartingTexts {
+    QString temperature;
+    QString ventilation;
+    QString hours;
+};
+StartingTexts startingTexts();
 
 // A pick in the breathing-support list enables the breathing-rate pair for "нет ВЛ"
 // and the ventilation-hours pair for every other item.

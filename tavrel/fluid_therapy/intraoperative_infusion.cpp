@@ -26,84 +26,53 @@ const ItemFactor traumaLossPerKgHour[] = {
     { QStringLiteral("тяжелая (резекция кишки)"), 6 },
 };
 
-FormUpdate computeGuarded(const FormTexts &in, const Calc &calc)
+Outcome<Outputs> computeGuarded(const Inputs &in, const Calc &calc)
 {
-    const float age = singleIn(calc, in, QStringLiteral("Text1"));
-    const float mass = singleIn(calc, in, QStringLiteral("Text2"));
-    const float bloodLoss = singleIn(calc, in, QStringLiteral("Text7"));
+    const float age = singleOf(calc, in.age);
+    const float mass = singleOf(calc, in.mass);
+    const float bloodLoss = singleOf(calc, in.bloodLoss);
     const ReplacementParts replacement = BloodLossReplacement(calc, mass, bloodLoss);
 
     // Both lists are checked before anything is written, so that a stopped computation
     // leaves no new figure beside an old total.
-    const QString breathing = in.value(QStringLiteral("Combo1"));
     const float ventilationLoss = calc.single(
-        numberIn(calc, in, QStringLiteral("Text6")) * factorOfItem(ventilationLossPerHour, breathing).value_or(0));
-    if (isUnchosen(breathing, breathingPrompt))
-        return missingVentilation();
+        calc.number(in.ventilationHours) * factorOfItem(ventilationLossPerHour, in.breathing).value_or(0));
+    if (isUnchosen(in.breathing, breathingPrompt))
+        return { {}, missingVentilation() };
 
-    const QString trauma = in.value(QStringLiteral("Combo2"));
-    const float traumaLoss = calc.single(double(mass) * factorOfItem(traumaLossPerKgHour, trauma).value_or(0)
-        * numberIn(calc, in, QStringLiteral("Text5")));
-    if (isUnchosen(trauma, traumaPrompt))
-        return missingChoice(QStringLiteral("Выберите тип операционной травмы!"));
+    const float traumaLoss = calc.single(
+        double(mass) * factorOfItem(traumaLossPerKgHour, in.trauma).value_or(0) * calc.number(in.operationHours));
+    if (isUnchosen(in.trauma, traumaPrompt))
+        return missingChoiceOutcome<Outputs>(QStringLiteral("Выберите тип операционной травмы!"));
 
-    const float hours
-        = calc.single(numberIn(calc, in, QStringLiteral("Text4")) + numberIn(calc, in, QStringLiteral("Text6")));
+    const float hours = calc.single(calc.number(in.fastingHours) + calc.number(in.ventilationHours));
     const float maintenance = calc.single(mass * requirementPerKgByAge(age) / 24 * hours);
 
-    FormUpdate update;
-    update.set(QStringLiteral("Label18"), calc.singleText(replacement.colloids));
-    update.set(QStringLiteral("Label19"), calc.singleText(replacement.bloodProducts));
-    update.set(QStringLiteral("Label9"),
-        calc.singleText(double(ventilationLoss) + maintenance + replacement.total + traumaLoss));
-    update.set(QStringLiteral("Label17"),
-        calc.singleText(double(ventilationLoss) + maintenance + traumaLoss + replacement.crystalloids));
-    update.set(QStringLiteral("Label11"), calc.singleText(mass * 70.0));
-    return update;
+    Outputs out;
+    out.colloids = calc.singleText(replacement.colloids);
+    out.bloodProducts = calc.singleText(replacement.bloodProducts);
+    out.total = calc.singleText(double(ventilationLoss) + maintenance + replacement.total + traumaLoss);
+    out.crystalloids = calc.singleText(double(ventilationLoss) + maintenance + traumaLoss + replacement.crystalloids);
+    out.bloodVolume = calc.singleText(mass * 70.0);
+    return { out, std::nullopt };
 }
 
 } // namespace
 
-const QStringList &inputFields()
+Outputs Outputs::emptied()
 {
-    static const QStringList fields { QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text4"),
-        QStringLiteral("Combo1"), QStringLiteral("Combo2"), QStringLiteral("Text5"), QStringLiteral("Text6"),
-        QStringLiteral("Text7") };
-    return fields;
+    return { QString(), QString(), QString(), QString(), QString() };
 }
 
-const QStringList &outputFields()
-{
-    static const QStringList fields { QStringLiteral("Label18"), QStringLiteral("Label19"), QStringLiteral("Label9"),
-        QStringLiteral("Label17"), QStringLiteral("Label11") };
-    return fields;
-}
-
-FormUpdate compute(const FormTexts &inputs, const QLocale &locale)
+Outcome<Outputs> compute(const Inputs &inputs, const QLocale &locale)
 {
     const Calc calc(locale);
-    return guardedComputation(outputFields(), [&] { return computeGuarded(inputs, calc); });
+    return guarded(Outputs::emptied(), [&] { return computeGuarded(inputs, calc); });
 }
 
-FormUpdate startingTexts()
+StartingTexts startingTexts()
 {
-    FormUpdate update;
-    update.set(QStringLiteral("Combo1"), breathingPrompt);
-    update.set(QStringLiteral("Combo2"), traumaPrompt);
-    return update;
-}
-
-FormUpdate reset()
-{
-    FormUpdate update;
-    emptyFields(update,
-        { QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text4"), QStringLiteral("Text5"),
-            QStringLiteral("Text6"), QStringLiteral("Text7") });
-    emptyFields(update,
-        { QStringLiteral("Label17"), QStringLiteral("Label18"), QStringLiteral("Label19"), QStringLiteral("Label11"),
-            QStringLiteral("Label9") });
-    update.texts += startingTexts().texts;
-    return update;
+    return { breathingPrompt, traumaPrompt };
 }
 
 } // namespace IntraoperativeInfusion

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "shell/form_update.h"
+#include "shell/outcome.h"
 
-#include <QStringList>
+#include <QString>
+
+#include <optional>
 
 class QLocale;
 
@@ -14,15 +16,38 @@ namespace IntraoperativeInfusion
 inline const QString breathingPrompt = QStringLiteral("Тип ВЛ при анестезии");
 inline const QString traumaPrompt = QStringLiteral("Тип операционной травмы");
 
-// Controls the computation reads and writes, by object name.
-const QStringList &inputFields();
-const QStringList &outputFields();
+// The typed texts and list texts the computation reads.
+struct Inputs {
+    QString age {}; // years
+    QString mass {}; // kg
+    QString fastingHours {}; // hours of fasting before the operation
+    QString breathing {}; // the list of breathing support during anaesthesia
+    QString trauma {}; // the list of operative trauma
+    QString operationHours {};
+    QString ventilationHours {};
+    QString bloodLoss {}; // ml
+};
 
-FormUpdate compute(const FormTexts &inputs, const QLocale &locale);
+// In the order the window writes them; all are left alone when a choice is missing.
+struct Outputs {
+    std::optional<QString> colloids; // ml
+    std::optional<QString> bloodProducts; // ml
+    std::optional<QString> total; // the whole infusion, ml
+    std::optional<QString> crystalloids; // ml
+    std::optional<QString> bloodVolume; // 70 ml/kg
 
-// The starting texts of the lists; also what "сбросить" sets them to.
-FormUpdate startingTexts();
-// "сбросить": empties the fields and outputs and sets the lists back to their prompts.
-FormUpdate reset();
+    // Every output emptied, as a computation fault leaves them.
+    static Outputs emptied();
+};
+
+Outcome<Outputs> compute(const Inputs &inputs, const QLocale &locale);
+
+// The lists' starting prompts. "сбросить" empties every field and output and sets the
+// lists back to them.
+struct StartingTexts {
+    QString breathing;
+    QString trauma;
+};
+StartingTexts startingTexts();
 
 } // namespace IntraoperativeInfusion

@@ -1,23 +1,24 @@
 #include "fluid_therapy/missing_choices.h"
 
 #include "shell/numeric_rules.h"
+#include "shell/outcome.h"
 
 bool isUnchosen(const QString &listText, const QString &prompt)
 {
     return TextEquals(listText, prompt) || listText.isEmpty();
 }
 
-FormUpdate missingVentilation()
+Message missingVentilation()
 {
-    return missingChoice(QStringLiteral("Выберите параметры вентиляции!"));
+    return missingChoiceMessage(QStringLiteral("Выберите параметры вентиляции!"));
 }
 
 bool isTemperatureUnchosen(const QString &listText)
 {
-    return listText.trimmed().isEmpty();
+    return NumberFromText(listText) == 0;
 }
 
-FormUpdate missingTemperature()
+Message missingTemperature()
 {
-    return missingChoice(QStringLiteral("Выберите температуру тела!"));
+    return missingChoiceMessage(QStringLiteral("Выберите температуру тела!"));
 }

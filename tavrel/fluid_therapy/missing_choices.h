@@ -12,10 +12,11 @@
 bool isUnchosen(const QString &listText, const QString &prompt);
 
 // "Выберите параметры вентиляции!"
-FormUpdate missingVentilation();
+Message missingVentilation();
 
-// An empty temperature list would read as 0 °C and turn a plan negative.
+// A temperature list whose text reads as 0 (empty, blank, "0", or no number at all)
+// holds no choice: planned at 0 °C, the fever term would turn the plan negative.
 bool isTemperatureUnchosen(const QString &listText);
 
 // "Выберите температуру тела!"
-FormUpdate missingTemperature();
+Message missingTemperature();

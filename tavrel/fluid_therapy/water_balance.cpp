@@ -31,77 +31,48 @@ double respiratoryLoss(Breathing breathing, double breathingRate, float mass, fl
     return 0;
 }
 
-FormUpdate computeGuarded(const FormTexts &in, Breathing breathing, const Calc &calc)
+Outcome<Outputs> computeGuarded(const Inputs &in, const Calc &calc)
 {
-    const float mass = singleIn(calc, in, QStringLiteral("Text1"));
-    const float intravenous = singleIn(calc, in, QStringLiteral("Text2"));
-    const float enteral = singleIn(calc, in, QStringLiteral("Text3"));
-    const float diuresis = singleIn(calc, in, QStringLiteral("Text4"));
-    const float drains = singleIn(calc, in, QStringLiteral("Text5"));
-    const float gastric = singleIn(calc, in, QStringLiteral("Text6"));
-    const float hours = singleIn(calc, in, QStringLiteral("Text9"));
+    const float mass = singleOf(calc, in.mass);
+    const float intravenous = singleOf(calc, in.intravenous);
+    const float enteral = singleOf(calc, in.enteral);
+    const float diuresis = singleOf(calc, in.diuresis);
+    const float drains = singleOf(calc, in.drains);
+    const float gastric = singleOf(calc, in.gastric);
+    const float hours = singleOf(calc, in.hours);
 
-    const std::optional<double> perKg = factorOfItem(requirementPerKgByAgeGroup, in.value(QStringLiteral("Combo1")));
+    const std::optional<double> perKg = factorOfItem(requirementPerKgByAgeGroup, in.ageGroup);
     const float requirement = perKg ? calc.single(mass * *perKg) : 0.0f;
-    const float respiratory
-        = calc.single(respiratoryLoss(breathing, numberIn(calc, in, QStringLiteral("Text7")), mass, hours));
-    const float fever = calc.single((numberIn(calc, in, QStringLiteral("Text8")) - 37) * 0.1 * requirement);
+    const float respiratory = calc.single(respiratoryLoss(in.breathing, calc.number(in.breathingRate), mass, hours));
+    const float fever = calc.single((calc.number(in.temperature) - 37) * 0.1 * requirement);
     const float extrarenal = calc.single(requirement * 0.4 / 24 * hours);
     const float balance
         = calc.single(double(enteral) + intravenous - diuresis - gastric - respiratory - fever - drains - extrarenal);
 
-    FormUpdate update;
-    update.set(QStringLiteral("Label11"), calc.singleText(balance));
-    update.set(QStringLiteral("Label13"), calc.singleText(double(requirement) / 24 * hours));
-    update.set(QStringLiteral("Label15"), calc.doubleText(requirement * 0.6 / 24 * hours));
-    update.set(QStringLiteral("Label17"), calc.doubleText(requirement * 0.4 / 24 * hours));
-    return update;
+    Outputs out;
+    out.balance = calc.singleText(balance);
+    out.requirement = calc.singleText(double(requirement) / 24 * hours);
+    out.physiologicalDiuresis = calc.doubleText(requirement * 0.6 / 24 * hours);
+    out.extrarenalLosses = calc.doubleText(requirement * 0.4 / 24 * hours);
+    return { out, std::nullopt };
 }
 
 } // namespace
 
-const QStringList &inputFields()
+Outputs Outputs::emptied()
 {
-    static const QStringList fields { QStringLiteral("Text1"), QStringLiteral("Combo1"), QStringLiteral("Text2"),
-        QStringLiteral("Text3"), QStringLiteral("Text4"), QStringLiteral("Text5"), QStringLiteral("Text6"),
-        QStringLiteral("Text7"), QStringLiteral("Text8"), QStringLiteral("Text9") };
-    return fields;
+    return { QString(), QString(), QString(), QString() };
 }
 
-const QStringList &outputFields()
-{
-    static const QStringList fields { QStringLiteral("Label11"), QStringLiteral("Label13"), QStringLiteral("Label15"),
-        QStringLiteral("Label17") };
-    return fields;
-}
-
-FormUpdate compute(const FormTexts &inputs, Breathing breathing, const QLocale &locale)
+Outcome<Outputs> compute(const Inputs &inputs, const QLocale &locale)
 {
     const Calc calc(locale);
-    return guardedComputation(outputFields(), [&] { return computeGuarded(inputs, breathing, calc); });
+    return guarded(Outputs::emptied(), [&] { return computeGuarded(inputs, calc); });
 }
 
-FormUpdate startingTexts()
+StartingTexts startingTexts()
 {
-    FormUpdate update;
-    update.set(QStringLiteral("Combo1"), QStringLiteral("<65"));
-    update.set(QStringLiteral("Text8"), QStringLiteral("37"));
-    update.set(QStringLiteral("Text9"), QStringLiteral("24"));
-    return update;
-}
-
-FormUpdate clearing()
-{
-    FormUpdate update;
-    emptyFields(update,
-        { QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3"), QStringLiteral("Text4"),
-            QStringLiteral("Text5"), QStringLiteral("Text6"), QStringLiteral("Text7") });
-    // An emptied temperature would read as 0 °C and add 3.7 x the requirement to the balance.
-    for (const auto &[field, text] : startingTexts().texts) {
-        if (field != QStringLiteral("Combo1"))
-            update.set(field, text);
-    }
-    return update;
+    return { QStringLiteral("<65"), QStringLiteral("37"), QStringLiteral("24") };
 }
 
 } // namespace WaterBalance

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "shell/form_update.h"
+#include "shell/outcome.h"
 
-#include <QStringList>
+#include <QString>
+
+#include <optional>
 
 class QLocale;
 
@@ -13,16 +15,42 @@ namespace WaterBalance
 // The option chosen in the frame "Дыхание".
 enum class Breathing { Spontaneous, HumidifiedVentilation, DryVentilation };
 
-// Controls the computation reads and writes, by object name.
-const QStringList &inputFields();
-const QStringList &outputFields();
+// The typed texts, the age list and the breathing option the balance reads.
+struct Inputs {
+    QString mass {}; // kg
+    QString ageGroup {}; // the age list: "<65", "65-75", ">75"
+    QString intravenous {}; // ml
+    QString enteral {}; // ml
+    QString diuresis {}; // ml
+    QString drains {}; // ml
+    QString gastric {}; // gastric-tube or vomiting losses, ml
+    QString breathingRate {}; // maximum breaths per minute
+    QString temperature {}; // maximum, °C
+    QString hours {}; // length of the period
+    Breathing breathing = Breathing::Spontaneous;
+};
 
-FormUpdate compute(const FormTexts &inputs, Breathing breathing, const QLocale &locale);
+// In the order the window writes them.
+struct Outputs {
+    std::optional<QString> balance; // ml
+    std::optional<QString> requirement; // for the period, ml
+    std::optional<QString> physiologicalDiuresis; // for the period, ml
+    std::optional<QString> extrarenalLosses; // physiological, for the period, ml
 
-// The starting texts of the age list, the temperature and the hours.
-FormUpdate startingTexts();
-// "очистить форму": empties the fields and sets the temperature and the hours back;
-// the age list, the breathing option and the outputs keep what they show.
-FormUpdate clearing();
+    // Every output emptied, as a computation fault leaves them.
+    static Outputs emptied();
+};
+
+Outcome<Outputs> compute(const Inputs &inputs, const QLocale &locale);
+
+// The starting texts. "очистить форму" empties the typed fields and sets the temperature
+// and the hours back to theirs; the age list, the breathing option and the outputs keep
+// what they show.
+struct StartingTexts {
+    QString ageGroup;
+    QString temperature;
+    QString hours;
+};
+StartingTexts startingTexts();
 
 } // namespace WaterBalance

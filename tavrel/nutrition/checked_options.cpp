@@ -1,13 +1,12 @@
 #include "nutrition/checked_options.h"
 
-#include <QRadioButton>
-
-QStringList checkedOptions(const QWidget *window)
+std::optional<int> chosenOption(std::initializer_list<const QAbstractButton *> options)
 {
-    QStringList names;
-    for (const QRadioButton *option : window->findChildren<QRadioButton *>()) {
+    int place = 0;
+    for (const QAbstractButton *option : options) {
         if (option->isChecked())
-            names.append(option->objectName());
+            return place;
+        ++place;
     }
-    return names;
+    return std::nullopt;
 }

@@ -7,25 +7,22 @@
 namespace trofic
 {
 
-const QStringList &enteralOutputFields()
+EnteralOutputs EnteralOutputs::emptied()
 {
-    static const QStringList fields { QStringLiteral("Label3"), QStringLiteral("Label5") };
-    return fields;
+    return { QString(), QString() };
 }
 
-FormUpdate CalcEnteral(const NeedsRun &run, const QString &densityText, const QLocale &locale)
+Outcome<EnteralOutputs> CalcEnteral(const NeedsRun &run, const QString &densityText, const QLocale &locale)
 {
-    if (auto stopped = withoutCurrentNeeds(run, enteralOutputFields()))
+    if (auto stopped = withoutCurrentNeeds<EnteralOutputs>(run))
         return *stopped;
 
     const Calc calc(locale);
-    return guardedComputation(enteralOutputFields(), [&] {
+    return guarded(EnteralOutputs::emptied(), [&] {
         const double density = calc.number(densityText);
         const float volume = calc.single(calc.quotient(run.needs.energy, density));
-        FormUpdate update;
-        update.set(QStringLiteral("Label3"), LongText(calc.roundToLong(volume)));
-        update.set(QStringLiteral("Label5"), enteralRateText(density));
-        return update;
+        const EnteralOutputs out { LongText(calc.roundToLong(volume)), enteralRateText(density) };
+        return Outcome<EnteralOutputs> { out, std::nullopt };
     });
 }
 

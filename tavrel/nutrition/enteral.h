@@ -5,11 +5,17 @@
 namespace trofic
 {
 
-// epit's output fields: the daily volume and the highest rate.
-const QStringList &enteralOutputFields();
+// epit's outputs, in the order the window writes them.
+struct EnteralOutputs {
+    std::optional<QString> volume; // ml/day
+    std::optional<QString> rate; // highest, ml/h
+
+    // Every output emptied, as a computation fault leaves them.
+    static EnteralOutputs emptied();
+};
 
 // Daily volume of a balanced formula of the density in `densityText` (kcal/ml) that
 // covers the energy need, and its highest rate.
-FormUpdate CalcEnteral(const NeedsRun &run, const QString &densityText, const QLocale &locale);
+Outcome<EnteralOutputs> CalcEnteral(const NeedsRun &run, const QString &densityText, const QLocale &locale);
 
 } // namespace trofic

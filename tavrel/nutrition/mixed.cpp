@@ -14,10 +14,10 @@ namespace
 // One gram of parenteral protein for every 20 kcal of the energy left to cover.
 constexpr int kcalPerGramParenteralProtein = 20;
 
-FormUpdate computeMixed(const NeedsRun &run, const MixedInputs &inputs, const Calc &calc)
+Outcome<MixedOutputs> computeMixed(const NeedsRun &run, const MixedInputs &inputs, const Calc &calc)
 {
     const NutritionNeeds &needs = run.needs;
-    const double density = calc.number(inputs.densityText);
+    const double density = calc.number(inputs.density);
     // A formula without energy makes no sense of the enteral share; it is mistyped.
     if (density == 0)
         throw CalcFault("energy density of 0");
@@ -30,44 +30,43 @@ FormUpdate computeMixed(const NeedsRun &run, const MixedInputs &inputs, const Ca
         calc.single(double(needs.mass) * proteinCapPerKg));
 
     const double nonProteinEnergy = double(remainingEnergy) - protein * kcalPerGramProtein;
-    const std::optional<double> share = lipidShare(run.trof1Inputs.value(QStringLiteral("Combo6")));
+    const std::optional<double> share = lipidShare(run.trof1Inputs.respiratoryFailure);
     const float lipid = share ? lipidOfShare(calc, nonProteinEnergy, *share) : 0.0f;
-    const double typedMass = calc.number(run.trof1Inputs.value(QStringLiteral("Text3")));
+    const double typedMass = calc.number(run.trof1Inputs.mass);
     const float cappedLipid = capped(lipid, calc.single(typedMass * proteinCapPerKg));
 
     const float carbohydrate = capped(carbohydrateOfRest(calc, nonProteinEnergy, cappedLipid),
         calc.single(double(needs.mass) * carbohydrateCapPerKg));
 
-    static const InfusionLabels labels { { QStringLiteral("Label10"), QStringLiteral("Label11"),
-                                             QStringLiteral("Label12") },
-        { QStringLiteral("Label15"), QStringLiteral("Label16"), QStringLiteral("Label17") } };
-    FormUpdate update;
-    const double parenteralVolume = showInfusions(
-        update, calc, labels, inputs.checkedOptions, { protein, cappedLipid, carbohydrate }, needs.mass);
+    const auto solutions = infusions(calc, inputs.solutions, { protein, cappedLipid, carbohydrate }, needs.mass);
+    MixedOutputs out;
+    out.aminoAcidVolume = calc.singleText(solutions[AminoAcids].volume);
+    out.aminoAcidRate = calc.singleText(solutions[AminoAcids].rate);
+    out.lipidVolume = calc.singleText(solutions[Lipids].volume);
+    out.lipidRate = calc.singleText(solutions[Lipids].rate);
+    out.glucoseVolume = calc.singleText(solutions[Glucose].volume);
+    out.glucoseRate = calc.singleText(solutions[Glucose].rate);
     const float enteralVolumeHeld = calc.single(enteralVolume);
-    update.set(QStringLiteral("Label13"), calc.singleText(enteralVolumeHeld));
-    update.set(QStringLiteral("Label14"), calc.singleText(parenteralVolume + enteralVolumeHeld));
-    update.set(QStringLiteral("Label18"), enteralRateText(density));
-    return update;
+    out.enteralVolume = calc.singleText(enteralVolumeHeld);
+    out.totalVolume = calc.singleText(totalVolume(solutions) + enteralVolumeHeld);
+    out.enteralRate = enteralRateText(density);
+    return { out, std::nullopt };
 }
 
 } // namespace
 
-const QStringList &mixedOutputFields()
+MixedOutputs MixedOutputs::emptied()
 {
-    static const QStringList fields { QStringLiteral("Label10"), QStringLiteral("Label11"), QStringLiteral("Label12"),
-        QStringLiteral("Label15"), QStringLiteral("Label16"), QStringLiteral("Label17"), QStringLiteral("Label13"),
-        QStringLiteral("Label14"), QStringLiteral("Label18") };
-    return fields;
+    return { QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString() };
 }
 
-FormUpdate CalcMixed(const NeedsRun &run, const MixedInputs &inputs, const QLocale &locale)
+Outcome<MixedOutputs> CalcMixed(const NeedsRun &run, const MixedInputs &inputs, const QLocale &locale)
 {
-    if (auto stopped = withoutCurrentNeeds(run, mixedOutputFields()))
+    if (auto stopped = withoutCurrentNeeds<MixedOutputs>(run))
         return *stopped;
 
     const Calc calc(locale);
-    return guardedComputation(mixedOutputFields(), [&] { return computeMixed(run, inputs, calc); });
+    return guarded(MixedOutputs::emptied(), [&] { return computeMixed(run, inputs, calc); });
 }
 
 } // namespace trofic

@@ -1,21 +1,37 @@
 #pragma once
 
 #include "nutrition/needs_run.h"
+#include "nutrition/solutions.h"
 
 namespace trofic
 {
 
-// spit's inputs of its own and its output fields.
+// spit's inputs of its own.
 struct MixedInputs {
-    QString enteralVolume; // Text1, ml/day
-    QString densityText; // Combo1, kcal/ml
-    QStringList checkedOptions;
+    QString enteralVolume {}; // ml/day
+    QString density {}; // the list of the formula's energy density, kcal/ml
+    SolutionChoices solutions {};
 };
-const QStringList &mixedOutputFields();
+
+// spit's outputs, in the order the window writes them.
+struct MixedOutputs {
+    std::optional<QString> aminoAcidVolume; // ml/day
+    std::optional<QString> aminoAcidRate; // ml/h
+    std::optional<QString> lipidVolume;
+    std::optional<QString> lipidRate;
+    std::optional<QString> glucoseVolume;
+    std::optional<QString> glucoseRate;
+    std::optional<QString> enteralVolume; // ml/day
+    std::optional<QString> totalVolume; // ml/day
+    std::optional<QString> enteralRate; // highest, ml/h
+
+    // Every output emptied, as a computation fault leaves them.
+    static MixedOutputs emptied();
+};
 
 // The energy need less what the enteral formula brings, covered by parenteral amino acids,
 // lipids and glucose: their volumes and highest rates, the enteral volume and its rate,
 // and the total daily volume. Reads trof1's respiratory failure and body mass from the run.
-FormUpdate CalcMixed(const NeedsRun &run, const MixedInputs &inputs, const QLocale &locale);
+Outcome<MixedOutputs> CalcMixed(const NeedsRun &run, const MixedInputs &inputs, const QLocale &locale);
 
 } // namespace trofic

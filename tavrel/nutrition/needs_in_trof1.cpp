@@ -17,7 +17,7 @@ trofic::NeedsRun runNeedsInTrof1()
         // A closed window waits hidden for its deletion: its inputs are gone.
         if (!trof1 || !trof1->isVisible())
             continue;
-        const FormTexts inputs = trof1->needsInputs();
+        const trofic::NeedsInputs inputs = trof1->needsInputs();
         const bool computed = trof1->computeNeeds();
         return { computed ? trofic::NeedsRun::State::Computed : trofic::NeedsRun::State::Stopped, runNutritionNeeds(),
             inputs };

@@ -3,19 +3,12 @@
 namespace trofic
 {
 
-std::optional<FormUpdate> withoutCurrentNeeds(const NeedsRun &run, const QStringList &outputFields)
+std::optional<Message> trof1ClosedMessage(const NeedsRun &run)
 {
-    if (run.state == NeedsRun::State::Computed)
+    if (run.state != NeedsRun::State::Trof1Closed)
         return std::nullopt;
-    // Figures of an earlier patient must not pass for the current one.
-    FormUpdate update;
-    for (const QString &field : outputFields)
-        update.set(field, QString());
-    if (run.state == NeedsRun::State::Trof1Closed)
-        update.message
-            = missingChoice(QStringLiteral("Откройте окно «Расчет основных параметров» и введите данные пациента."))
-                  .message;
-    return update;
+    return missingChoiceMessage(
+        QStringLiteral("Откройте окно «Расчет основных параметров» и введите данные пациента."));
 }
 
 } // namespace trofic

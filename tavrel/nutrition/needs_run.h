@@ -17,11 +17,20 @@ struct NeedsRun {
     };
     State state = State::Trof1Closed;
     NutritionNeeds needs; // meaningful only when computed
-    FormTexts trof1Inputs;
+    NeedsInputs trof1Inputs;
 };
 
-// The update of a follow-up whose needs are not current: its outputs emptied, and when
-// trof1 is closed, a message that sends the user there. None when the needs are current.
-std::optional<FormUpdate> withoutCurrentNeeds(const NeedsRun &run, const QStringList &outputFields);
+// When trof1 is closed, the box that sends the user there.
+std::optional<Message> trof1ClosedMessage(const NeedsRun &run);
+
+// The outcome of a follow-up whose needs are not current: its outputs emptied, since
+// figures of an earlier patient must not pass for the current one, and when trof1 is
+// closed, the box that sends the user there. None when the needs are current.
+template <class Outputs> std::optional<Outcome<Outputs>> withoutCurrentNeeds(const NeedsRun &run)
+{
+    if (run.state == NeedsRun::State::Computed)
+        return std::nullopt;
+    return Outcome<Outputs> { Outputs::emptied(), trof1ClosedMessage(run) };
+}
 
 } // namespace trofic

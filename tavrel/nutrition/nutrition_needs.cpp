@@ -10,19 +10,20 @@ namespace trofic
 namespace
 {
 
-FormUpdate computeNeeds(const FormTexts &in, const NutritionNeeds &previous, const Calc &calc, NutritionNeeds &needs)
+NeedsOutputs computeNeeds(
+    const NeedsInputs &in, const NutritionNeeds &previous, const Calc &calc, NutritionNeeds &needs)
 {
-    const double age = calc.number(in.value(QStringLiteral("Text1")));
-    const double height = calc.number(in.value(QStringLiteral("Text2")));
-    const double mass = calc.number(in.value(QStringLiteral("Text3")));
+    const double age = calc.number(in.age);
+    const double height = calc.number(in.height);
+    const double mass = calc.number(in.mass);
     needs.mass = calc.single(mass);
 
-    const SexConstants sex = sexConstants(in.value(QStringLiteral("Combo4")));
+    const SexConstants sex = sexConstants(in.sex);
     const float basal = calc.single(mass * sex.perKg + sex.base + height * sex.perCm - age * sex.perYear);
 
-    const float activity = activityFactor(in.value(QStringLiteral("Combo1")));
-    const float injury = injuryFactor(in.value(QStringLiteral("Combo2")));
-    const float thermal = thermalFactor(in.value(QStringLiteral("Combo3")));
+    const float activity = activityFactor(in.activity);
+    const float injury = injuryFactor(in.injury);
+    const float thermal = thermalFactor(in.fever);
 
     const float recommended = calc.single(height - 100 - (height - 152) * sex.heightShare);
     // Actual over recommended mass: the factor raises the need of an undernourished patient
@@ -36,7 +37,7 @@ FormUpdate computeNeeds(const FormTexts &in, const NutritionNeeds &previous, con
     needs.protein = capped(calc.single(mass * activity * injury * thermal), proteinCap);
 
     const double nonProteinEnergy = double(needs.energy) - needs.protein * kcalPerGramProtein;
-    const std::optional<double> share = lipidShare(in.value(QStringLiteral("Combo6")));
+    const std::optional<double> share = lipidShare(in.respiratoryFailure);
     // A text that names no degree of respiratory failure leaves the lipid need as it was.
     const float lipid = share ? lipidOfShare(calc, nonProteinEnergy, *share) : previous.lipid;
     needs.lipid = capped(lipid, proteinCap);
@@ -48,64 +49,54 @@ FormUpdate computeNeeds(const FormTexts &in, const NutritionNeeds &previous, con
     const double heightInMetres = height / 100;
     const float bodyMassIndex = calc.single(calc.quotient(mass, heightInMetres * heightInMetres));
 
-    FormUpdate update;
-    update.set(QStringLiteral("Label10"), calc.singleText(basal));
-    update.set(QStringLiteral("Label11"), calc.singleText(needs.energy));
-    update.set(QStringLiteral("Label13"), calc.singleText(needs.protein));
-    update.set(QStringLiteral("Label15"), calc.singleText(needs.lipid));
-    update.set(QStringLiteral("Label17"), calc.singleText(needs.carbohydrate));
-    update.set(QStringLiteral("Label21"), calc.singleText(needs.water));
-    update.set(QStringLiteral("Label18"), calc.singleText(bodyMassIndex));
-    update.set(QStringLiteral("Label24"), nutritionalState(bodyMassIndex));
-    update.set(QStringLiteral("Label26"), calc.singleText(recommended));
-    return update;
+    NeedsOutputs out;
+    out.basalMetabolism = calc.singleText(basal);
+    out.energy = calc.singleText(needs.energy);
+    out.protein = calc.singleText(needs.protein);
+    out.lipid = calc.singleText(needs.lipid);
+    out.carbohydrate = calc.singleText(needs.carbohydrate);
+    out.water = calc.singleText(needs.water);
+    out.bodyMassIndex = calc.singleText(bodyMassIndex);
+    out.nutritionalState = nutritionalState(bodyMassIndex);
+    out.recommendedMass = calc.singleText(recommended);
+    return out;
 }
 
 } // namespace
 
-const QStringList &needsInputFields()
+NeedsOutputs NeedsOutputs::emptied()
 {
-    static const QStringList fields { QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3"),
-        QStringLiteral("Combo1"), QStringLiteral("Combo2"), QStringLiteral("Combo3"), QStringLiteral("Combo4"),
-        QStringLiteral("Combo6") };
-    return fields;
+    return { QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString() };
 }
 
-const QStringList &needsOutputFields()
-{
-    static const QStringList fields { QStringLiteral("Label10"), QStringLiteral("Label11"), QStringLiteral("Label13"),
-        QStringLiteral("Label15"), QStringLiteral("Label17"), QStringLiteral("Label21"), QStringLiteral("Label18"),
-        QStringLiteral("Label24"), QStringLiteral("Label26") };
-    return fields;
-}
-
-NeedsResult CalcNutritionNeeds(const FormTexts &inputs, const NutritionNeeds &previous, const QLocale &locale)
+NeedsResult CalcNutritionNeeds(const NeedsInputs &inputs, const NutritionNeeds &previous, const QLocale &locale)
 {
     NeedsResult result;
     result.needs = previous;
 
     // A blank text is not empty: it reads as 0 like any unreadable entry.
-    for (const QString &field : { QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3") }) {
-        if (inputs.value(field).isEmpty()) {
-            result.update.message = Message { QStringLiteral("Введите значения!"),
+    for (const auto &[input, text] : { std::pair { NeedsInput::Age, inputs.age },
+             std::pair { NeedsInput::Height, inputs.height }, std::pair { NeedsInput::Mass, inputs.mass } }) {
+        if (text.isEmpty()) {
+            result.outcome.message = Message { QStringLiteral("Введите значения!"),
                 QStringLiteral("Не все параметры заданы"), MessageIcon::None };
-            result.focusField = field;
+            result.focus = input;
             return result;
         }
     }
     // A zero mass or height would leave half the figures computed and half stale.
-    if (NumberFromText(inputs.value(QStringLiteral("Text2"))) == 0
-        || NumberFromText(inputs.value(QStringLiteral("Text3"))) == 0) {
-        result.update = missingChoice(QStringLiteral("Масса тела и рост должны быть больше нуля!"));
+    if (NumberFromText(inputs.height) == 0 || NumberFromText(inputs.mass) == 0) {
+        result.outcome
+            = missingChoiceOutcome<NeedsOutputs>(QStringLiteral("Масса тела и рост должны быть больше нуля!"));
         return result;
     }
 
     const Calc calc(locale);
     NutritionNeeds needs;
-    result.update = guardedComputation(needsOutputFields(), [&] {
-        FormUpdate update = computeNeeds(inputs, previous, calc, needs);
+    result.outcome = guarded(NeedsOutputs::emptied(), [&] {
+        const NeedsOutputs out = computeNeeds(inputs, previous, calc, needs);
         result.computed = true;
-        return update;
+        return Outcome<NeedsOutputs> { out, std::nullopt };
     });
     if (result.computed)
         result.needs = needs;

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "shell/form_update.h"
+#include "shell/outcome.h"
 
-#include <QStringList>
+#include <QString>
+
+#include <optional>
 
 class QLocale;
 
@@ -22,20 +24,48 @@ struct NutritionNeeds {
     friend bool operator==(const NutritionNeeds &, const NutritionNeeds &) = default;
 };
 
-struct NeedsResult {
-    FormUpdate update; // the texts of trof1's output fields and the message to show
-    NutritionNeeds needs; // the record after the computation: unchanged unless computed
-    bool computed = false; // false: stopped by a message or a fault
-    QString focusField; // the input to give the focus to after the message, if any
+// trof1's typed texts and list texts.
+struct NeedsInputs {
+    QString age {}; // years
+    QString height {}; // cm
+    QString mass {}; // kg
+    QString activity {}; // the list of physical activity
+    QString injury {}; // the list of injury or disease
+    QString fever {}; // the list of body temperature
+    QString sex {}; // the list: "мужской" or "женский"
+    QString respiratoryFailure {}; // the list of degrees of respiratory failure
 };
 
-// trof1's controls that the needs computation reads and writes.
-const QStringList &needsInputFields();
-const QStringList &needsOutputFields();
+// The typed inputs the computation insists on, in the order it asks for them.
+enum class NeedsInput { Age, Height, Mass };
+
+// In the order the window writes them; all are left alone when the computation asks for
+// an input.
+struct NeedsOutputs {
+    std::optional<QString> basalMetabolism; // kcal/day
+    std::optional<QString> energy; // kcal/day
+    std::optional<QString> protein; // g/day
+    std::optional<QString> lipid; // g/day
+    std::optional<QString> carbohydrate; // g/day
+    std::optional<QString> water; // ml/day
+    std::optional<QString> bodyMassIndex;
+    std::optional<QString> nutritionalState;
+    std::optional<QString> recommendedMass; // kg
+
+    // Every output emptied, as a computation fault leaves them.
+    static NeedsOutputs emptied();
+};
+
+struct NeedsResult {
+    Outcome<NeedsOutputs> outcome; // trof1's outputs and the message to show
+    NutritionNeeds needs; // the record after the computation: unchanged unless computed
+    bool computed = false; // false: stopped by a message or a fault
+    std::optional<NeedsInput> focus; // the empty input to give the focus to after the message
+};
 
 // Basal metabolism, energy, protein, lipid, carbohydrate and water needs, the body-mass
 // index with the nutritional state and the recommended mass. The record changes only
 // when every figure could be computed, so that it never mixes two patients.
-NeedsResult CalcNutritionNeeds(const FormTexts &inputs, const NutritionNeeds &previous, const QLocale &locale);
+NeedsResult CalcNutritionNeeds(const NeedsInputs &inputs, const NutritionNeeds &previous, const QLocale &locale);
 
 } // namespace trofic

@@ -1,34 +1,33 @@
 #include "nutrition/parenteral.h"
 
-#include "nutrition/solutions.h"
 #include "shell/guarded_calc.h"
 
 namespace trofic
 {
 
-const QStringList &parenteralOutputFields()
+ParenteralOutputs ParenteralOutputs::emptied()
 {
-    static const QStringList fields { QStringLiteral("Label2"), QStringLiteral("Label4"), QStringLiteral("Label6"),
-        QStringLiteral("Label9"), QStringLiteral("Label10"), QStringLiteral("Label11"), QStringLiteral("Label14") };
-    return fields;
+    return { QString(), QString(), QString(), QString(), QString(), QString(), QString() };
 }
 
-FormUpdate CalcParenteral(const NeedsRun &run, const QStringList &checkedOptions, const QLocale &locale)
+Outcome<ParenteralOutputs> CalcParenteral(const NeedsRun &run, const SolutionChoices &choices, const QLocale &locale)
 {
-    if (auto stopped = withoutCurrentNeeds(run, parenteralOutputFields()))
+    if (auto stopped = withoutCurrentNeeds<ParenteralOutputs>(run))
         return *stopped;
 
     const Calc calc(locale);
-    return guardedComputation(parenteralOutputFields(), [&] {
-        static const InfusionLabels labels { { QStringLiteral("Label2"), QStringLiteral("Label4"),
-                                                 QStringLiteral("Label6") },
-            { QStringLiteral("Label9"), QStringLiteral("Label10"), QStringLiteral("Label11") } };
+    return guarded(ParenteralOutputs::emptied(), [&] {
         const NutritionNeeds &needs = run.needs;
-        FormUpdate update;
-        const double total = showInfusions(
-            update, calc, labels, checkedOptions, { needs.protein, needs.lipid, needs.carbohydrate }, needs.mass);
-        update.set(QStringLiteral("Label14"), calc.singleText(total));
-        return update;
+        const auto solutions = infusions(calc, choices, { needs.protein, needs.lipid, needs.carbohydrate }, needs.mass);
+        ParenteralOutputs out;
+        out.aminoAcidVolume = calc.singleText(solutions[AminoAcids].volume);
+        out.aminoAcidRate = calc.singleText(solutions[AminoAcids].rate);
+        out.lipidVolume = calc.singleText(solutions[Lipids].volume);
+        out.lipidRate = calc.singleText(solutions[Lipids].rate);
+        out.glucoseVolume = calc.singleText(solutions[Glucose].volume);
+        out.glucoseRate = calc.singleText(solutions[Glucose].rate);
+        out.totalVolume = calc.singleText(totalVolume(solutions));
+        return Outcome<ParenteralOutputs> { out, std::nullopt };
     });
 }
 

@@ -1,15 +1,27 @@
 #pragma once
 
 #include "nutrition/needs_run.h"
+#include "nutrition/solutions.h"
 
 namespace trofic
 {
 
-// pep's output fields: volumes, rates and the total.
-const QStringList &parenteralOutputFields();
+// pep's outputs, in the order the window writes them.
+struct ParenteralOutputs {
+    std::optional<QString> aminoAcidVolume; // ml/day
+    std::optional<QString> aminoAcidRate; // ml/h
+    std::optional<QString> lipidVolume;
+    std::optional<QString> lipidRate;
+    std::optional<QString> glucoseVolume;
+    std::optional<QString> glucoseRate;
+    std::optional<QString> totalVolume; // ml/day
+
+    // Every output emptied, as a computation fault leaves them.
+    static ParenteralOutputs emptied();
+};
 
 // Daily volumes and highest rates of the chosen amino-acid, lipid and glucose solutions
 // for the protein, lipid and carbohydrate needs, and the total volume.
-FormUpdate CalcParenteral(const NeedsRun &run, const QStringList &checkedOptions, const QLocale &locale);
+Outcome<ParenteralOutputs> CalcParenteral(const NeedsRun &run, const SolutionChoices &choices, const QLocale &locale);
 
 } // namespace trofic

@@ -22,5 +22,14 @@ Pep::Pep(QWidget *parent)
 void Pep::Command1Click()
 {
     const trofic::NeedsRun needs = runNeedsInTrof1();
-    apply(trofic::CalcParenteral(needs, checkedOptions(this), QLocale()));
+    const Outcome<trofic::ParenteralOutputs> outcome = trofic::CalcParenteral(needs, solutionChoicesOf(ui), QLocale());
+    const trofic::ParenteralOutputs &out = outcome.outputs;
+    write(ui.Label2, out.aminoAcidVolume);
+    write(ui.Label9, out.aminoAcidRate);
+    write(ui.Label4, out.lipidVolume);
+    write(ui.Label10, out.lipidRate);
+    write(ui.Label6, out.glucoseVolume);
+    write(ui.Label11, out.glucoseRate);
+    write(ui.Label14, out.totalVolume);
+    showMessage(outcome.message);
 }

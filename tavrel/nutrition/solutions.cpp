@@ -8,43 +8,37 @@ namespace trofic
 const std::array<SolutionGroup, SolutionGroupCount> &solutionGroups()
 {
     static const std::array<SolutionGroup, SolutionGroupCount> groups { {
-        { 100,
-            { { QStringLiteral("Option1"), 50 }, { QStringLiteral("Option2"), 100 },
-                { QStringLiteral("Option3"), 150 } } },
-        { 150,
-            { { QStringLiteral("Option4"), 50 }, { QStringLiteral("Option5"), 100 },
-                { QStringLiteral("Option6"), 200 } } },
-        { 500,
-            { { QStringLiteral("Option7"), 100 }, { QStringLiteral("Option8"), 200 },
-                { QStringLiteral("Option9"), 250 }, { QStringLiteral("Option10"), 300 } } },
+        { 100, { 50, 100, 150 } },
+        { 150, { 50, 100, 200 } },
+        { 500, { 100, 200, 250, 300 } },
     } };
     return groups;
 }
 
-Infusion infusion(
-    const Calc &calc, const SolutionGroup &group, const QStringList &checkedOptions, float amount, float mass)
+Infusion infusion(const Calc &calc, const SolutionGroup &group, std::optional<int> choice, float amount, float mass)
 {
-    for (const SolutionOption &option : group.options) {
-        if (!checkedOptions.contains(option.name))
-            continue;
-        const std::int32_t milligrams = calc.roundToLong(double(amount) * 1000);
-        return { calc.single(milligrams / option.concentration),
-            calc.single(double(mass) * group.rateConstant / option.concentration) };
-    }
-    return {};
+    if (!choice || *choice < 0 || *choice >= group.concentrations.size())
+        return {};
+    const int concentration = group.concentrations[*choice];
+    const std::int32_t milligrams = calc.roundToLong(double(amount) * 1000);
+    return { calc.single(milligrams / concentration), calc.single(double(mass) * group.rateConstant / concentration) };
 }
 
-double showInfusions(FormUpdate &update, const Calc &calc, const InfusionLabels &labels,
-    const QStringList &checkedOptions, const std::array<float, SolutionGroupCount> &amounts, float mass)
+std::array<Infusion, SolutionGroupCount> infusions(
+    const Calc &calc, const SolutionChoices &choices, const std::array<float, SolutionGroupCount> &amounts, float mass)
 {
-    double totalVolume = 0;
-    for (int group = 0; group < SolutionGroupCount; ++group) {
-        const Infusion solution = infusion(calc, solutionGroups()[group], checkedOptions, amounts[group], mass);
-        update.set(labels.volume[group], calc.singleText(solution.volume));
-        update.set(labels.rate[group], calc.singleText(solution.rate));
-        totalVolume += solution.volume;
-    }
-    return totalVolume;
+    std::array<Infusion, SolutionGroupCount> result;
+    for (int group = 0; group < SolutionGroupCount; ++group)
+        result[group] = infusion(calc, solutionGroups()[group], choices[group], amounts[group], mass);
+    return result;
+}
+
+double totalVolume(const std::array<Infusion, SolutionGroupCount> &infusions)
+{
+    double total = 0;
+    for (const Infusion &solution : infusions)
+        total += solution.volume;
+    return total;
 }
 
 } // namespace trofic

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "shell/form_update.h"
-
 #include <QList>
-#include <QString>
-#include <QStringList>
 
 #include <array>
+#include <optional>
 
 class Calc;
 
@@ -15,19 +12,18 @@ class Calc;
 namespace trofic
 {
 
-struct SolutionOption {
-    QString name; // object name of the option button
-    int concentration; // mg/ml
-};
-
 struct SolutionGroup {
     int rateConstant; // highest rate, mg per kg of body mass per hour
-    QList<SolutionOption> options;
+    QList<int> concentrations; // mg/ml, in the order the windows offer them
 };
 
 enum SolutionGroupIndex { AminoAcids, Lipids, Glucose, SolutionGroupCount };
 
 const std::array<SolutionGroup, SolutionGroupCount> &solutionGroups();
+
+// The solution chosen in each group: its place among the group's concentrations, or none
+// when nothing is chosen.
+using SolutionChoices = std::array<std::optional<int>, SolutionGroupCount>;
 
 // Daily volume (ml) and highest rate (ml/h) of one group's solution.
 struct Infusion {
@@ -35,21 +31,15 @@ struct Infusion {
     float rate = 0;
 };
 
-// The group's chosen option is the first of its options named in `checkedOptions`; with
-// none chosen the volume and rate are 0. The amount in grams is rounded to whole
-// milligrams before the division by the concentration, which truncates toward zero.
-Infusion infusion(
-    const Calc &calc, const SolutionGroup &group, const QStringList &checkedOptions, float amount, float mass);
+// With no solution chosen the volume and rate are 0. The amount in grams is rounded to
+// whole milligrams before the division by the concentration, which truncates toward zero.
+Infusion infusion(const Calc &calc, const SolutionGroup &group, std::optional<int> choice, float amount, float mass);
 
-// Labels of one window that show the volume and the rate of each group.
-struct InfusionLabels {
-    std::array<QString, SolutionGroupCount> volume;
-    std::array<QString, SolutionGroupCount> rate;
-};
+// The three groups' infusions for the amounts (g/day).
+std::array<Infusion, SolutionGroupCount> infusions(
+    const Calc &calc, const SolutionChoices &choices, const std::array<float, SolutionGroupCount> &amounts, float mass);
 
-// Writes the three groups' volumes and rates for the amounts (g/day) and returns the sum
-// of the volumes.
-double showInfusions(FormUpdate &update, const Calc &calc, const InfusionLabels &labels,
-    const QStringList &checkedOptions, const std::array<float, SolutionGroupCount> &amounts, float mass);
+// The sum of the volumes, in double precision.
+double totalVolume(const std::array<Infusion, SolutionGroupCount> &infusions);
 
 } // namespace trofic

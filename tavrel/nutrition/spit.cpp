@@ -20,5 +20,21 @@ Spit::Spit(QWidget *parent)
 void Spit::Command1Click()
 {
     const trofic::NeedsRun needs = runNeedsInTrof1();
-    apply(trofic::CalcMixed(needs, { ui.Text1->text(), ui.Combo1->currentText(), checkedOptions(this) }, QLocale()));
+    trofic::MixedInputs in;
+    in.enteralVolume = ui.Text1->text();
+    in.density = ui.Combo1->currentText();
+    in.solutions = solutionChoicesOf(ui);
+
+    const Outcome<trofic::MixedOutputs> outcome = trofic::CalcMixed(needs, in, QLocale());
+    const trofic::MixedOutputs &out = outcome.outputs;
+    write(ui.Label10, out.aminoAcidVolume);
+    write(ui.Label15, out.aminoAcidRate);
+    write(ui.Label11, out.lipidVolume);
+    write(ui.Label16, out.lipidRate);
+    write(ui.Label12, out.glucoseVolume);
+    write(ui.Label17, out.glucoseRate);
+    write(ui.Label13, out.enteralVolume);
+    write(ui.Label14, out.totalVolume);
+    write(ui.Label18, out.enteralRate);
+    showMessage(outcome.message);
 }

@@ -2,7 +2,6 @@
 
 #include "nutrition/epit.h"
 #include "nutrition/needs_in_trof1.h"
-#include "nutrition/nutrition_needs.h"
 #include "nutrition/pep.h"
 #include "nutrition/spit.h"
 #include "shell/single_window.h"
@@ -20,22 +19,54 @@ Trof1::Trof1(QWidget *parent)
     connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);
 }
 
-FormTexts Trof1::needsInputs() const
+trofic::NeedsInputs Trof1::needsInputs() const
 {
-    return texts(trofic::needsInputFields());
+    trofic::NeedsInputs in;
+    in.age = ui.Text1->text();
+    in.height = ui.Text2->text();
+    in.mass = ui.Text3->text();
+    in.activity = ui.Combo1->currentText();
+    in.injury = ui.Combo2->currentText();
+    in.fever = ui.Combo3->currentText();
+    in.sex = ui.Combo4->currentText();
+    in.respiratoryFailure = ui.Combo6->currentText();
+    return in;
 }
 
 bool Trof1::computeNeeds()
 {
     const trofic::NeedsResult result = trofic::CalcNutritionNeeds(needsInputs(), runNutritionNeeds(), QLocale());
     runNutritionNeeds() = result.needs;
-    apply(result.update);
-    if (!result.focusField.isEmpty()) {
+    const trofic::NeedsOutputs &out = result.outcome.outputs;
+    write(ui.Label10, out.basalMetabolism);
+    write(ui.Label11, out.energy);
+    write(ui.Label13, out.protein);
+    write(ui.Label15, out.lipid);
+    write(ui.Label17, out.carbohydrate);
+    write(ui.Label21, out.water);
+    write(ui.Label18, out.bodyMassIndex);
+    write(ui.Label24, out.nutritionalState);
+    write(ui.Label26, out.recommendedMass);
+    showMessage(result.outcome.message);
+    if (result.focus) {
         // Also when a follow-up asked: the missing value is typed here.
         activateWindow();
-        findChild<QWidget *>(result.focusField)->setFocus();
+        inputOf(*result.focus)->setFocus();
     }
     return result.computed;
+}
+
+QLineEdit *Trof1::inputOf(trofic::NeedsInput input) const
+{
+    switch (input) {
+    case trofic::NeedsInput::Age:
+        return ui.Text1;
+    case trofic::NeedsInput::Height:
+        return ui.Text2;
+    case trofic::NeedsInput::Mass:
+        return ui.Text3;
+    }
+    return ui.Text1;
 }
 
 void Trof1::Command2Click()

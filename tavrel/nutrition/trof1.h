@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nutrition/nutrition_needs.h"
 #include "shell/calculator_window.h"
 #include "ui_trof1.h"
 
@@ -11,12 +12,13 @@ class Trof1 : public CalculatorWindow
 public:
     explicit Trof1(QWidget *parent = nullptr);
 
-    FormTexts needsInputs() const;
+    trofic::NeedsInputs needsInputs() const;
     // As "подсчет": the needs from the current inputs into the outputs and the run's
     // record. False when it stopped with a message.
     bool computeNeeds();
 
 private:
+    QLineEdit *inputOf(trofic::NeedsInput input) const;
     void Command2Click();
 
     Ui::trof1 ui;

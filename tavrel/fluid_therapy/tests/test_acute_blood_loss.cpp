@@ -1,10 +1,13 @@
 #include "fluid_therapy/acute_blood_loss.h"
-
-#include "form_checks.h"
+#include "test_support.h"
 
 #include <QTest>
 
-using namespace FormChecks;
+using namespace TestSupport;
+using AcuteBloodLoss::Inputs;
+using AcuteBloodLoss::Outputs;
+
+Q_DECLARE_METATYPE(Inputs)
 
 class TestAcuteBloodLoss : public QObject
 {
@@ -18,15 +21,22 @@ private slots:
 namespace
 {
 
-FormTexts patient(const char *mass, const char *sex, const char *loss)
+Inputs patient(const char *mass, const char *sex, const char *loss)
 {
-    return emptyWith(AcuteBloodLoss::inputFields(), { { "Text1", mass }, { "Combo1", sex }, { "Text2", loss } });
+    return Inputs { .mass = mass, .sex = sex, .bloodLoss = loss };
+}
+
+QStringList written(const Outputs &out)
+{
+    return Written()("colloids", out.colloids)("bloodProducts", out.bloodProducts)("crystalloids", out.crystalloids)(
+        "replacement", out.replacement)("bloodVolume", out.bloodVolume)("lossPercent", out.lossPercent)
+        .lines;
 }
 
 QStringList outputs(const char *colloids, const char *blood, const char *crystalloids, const char *replacement,
     const char *bloodVolume, const char *lossPercent)
 {
-    return lines({ "Label14", "Label15", "Label13", "Label12", "Label10", "Label11" },
+    return lines({ "colloids", "bloodProducts", "crystalloids", "replacement", "bloodVolume", "lossPercent" },
         { colloids, blood, crystalloids, replacement, bloodVolume, lossPercent });
 }
 
@@ -34,8 +44,9 @@ QStringList outputs(const char *colloids, const char *blood, const char *crystal
 
 void TestAcuteBloodLoss::compute_data()
 {
-    QTest::addColumn<FormTexts>("inputs");
-    addUpdateColumns();
+    QTest::addColumn<Inputs>("inputs");
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QString>("message");
 
     QTest::newRow("male 70 kg, 1000 ml: band 3")
         << patient("70", "мужской", "1000") << outputs("325", "650", "325", "1300", "5250", "19,04762") << QString();
@@ -51,19 +62,23 @@ void TestAcuteBloodLoss::compute_data()
         << patient("10", "женский", "150") << outputs("48,75", "97,5", "48,75", "195", "650", "23,07692") << QString();
 
     QTest::newRow("sex emptied by the reset")
-        << patient("70", "", "1000") << QStringList() << missingChoice("Ну и какой-же все-таки пол?");
+        << patient("70", "", "1000") << QStringList() << missingChoiceLine("Ну и какой-же все-таки пол?");
     QTest::newRow("sex typed with a trailing blank")
-        << patient("70", "мужской ", "1000") << QStringList() << missingChoice("Ну и какой-же все-таки пол?");
+        << patient("70", "мужской ", "1000") << QStringList() << missingChoiceLine("Ну и какой-же все-таки пол?");
     QTest::newRow("sex typed in capitals")
-        << patient("70", "Женский", "1000") << QStringList() << missingChoice("Ну и какой-же все-таки пол?");
+        << patient("70", "Женский", "1000") << QStringList() << missingChoiceLine("Ну и какой-же все-таки пол?");
     QTest::newRow("blood loss beyond single range")
-        << patient("70", "мужской", "1e39") << outputs("", "", "", "", "", "") << computationFault;
+        << patient("70", "мужской", "1e39") << outputs("", "", "", "", "", "") << computationFaultLine();
 }
 
 void TestAcuteBloodLoss::compute()
 {
-    QFETCH(FormTexts, inputs);
-    compareWithRow(AcuteBloodLoss::compute(inputs, russian()));
+    QFETCH(Inputs, inputs);
+    QFETCH(QStringList, written);
+    QFETCH(QString, message);
+    const Outcome<Outputs> outcome = AcuteBloodLoss::compute(inputs, russian());
+    QCOMPARE(::written(outcome.outputs), written);
+    QCOMPARE(messageLine(outcome.message), message);
 }
 
 QTEST_GUILESS_MAIN(TestAcuteBloodLoss)

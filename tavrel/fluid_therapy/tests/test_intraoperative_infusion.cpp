@@ -1,10 +1,13 @@
 #include "fluid_therapy/intraoperative_infusion.h"
-
-#include "form_checks.h"
+#include "test_support.h"
 
 #include <QTest>
 
-using namespace FormChecks;
+using namespace TestSupport;
+using IntraoperativeInfusion::Inputs;
+using IntraoperativeInfusion::Outputs;
+
+Q_DECLARE_METATYPE(Inputs)
 
 class TestIntraoperativeInfusion : public QObject
 {
@@ -19,18 +22,30 @@ namespace
 {
 
 // The first worked example: a cholecystectomy of 2 h with a loss of 500 ml.
-FormTexts example(Changes changes)
+Inputs example(Changes<Inputs> changes)
 {
-    const FormTexts base = emptyWith(IntraoperativeInfusion::inputFields(),
-        { { "Text1", "40" }, { "Text2", "70" }, { "Text4", "8" }, { "Combo1", "без согр. и увл. газовой смеси" },
-            { "Text6", "3" }, { "Combo2", "умеренная (холецистэктомия)" }, { "Text5", "2" }, { "Text7", "500" } });
-    return with(base, changes);
+    return with(Inputs { .age = "40",
+                    .mass = "70",
+                    .fastingHours = "8",
+                    .breathing = "без согр. и увл. газовой смеси",
+                    .trauma = "умеренная (холецистэктомия)",
+                    .operationHours = "2",
+                    .ventilationHours = "3",
+                    .bloodLoss = "500" },
+        changes);
+}
+
+QStringList written(const Outputs &out)
+{
+    return Written()("colloids", out.colloids)("bloodProducts", out.bloodProducts)("total", out.total)(
+        "crystalloids", out.crystalloids)("bloodVolume", out.bloodVolume)
+        .lines;
 }
 
 QStringList outputs(
     const char *colloids, const char *blood, const char *total, const char *crystalloids, const char *bloodVolume)
 {
-    return lines({ "Label18", "Label19", "Label9", "Label17", "Label11" },
+    return lines({ "colloids", "bloodProducts", "total", "crystalloids", "bloodVolume" },
         { colloids, blood, total, crystalloids, bloodVolume });
 }
 
@@ -38,62 +53,76 @@ QStringList outputs(
 
 void TestIntraoperativeInfusion::compute_data()
 {
-    QTest::addColumn<FormTexts>("inputs");
-    addUpdateColumns();
+    QTest::addColumn<Inputs>("inputs");
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QString>("message");
 
     QTest::newRow("band 2: 500 ml") << example({}) << outputs("250", "0", "2142,5", "1892,5", "4900") << QString();
-    QTest::newRow("band 3: 1000 ml") << example({ { "Text7", "1000" } })
+    QTest::newRow("band 3: 1000 ml") << example({ { &Inputs::bloodLoss, "1000" } })
                                      << outputs("325", "650", "2942,5", "1967,5", "4900") << QString();
-    QTest::newRow("10 kg, 150 ml: band 3 overrides band 1")
-        << emptyWith(IntraoperativeInfusion::inputFields(),
-               { { "Text1", "40" }, { "Text2", "10" }, { "Text4", "8" }, { "Combo1", "спонтанное дыхание" },
-                   { "Combo2", "минимальная (грыжесечение)" }, { "Text5", "1" }, { "Text7", "150" } })
-        << outputs("48,75", "97,5", "315", "168,75", "700") << QString();
-    QTest::newRow("band 6, over 70 years") << emptyWith(IntraoperativeInfusion::inputFields(),
-        { { "Text1", "75" }, { "Text2", "70" }, { "Text4", "10" }, { "Combo1", "с согр. и увл. газовой смеси" },
-            { "Text6", "4" }, { "Combo2", "тяжелая (резекция кишки)" }, { "Text5", "3" }, { "Text7", "2600" } })
-                                           << outputs("1950", "2600", "8576,667", "4026,667", "4900") << QString();
+    QTest::newRow("10 kg, 150 ml: band 3 overrides band 1") << Inputs { .age = "40",
+        .mass = "10",
+        .fastingHours = "8",
+        .breathing = "спонтанное дыхание",
+        .trauma = "минимальная (грыжесечение)",
+        .operationHours = "1",
+        .bloodLoss = "150" } << outputs("48,75", "97,5", "315", "168,75", "700")
+                                                            << QString();
+    QTest::newRow("band 6, over 70 years") << Inputs { .age = "75",
+        .mass = "70",
+        .fastingHours = "10",
+        .breathing = "с согр. и увл. газовой смеси",
+        .trauma = "тяжелая (резекция кишки)",
+        .operationHours = "3",
+        .ventilationHours = "4",
+        .bloodLoss = "2600" } << outputs("1950", "2600", "8576,667", "4026,667", "4900")
+                                           << QString();
     QTest::newRow("700 ml at W x 10 is band 2")
-        << example({ { "Text7", "700" } }) << outputs("350", "0", "2342,5", "1992,5", "4900") << QString();
-    QTest::newRow("1400 ml is band 3") << example({ { "Text7", "1400" } })
+        << example({ { &Inputs::bloodLoss, "700" } }) << outputs("350", "0", "2342,5", "1992,5", "4900") << QString();
+    QTest::newRow("1400 ml is band 3") << example({ { &Inputs::bloodLoss, "1400" } })
                                        << outputs("455", "910", "3462,5", "2097,5", "4900") << QString();
-    QTest::newRow("2450 ml is band 5") << example({ { "Text7", "2450" } })
+    QTest::newRow("2450 ml is band 5") << example({ { &Inputs::bloodLoss, "2450" } })
                                        << outputs("1470", "1960", "6542,5", "3112,5", "4900") << QString();
     QTest::newRow("age 60 takes 30 ml/kg")
-        << example({ { "Text1", "60" } }) << outputs("250", "0", "2142,5", "1892,5", "4900") << QString();
+        << example({ { &Inputs::age, "60" } }) << outputs("250", "0", "2142,5", "1892,5", "4900") << QString();
     QTest::newRow("age 60.5 takes 25 ml/kg")
-        << example({ { "Text1", "60.5" } }) << outputs("250", "0", "1982,083", "1732,083", "4900") << QString();
+        << example({ { &Inputs::age, "60.5" } }) << outputs("250", "0", "1982,083", "1732,083", "4900") << QString();
     QTest::newRow("age 70 takes 25 ml/kg")
-        << example({ { "Text1", "70" } }) << outputs("250", "0", "1982,083", "1732,083", "4900") << QString();
+        << example({ { &Inputs::age, "70" } }) << outputs("250", "0", "1982,083", "1732,083", "4900") << QString();
     QTest::newRow("age 70.5 takes 20 ml/kg")
-        << example({ { "Text1", "70.5" } }) << outputs("250", "0", "1821,667", "1571,667", "4900") << QString();
+        << example({ { &Inputs::age, "70.5" } }) << outputs("250", "0", "1821,667", "1571,667", "4900") << QString();
     QTest::newRow("breathing typed by hand counts no ventilation loss")
-        << example({ { "Combo1", "ИВЛ" } }) << outputs("250", "0", "2022,5", "1772,5", "4900") << QString();
+        << example({ { &Inputs::breathing, "ИВЛ" } }) << outputs("250", "0", "2022,5", "1772,5", "4900") << QString();
     QTest::newRow("trauma typed by hand counts no trauma loss")
-        << example({ { "Combo2", "средняя" } }) << outputs("250", "0", "1582,5", "1332,5", "4900") << QString();
+        << example({ { &Inputs::trauma, "средняя" } }) << outputs("250", "0", "1582,5", "1332,5", "4900") << QString();
     QTest::newRow("no body mass: the loss is in band 6")
-        << example({ { "Text2", "" } }) << outputs("375", "500", "1370", "495", "0") << QString();
+        << example({ { &Inputs::mass, "" } }) << outputs("375", "500", "1370", "495", "0") << QString();
 
     QTest::newRow("breathing at its prompt writes nothing")
-        << example({ { "Combo1", "Тип ВЛ при анестезии" } }) << QStringList()
-        << missingChoice("Выберите параметры вентиляции!");
-    QTest::newRow("breathing empty writes nothing")
-        << example({ { "Combo1", "" } }) << QStringList() << missingChoice("Выберите параметры вентиляции!");
+        << example({ { &Inputs::breathing, "Тип ВЛ при анестезии" } }) << QStringList()
+        << missingChoiceLine("Выберите параметры вентиляции!");
+    QTest::newRow("breathing empty writes nothing") << example({ { &Inputs::breathing, "" } }) << QStringList()
+                                                    << missingChoiceLine("Выберите параметры вентиляции!");
     QTest::newRow("trauma at its prompt writes nothing")
-        << example({ { "Combo2", "Тип операционной травмы" } }) << QStringList()
-        << missingChoice("Выберите тип операционной травмы!");
-    QTest::newRow("trauma empty writes nothing")
-        << example({ { "Combo2", "" } }) << QStringList() << missingChoice("Выберите тип операционной травмы!");
-    QTest::newRow("breathing asked before trauma") << example({ { "Combo1", "" }, { "Combo2", "" } }) << QStringList()
-                                                   << missingChoice("Выберите параметры вентиляции!");
+        << example({ { &Inputs::trauma, "Тип операционной травмы" } }) << QStringList()
+        << missingChoiceLine("Выберите тип операционной травмы!");
+    QTest::newRow("trauma empty writes nothing") << example({ { &Inputs::trauma, "" } }) << QStringList()
+                                                 << missingChoiceLine("Выберите тип операционной травмы!");
+    QTest::newRow("breathing asked before trauma")
+        << example({ { &Inputs::breathing, "" }, { &Inputs::trauma, "" } }) << QStringList()
+        << missingChoiceLine("Выберите параметры вентиляции!");
     QTest::newRow("blood loss beyond single range")
-        << example({ { "Text7", "1e39" } }) << outputs("", "", "", "", "") << computationFault;
+        << example({ { &Inputs::bloodLoss, "1e39" } }) << outputs("", "", "", "", "") << computationFaultLine();
 }
 
 void TestIntraoperativeInfusion::compute()
 {
-    QFETCH(FormTexts, inputs);
-    compareWithRow(IntraoperativeInfusion::compute(inputs, russian()));
+    QFETCH(Inputs, inputs);
+    QFETCH(QStringList, written);
+    QFETCH(QString, message);
+    const Outcome<Outputs> outcome = IntraoperativeInfusion::compute(inputs, russian());
+    QCOMPARE(::written(outcome.outputs), written);
+    QCOMPARE(messageLine(outcome.message), message);
 }
 
 QTEST_GUILESS_MAIN(TestIntraoperativeInfusion)

@@ -1,29 +1,29 @@
 #include "nutrition/enteral.h"
 #include "nutrition/mixed.h"
 #include "nutrition/parenteral.h"
-#include "nutrition_test_support.h"
+#include "nutrition_worked_example.h"
+#include "test_support.h"
 
 using namespace trofic;
+using namespace TestSupport;
 
 namespace
 {
-
-const QString faultTitle = QStringLiteral("Ошибка вычисления");
 
 // The record of the worked example of the needs: energy 2815.67, protein 125.84,
 // lipid 84.7847, carbohydrate 387.3119, 80 kg.
 NeedsRun workedExampleRun()
 {
-    const FormTexts trof1 = workedExampleInputs();
+    const NeedsInputs trof1 = workedExampleInputs();
     return { NeedsRun::State::Computed, CalcNutritionNeeds(trof1, NutritionNeeds {}, russian()).needs, trof1 };
 }
 
-NeedsRun runWith(float energy, float mass, const FormTexts &trof1Changes = {})
+NeedsRun runWith(float energy, float mass, Changes<NeedsInputs> trof1Changes = {})
 {
     NeedsRun run = workedExampleRun();
     run.needs.energy = energy;
     run.needs.mass = mass;
-    run.trof1Inputs = changed(run.trof1Inputs, trof1Changes);
+    run.trof1Inputs = with(run.trof1Inputs, trof1Changes);
     return run;
 }
 
@@ -37,14 +37,42 @@ NeedsRun parenteralRun(float protein, float lipid, float carbohydrate, float mas
     return run;
 }
 
-void compareFault(const FormUpdate &update, const QStringList &outputFields)
+QStringList written(const ParenteralOutputs &out)
 {
-    QVERIFY(update.message);
-    QCOMPARE(update.message->title, faultTitle);
-    FormTexts emptied;
-    for (const QString &field : outputFields)
-        emptied.insert(field, QString());
-    compareTexts(update, emptied);
+    return Written()("aminoAcidVolume", out.aminoAcidVolume)("aminoAcidRate", out.aminoAcidRate)(
+        "lipidVolume", out.lipidVolume)("lipidRate", out.lipidRate)("glucoseVolume", out.glucoseVolume)(
+        "glucoseRate", out.glucoseRate)("totalVolume", out.totalVolume)
+        .lines;
+}
+
+QStringList written(const EnteralOutputs &out)
+{
+    return Written()("volume", out.volume)("rate", out.rate).lines;
+}
+
+QStringList written(const MixedOutputs &out)
+{
+    return Written()("aminoAcidVolume", out.aminoAcidVolume)("aminoAcidRate", out.aminoAcidRate)(
+        "lipidVolume", out.lipidVolume)("lipidRate", out.lipidRate)("glucoseVolume", out.glucoseVolume)(
+        "glucoseRate", out.glucoseRate)("enteralVolume", out.enteralVolume)("totalVolume", out.totalVolume)(
+        "enteralRate", out.enteralRate)
+        .lines;
+}
+
+// Every output of a follow-up, emptied.
+template <class Outputs> QStringList allEmptied(int outputCount)
+{
+    QStringList emptied = written(Outputs::emptied());
+    if (emptied.size() != outputCount)
+        emptied << QStringLiteral("<an output is not emptied>");
+    return emptied;
+}
+
+// The computation-fault box with every output emptied.
+template <class Outputs> void compareFault(const Outcome<Outputs> &outcome, int outputCount)
+{
+    QCOMPARE(messageLine(outcome.message), computationFaultLine());
+    QCOMPARE(written(outcome.outputs), allEmptied<Outputs>(outputCount));
 }
 
 enum class FollowUp { Parenteral, Enteral, Mixed };
@@ -52,6 +80,7 @@ enum class FollowUp { Parenteral, Enteral, Mixed };
 } // namespace
 
 Q_DECLARE_METATYPE(NeedsRun::State)
+Q_DECLARE_METATYPE(SolutionChoices)
 Q_DECLARE_METATYPE(FollowUp)
 
 class TestNutritionFollowUps : public QObject
@@ -73,45 +102,45 @@ private slots:
 void TestNutritionFollowUps::parenteral_data()
 {
     QTest::addColumn<NeedsRun>("run");
-    QTest::addColumn<QStringList>("checked");
-    QTest::addColumn<FormTexts>("expected");
+    // The place of the chosen solution in each group: amino acids 5, 10, 15 %; fat
+    // emulsions 5, 10, 20 %; glucose 10, 20, 25, 30 %.
+    QTest::addColumn<SolutionChoices>("chosen");
+    QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("worked example") << workedExampleRun() << QStringList { "Option2", "Option5", "Option8" }
-                                    << FormTexts { { "Label2", "1258" }, { "Label4", "847" }, { "Label6", "1936" },
-                                           { "Label9", "80" }, { "Label10", "120" }, { "Label11", "200" },
-                                           { "Label14", "4041" } };
+    QTest::newRow("worked example") << workedExampleRun() << SolutionChoices { 1, 1, 1 }
+                                    << QStringList { "aminoAcidVolume=1258", "lipidVolume=847", "glucoseVolume=1936",
+                                           "aminoAcidRate=80", "lipidRate=120", "glucoseRate=200", "totalVolume=4041" };
     QTest::newRow("highest concentrations")
-        << workedExampleRun() << QStringList { "Option3", "Option6", "Option10" }
-        << FormTexts { { "Label2", "838" }, { "Label4", "423" }, { "Label6", "1291" }, { "Label9", "53,33333" },
-               { "Label10", "60" }, { "Label11", "133,3333" }, { "Label14", "2552" } };
+        << workedExampleRun() << SolutionChoices { 2, 2, 3 }
+        << QStringList { "aminoAcidVolume=838", "lipidVolume=423", "glucoseVolume=1291", "aminoAcidRate=53,33333",
+               "lipidRate=60", "glucoseRate=133,3333", "totalVolume=2552" };
     QTest::newRow("no lipid or glucose chosen: 0 and 0, total of the rest")
-        << workedExampleRun() << QStringList { "Option1" }
-        << FormTexts { { "Label2", "2516" }, { "Label9", "160" }, { "Label4", "0" }, { "Label10", "0" },
-               { "Label6", "0" }, { "Label11", "0" }, { "Label14", "2516" } };
+        << workedExampleRun() << SolutionChoices { 0, std::nullopt, std::nullopt }
+        << QStringList { "aminoAcidVolume=2516", "aminoAcidRate=160", "lipidVolume=0", "lipidRate=0", "glucoseVolume=0",
+               "glucoseRate=0", "totalVolume=2516" };
     QTest::newRow("rates from the mass alone, 60 kg")
-        << parenteralRun(0, 0, 0, 60) << QStringList { "Option1", "Option4", "Option10" }
-        << FormTexts { { "Label9", "120" }, { "Label10", "180" }, { "Label11", "100" }, { "Label14", "0" } };
-    QTest::newRow("need rounded to whole milligrams before the division")
-        << parenteralRun(0.04999f, 0, 0, 80) << QStringList { "Option1" } << FormTexts { { "Label2", "1" } };
-    QTest::newRow("negative need truncated toward zero") << parenteralRun(
-        0, -1.234f, 0, 80) << QStringList { "Option5" } << FormTexts { { "Label4", "-12" }, { "Label14", "-12" } };
+        << parenteralRun(0, 0, 0, 60) << SolutionChoices { 0, 0, 3 }
+        << QStringList { "aminoAcidRate=120", "lipidRate=180", "glucoseRate=100", "totalVolume=0" };
+    QTest::newRow("need rounded to whole milligrams before the division") << parenteralRun(0.04999f, 0, 0,
+        80) << SolutionChoices { 0, std::nullopt, std::nullopt } << QStringList { "aminoAcidVolume=1" };
+    QTest::newRow("negative need truncated toward zero")
+        << parenteralRun(0, -1.234f, 0, 80) << SolutionChoices { std::nullopt, 1, std::nullopt }
+        << QStringList { "lipidVolume=-12", "totalVolume=-12" };
 }
 
 void TestNutritionFollowUps::parenteral()
 {
     QFETCH(NeedsRun, run);
-    QFETCH(QStringList, checked);
-    QFETCH(FormTexts, expected);
-    const FormUpdate update = CalcParenteral(run, checked, russian());
-    QVERIFY(!update.message);
-    compareTexts(update, expected);
+    QFETCH(SolutionChoices, chosen);
+    QFETCH(QStringList, expected);
+    const Outcome<ParenteralOutputs> outcome = CalcParenteral(run, chosen, russian());
+    QVERIFY(!outcome.message);
+    QCOMPARE(linesNamedIn(written(outcome.outputs), expected), expected);
 }
 
 void TestNutritionFollowUps::parenteralAmountBeyond32Bits()
 {
-    const FormUpdate update
-        = CalcParenteral(parenteralRun(125, 80, 3e6f, 80), { "Option1", "Option4", "Option7" }, russian());
-    compareFault(update, parenteralOutputFields());
+    compareFault(CalcParenteral(parenteralRun(125, 80, 3e6f, 80), SolutionChoices { 0, 0, 0 }, russian()), 7);
 }
 
 void TestNutritionFollowUps::enteral_data()
@@ -168,11 +197,13 @@ void TestNutritionFollowUps::enteral()
     QFETCH(QString, density);
     QFETCH(QString, volume);
     QFETCH(QString, rate);
-    const FormUpdate update = CalcEnteral(runWith(energy, 80), density, russian());
-    if (volume.isEmpty())
-        compareFault(update, enteralOutputFields());
-    else
-        compareTexts(update, { { "Label3", volume }, { "Label5", rate } });
+    const Outcome<EnteralOutputs> outcome = CalcEnteral(runWith(energy, 80), density, russian());
+    if (volume.isEmpty()) {
+        compareFault(outcome, 2);
+    } else {
+        QCOMPARE(messageLine(outcome.message), QString());
+        QCOMPARE(written(outcome.outputs), QStringList({ "volume=" + volume, "rate=" + rate }));
+    }
 }
 
 void TestNutritionFollowUps::mixed_data()
@@ -180,48 +211,48 @@ void TestNutritionFollowUps::mixed_data()
     QTest::addColumn<NeedsRun>("run");
     QTest::addColumn<QString>("enteralVolume");
     QTest::addColumn<QString>("density");
-    QTest::addColumn<QStringList>("checked");
-    QTest::addColumn<FormTexts>("expected"); // empty: the fault box
+    QTest::addColumn<SolutionChoices>("chosen");
+    QTest::addColumn<QStringList>("expected"); // empty: the fault box
 
-    const QStringList tenTenTwenty { "Option2", "Option5", "Option8" };
+    const SolutionChoices tenTenTwenty { 1, 1, 1 };
     QTest::newRow("worked example") << workedExampleRun() << "1000"
                                     << "1" << tenTenTwenty
-                                    << FormTexts { { "Label10", "900" }, { "Label11", "533" }, { "Label12", "1219" },
-                                           { "Label15", "80" }, { "Label16", "120" }, { "Label17", "200" },
-                                           { "Label13", "1000" }, { "Label14", "3652" }, { "Label18", "150" } };
+                                    << QStringList { "aminoAcidVolume=900", "lipidVolume=533", "glucoseVolume=1219",
+                                           "aminoAcidRate=80", "lipidRate=120", "glucoseRate=200", "enteralVolume=1000",
+                                           "totalVolume=3652", "enteralRate=150" };
     QTest::newRow("empty enteral volume: protein from the whole energy")
         << workedExampleRun() << ""
         << "1" << tenTenTwenty
-        << FormTexts { { "Label10", "1400" }, { "Label11", "827" }, { "Label12", "1889" }, { "Label13", "0" },
-               { "Label14", "4116" } };
+        << QStringList { "aminoAcidVolume=1400", "lipidVolume=827", "glucoseVolume=1889", "enteralVolume=0",
+               "totalVolume=4116" };
     QTest::newRow("parenteral protein capped at 2 g/kg")
-        << runWith(2000, 40, { { "Text3", "40" } }) << ""
-        << "1" << QStringList { "Option2" } << FormTexts { { "Label10", "800" } };
+        << runWith(2000, 40, { { &NeedsInputs::mass, "40" } }) << ""
+        << "1" << SolutionChoices { 1, std::nullopt, std::nullopt } << QStringList { "aminoAcidVolume=800" };
     QTest::newRow("lipid capped at 2 g/kg of trof1's typed mass")
-        << runWith(2815.67f, 80, { { "Text3", "20" } }) << "1000"
-        << "1" << tenTenTwenty << FormTexts { { "Label11", "400" } };
+        << runWith(2815.67f, 80, { { &NeedsInputs::mass, "20" } }) << "1000"
+        << "1" << tenTenTwenty << QStringList { "lipidVolume=400" };
     QTest::newRow("enteral energy above the need: negative, nothing clamped")
         << workedExampleRun() << "3000"
         << "1.5" << tenTenTwenty
-        << FormTexts { { "Label10", "-840" }, { "Label11", "-494" }, { "Label12", "-1129" }, { "Label13", "3000" },
-               { "Label14", "537" }, { "Label18", "120" } };
+        << QStringList { "aminoAcidVolume=-840", "lipidVolume=-494", "glucoseVolume=-1129", "enteralVolume=3000",
+               "totalVolume=537", "enteralRate=120" };
     QTest::newRow("respiratory failure not in the table: no parenteral lipid")
-        << runWith(2815.67f, 80, { { "Combo6", "тяжелая" } }) << "1000"
-        << "1" << tenTenTwenty << FormTexts { { "Label11", "0" }, { "Label12", "1819" }, { "Label14", "3719" } };
+        << runWith(2815.67f, 80, { { &NeedsInputs::respiratoryFailure, "тяжелая" } }) << "1000"
+        << "1" << tenTenTwenty << QStringList { "lipidVolume=0", "glucoseVolume=1819", "totalVolume=3719" };
     QTest::newRow("remaining energy rounded half to even before the division")
         << runWith(1819.5f, 80) << ""
-        << "1" << tenTenTwenty << FormTexts { { "Label10", "910" } };
+        << "1" << tenTenTwenty << QStringList { "aminoAcidVolume=910" };
     QTest::newRow("nothing chosen: the enteral volume alone")
         << workedExampleRun() << "1000"
-        << "1.25" << QStringList {}
-        << FormTexts { { "Label10", "0" }, { "Label11", "0" }, { "Label12", "0" }, { "Label15", "0" },
-               { "Label16", "0" }, { "Label17", "0" }, { "Label14", "1000" }, { "Label18", "120" } };
+        << "1.25" << SolutionChoices {}
+        << QStringList { "aminoAcidVolume=0", "lipidVolume=0", "glucoseVolume=0", "aminoAcidRate=0", "lipidRate=0",
+               "glucoseRate=0", "totalVolume=1000", "enteralRate=120" };
     QTest::newRow("density 0") << workedExampleRun() << "1000"
-                               << "0" << tenTenTwenty << FormTexts {};
+                               << "0" << tenTenTwenty << QStringList {};
     QTest::newRow("density 0 without enteral volume") << workedExampleRun() << ""
-                                                      << "" << tenTenTwenty << FormTexts {};
+                                                      << "" << tenTenTwenty << QStringList {};
     QTest::newRow("enteral energy beyond single range") << workedExampleRun() << "1e30"
-                                                        << "1e10" << tenTenTwenty << FormTexts {};
+                                                        << "1e10" << tenTenTwenty << QStringList {};
 }
 
 void TestNutritionFollowUps::mixed()
@@ -229,14 +260,14 @@ void TestNutritionFollowUps::mixed()
     QFETCH(NeedsRun, run);
     QFETCH(QString, enteralVolume);
     QFETCH(QString, density);
-    QFETCH(QStringList, checked);
-    QFETCH(FormTexts, expected);
-    const FormUpdate update = CalcMixed(run, { enteralVolume, density, checked }, russian());
+    QFETCH(SolutionChoices, chosen);
+    QFETCH(QStringList, expected);
+    const Outcome<MixedOutputs> outcome = CalcMixed(run, { enteralVolume, density, chosen }, russian());
     if (expected.isEmpty()) {
-        compareFault(update, mixedOutputFields());
+        compareFault(outcome, 9);
     } else {
-        QVERIFY(!update.message);
-        compareTexts(update, expected);
+        QVERIFY(!outcome.message);
+        QCOMPARE(linesNamedIn(written(outcome.outputs), expected), expected);
     }
 }
 
@@ -244,12 +275,12 @@ void TestNutritionFollowUps::withoutCurrentNeeds_data()
 {
     QTest::addColumn<FollowUp>("followUp");
     QTest::addColumn<NeedsRun::State>("state");
-    QTest::addColumn<QStringList>("outputFields");
+    QTest::addColumn<QStringList>("emptied");
 
     for (const auto &[name, followUp, fields] :
-        { std::tuple { "parenteral", FollowUp::Parenteral, parenteralOutputFields() },
-            std::tuple { "enteral", FollowUp::Enteral, enteralOutputFields() },
-            std::tuple { "mixed", FollowUp::Mixed, mixedOutputFields() } }) {
+        { std::tuple { "parenteral", FollowUp::Parenteral, allEmptied<ParenteralOutputs>(7) },
+            std::tuple { "enteral", FollowUp::Enteral, allEmptied<EnteralOutputs>(2) },
+            std::tuple { "mixed", FollowUp::Mixed, allEmptied<MixedOutputs>(9) } }) {
         QTest::addRow("%s, trof1 closed", name) << followUp << NeedsRun::State::Trof1Closed << fields;
         QTest::addRow("%s, needs stopped", name) << followUp << NeedsRun::State::Stopped << fields;
     }
@@ -259,28 +290,37 @@ void TestNutritionFollowUps::withoutCurrentNeeds()
 {
     QFETCH(FollowUp, followUp);
     QFETCH(NeedsRun::State, state);
-    QFETCH(QStringList, outputFields);
+    QFETCH(QStringList, emptied);
 
     // The record still holds an earlier patient's needs: nothing may be computed from them.
     NeedsRun run = workedExampleRun();
     run.state = state;
-    const QStringList allChosen { "Option1", "Option4", "Option7" };
-    const FormUpdate update = followUp == FollowUp::Parenteral ? CalcParenteral(run, allChosen, russian())
-        : followUp == FollowUp::Enteral                        ? CalcEnteral(run, "1", russian())
-                                                               : CalcMixed(run, { "1000", "1", allChosen }, russian());
+    const SolutionChoices allChosen { 0, 0, 0 };
+    QStringList shown;
+    std::optional<Message> message;
+    if (followUp == FollowUp::Parenteral) {
+        const auto outcome = CalcParenteral(run, allChosen, russian());
+        shown = written(outcome.outputs);
+        message = outcome.message;
+    } else if (followUp == FollowUp::Enteral) {
+        const auto outcome = CalcEnteral(run, "1", russian());
+        shown = written(outcome.outputs);
+        message = outcome.message;
+    } else {
+        const auto outcome = CalcMixed(run, { "1000", "1", allChosen }, russian());
+        shown = written(outcome.outputs);
+        message = outcome.message;
+    }
 
-    QCOMPARE(update.texts.size(), outputFields.size());
-    for (const QString &field : outputFields)
-        QCOMPARE(field + " = " + update.textOf(field).value_or("<not written>"), field + " = ");
+    QCOMPARE(shown, emptied);
     if (state == NeedsRun::State::Stopped) {
-        QVERIFY(!update.message);
+        QVERIFY(!message);
         return;
     }
-    QVERIFY(update.message);
-    QCOMPARE(update.message->title, QStringLiteral("Не все параметры заданы"));
-    QCOMPARE(
-        update.message->text, QStringLiteral("Откройте окно «Расчет основных параметров» и введите данные пациента."));
-    QVERIFY(update.message->icon == MessageIcon::Warning);
+    QVERIFY(message);
+    QCOMPARE(message->title, QStringLiteral("Не все параметры заданы"));
+    QCOMPARE(message->text, QStringLiteral("Откройте окно «Расчет основных параметров» и введите данные пациента."));
+    QVERIFY(message->icon == MessageIcon::Warning);
 }
 
 QTEST_GUILESS_MAIN(TestNutritionFollowUps)

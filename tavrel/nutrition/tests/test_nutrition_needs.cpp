@@ -1,13 +1,40 @@
 #include "nutrition/nutrition_needs.h"
-#include "nutrition_test_support.h"
+#include "nutrition_worked_example.h"
+#include "test_support.h"
 
 using namespace trofic;
+using namespace TestSupport;
+
+Q_DECLARE_METATYPE(NeedsInputs)
 
 namespace
 {
 
 const QString missingTitle = QStringLiteral("Не все параметры заданы");
 const QString faultTitle = QStringLiteral("Ошибка вычисления");
+
+QStringList written(const NeedsOutputs &out)
+{
+    return Written()("basalMetabolism", out.basalMetabolism)("energy", out.energy)("protein", out.protein)(
+        "lipid", out.lipid)("carbohydrate", out.carbohydrate)("water", out.water)("bodyMassIndex", out.bodyMassIndex)(
+        "nutritionalState", out.nutritionalState)("recommendedMass", out.recommendedMass)
+        .lines;
+}
+
+QString nameOf(std::optional<NeedsInput> input)
+{
+    if (!input)
+        return QString();
+    switch (*input) {
+    case NeedsInput::Age:
+        return QStringLiteral("age");
+    case NeedsInput::Height:
+        return QStringLiteral("height");
+    case NeedsInput::Mass:
+        return QStringLiteral("mass");
+    }
+    return QStringLiteral("?");
+}
 
 } // namespace
 
@@ -25,106 +52,118 @@ private slots:
 
 void TestNutritionNeeds::outputs_data()
 {
-    QTest::addColumn<FormTexts>("changes");
+    QTest::addColumn<NeedsInputs>("inputs");
     QTest::addColumn<float>("previousLipid");
-    QTest::addColumn<FormTexts>("expected");
+    QTest::addColumn<QStringList>("expected"); // the outputs the row is about
 
-    QTest::newRow("worked example") << FormTexts {} << 0.0f
-                                    << FormTexts { { "Label10", "1790" }, { "Label11", "2815,67" },
-                                           { "Label13", "125,84" }, { "Label15", "84,7847" }, { "Label17", "387,3119" },
-                                           { "Label21", "2400" }, { "Label18", "24,69136" }, { "Label24", "Эйтрофия" },
-                                           { "Label26", "74,4" } };
-    QTest::newRow("woman") << FormTexts { { "Combo4", "женский" }, { "Text1", "30" }, { "Text2", "165" },
-        { "Text3", "60" } } << 0.0f
-                           << FormTexts { { "Label10", "1387" }, { "Label11", "2181,751" }, { "Label26", "59,8" },
-                                  { "Label18", "22,03857" } };
+    QTest::newRow("worked example") << workedExampleInputs() << 0.0f
+                                    << QStringList { "basalMetabolism=1790", "energy=2815,67", "protein=125,84",
+                                           "lipid=84,7847", "carbohydrate=387,3119", "water=2400",
+                                           "bodyMassIndex=24,69136", "nutritionalState=Эйтрофия",
+                                           "recommendedMass=74,4" };
+    QTest::newRow("woman") << with(workedExampleInputs(),
+        { { &NeedsInputs::sex, "женский" }, { &NeedsInputs::age, "30" }, { &NeedsInputs::height, "165" },
+            { &NeedsInputs::mass, "60" } })
+                           << 0.0f
+                           << QStringList { "basalMetabolism=1387", "energy=2181,751", "recommendedMass=59,8",
+                                  "bodyMassIndex=22,03857" };
     QTest::newRow("sex not in the list: no basal metabolism, negative lipid and carbohydrate")
-        << FormTexts { { "Combo4", "" } } << 0.0f
-        << FormTexts { { "Label10", "0" }, { "Label26", "80" }, { "Label11", "0" }, { "Label13", "125,84" },
-               { "Label15", "-18,45653" }, { "Label17", "-84,31281" } };
+        << with(workedExampleInputs(), { { &NeedsInputs::sex, "" } }) << 0.0f
+        << QStringList { "basalMetabolism=0", "recommendedMass=80", "energy=0", "protein=125,84", "lipid=-18,45653",
+               "carbohydrate=-84,31281" };
     QTest::newRow("activity typed, not an item: needs become 0 but water")
-        << FormTexts { { "Combo1", "ходячий" } } << 0.0f
-        << FormTexts { { "Label10", "1790" }, { "Label11", "0" }, { "Label13", "0" }, { "Label15", "0" },
-               { "Label17", "0" }, { "Label21", "2400" } };
-    QTest::newRow("injury cleared gives 1")
-        << FormTexts { { "Combo2", "" } } << 0.0f << FormTexts { { "Label11", "2165,9" }, { "Label13", "96,8" } };
+        << with(workedExampleInputs(), { { &NeedsInputs::activity, "ходячий" } }) << 0.0f
+        << QStringList { "basalMetabolism=1790", "energy=0", "protein=0", "lipid=0", "carbohydrate=0", "water=2400" };
+    QTest::newRow("injury cleared gives 1") << with(workedExampleInputs(), { { &NeedsInputs::injury, "" } }) << 0.0f
+                                            << QStringList { "energy=2165,9", "protein=96,8" };
     QTest::newRow("none of the above counts as a major operation")
-        << FormTexts { { "Combo2", "ничего вышеперечисленного" } } << 0.0f
-        << FormTexts { { "Label11", "2815,67" }, { "Label13", "125,84" } };
-    QTest::newRow("to 37 gives 1") << FormTexts { { "Combo3", "до 37*С" } } << 0.0f
-                                   << FormTexts { { "Label11", "2559,7" }, { "Label13", "114,4" } };
+        << with(workedExampleInputs(), { { &NeedsInputs::injury, "ничего вышеперечисленного" } }) << 0.0f
+        << QStringList { "energy=2815,67", "protein=125,84" };
+    QTest::newRow("to 37 gives 1") << with(workedExampleInputs(), { { &NeedsInputs::fever, "до 37*С" } }) << 0.0f
+                                   << QStringList { "energy=2559,7", "protein=114,4" };
 
     // Actual over recommended mass, by the grade of the weight deficit: 80 kg recommended at
     // 187 cm; an older patient without injury or fever, so that the 40 kcal/kg cap stays away.
-    const FormTexts deficit { { "Text1", "70" }, { "Text2", "187" }, { "Combo2", "" }, { "Combo3", "до 37*С" } };
-    QTest::newRow("ratio 90") << changed(deficit, { { "Text3", "72" } }) << 0.0f
-                              << FormTexts { { "Label26", "80" }, { "Label11", "1662,54" } };
-    QTest::newRow("ratio 85") << changed(deficit, { { "Text3", "68" } }) << 0.0f
-                              << FormTexts { { "Label26", "80" }, { "Label11", "1762,486" } };
-    QTest::newRow("ratio 80") << changed(deficit, { { "Text3", "64" } }) << 0.0f
-                              << FormTexts { { "Label26", "80" }, { "Label11", "1696,178" } };
-    QTest::newRow("ratio 75") << changed(deficit, { { "Text3", "60" } }) << 0.0f
-                              << FormTexts { { "Label26", "80" }, { "Label11", "1778,04" } };
-    QTest::newRow("ratio 70") << changed(deficit, { { "Text3", "56" } }) << 0.0f
-                              << FormTexts { { "Label26", "80" }, { "Label11", "1705,704" } };
-    QTest::newRow("ratio under 70") << changed(deficit, { { "Text3", "52" } }) << 0.0f
-                                    << FormTexts { { "Label26", "80" }, { "Label11", "1769,482" } };
+    const NeedsInputs deficit = with(workedExampleInputs(),
+        { { &NeedsInputs::age, "70" }, { &NeedsInputs::height, "187" }, { &NeedsInputs::injury, "" },
+            { &NeedsInputs::fever, "до 37*С" } });
+    QTest::newRow("ratio 90") << with(deficit, { { &NeedsInputs::mass, "72" } }) << 0.0f
+                              << QStringList { "recommendedMass=80", "energy=1662,54" };
+    QTest::newRow("ratio 85") << with(deficit, { { &NeedsInputs::mass, "68" } }) << 0.0f
+                              << QStringList { "recommendedMass=80", "energy=1762,486" };
+    QTest::newRow("ratio 80") << with(deficit, { { &NeedsInputs::mass, "64" } }) << 0.0f
+                              << QStringList { "recommendedMass=80", "energy=1696,178" };
+    QTest::newRow("ratio 75") << with(deficit, { { &NeedsInputs::mass, "60" } }) << 0.0f
+                              << QStringList { "recommendedMass=80", "energy=1778,04" };
+    QTest::newRow("ratio 70") << with(deficit, { { &NeedsInputs::mass, "56" } }) << 0.0f
+                              << QStringList { "recommendedMass=80", "energy=1705,704" };
+    QTest::newRow("ratio under 70") << with(deficit, { { &NeedsInputs::mass, "52" } }) << 0.0f
+                                    << QStringList { "recommendedMass=80", "energy=1769,482" };
     // An obese patient gets no extra energy for the excess mass.
-    QTest::newRow("heavier than recommended")
-        << FormTexts { { "Text3", "120" } } << 0.0f << FormTexts { { "Label26", "74,4" }, { "Label11", "3677,674" } };
+    QTest::newRow("heavier than recommended") << with(workedExampleInputs(), { { &NeedsInputs::mass, "120" } }) << 0.0f
+                                              << QStringList { "recommendedMass=74,4", "energy=3677,674" };
 
-    QTest::newRow("age 65: 30 ml/kg") << FormTexts { { "Text1", "65" } } << 0.0f << FormTexts { { "Label21", "2400" } };
-    QTest::newRow("age 65.5: 25 ml/kg") << FormTexts { { "Text1", "65.5" } } << 0.0f
-                                        << FormTexts { { "Label21", "2000" } };
-    QTest::newRow("age 75: 25 ml/kg") << FormTexts { { "Text1", "75" } } << 0.0f << FormTexts { { "Label21", "2000" } };
-    QTest::newRow("age 76: 20 ml/kg") << FormTexts { { "Text1", "76" } } << 0.0f << FormTexts { { "Label21", "1600" } };
-    QTest::newRow("blank age reads as 0")
-        << FormTexts { { "Text1", "  " } } << 0.0f << FormTexts { { "Label10", "2062" }, { "Label21", "2400" } };
+    QTest::newRow("age 65: 30 ml/kg") << with(workedExampleInputs(), { { &NeedsInputs::age, "65" } }) << 0.0f
+                                      << QStringList { "water=2400" };
+    QTest::newRow("age 65.5: 25 ml/kg") << with(workedExampleInputs(), { { &NeedsInputs::age, "65.5" } }) << 0.0f
+                                        << QStringList { "water=2000" };
+    QTest::newRow("age 75: 25 ml/kg") << with(workedExampleInputs(), { { &NeedsInputs::age, "75" } }) << 0.0f
+                                      << QStringList { "water=2000" };
+    QTest::newRow("age 76: 20 ml/kg") << with(workedExampleInputs(), { { &NeedsInputs::age, "76" } }) << 0.0f
+                                      << QStringList { "water=1600" };
+    QTest::newRow("blank age reads as 0") << with(workedExampleInputs(), { { &NeedsInputs::age, "  " } }) << 0.0f
+                                          << QStringList { "basalMetabolism=2062", "water=2400" };
 
-    QTest::newRow("index 15") << FormTexts { { "Text3", "48.6" } } << 0.0f
-                              << FormTexts { { "Label18", "15" }, { "Label24", "Гипотрофия 3 степени" } };
+    QTest::newRow("index 15") << with(workedExampleInputs(), { { &NeedsInputs::mass, "48.6" } }) << 0.0f
+                              << QStringList { "bodyMassIndex=15", "nutritionalState=Гипотрофия 3 степени" };
     // 64.8 / 1.8² is just under 20 in double precision and exactly 20 in single.
     QTest::newRow("index 20 after single rounding")
-        << FormTexts { { "Text3", "64.8" } } << 0.0f
-        << FormTexts { { "Label18", "20" }, { "Label24", "Пониженное питание" } };
-    QTest::newRow("index 25") << FormTexts { { "Text3", "81" } } << 0.0f
-                              << FormTexts { { "Label18", "25" }, { "Label24", "Эйтрофия" } };
-    QTest::newRow("index 40") << FormTexts { { "Text3", "129.6" } } << 0.0f
-                              << FormTexts { { "Label18", "40" }, { "Label24", "Ожирение 2 степени" } };
+        << with(workedExampleInputs(), { { &NeedsInputs::mass, "64.8" } }) << 0.0f
+        << QStringList { "bodyMassIndex=20", "nutritionalState=Пониженное питание" };
+    QTest::newRow("index 25") << with(workedExampleInputs(), { { &NeedsInputs::mass, "81" } }) << 0.0f
+                              << QStringList { "bodyMassIndex=25", "nutritionalState=Эйтрофия" };
+    QTest::newRow("index 40") << with(workedExampleInputs(), { { &NeedsInputs::mass, "129.6" } }) << 0.0f
+                              << QStringList { "bodyMassIndex=40", "nutritionalState=Ожирение 2 степени" };
 
-    const FormTexts lightTallYoungMan { { "Text1", "20" }, { "Text2", "200" }, { "Text3", "50" },
-        { "Combo1", "общий режим" }, { "Combo2", "ожоги 70-90%" }, { "Combo3", "до 41*С" } };
+    const NeedsInputs lightTallYoungMan = with(workedExampleInputs(),
+        { { &NeedsInputs::age, "20" }, { &NeedsInputs::height, "200" }, { &NeedsInputs::mass, "50" },
+            { &NeedsInputs::activity, "общий режим" }, { &NeedsInputs::injury, "ожоги 70-90%" },
+            { &NeedsInputs::fever, "до 41*С" } });
     QTest::newRow("energy capped at 40 kcal/kg, protein at 2 g/kg")
         << lightTallYoungMan << 0.0f
-        << FormTexts { { "Label10", "1615" }, { "Label11", "2000" }, { "Label13", "100" }, { "Label15", "58,66667" },
-               { "Label17", "268" } };
+        << QStringList { "basalMetabolism=1615", "energy=2000", "protein=100", "lipid=58,66667", "carbohydrate=268" };
     QTest::newRow("carbohydrate capped at 6 g/kg")
-        << changed(lightTallYoungMan, { { "Combo2", "небольшие операции" }, { "Combo6", "тяжелая" } }) << 0.0f
-        << FormTexts { { "Label11", "2000" }, { "Label15", "0" }, { "Label17", "300" } };
+        << with(lightTallYoungMan,
+               { { &NeedsInputs::injury, "небольшие операции" }, { &NeedsInputs::respiratoryFailure, "тяжелая" } })
+        << 0.0f << QStringList { "energy=2000", "lipid=0", "carbohydrate=300" };
     QTest::newRow("respiratory failure not in the table keeps the lipid need")
-        << FormTexts { { "Combo6", "тяжелая" } } << 84.7847f
-        << FormTexts { { "Label15", "84,7847" }, { "Label17", "387,3119" } };
-    QTest::newRow("kept lipid need capped at 2 g/kg") << FormTexts { { "Combo6", "тяжелая" } } << 200.0f
-                                                      << FormTexts { { "Label15", "160" }, { "Label17", "218,0775" } };
-    QTest::newRow("subcompensated") << FormTexts { { "Combo6", "субкомпенсированная" } } << 0.0f
-                                    << FormTexts { { "Label15", "113,0463" } };
-    QTest::newRow("decompensated") << FormTexts { { "Combo6", "декомпенсированная" } } << 0.0f
-                                   << FormTexts { { "Label15", "128,4617" } };
+        << with(workedExampleInputs(), { { &NeedsInputs::respiratoryFailure, "тяжелая" } }) << 84.7847f
+        << QStringList { "lipid=84,7847", "carbohydrate=387,3119" };
+    QTest::newRow("kept lipid need capped at 2 g/kg")
+        << with(workedExampleInputs(), { { &NeedsInputs::respiratoryFailure, "тяжелая" } }) << 200.0f
+        << QStringList { "lipid=160", "carbohydrate=218,0775" };
+    QTest::newRow("subcompensated") << with(
+        workedExampleInputs(), { { &NeedsInputs::respiratoryFailure, "субкомпенсированная" } })
+                                    << 0.0f << QStringList { "lipid=113,0463" };
+    QTest::newRow("decompensated") << with(
+        workedExampleInputs(), { { &NeedsInputs::respiratoryFailure, "декомпенсированная" } })
+                                   << 0.0f << QStringList { "lipid=128,4617" };
 }
 
 void TestNutritionNeeds::outputs()
 {
-    QFETCH(FormTexts, changes);
+    QFETCH(NeedsInputs, inputs);
     QFETCH(float, previousLipid);
-    QFETCH(FormTexts, expected);
+    QFETCH(QStringList, expected);
 
     NutritionNeeds previous;
     previous.lipid = previousLipid;
-    const NeedsResult result = CalcNutritionNeeds(changed(workedExampleInputs(), changes), previous, russian());
+    const NeedsResult result = CalcNutritionNeeds(inputs, previous, russian());
     QVERIFY(result.computed);
-    QVERIFY(!result.update.message);
-    QCOMPARE(result.update.texts.size(), needsOutputFields().size());
-    compareTexts(result.update, expected);
+    QVERIFY(!result.outcome.message);
+    const QStringList all = written(result.outcome.outputs);
+    QCOMPARE(all.size(), 9);
+    QCOMPARE(linesNamedIn(all, expected), expected);
 }
 
 void TestNutritionNeeds::recordOfWorkedExample()
@@ -140,63 +179,72 @@ void TestNutritionNeeds::recordOfWorkedExample()
 
 void TestNutritionNeeds::stops_data()
 {
-    QTest::addColumn<FormTexts>("changes");
+    QTest::addColumn<NeedsInputs>("inputs");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("warningIcon");
     QTest::addColumn<QString>("focusField");
 
     const QString enterValues = QStringLiteral("Введите значения!");
-    QTest::newRow("empty age") << FormTexts { { "Text1", "" } } << missingTitle << enterValues << false << "Text1";
-    QTest::newRow("empty height") << FormTexts { { "Text2", "" } } << missingTitle << enterValues << false << "Text2";
-    QTest::newRow("empty mass") << FormTexts { { "Text3", "" } } << missingTitle << enterValues << false << "Text3";
+    QTest::newRow("empty age") << with(workedExampleInputs(), { { &NeedsInputs::age, "" } }) << missingTitle
+                               << enterValues << false << "age";
+    QTest::newRow("empty height") << with(workedExampleInputs(), { { &NeedsInputs::height, "" } }) << missingTitle
+                                  << enterValues << false << "height";
+    QTest::newRow("empty mass") << with(workedExampleInputs(), { { &NeedsInputs::mass, "" } }) << missingTitle
+                                << enterValues << false << "mass";
     QTest::newRow("empty age asked before empty mass")
-        << FormTexts { { "Text1", "" }, { "Text3", "" } } << missingTitle << enterValues << false << "Text1";
+        << with(workedExampleInputs(), { { &NeedsInputs::age, "" }, { &NeedsInputs::mass, "" } }) << missingTitle
+        << enterValues << false << "age";
 
     const QString aboveZero = QStringLiteral("Масса тела и рост должны быть больше нуля!");
-    QTest::newRow("zero mass") << FormTexts { { "Text3", "0" } } << missingTitle << aboveZero << true << "";
-    QTest::newRow("unreadable mass") << FormTexts { { "Text3", "кг" } } << missingTitle << aboveZero << true << "";
-    QTest::newRow("zero height") << FormTexts { { "Text2", "0" } } << missingTitle << aboveZero << true << "";
-    QTest::newRow("blank height") << FormTexts { { "Text2", " " } } << missingTitle << aboveZero << true << "";
+    QTest::newRow("zero mass") << with(workedExampleInputs(), { { &NeedsInputs::mass, "0" } }) << missingTitle
+                               << aboveZero << true << "";
+    QTest::newRow("unreadable mass") << with(workedExampleInputs(), { { &NeedsInputs::mass, "кг" } }) << missingTitle
+                                     << aboveZero << true << "";
+    QTest::newRow("zero height") << with(workedExampleInputs(), { { &NeedsInputs::height, "0" } }) << missingTitle
+                                 << aboveZero << true << "";
+    QTest::newRow("blank height") << with(workedExampleInputs(), { { &NeedsInputs::height, " " } }) << missingTitle
+                                  << aboveZero << true << "";
 
     const QString cannotCompute = QStringLiteral("Результат не может быть вычислен: проверьте введённые значения.");
     QTest::newRow("basal metabolism beyond single range")
-        << FormTexts { { "Text1", "1e300" } } << faultTitle << cannotCompute << true << "";
+        << with(workedExampleInputs(), { { &NeedsInputs::age, "1e300" } }) << faultTitle << cannotCompute << true << "";
     QTest::newRow("mass beyond single range")
-        << FormTexts { { "Text3", "1e39" } } << faultTitle << cannotCompute << true << "";
-    QTest::newRow("mass beyond double range")
-        << FormTexts { { "Text3", "1e999" } } << faultTitle << cannotCompute << true << "";
+        << with(workedExampleInputs(), { { &NeedsInputs::mass, "1e39" } }) << faultTitle << cannotCompute << true << "";
+    QTest::newRow("mass beyond double range") << with(workedExampleInputs(), { { &NeedsInputs::mass, "1e999" } })
+                                              << faultTitle << cannotCompute << true << "";
     QTest::newRow("no recommended mass: sex not in the list, 100 cm")
-        << FormTexts { { "Combo4", "" }, { "Text2", "100" } } << faultTitle << cannotCompute << true << "";
+        << with(workedExampleInputs(), { { &NeedsInputs::sex, "" }, { &NeedsInputs::height, "100" } }) << faultTitle
+        << cannotCompute << true << "";
     QTest::newRow("no recommended mass: man of 87 cm")
-        << FormTexts { { "Text2", "87" } } << faultTitle << cannotCompute << true << "";
+        << with(workedExampleInputs(), { { &NeedsInputs::height, "87" } }) << faultTitle << cannotCompute << true << "";
     QTest::newRow("height too small for the index")
-        << FormTexts { { "Text2", "1e-200" } } << faultTitle << cannotCompute << true << "";
+        << with(workedExampleInputs(), { { &NeedsInputs::height, "1e-200" } }) << faultTitle << cannotCompute << true
+        << "";
 }
 
 void TestNutritionNeeds::stops()
 {
-    QFETCH(FormTexts, changes);
+    QFETCH(NeedsInputs, inputs);
     QFETCH(QString, title);
     QFETCH(QString, text);
     QFETCH(bool, warningIcon);
     QFETCH(QString, focusField);
 
     const NutritionNeeds previous { 2000, 70, 90, 60, 250, 2100 };
-    const NeedsResult result = CalcNutritionNeeds(changed(workedExampleInputs(), changes), previous, russian());
+    const NeedsResult result = CalcNutritionNeeds(inputs, previous, russian());
 
     QVERIFY(!result.computed);
     QCOMPARE(result.needs, previous);
-    QVERIFY(result.update.message);
-    QCOMPARE(result.update.message->title, title);
-    QCOMPARE(result.update.message->text, text);
-    QCOMPARE(result.update.message->icon == MessageIcon::Warning, warningIcon);
-    QCOMPARE(result.focusField, focusField);
+    const std::optional<Message> &message = result.outcome.message;
+    QVERIFY(message);
+    QCOMPARE(message->title, title);
+    QCOMPARE(message->text, text);
+    QCOMPARE(message->icon == MessageIcon::Warning, warningIcon);
+    QCOMPARE(nameOf(result.focus), focusField);
     // A fault empties every output, a message leaves them as they were.
     const bool fault = title == faultTitle;
-    QCOMPARE(result.update.texts.size(), fault ? needsOutputFields().size() : 0);
-    for (const auto &[field, written] : result.update.texts)
-        QCOMPARE(field + " = " + written, field + " = ");
+    QCOMPARE(written(result.outcome.outputs), fault ? written(NeedsOutputs::emptied()) : QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestNutritionNeeds)

@@ -2,53 +2,34 @@
 #include "nutrition/pep.h"
 #include "nutrition/trof1.h"
 #include "shell/single_window.h"
+#include "test_support.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
-#include <functional>
+using namespace TestSupport;
 
 namespace
 {
 
 template <class Control> Control *control(QWidget *window, const char *name)
 {
-    auto *found = window->findChild<Control *>(QString::fromLatin1(name));
+    auto *found = qobject_cast<Control *>(controlOf(window, QString::fromLatin1(name)));
     Q_ASSERT(found);
     return found;
 }
 
 QString labelText(QWidget *window, const char *name)
 {
-    return control<QLabel>(window, name)->text();
+    return textOf(control<QWidget>(window, name));
 }
 
 void click(QWidget *window, const char *button)
 {
     control<QAbstractButton>(window, button)->click();
-}
-
-// The texts of the message boxes that `action` opens, each accepted as soon as it shows.
-QStringList messagesDuring(const std::function<void()> &action)
-{
-    QStringList seen;
-    QTimer watcher;
-    watcher.setInterval(5);
-    QObject::connect(&watcher, &QTimer::timeout, &watcher, [&seen] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            seen << box->text();
-            box->accept();
-        }
-    });
-    watcher.start();
-    action();
-    return seen;
 }
 
 QWidget *openWindow(const char *name)

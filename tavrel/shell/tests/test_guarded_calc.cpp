@@ -1,4 +1,6 @@
 #include "shell/guarded_calc.h"
+#include "shell/outcome.h"
+#include "test_support.h"
 
 #include <QTest>
 
@@ -16,9 +18,11 @@ private Q_SLOTS:
     void faults();
     void ordinaryValuesPass();
     void faultEmptiesOnlyTheComputationsOutputs();
+    void guardedOutcome_data();
+    void guardedOutcome();
 
 private:
-    const Calc calc { QLocale(QLocale::Russian, QLocale::Russia) };
+    const Calc calc { TestSupport::russian() };
 };
 
 using Step = std::function<void(const Calc &)>;
@@ -72,6 +76,56 @@ void TestGuardedCalc::faultEmptiesOnlyTheComputationsOutputs()
     QCOMPARE(update.textOf(QStringLiteral("Label7")), QString());
     QCOMPARE(update.textOf(QStringLiteral("Label9")), QString());
     QCOMPARE(update.textOf(QStringLiteral("Text1")), std::nullopt);
+}
+
+namespace
+{
+
+// Two named outputs of a computation that writes the first and may stop before the second.
+struct TwoOutputs {
+    std::optional<QString> first;
+    std::optional<QString> second;
+};
+
+} // namespace
+
+void TestGuardedCalc::guardedOutcome_data()
+{
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<bool>("stopsEarly");
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QString>("message");
+
+    const Step none = [](const Calc &) {};
+    const Step fault = [](const Calc &c) { c.quotient(1, 0); };
+    QTest::newRow("computed") << none << false << QStringList { "first=1", "second=2" } << QString();
+    QTest::newRow("stopped with a message leaves the rest alone")
+        << none << true << QStringList { "first=1" } << TestSupport::missingChoiceLine("Выберите!");
+    // A fault also empties what a stop would have left alone, and shows its own box.
+    QTest::newRow("fault empties every output")
+        << fault << false << QStringList { "first=", "second=" } << TestSupport::computationFaultLine();
+}
+
+void TestGuardedCalc::guardedOutcome()
+{
+    QFETCH(Step, step);
+    QFETCH(bool, stopsEarly);
+    QFETCH(QStringList, written);
+    QFETCH(QString, message);
+
+    const Outcome<TwoOutputs> outcome = guarded(TwoOutputs { QString(), QString() }, [&]() -> Outcome<TwoOutputs> {
+        TwoOutputs out;
+        out.first = QStringLiteral("1");
+        if (stopsEarly)
+            return { out, missingChoiceMessage(QStringLiteral("Выберите!")) };
+        step(calc);
+        out.second = QStringLiteral("2");
+        return { out, std::nullopt };
+    });
+    QCOMPARE(TestSupport::Written()("first", outcome.outputs.first)("second", outcome.outputs.second).lines, written);
+    QCOMPARE(TestSupport::messageLine(outcome.message), message);
+    if (outcome.message)
+        QCOMPARE(outcome.message->icon, MessageIcon::Warning);
 }
 
 QTEST_GUILESS_MAIN(TestGuardedCalc)

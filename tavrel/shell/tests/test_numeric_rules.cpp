@@ -1,4 +1,5 @@
 #include "shell/numeric_rules.h"
+#include "test_support.h"
 
 #include <QLocale>
 #include <QTest>
@@ -28,7 +29,7 @@ private Q_SLOTS:
     void textEquals();
 
 private:
-    const QLocale russian { QLocale::Russian, QLocale::Russia };
+    const QLocale russian = TestSupport::russian();
 };
 
 void TestNumericRules::numberFromText_data()
@@ -38,6 +39,8 @@ void TestNumericRules::numberFromText_data()
 
     QTest::newRow("empty") << "" << 0.0;
     QTest::newRow("letters") << "abc" << 0.0;
+    QTest::newRow("not a number spelt out") << "NaN" << 0.0;
+    QTest::newRow("infinity spelt out") << "inf" << 0.0;
     QTest::newRow("negative") << "-3" << -3.0;
     QTest::newRow("plus sign") << "+7" << 7.0;
     QTest::newRow("leading point") << ".5" << 0.5;

@@ -1,11 +1,9 @@
 #include "fluid_therapy/infus0frm.h"
 #include "shell/single_window.h"
 #include "shell/tvcmain.h"
+#include "test_support.h"
 
 #include <QAction>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -70,10 +68,10 @@ void TestTvcMain::menuBar()
 void TestTvcMain::windowIsOpenedOnceAndBroughtBack()
 {
     Infus0Frm *first = openSingleWindow<Infus0Frm>();
-    first->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("40"));
+    TestSupport::setTextOf(TestSupport::controlOf(first, QStringLiteral("Text1")), QStringLiteral("40"));
     Infus0Frm *second = openSingleWindow<Infus0Frm>();
     QCOMPARE(second, first);
-    QCOMPARE(second->findChild<QLineEdit *>(QStringLiteral("Text1"))->text(), QStringLiteral("40"));
+    QCOMPARE(TestSupport::textOf(TestSupport::controlOf(second, QStringLiteral("Text1"))), QStringLiteral("40"));
     const QWidgetList windows = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(windows.cbegin(), windows.cend(),
                  [](QWidget *w) { return w->objectName() == QStringLiteral("infus0frm") && w->isVisible(); }),
@@ -84,17 +82,19 @@ void TestTvcMain::windowIsOpenedOnceAndBroughtBack()
 void TestTvcMain::reopenedWindowShowsStartingTexts()
 {
     Infus0Frm *window = openSingleWindow<Infus0Frm>();
-    window->findChild<QLineEdit *>(QStringLiteral("Text2"))->setText(QStringLiteral("70"));
-    window->findChild<QComboBox *>(QStringLiteral("Combo4"))->setEditText(QStringLiteral("12"));
+    TestSupport::setTextOf(TestSupport::controlOf(window, QStringLiteral("Text2")), QStringLiteral("70"));
+    TestSupport::setTextOf(TestSupport::controlOf(window, QStringLiteral("Combo4")), QStringLiteral("12"));
     QPointer<Infus0Frm> closed = window;
     window->close();
 
     Infus0Frm *reopened = openSingleWindow<Infus0Frm>();
-    QCOMPARE(reopened->findChild<QLineEdit *>(QStringLiteral("Text2"))->text(), QString());
-    QCOMPARE(reopened->findChild<QComboBox *>(QStringLiteral("Combo1"))->currentText(), QStringLiteral("37"));
-    QCOMPARE(
-        reopened->findChild<QComboBox *>(QStringLiteral("Combo2"))->currentText(), QStringLiteral("Вентиляция легких"));
-    QCOMPARE(reopened->findChild<QComboBox *>(QStringLiteral("Combo4"))->currentText(), QStringLiteral("24"));
+    const auto shown = [reopened](const char *control) {
+        return TestSupport::textOf(TestSupport::controlOf(reopened, QString::fromLatin1(control)));
+    };
+    QCOMPARE(shown("Text2"), QString());
+    QCOMPARE(shown("Combo1"), QStringLiteral("37"));
+    QCOMPARE(shown("Combo2"), QStringLiteral("Вентиляция легких"));
+    QCOMPARE(shown("Combo4"), QStringLiteral("24"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(closed.isNull());
     reopened->close();
@@ -103,7 +103,7 @@ void TestTvcMain::reopenedWindowShowsStartingTexts()
 void TestTvcMain::closingMainWindowKeepsCalculators()
 {
     TvcMain main;
-    main.show();
+    QVERIFY(TestSupport::showActive(&main));
     Infus0Frm *calculator = openSingleWindow<Infus0Frm>();
     QPointer<Infus0Frm> guard = calculator;
     main.close();
