@@ -19,7 +19,8 @@ License: Expat
 
 License: Expat
 ${_icu_terms}")
-install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/icu-desktop)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/desktop/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/icu-desktop)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME icu-desktop)
@@ -37,13 +38,18 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Russian-language calculators for intensive care")
-set(CPACK_PACKAGE_DESCRIPTION "Three desktop programs for doctors in intensive care and clinical physiology.
+# Debian shows the long description as written: lines under 80 columns, paragraphs apart.
+set(CPACK_PACKAGE_DESCRIPTION "Three desktop programs for doctors in intensive care and clinical
+physiology, with all their texts in Russian.
 
-tavrel, the intensive-care calculator: infusion plans, water balance, blood-loss replacement, nutrition support, drug doses, and the Glasgow, APACHE II and SOFA scores.
+tavrel, the intensive-care calculator: infusion plans, water balance,
+blood-loss replacement, nutrition support, drug doses, and the Glasgow,
+APACHE II and SOFA scores.
 
-fluids, the hypovolemia workbench: body water and blood volume, the blood loss estimated from the shock index, its replacement, and dilution calculators.
+fluids, the hypovolemia workbench: body water and blood volume, the blood
+loss estimated from the shock index, its replacement, and dilution
+calculators.
 
-cardio_assess, the assessment of the adaptive capacity of the cardiovascular system, with a printed report.
-
-All texts of the programs are in Russian.")
+cardio_assess, the assessment of the adaptive capacity of the
+cardiovascular system, with a printed report.")
 include(CPack)

@@ -10,6 +10,8 @@ packages=(
     fonts-dejavu-core   # Cyrillic glyphs; without a font text draws blank
     poppler-utils       # pdftotext and pdfinfo read the printed report back in tests
     locales
+    desktop-file-utils appstream   # the menu entries and metainfo are validated
+    dpkg-dev file lintian          # cpack computes the package's dependencies; lintian checks it
 )
 
 missing=()
