@@ -1,6 +1,9 @@
 #include "mainunit.h"
 #include "splashunit.h"
+#include "start_options.h"
 
+#include "desktop/command_line.h"
+#include "desktop/window_icon.h"
 #include "playback/charts.h"
 #include "playback/playback.h"
 #include "playback/print_preview.h"
@@ -40,6 +43,18 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     BoxTextLimit boxTextLimit;
     app.installEventFilter(&boxTextLimit);
+    const desktop::CommandLine commandLine {
+        QStringLiteral("Оценка адаптационных возможностей сердечно-сосудистой системы.\n"
+                       "С параметром -ns или /ns (в любом регистре) программа запускается без заставки."),
+        [](const QString &argument) {
+            return splashSuppressed({ QString(), argument });
+        }
+    };
+    const int commandLineStatus = desktop::readCommandLine(app, QStringLiteral("cardio_assess"), commandLine);
+    if (commandLineStatus >= 0)
+        return commandLineStatus;
+    QGuiApplication::setDesktopFileName(QStringLiteral("ru.icu_desktop.cardio_assess"));
+    QApplication::setWindowIcon(desktop::windowIcon(QStringLiteral("cardio_assess")));
     playback::enableCharts();
     playback::enablePrintPreviews();
 

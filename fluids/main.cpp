@@ -1,5 +1,7 @@
 #include "fluids/hypovolemia.h"
 
+#include "desktop/command_line.h"
+#include "desktop/window_icon.h"
 #include "playback/charts.h"
 #include "playback/playback.h"
 
@@ -38,8 +40,12 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     BoxTextLimit boxTextLimit;
     app.installEventFilter(&boxTextLimit);
-    QApplication::setApplicationName(QStringLiteral("fluids"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    const int commandLineStatus = desktop::readCommandLine(
+        app, QStringLiteral("fluids"), { QStringLiteral("Гиповолемия: оценка кровопотери и восполнение ОЦК."), {} });
+    if (commandLineStatus >= 0)
+        return commandLineStatus;
+    QGuiApplication::setDesktopFileName(QStringLiteral("ru.icu_desktop.fluids"));
+    QApplication::setWindowIcon(desktop::windowIcon(QStringLiteral("fluids")));
 
     QFile styleSheet(QStringLiteral(":/fluids/fluids.qss"));
     if (styleSheet.open(QIODevice::ReadOnly))

@@ -11,6 +11,8 @@ packages=(
     poppler-utils       # pdftotext and pdfinfo read the printed report back in tests
     locales
     clang libclang-rt-14-dev    # libFuzzer and the sanitizers' runtime for the fuzz targets
+    desktop-file-utils appstream   # the menu entries and metainfo are validated
+    dpkg-dev file lintian          # cpack computes the package's dependencies; lintian checks it
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds and runs the whole test suite twice: a normal build, then a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer. Offscreen, under Russian settings.
-# Then, with clang, runs every fuzz target for about a minute in all in a build of its own.
+# Builds and runs the whole test suite twice: a normal build (from which the Debian package
+# is built and checked), then a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Offscreen, under Russian settings. Then, with clang, runs every fuzz target for about a
+# minute in all in a build of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,6 +18,10 @@ jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs" -LE benchmark
+
+# The Debian package from this optimised build, checked and installed into a temporary root.
+package=$(tools/package.sh build)
+tools/check_package.sh "$package"
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DICU_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"

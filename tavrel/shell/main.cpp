@@ -1,5 +1,7 @@
 #include "shell/tvcmain.h"
 
+#include "desktop/command_line.h"
+#include "desktop/window_icon.h"
 #include "playback/playback.h"
 
 #include <QApplication>
@@ -37,6 +39,12 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     BoxTextLimit boxTextLimit;
     app.installEventFilter(&boxTextLimit);
+    const int commandLineStatus = desktop::readCommandLine(
+        app, QStringLiteral("tavrel"), { QStringLiteral("Калькулятор интенсивной терапии."), {} });
+    if (commandLineStatus >= 0)
+        return commandLineStatus;
+    QGuiApplication::setDesktopFileName(QStringLiteral("ru.icu_desktop.tavrel"));
+    QApplication::setWindowIcon(desktop::windowIcon(QStringLiteral("tavrel")));
 
     QFile styleSheet(QStringLiteral(":/tavrel/tavrel.qss"));
     if (styleSheet.open(QIODevice::ReadOnly))

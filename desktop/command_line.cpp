@@ -1,0 +1,110 @@
+#include "command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTranslator>
+
+#include <cstdio>
+
+#ifndef ICU_VERSION
+#error "ICU_VERSION names the project's version"
+#endif
+
+namespace desktop
+{
+
+namespace
+{
+
+// The programs speak Russian; Qt's parser writes its headings and errors through tr(), so
+// they are given in Russian here without shipping a translation file.
+class ParserTexts : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "QCommandLineParser") != 0)
+            return QString();
+        static const struct {
+            const char *source;
+            const char *russian;
+        } texts[] = {
+            { "Usage: %1", "Использование: %1" },
+            { "Options:", "Параметры:" },
+            { "Arguments:", "Аргументы:" },
+            { "Unknown option '%1'.", "Неизвестный параметр «%1»." },
+            { "Unknown options: %1.", "Неизвестные параметры: %1." },
+            { "Missing value after '%1'.", "Нет значения после «%1»." },
+            { "Unexpected value after '%1'.", "Лишнее значение после «%1»." },
+        };
+        for (const auto &text : texts) {
+            if (qstrcmp(sourceText, text.source) == 0)
+                return QString::fromUtf8(text.russian);
+        }
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+void print(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+int readCommandLine(QCoreApplication &app, const QString &programName, const CommandLine &commandLine)
+{
+    QCoreApplication::setApplicationName(programName);
+    QCoreApplication::setApplicationVersion(QStringLiteral(ICU_VERSION));
+
+    ParserTexts parserTexts;
+    app.installTranslator(&parserTexts);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(commandLine.description);
+    const QCommandLineOption help(
+        { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Показать эту справку и выйти."));
+    const QCommandLineOption version(
+        { QStringLiteral("v"), QStringLiteral("version") }, QStringLiteral("Показать версию программы и выйти."));
+    // Taken out before the parser runs (playback::prepare); listed so that --help shows it.
+    const QCommandLineOption scenario(QStringLiteral("scenario"),
+        QStringLiteral("Проиграть сценарий из ФАЙЛА (- значит стандартный ввод) "
+                       "и вывести, что показывают окна; без экрана."),
+        QStringLiteral("ФАЙЛ"));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addOption(scenario);
+
+    // The program's name first, then what the parser is to read.
+    QStringList arguments = app.arguments().mid(0, 1);
+    for (const QString &argument : app.arguments().mid(1)) {
+        if (!commandLine.isOwnSwitch || !commandLine.isOwnSwitch(argument))
+            arguments.append(argument);
+    }
+
+    QString problem;
+    if (!parser.parse(arguments))
+        problem = parser.errorText();
+    else if (!parser.positionalArguments().isEmpty())
+        problem = QStringLiteral("Лишний аргумент «%1».").arg(parser.positionalArguments().constFirst());
+
+    int status = -1;
+    if (!problem.isEmpty()) {
+        print(stderr, problem + QLatin1Char('\n') + parser.helpText());
+        status = 2;
+    } else if (parser.isSet(help)) {
+        print(stdout, parser.helpText());
+        status = 0;
+    } else if (parser.isSet(version)) {
+        print(stdout, programName + QLatin1Char(' ') + QCoreApplication::applicationVersion() + QLatin1Char('\n'));
+        status = 0;
+    }
+    app.removeTranslator(&parserTexts);
+    return status;
+}
+
+} // namespace desktop

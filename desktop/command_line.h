@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QCoreApplication;
+
+namespace desktop
+{
+
+// What a program's command line may hold besides the switches Qt itself takes.
+struct CommandLine {
+    QString description; // one or more lines under the usage line of --help
+    // Switches the program reads on its own, in spellings a parser cannot describe
+    // (cardio_assess's "-ns" and "/ns" in any letter case); they pass unparsed.
+    std::function<bool(const QString &)> isOwnSwitch;
+};
+
+// Call right after the application object is made, so that Qt's own switches ("-platform",
+// "-style", ...) are already taken out, and before any window opens; "--scenario FILE" was
+// taken out before that. Names the program and its version, then reads what is left:
+// "--help" prints the usage to standard output and "--version" the version, and anything
+// the program does not take prints the reason and the usage to standard error. Returns the
+// status the program must exit with at once (0 or 2), or -1 when it goes on.
+int readCommandLine(QCoreApplication &app, const QString &programName, const CommandLine &commandLine);
+
+} // namespace desktop

@@ -1,0 +1,137 @@
+// Runs one installed-style program (the path in the environment variable PROGRAM) with
+// command lines a user or a menu entry may give it, and checks what it prints and its exit
+// status. A scenario on standard input prints the open windows, so that a run that should
+// stop before any window shows it by printing nothing.
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void commandLine_data();
+    void commandLine();
+    void version();
+
+private:
+    QString m_program;
+    QString m_name;
+};
+
+namespace
+{
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Run run(const QString &program, const QStringList &arguments, const QByteArray &scenario)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.write(scenario);
+    process.closeWriteChannel();
+    Run result;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.status = process.exitCode();
+    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    result.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return result;
+}
+
+} // namespace
+
+void TestCommandLine::initTestCase()
+{
+    m_program = qEnvironmentVariable("PROGRAM");
+    QVERIFY2(QFileInfo(m_program).isExecutable(), "PROGRAM names no program");
+    m_name = QFileInfo(m_program).fileName();
+}
+
+void TestCommandLine::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out"); // printed on standard output, at its start
+    QTest::addColumn<QString>("err"); // printed on standard error, anywhere
+
+    const QString windows = QStringLiteral("windows = ");
+    const QString usage = QStringLiteral("Использование: ");
+    // cardio_assess's splash is not what these rows are about; "-ns" leaves it out.
+    const bool cardio = m_name == QLatin1String("cardio_assess");
+    const QStringList quiet = cardio ? QStringList { QStringLiteral("-ns") } : QStringList {};
+    const QStringList scenario { QStringLiteral("--scenario"), QStringLiteral("-") };
+
+    QTest::newRow("plain start") << quiet + scenario << 0 << windows << QString();
+    QTest::newRow("--help") << quiet + QStringList { "--help" } << 0 << usage << QString();
+    QTest::newRow("-h") << QStringList { "-h" } << 0 << usage << QString();
+    QTest::newRow("help after a scenario") << scenario + QStringList { "--help" } << 0 << usage << QString();
+    QTest::newRow("Qt's -platform passes to Qt")
+        << quiet + QStringList { "-platform", "offscreen" } + scenario << 0 << windows << QString();
+    QTest::newRow("Qt's -style passes to Qt")
+        << quiet + QStringList { "-style", "fusion" } + scenario << 0 << windows << QString();
+    QTest::newRow("unknown long switch") << quiet + QStringList { "--bogus" } + scenario << 2 << QString()
+                                         << QStringLiteral("«bogus»");
+    QTest::newRow("unknown short switch")
+        << quiet + QStringList { "-q" } + scenario << 2 << QString() << QStringLiteral("«q»");
+    QTest::newRow("unknown switch, usage follows")
+        << quiet + QStringList { "--bogus" } + scenario << 2 << QString() << usage;
+    QTest::newRow("unexpected argument") << quiet + QStringList { "notes.txt" } + scenario << 2 << QString()
+                                         << QStringLiteral("«notes.txt»");
+    QTest::newRow("unknown switch with --help") << QStringList { "--bogus", "--help" } << 2 << QString() << usage;
+
+    if (cardio) {
+        // Every spelling of the splash switch, read by the program and left alone by the parser:
+        // the main window is the only one, at once.
+        const QString mainOnly = QStringLiteral("windows = \"MainForm\"\n");
+        for (const char *spelling : { "-ns", "-NS", "-nS", "/ns", "/NS", "/Ns" }) {
+            QTest::addRow("splash switch %s", spelling)
+                << QStringList { QString::fromLatin1(spelling) } + scenario << 0 << mainOnly << QString();
+        }
+        QTest::newRow("both splash switches") << QStringList { "/ns", "-NS" } + scenario << 0 << mainOnly << QString();
+        QTest::newRow("splash switch with a Qt switch")
+            << QStringList { "-platform", "offscreen", "/NS" } + scenario << 0 << mainOnly << QString();
+        QTest::newRow("splash switch misspelt")
+            << QStringList { "--ns" } + scenario << 2 << QString() << QStringLiteral("«ns»");
+        QTest::newRow("splash switch with a value")
+            << QStringList { "/ns1" } + scenario << 2 << QString() << QStringLiteral("«/ns1»");
+    }
+}
+
+void TestCommandLine::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    const Run result = run(m_program, arguments, "print windows\n");
+    QCOMPARE(result.status, status);
+    if (out.isEmpty())
+        QCOMPARE(result.out, QString());
+    else
+        QVERIFY2(result.out.startsWith(out), qPrintable(result.out));
+    if (err.isEmpty())
+        QVERIFY2(!result.err.contains(QLatin1String("Использование")), qPrintable(result.err));
+    else
+        QVERIFY2(result.err.contains(err), qPrintable(result.err));
+}
+
+void TestCommandLine::version()
+{
+    for (const char *spelling : { "--version", "-v" }) {
+        const Run result = run(m_program, { QString::fromLatin1(spelling) }, QByteArray());
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.out, m_name + QStringLiteral(" " ICU_VERSION "\n"));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "test_command_line.moc"

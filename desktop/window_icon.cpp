@@ -1,0 +1,14 @@
+#include "window_icon.h"
+
+namespace desktop
+{
+
+QIcon windowIcon(const QString &program)
+{
+    QIcon icon;
+    for (const int size : { 16, 32, 64, 128 })
+        icon.addFile(QStringLiteral(":/icons/%1-%2.png").arg(program).arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace desktop

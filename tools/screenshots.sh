@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Makes the README's pictures: plays docs/scenarios/PROGRAM.scn with each program, offscreen
+# under Russian settings, and leaves docs/PROGRAM.png. Look at each picture before committing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+export QT_QPA_PLATFORM=offscreen
+export LC_ALL=ru_RU.UTF-8
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)" --target tavrel fluids cardio_assess >/dev/null
+
+cd docs
+for program in tavrel fluids cardio_assess; do
+    arguments=()
+    [ "$program" = cardio_assess ] && arguments=(-ns) # the picture is of the main window
+    "../build/$program/$program" "${arguments[@]}" --scenario "scenarios/$program.scn" >/dev/null
+    echo "docs/$program.png"
+done
