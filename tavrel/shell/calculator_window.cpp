@@ -11,27 +11,6 @@
 namespace
 {
 
-QString textOf(const QWidget *control)
-{
-    if (auto edit = qobject_cast<const QLineEdit *>(control))
-        return edit->text();
-    if (auto combo = qobject_cast<const QComboBox *>(control))
-        return combo->currentText();
-    if (auto label = qobject_cast<const QLabel *>(control))
-        return label->text();
-    return QString();
-}
-
-void setTextOf(QWidget *control, const QString &text)
-{
-    if (auto edit = qobject_cast<QLineEdit *>(control))
-        edit->setText(text);
-    else if (auto combo = qobject_cast<QComboBox *>(control))
-        combo->setEditText(text);
-    else if (auto label = qobject_cast<QLabel *>(control))
-        label->setText(text);
-}
-
 // Left alone, Qt completes a typed text into an item, and when the field loses focus or
 // Return is pressed it turns a typed item text into a pick of that item.
 void keepTypedText(QComboBox *list)
@@ -48,29 +27,6 @@ void keepTypedText(QComboBox *list)
 CalculatorWindow::CalculatorWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
-}
-
-FormTexts CalculatorWindow::texts(const QStringList &controls) const
-{
-    FormTexts result;
-    for (const QString &name : controls) {
-        const auto *control = findChild<QWidget *>(name);
-        Q_ASSERT_X(control, "CalculatorWindow::texts", qPrintable(name));
-        result.insert(name, textOf(control));
-    }
-    return result;
-}
-
-void CalculatorWindow::apply(const FormUpdate &update)
-{
-    for (const auto &[name, text] : update.texts) {
-        auto *control = findChild<QWidget *>(name);
-        Q_ASSERT_X(control, "CalculatorWindow::apply", qPrintable(name));
-        if (control)
-            setTextOf(control, text);
-    }
-    if (update.message)
-        ShowMessage(this, *update.message);
 }
 
 void CalculatorWindow::write(QLabel *control, const std::optional<QString> &text)

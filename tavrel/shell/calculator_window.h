@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/form_update.h"
+#include "shell/message.h"
 
-#include <QStringList>
+#include <QString>
 #include <QWidget>
 
 #include <optional>
@@ -12,8 +12,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
-// Common ground of tavrel's calculator windows: the window's texts go to a computation
-// by control name and its FormUpdate comes back to the controls. Every list of the window
+// Common ground of tavrel's calculator windows: the window maps its controls to the named
+// inputs of its computation and writes the named outputs back. Every list of the window
 // keeps a typed text as typed: only a pick raises its pick event.
 class CalculatorWindow : public QWidget
 {
@@ -23,10 +23,6 @@ public:
     explicit CalculatorWindow(QWidget *parent = nullptr);
 
 protected:
-    // The text of each named control (text box, list or label).
-    FormTexts texts(const QStringList &controls) const;
-    // Writes the update's texts, then shows its message, if any.
-    void apply(const FormUpdate &update);
     // Writes one named output of an Outcome when the computation set it; an empty text
     // empties the control.
     static void write(QLabel *control, const std::optional<QString> &text);

@@ -22,13 +22,6 @@ Message missingChoiceMessage(const QString &text)
     return Message { text, QStringLiteral("Не все параметры заданы"), MessageIcon::Warning };
 }
 
-FormUpdate missingChoice(const QString &text)
-{
-    FormUpdate update;
-    update.message = missingChoiceMessage(text);
-    return update;
-}
-
 double Calc::number(const QString &text) const
 {
     return requireFinite(NumberFromText(text));
@@ -72,26 +65,8 @@ QString Calc::doubleText(double value) const
     return DoubleText(requireFinite(value), m_locale);
 }
 
-FormUpdate computationFault(const QStringList &outputFields)
-{
-    FormUpdate update;
-    for (const QString &field : outputFields)
-        update.set(field, QString());
-    update.message = computationFaultMessage();
-    return update;
-}
-
 Message computationFaultMessage()
 {
     return Message { QStringLiteral("Результат не может быть вычислен: проверьте введённые значения."),
         QStringLiteral("Ошибка вычисления"), MessageIcon::Warning };
-}
-
-FormUpdate guardedComputation(const QStringList &outputFields, const std::function<FormUpdate()> &body)
-{
-    try {
-        return body();
-    } catch (const CalcFault &) {
-        return computationFault(outputFields);
-    }
 }

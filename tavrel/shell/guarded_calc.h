@@ -1,12 +1,11 @@
 #pragma once
 
-#include "shell/form_update.h"
+#include "shell/message.h"
 
 #include <QLocale>
-#include <QStringList>
+#include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <stdexcept>
 
 // A computation that meets a value it cannot show (a zero divisor, a result that is not
@@ -15,7 +14,7 @@
 // emptied, nothing else is written, and the box "Ошибка вычисления" is shown.
 //
 // Computations use Calc for every reading, storing, dividing and showing; Calc throws
-// CalcFault at the first such value, and guardedComputation turns that into the box.
+// CalcFault at the first such value, and `guarded` (shell/outcome.h) turns that into the box.
 
 struct CalcFault : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -43,8 +42,3 @@ public:
 private:
     QLocale m_locale;
 };
-
-FormUpdate computationFault(const QStringList &outputFields);
-
-// Runs `body`; on a CalcFault returns computationFault(outputFields) instead.
-FormUpdate guardedComputation(const QStringList &outputFields, const std::function<FormUpdate()> &body);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/form_update.h"
 #include "shell/guarded_calc.h"
+#include "shell/message.h"
 
 #include <QString>
 

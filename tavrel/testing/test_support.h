@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/form_update.h"
+#include "shell/message.h"
 
 #include <QLocale>
 #include <QString>

@@ -17,7 +17,6 @@ private Q_SLOTS:
     void faults_data();
     void faults();
     void ordinaryValuesPass();
-    void faultEmptiesOnlyTheComputationsOutputs();
     void guardedOutcome_data();
     void guardedOutcome();
 
@@ -46,17 +45,15 @@ void TestGuardedCalc::faults_data()
 void TestGuardedCalc::faults()
 {
     QFETCH(Step, step);
-    const FormUpdate update = guardedComputation({ QStringLiteral("Label1") }, [&] {
+    const Outcome<std::optional<QString>> outcome = guarded(std::optional<QString>(QString()), [&] {
         step(calc);
-        FormUpdate done;
-        done.set(QStringLiteral("Label1"), QStringLiteral("written"));
-        return done;
+        return Outcome<std::optional<QString>> { QStringLiteral("written"), std::nullopt };
     });
-    QCOMPARE(update.textOf(QStringLiteral("Label1")), QString());
-    QVERIFY(update.message);
-    QCOMPARE(update.message->title, QStringLiteral("Ошибка вычисления"));
-    QCOMPARE(update.message->text, QStringLiteral("Результат не может быть вычислен: проверьте введённые значения."));
-    QCOMPARE(update.message->icon, MessageIcon::Warning);
+    QCOMPARE(outcome.outputs, std::optional<QString>(QString()));
+    QVERIFY(outcome.message);
+    QCOMPARE(outcome.message->title, QStringLiteral("Ошибка вычисления"));
+    QCOMPARE(outcome.message->text, QStringLiteral("Результат не может быть вычислен: проверьте введённые значения."));
+    QCOMPARE(outcome.message->icon, MessageIcon::Warning);
 }
 
 void TestGuardedCalc::ordinaryValuesPass()
@@ -67,15 +64,6 @@ void TestGuardedCalc::ordinaryValuesPass()
     QCOMPARE(calc.roundToLong(-2.5), -2);
     QCOMPARE(calc.singleText(0.5), QStringLiteral("0,5"));
     QCOMPARE(calc.doubleText(1e-5), QStringLiteral("1E-05"));
-}
-
-void TestGuardedCalc::faultEmptiesOnlyTheComputationsOutputs()
-{
-    const FormUpdate update = computationFault({ QStringLiteral("Label7"), QStringLiteral("Label9") });
-    QCOMPARE(update.texts.size(), 2);
-    QCOMPARE(update.textOf(QStringLiteral("Label7")), QString());
-    QCOMPARE(update.textOf(QStringLiteral("Label9")), QString());
-    QCOMPARE(update.textOf(QStringLiteral("Text1")), std::nullopt);
 }
 
 namespace
