@@ -1,4 +1,4 @@
-# Reads back the report that scenarios/input_errors.scn printed after a failed computation:
+# Reads back the report that scenarios/MainForm_input_errors.scn printed after a failed computation:
 # the inputs as they were then, emptied results, and the bars of the success before.
 #   cmake -DPDF=report-after-failure.pdf -P check_report_pdf.cmake
 execute_process(COMMAND pdftotext -layout ${PDF} - OUTPUT_VARIABLE text RESULT_VARIABLE status)
