@@ -44,8 +44,7 @@ void writePlan(CWaterElectrolits &model, double startingHb, const QLocale &local
     update.set(QStringLiteral("lblHbEnd"), FormatNumber(NumberPattern::UpToTwoDecimals, model.hb, locale));
     update.set(QStringLiteral("lblInfuz1"), whole(plan.crystalloids));
     update.set(QStringLiteral("lblInfuz2"), whole(plan.colloids));
-    update.set(
-        QStringLiteral("lblInfuz3"), whole(checked::held(static_cast<long double>(plan.colloids) + plan.crystalloids)));
+    update.set(QStringLiteral("lblInfuz3"), whole(checked::held(plan.colloids + plan.crystalloids)));
     update.set(QStringLiteral("lblBloodAdd1"), whole(plan.redCellMass));
     update.set(QStringLiteral("lblBloodAdd"), whole(plan.wholeBlood));
     update.set(QStringLiteral("lblBloodAdd2"), plan.ratioText);

@@ -57,7 +57,7 @@ std::optional<ShockIndexPick> PickShockIndex(
         model.EstimateBloodLoss(reading.heartRate, reading.systolic);
         const LossClass lossClass = LossClassForFraction(model.lossFraction);
         update.set(QStringLiteral("lblBL5"),
-            FormatNumber(NumberPattern::UpToTwoDecimals, checked::held(model.lossFraction * 100.0L), locale));
+            FormatNumber(NumberPattern::UpToTwoDecimals, checked::held(model.lossFraction * 100.0), locale));
         update.set(QStringLiteral("lblBL6"), FormatNumber(NumberPattern::UpToTwoDecimals, model.bloodLoss, locale));
         update.set(QStringLiteral("lblBL7"), lossClass.text);
         pick.classColour = lossClass.colour;
