@@ -10,6 +10,7 @@ packages=(
     fonts-dejavu-core   # Cyrillic glyphs; without a font text draws blank
     poppler-utils       # pdftotext and pdfinfo read the printed report back in tests
     locales
+    time                # GNU time measures the peak memory of the soak tests
 )
 
 missing=()

@@ -12,6 +12,12 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
+// The program's style sheet (empty where the program's resources are not linked in). Every
+// top-level window sets it on itself as the first thing it does: set on the application
+// instead, Qt keeps about 600 bytes for each editable list ever made, for as long as the
+// program runs, so that a shift of opening and closing windows grows without end.
+const QString &windowStyleSheet();
+
 // Common ground of tavrel's calculator windows: the window's texts go to a computation
 // by control name and its FormUpdate comes back to the controls. Every list of the window
 // keeps a typed text as typed: only a pick raises its pick event.

@@ -12,6 +12,7 @@
 #include "scores/gsc.h"
 #include "scores/sofa.h"
 #include "shell/authfrm.h"
+#include "shell/calculator_window.h"
 #include "shell/clock_text.h"
 #include "shell/single_window.h"
 
@@ -22,6 +23,7 @@
 TvcMain::TvcMain(QWidget *parent)
     : QMainWindow(parent)
 {
+    setStyleSheet(windowStyleSheet());
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
