@@ -12,10 +12,10 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
-// The program's style sheet (empty where the program's resources are not linked in). Every
-// top-level window sets it on itself as the first thing it does: set on the application
-// instead, Qt keeps about 600 bytes for each editable list ever made, for as long as the
-// program runs, so that a shift of opening and closing windows grows without end.
+// The program's style sheet (empty where the program's resources are not linked in). Each
+// calculator window sets it on itself as the first thing it does: Qt keeps the cached style
+// rules of every editable list made under a style sheet for as long as any widget with a
+// style sheet exists, which for a sheet on the application is the whole run.
 const QString &windowStyleSheet();
 
 // Common ground of tavrel's calculator windows: the window's texts go to a computation
