@@ -5,6 +5,7 @@
 #include "playback/window_catcher.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 
 #include <cstring>
@@ -22,8 +23,8 @@ struct Session {
     WindowCatcher windows;
     Runner runner;
 
-    Session(const QString &fileName, const QStringList &lines)
-        : runner(fileName, lines, windows)
+    Session(const QString &fileName, std::unique_ptr<QIODevice> source)
+        : runner(fileName, std::move(source), windows)
     {
         qApp->installEventFilter(&windows);
     }
@@ -41,18 +42,27 @@ std::unique_ptr<Session> &currentSession()
     return session;
 }
 
-std::optional<QStringList> readScenario(const QString &fileName, QString &problem)
+// The scenario, opened for reading; standard input is read whole at once, since a pipe
+// may have no line ready yet while it is still open.
+std::unique_ptr<QIODevice> openScenario(const QString &fileName, QString &problem)
 {
-    QFile file;
-    const bool opened = fileName == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
-                                                       : (file.setFileName(fileName), file.open(QIODevice::ReadOnly));
-    if (!opened) {
-        problem = QStringLiteral("cannot read the scenario: %1").arg(file.errorString());
-        return std::nullopt;
+    if (fileName == QLatin1String("-")) {
+        QFile input;
+        if (!input.open(stdin, QIODevice::ReadOnly)) {
+            problem = QStringLiteral("cannot read the scenario: %1").arg(input.errorString());
+            return nullptr;
+        }
+        auto buffer = std::make_unique<QBuffer>();
+        buffer->setData(input.readAll());
+        buffer->open(QIODevice::ReadOnly);
+        return buffer;
     }
-    QString text = QString::fromUtf8(file.readAll());
-    text.remove(u'\r');
-    return text.split(u'\n');
+    auto file = std::make_unique<QFile>(fileName);
+    if (!file->open(QIODevice::ReadOnly)) {
+        problem = QStringLiteral("cannot read the scenario: %1").arg(file->errorString());
+        return nullptr;
+    }
+    return file;
 }
 
 // Runs as the QApplication is constructed, so that playback sees every window the program
@@ -61,9 +71,10 @@ void startSession()
 {
     const QString fileName = scenarioFileName();
     QString problem;
-    const std::optional<QStringList> lines = readScenario(fileName, problem);
-    currentSession() = std::make_unique<Session>(fileName, lines.value_or(QStringList()));
-    if (!lines)
+    std::unique_ptr<QIODevice> source = openScenario(fileName, problem);
+    const bool readable = source != nullptr;
+    currentSession() = std::make_unique<Session>(fileName, std::move(source));
+    if (!readable)
         currentSession()->runner.refuse(problem);
 }
 
