@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QPixmapCache>
 
 namespace
 {
@@ -57,6 +58,10 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(desktop::windowIcon(QStringLiteral("cardio_assess")));
     playback::enableCharts();
     playback::enablePrintPreviews();
+    // The style keeps drawn pieces of controls for reuse; every window made afresh has
+    // palettes of its own and adds pieces of its own, up to Qt's limit of 10 MB. A few
+    // hundred kilobytes keep what one window reuses.
+    QPixmapCache::setCacheLimit(512);
 
     QFile styleSheet(QStringLiteral(":/cardio_assess/cardio_assess.qss"));
     if (styleSheet.open(QIODevice::ReadOnly))

@@ -5,6 +5,16 @@ option(ICU_FUZZ "Build the fuzz targets as libFuzzer programs (clang), with Addr
 
 add_compile_options(-Wall -Wextra)
 
+# Every floating-point operation is rounded to double on its own, so that the figures a
+# doctor reads are the same on every processor and compiler: no multiply and add fused into
+# one operation (compilers contract them wherever the target has a fused multiply-add, as
+# AArch64 always has), and SSE2 arithmetic rather than the x87 unit's wider registers on x86
+# (the default on x86-64; asked for explicitly on 32-bit x86).
+add_compile_options(-ffp-contract=off)
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(i[3-6]86|x86)$")
+    add_compile_options(-msse2 -mfpmath=sse)
+endif()
+
 if(ICU_SANITIZE)
     # float-cast-overflow is not part of GCC's "undefined" group; without it a huge
     # double cast to an integer would pass unnoticed.

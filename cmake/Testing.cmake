@@ -44,3 +44,23 @@ function(icu_add_scenario_tests program directory)
             LABELS scenario)
     endforeach()
 endfunction()
+
+# icu_add_soak_test(PROGRAM_TARGET CYCLE_FILE [ARGS program arguments...])
+# The cycle scenario played 50 times and 500 times: the peak memory of the long run may
+# exceed that of the short one by at most 2 MiB. Label "soak": run in the optimised build
+# only, apart from the ordinary tests.
+function(icu_add_soak_test program cycle)
+    cmake_parse_arguments(ARG "" "" "ARGS" ${ARGN})
+    string(REPLACE ";" "\\;" program_args "${ARG_ARGS}")
+    set(test_name soak.${program})
+    add_test(NAME ${test_name}
+             COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}> "-DPROGRAM_ARGS=${program_args}"
+                     -DCYCLE=${cycle} -DSHORT=50 -DLONG=500
+                     -DALLOWED_KIB=2048 -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/soak
+                     -P ${PROJECT_SOURCE_DIR}/cmake/RunSoak.cmake
+             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${test_name} PROPERTIES
+        ENVIRONMENT "${ICU_TEST_ENVIRONMENT}"
+        TIMEOUT 600
+        LABELS soak)
+endfunction()

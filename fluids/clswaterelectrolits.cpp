@@ -14,16 +14,16 @@ namespace
 // about 87 cm (man) and 65 cm (woman), and used as it comes.
 double idealMass(double heightCm, bool isMale)
 {
-    const long double k = isMale ? 0.2L : 0.4L;
-    return checked::held((heightCm - 100.0L) - (heightCm - 152.0L) * k);
+    const double k = isMale ? 0.2 : 0.4;
+    return checked::held((heightCm - 100.0) - (heightCm - 152.0) * k);
 }
 
 double bodyMassIndex(double heightCm, double typedMass)
 {
     if (heightCm == 0 || typedMass == 0)
         return 0.0;
-    const double metres = checked::held(0.01L * heightCm);
-    return checked::held(checked::quotient(typedMass, static_cast<long double>(metres) * metres));
+    const double metres = checked::held(0.01 * heightCm);
+    return checked::held(checked::quotient(typedMass, metres * metres));
 }
 
 struct CompartmentLabel {
@@ -50,14 +50,14 @@ void CWaterElectrolits::SetPatient(double heightCm, bool isMale, double typedMas
     male = isMale;
     mass = bodyMassIndex(heightCm, typedMass) >= 40 ? idealMass(heightCm, isMale) : typedMass;
 
-    totalWater = checked::held(0.6L * mass);
-    intracellular = checked::held(0.4L * mass);
-    extracellular = checked::held(0.2L * mass);
-    interstitial = checked::held(0.16L * mass);
-    plasma = checked::held(0.04L * mass);
+    totalWater = checked::held(0.6 * mass);
+    intracellular = checked::held(0.4 * mass);
+    extracellular = checked::held(0.2 * mass);
+    interstitial = checked::held(0.16 * mass);
+    plasma = checked::held(0.04 * mass);
     // With no mass there is no new blood volume to tell; the last one stays.
     if (mass != 0)
-        bloodVolume = checked::held((male ? 70.0L : 65.0L) * mass);
+        bloodVolume = checked::held((male ? 70.0 : 65.0) * mass);
 }
 
 QString CWaterElectrolits::CompartmentText(Compartment compartment, const QLocale &locale) const
@@ -81,8 +81,8 @@ void CWaterElectrolits::EstimateBloodLoss(double hr, double sbp)
     if (shockIndex == 0)
         return;
     lossFraction = lossFractionForShockIndex(shockIndex);
-    bloodLoss = checked::held(static_cast<long double>(bloodVolume) * lossFraction);
-    remainingVolume = checked::held(static_cast<long double>(bloodVolume) - bloodLoss);
+    bloodLoss = checked::held(bloodVolume * lossFraction);
+    remainingVolume = checked::held(bloodVolume - bloodLoss);
     lossClass = lossClassForFraction(lossFraction).number;
 }
 
@@ -91,12 +91,12 @@ namespace
 
 // Replacement plan constants: the volume added to the blood volume for the dilution and the
 // crystalloids, the haemoglobin below which blood is added and the one it aims at.
-constexpr long double extraVolume = 600;
+constexpr double extraVolume = 600;
 constexpr double bloodThresholdHb = 80;
-constexpr long double targetHb = 100;
+constexpr double targetHb = 100;
 
-// Share of a kind of solution in a sector as one long double: part / whole.
-long double shareOf(const CWaterElectrolits &model, int kind, Sector sector)
+// Share of a kind of solution in a sector as one quotient: part / whole.
+double shareOf(const CWaterElectrolits &model, int kind, Sector sector)
 {
     const SectorFraction fraction = solutionShare(model, kind, sector);
     return checked::quotient(fraction.part, fraction.whole);
@@ -120,17 +120,16 @@ InterstitialGrowthResult CWaterElectrolits::InterstitialGrowth(int kind) const
     const double volume = checked::held(checked::quotient(bloodLoss, shareOf(*this, kind, Sector::Plasma)));
     InterstitialGrowthResult result;
     result.growth = checked::held(volume * shareOf(*this, kind, Sector::Interstitial));
-    result.percent = checked::held(checked::quotient(result.growth, interstitial * 1000.0L) * 100);
+    result.percent = checked::held(checked::quotient(result.growth, interstitial * 1000.0) * 100);
     return result;
 }
 
 ReplacementPlan CWaterElectrolits::PlanReplacement(double startingHb, const QLocale &locale)
 {
     hb = startingHb;
-    // r and v are not held as doubles: they enter the formulas at full width.
-    const long double r = checked::quotient(interstitial, extracellular);
-    const long double v = extraVolume + remainingVolume + bloodLoss;
-    hb = checked::held(checked::quotient(0.001L * remainingVolume * hb, 0.001L * v));
+    const double r = checked::quotient(interstitial, extracellular);
+    const double v = checked::held(extraVolume + remainingVolume + bloodLoss);
+    hb = checked::held(checked::quotient(0.001 * remainingVolume * hb, 0.001 * v));
 
     ReplacementPlan plan;
     plan.crystalloids = checked::held(checked::quotient(extraVolume, r));
@@ -138,15 +137,15 @@ ReplacementPlan CWaterElectrolits::PlanReplacement(double startingHb, const QLoc
         plan.colloids = bloodLoss;
         return plan;
     }
-    const double t1 = checked::held(0.001L * v * hb);
-    const double t2 = checked::held(0.001L * v * targetHb);
-    double d = checked::held(static_cast<long double>(t2) - t1);
-    d = checked::held(1.5L * d);
-    plan.wholeBlood = checked::held(d / 0.4L);
-    plan.redCellMass = checked::held(d / 0.7L);
-    const double u = checked::held(d / 0.4L + v);
-    hb = checked::held(checked::quotient(static_cast<long double>(t1) + d, 0.001L * u));
-    plan.colloids = checked::held(static_cast<long double>(bloodLoss) - plan.wholeBlood);
+    const double t1 = checked::held(0.001 * v * hb);
+    const double t2 = checked::held(0.001 * v * targetHb);
+    double d = checked::held(t2 - t1);
+    d = checked::held(1.5 * d);
+    plan.wholeBlood = checked::held(d / 0.4);
+    plan.redCellMass = checked::held(d / 0.7);
+    const double u = checked::held(d / 0.4 + v);
+    hb = checked::held(checked::quotient(t1 + d, 0.001 * u));
+    plan.colloids = checked::held(bloodLoss - plan.wholeBlood);
     if (plan.wholeBlood != 0) {
         plan.ratioText = QStringLiteral("[кровопотеря мл]:[кровь мл]=")
             + FormatNumber(
@@ -167,7 +166,7 @@ double CWaterElectrolits::SectorShare(double volume, Sector sector, int kind) co
 double CWaterElectrolits::HbAfterDilution(double value, double addedVolume) const
 {
     const double diluted = checked::held(checked::quotient(addedVolume, bloodVolume));
-    return checked::held((1 - static_cast<long double>(diluted)) * value);
+    return checked::held((1 - diluted) * value);
 }
 
 double CWaterElectrolits::VolumeToDilute(double startingValue, double target) const
@@ -179,8 +178,8 @@ double CWaterElectrolits::VolumeToDilute(double startingValue, double target) co
 
 double CWaterElectrolits::HbAfterRemoval(double value, double removedVolume) const
 {
-    const double numerator = checked::held(0.001L * bloodVolume * value);
-    const double denominator = checked::held((static_cast<long double>(bloodVolume) - removedVolume) * 0.001L);
+    const double numerator = checked::held(0.001 * bloodVolume * value);
+    const double denominator = checked::held((bloodVolume - removedVolume) * 0.001);
     return checked::held(checked::quotient(numerator, denominator));
 }
 

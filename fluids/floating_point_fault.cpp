@@ -22,29 +22,29 @@ Message floatingPointMessage(FloatingPointFault fault)
 namespace checked
 {
 
-long double quotient(long double numerator, long double denominator)
+double quotient(double numerator, double denominator)
 {
+    // An infinite operand is an overflow that an unchecked step before let through.
+    if (std::isinf(numerator) || std::isinf(denominator))
+        throw FloatingPointError { FloatingPointFault::Overflow };
     if (denominator == 0) {
         if (numerator == 0 || std::isnan(numerator))
             throw FloatingPointError { FloatingPointFault::InvalidOperation };
         throw FloatingPointError { FloatingPointFault::DivisionByZero };
     }
-    const long double result = numerator / denominator;
+    const double result = numerator / denominator;
     if (std::isnan(result))
         throw FloatingPointError { FloatingPointFault::InvalidOperation };
     return result;
 }
 
-double held(long double value)
+double held(double value)
 {
     if (std::isnan(value))
         throw FloatingPointError { FloatingPointFault::InvalidOperation };
-    // The largest long double that still rounds to a finite double: DBL_MAX plus half an ulp.
-    // Checked before the conversion, which would be undefined beyond it.
-    constexpr long double limit = 0x1.fffffffffffff8p1023L;
-    if (std::fabs(value) >= limit)
+    if (std::fabs(value) >= runawayMagnitude)
         throw FloatingPointError { FloatingPointFault::Overflow };
-    return static_cast<double>(value);
+    return value;
 }
 
 } // namespace checked

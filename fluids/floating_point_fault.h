@@ -2,16 +2,16 @@
 
 #include "fluids/outcome.h"
 
-// Floating-point faults of the workbench's arithmetic. The arithmetic runs in long double,
-// as wide as the intermediate results the figures are defined with, and is rounded to a
-// double wherever a value is held. A division by zero, zero divided by zero and a value
-// beyond the range of a double are caught where they arise and end the handler: it keeps
-// what it wrote before and shows the error box.
+// Floating-point faults of the workbench's arithmetic. Every operation is a plain IEEE
+// double operation, so that a figure does not depend on the processor or the compiler. A
+// division by zero, zero divided by zero and a value too large to be a volume or a
+// concentration are caught where they arise and end the handler: it keeps what it wrote
+// before and shows the error box.
 
 enum class FloatingPointFault {
     DivisionByZero, // a non-zero number divided by zero
     InvalidOperation, // zero divided by zero, or a result that is not a number
-    Overflow, // a result beyond the range of a double
+    Overflow, // a result of magnitude runawayMagnitude or more, infinity included
 };
 
 // Thrown by the checked operations below; caught by the handler that ran them.
@@ -25,10 +25,16 @@ Message floatingPointMessage(FloatingPointFault fault);
 namespace checked
 {
 
-// numerator / denominator, or FloatingPointError when the denominator is zero.
-long double quotient(long double numerator, long double denominator);
+// From 10^15 on a double no longer holds every whole number, and no volume or concentration
+// of a patient comes near it: such a value comes from a runaway input (a pasted "1e308"), and
+// writing its hundreds of digits would show only the last ones, which look like a figure.
+inline constexpr double runawayMagnitude = 1e15;
 
-// The value rounded to a double, or FloatingPointError when it is not a finite double.
-double held(long double value);
+// numerator / denominator, or FloatingPointError when the denominator is zero.
+double quotient(double numerator, double denominator);
+
+// The value itself, or FloatingPointError when it is not a number or its magnitude reaches
+// runawayMagnitude.
+double held(double value);
 
 } // namespace checked

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QPixmapCache>
 
 namespace
 {
@@ -46,6 +47,10 @@ int main(int argc, char *argv[])
         return commandLineStatus;
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.icu_desktop.fluids"));
     QApplication::setWindowIcon(desktop::windowIcon(QStringLiteral("fluids")));
+    // The style keeps drawn pieces of controls for reuse; every window made afresh has
+    // palettes of its own and adds pieces of its own, up to Qt's limit of 10 MB. A few
+    // hundred kilobytes keep what one window reuses.
+    QPixmapCache::setCacheLimit(512);
 
     QFile styleSheet(QStringLiteral(":/fluids/fluids.qss"));
     if (styleSheet.open(QIODevice::ReadOnly))

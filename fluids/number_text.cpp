@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -89,6 +90,32 @@ RoundedDigits roundedDigits(double value, int decimals)
     return result;
 }
 
+// The power of ten of the first significant digit of a non-zero number text as ReadNumber
+// takes it ("0.05" is -2, "12e3" is 4); an exponent too long to hold saturates.
+long long decimalOrder(const std::string &number)
+{
+    constexpr long long saturation = 1'000'000'000;
+    const auto exponentAt = number.find_first_of("eE");
+    const std::string mantissa = number.substr(0, exponentAt);
+    const auto point = std::min(mantissa.find('.'), mantissa.size());
+    const auto first = mantissa.find_first_of("123456789");
+    if (first == std::string::npos)
+        return 0;
+    long long order
+        = first < point ? static_cast<long long>(point - first) - 1 : -static_cast<long long>(first - point);
+    if (exponentAt != std::string::npos) {
+        std::size_t i = exponentAt + 1;
+        const bool negativeExponent = number[i] == '-';
+        if (number[i] == '+' || number[i] == '-')
+            ++i;
+        long long exponent = 0;
+        for (; i < number.size(); ++i)
+            exponent = std::min(saturation, exponent * 10 + (number[i] - '0'));
+        order += negativeExponent ? -exponent : exponent;
+    }
+    return order;
+}
+
 int decimalsOf(NumberPattern pattern)
 {
     switch (pattern) {
@@ -124,16 +151,9 @@ double ReadNumber(const QString &text)
     double value = 0.0;
     const auto parsed = std::from_chars(number.data(), number.data() + number.size(), value);
     if (parsed.ec == std::errc::result_out_of_range) {
-        // Too large or too small for a double: tell the two apart by the long double range,
-        // then by the sign of the exponent.
-        long double wide = 0.0L;
-        const auto widened = std::from_chars(number.data(), number.data() + number.size(), wide);
-        bool huge = false;
-        if (widened.ec == std::errc())
-            huge = wide > 1.0L;
-        else
-            huge = number.find("e-") == std::string::npos && number.find("E-") == std::string::npos;
-        value = huge ? std::numeric_limits<double>::infinity() : 0.0;
+        // Too large or too small for a double: the decimal order of magnitude, hundreds away
+        // from 0 either way, tells the two apart.
+        value = decimalOrder(number) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return negative ? -value : value;
 }

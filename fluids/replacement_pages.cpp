@@ -36,7 +36,7 @@ void writePlan(CWaterElectrolits &model, double startingHb, const QLocale &local
     pages.hbEnd = FormatNumber(NumberPattern::UpToTwoDecimals, model.hb, locale);
     pages.crystalloids = whole(plan.crystalloids);
     pages.colloids = whole(plan.colloids);
-    pages.infusionTotal = whole(checked::held(static_cast<long double>(plan.colloids) + plan.crystalloids));
+    pages.infusionTotal = whole(checked::held(plan.colloids + plan.crystalloids));
     pages.redCellMass = whole(plan.redCellMass);
     pages.wholeBlood = whole(plan.wholeBlood);
     pages.bloodRatio = plan.ratioText;

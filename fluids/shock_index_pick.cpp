@@ -57,7 +57,7 @@ std::optional<ShockIndexPick> pickShockIndex(
         model.EstimateBloodLoss(reading.heartRate, reading.systolic);
         const LossClass lossClass = lossClassForFraction(model.lossFraction);
         texts.lossPercent
-            = FormatNumber(NumberPattern::UpToTwoDecimals, checked::held(model.lossFraction * 100.0L), locale);
+            = FormatNumber(NumberPattern::UpToTwoDecimals, checked::held(model.lossFraction * 100.0), locale);
         texts.bloodLoss = FormatNumber(NumberPattern::UpToTwoDecimals, model.bloodLoss, locale);
         texts.lossClass = lossClass.text;
         pick.classColour = lossClass.colour;

@@ -11,8 +11,8 @@ inline constexpr int solutionKindCount = 3;
 // compartments; the fraction's parts are kept apart so that callers divide where the
 // formulas divide.
 struct SectorFraction {
-    long double part; // the compartment that takes the share, or the share itself
-    long double whole; // the compartment it is a share of, or 1
+    double part; // the compartment that takes the share, or the share itself
+    double whole; // the compartment it is a share of, or 1
 };
 
 SectorFraction solutionShare(const CWaterElectrolits &model, int kind, Sector sector);

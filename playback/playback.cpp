@@ -6,7 +6,9 @@
 #include "playback/window_catcher.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
+#include <QStringDecoder>
 
 #include <cstring>
 #include <memory>
@@ -23,8 +25,8 @@ struct Session {
     WindowCatcher windows;
     Runner runner;
 
-    Session(const QString &fileName, const QStringList &lines)
-        : runner(fileName, lines, windows)
+    Session(const QString &fileName, std::unique_ptr<QIODevice> source)
+        : runner(fileName, std::move(source), windows)
     {
         qApp->installEventFilter(&windows);
     }
@@ -42,19 +44,50 @@ std::unique_ptr<Session> &currentSession()
     return session;
 }
 
-std::optional<QStringList> readScenario(const QString &fileName, QString &problem, int &problemLine)
+// The number of the first line that is not UTF-8, or 0 when every line is.
+int firstLineNotUtf8(QIODevice &source)
 {
-    QFile file;
-    const bool opened = fileName == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
-                                                       : (file.setFileName(fileName), file.open(QIODevice::ReadOnly));
-    if (!opened) {
-        problem = QStringLiteral("cannot read the scenario: %1").arg(file.errorString());
-        return std::nullopt;
+    // Stateless, so that a sequence cut short at the end of a line is an error too.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    for (int line = 1; !source.atEnd(); ++line) {
+        decoder(source.readLine());
+        if (decoder.hasError())
+            return line;
     }
-    std::optional<QStringList> lines = scenarioLines(file.readAll(), problemLine);
-    if (!lines)
-        problem = QStringLiteral("not UTF-8");
-    return lines;
+    return 0;
+}
+
+// The scenario, checked to be UTF-8 and opened for reading from its start; standard input
+// is read whole at once, since a pipe may have no line ready yet while it is still open.
+std::unique_ptr<QIODevice> openScenario(const QString &fileName, QString &problem, int &problemLine)
+{
+    std::unique_ptr<QIODevice> source;
+    if (fileName == QLatin1String("-")) {
+        QFile input;
+        if (!input.open(stdin, QIODevice::ReadOnly)) {
+            problem = QStringLiteral("cannot read the scenario: %1").arg(input.errorString());
+            return nullptr;
+        }
+        auto buffer = std::make_unique<QBuffer>();
+        buffer->setData(input.readAll());
+        buffer->open(QIODevice::ReadOnly);
+        source = std::move(buffer);
+    } else {
+        auto file = std::make_unique<QFile>(fileName);
+        if (!file->open(QIODevice::ReadOnly)) {
+            problem = QStringLiteral("cannot read the scenario: %1").arg(file->errorString());
+            return nullptr;
+        }
+        source = std::move(file);
+    }
+    // The whole file is checked before its first line is played, then read again line by
+    // line as it is played, so that it is never held whole.
+    problemLine = firstLineNotUtf8(*source);
+    if (problemLine != 0 || !source->seek(0)) {
+        problem = problemLine != 0 ? QStringLiteral("not UTF-8") : QStringLiteral("cannot read the scenario twice");
+        return nullptr;
+    }
+    return source;
 }
 
 // Runs as the QApplication is constructed, so that playback sees every window the program
@@ -64,9 +97,10 @@ void startSession()
     const QString fileName = scenarioFileName();
     QString problem;
     int problemLine = 0;
-    const std::optional<QStringList> lines = readScenario(fileName, problem, problemLine);
-    currentSession() = std::make_unique<Session>(fileName, lines.value_or(QStringList()));
-    if (!lines)
+    std::unique_ptr<QIODevice> source = openScenario(fileName, problem, problemLine);
+    const bool readable = source != nullptr;
+    currentSession() = std::make_unique<Session>(fileName, std::move(source));
+    if (!readable)
         currentSession()->runner.refuse(problem, problemLine);
 }
 

@@ -12,10 +12,10 @@
 namespace playback
 {
 
-Runner::Runner(const QString &fileName, const QStringList &lines, WindowCatcher &windows, QObject *parent)
+Runner::Runner(const QString &fileName, std::unique_ptr<QIODevice> source, WindowCatcher &windows, QObject *parent)
     : QObject(parent)
     , m_fileName(fileName)
-    , m_lines(lines)
+    , m_source(std::move(source))
     , m_windows(windows)
     , m_context { windows }
 {
@@ -39,9 +39,13 @@ void Runner::schedule(int delayMs)
 
 std::optional<QStringList> Runner::nextCommand()
 {
-    while (m_next < m_lines.size()) {
+    while (m_source && !m_source->atEnd()) {
+        QString line = QString::fromUtf8(m_source->readLine());
+        line.remove(u'\r');
+        if (line.endsWith(u'\n'))
+            line.chop(1);
         m_current = m_next++;
-        if (std::optional<QStringList> words = splitWords(m_lines.at(m_current)))
+        if (std::optional<QStringList> words = splitWords(line))
             return words;
     }
     return std::nullopt;

@@ -2,8 +2,11 @@
 
 #include "playback/commands.h"
 
+#include <QIODevice>
 #include <QObject>
 #include <QStringList>
+
+#include <memory>
 
 namespace playback
 {
@@ -17,7 +20,11 @@ class Runner : public QObject
 {
     Q_OBJECT
 public:
-    Runner(const QString &fileName, const QStringList &lines, WindowCatcher &windows, QObject *parent = nullptr);
+    // Reads the scenario from `source` a line at a time as it plays, so that a long scenario
+    // (a whole shift of cycles) costs no more memory than a short one. A null source plays
+    // nothing.
+    Runner(
+        const QString &fileName, std::unique_ptr<QIODevice> source, WindowCatcher &windows, QObject *parent = nullptr);
 
     void start() { schedule(0); }
     bool finished() const { return m_finished; }
@@ -38,7 +45,7 @@ private:
     void finish(int status);
 
     QString m_fileName;
-    QStringList m_lines;
+    std::unique_ptr<QIODevice> m_source;
     int m_next = 0; // index of the next line to read
     int m_current = 0; // index of the line being played
     WindowCatcher &m_windows;

@@ -13,6 +13,7 @@ packages=(
     clang libclang-rt-14-dev    # libFuzzer and the sanitizers' runtime for the fuzz targets
     desktop-file-utils appstream   # the menu entries and metainfo are validated
     dpkg-dev file lintian          # cpack computes the package's dependencies; lintian checks it
+    time                # GNU time measures the peak memory of the soak tests
 )
 
 missing=()

@@ -17,7 +17,10 @@ jobs=$(nproc)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs" -LE benchmark
+ctest --test-dir build --output-on-failure -j"$jobs" -LE 'benchmark|soak'
+# Memory over a long shift, in the optimised build only: the sanitizers' own bookkeeping
+# would drown what is measured.
+ctest --test-dir build --output-on-failure -j"$jobs" -L soak
 
 # The Debian package from this optimised build, checked and installed into a temporary root.
 package=$(tools/package.sh build)
@@ -25,7 +28,7 @@ tools/check_package.sh "$package"
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DICU_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
-ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -LE benchmark
+ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -LE 'benchmark|soak'
 
 # The fuzz targets, as libFuzzer programs in a clang build of their own; the normal and
 # sanitizer builds above replay their corpora only.

@@ -53,8 +53,16 @@ void TestNumberText::readNumber_data()
     QTest::newRow("below the double range") << "1e-999" << 0.0;
     QTest::newRow("beyond the double range") << "1e999" << std::numeric_limits<double>::infinity();
     QTest::newRow("negative beyond the double range") << "-1e999" << -std::numeric_limits<double>::infinity();
-    QTest::newRow("beyond even long double") << "1e99999" << std::numeric_limits<double>::infinity();
-    QTest::newRow("below even long double") << "1e-99999" << 0.0;
+    QTest::newRow("beyond every floating type") << "1e99999" << std::numeric_limits<double>::infinity();
+    QTest::newRow("below every floating type") << "1e-99999" << 0.0;
+    // Out of range is told apart by the order of the first significant digit, not the exponent's sign.
+    QTest::newRow("large mantissa, negative exponent") << "2000000000e-1" << 200000000.0;
+    QTest::newRow("beyond with a negative exponent")
+        << ("2" + QString(320, u'0') + "e-10") << std::numeric_limits<double>::infinity();
+    QTest::newRow("below with a positive exponent") << ("0." + QString(340, u'0') + "1e10") << 0.0;
+    QTest::newRow("exponent longer than any integer")
+        << "1e99999999999999999999999" << std::numeric_limits<double>::infinity();
+    QTest::newRow("negative exponent longer than any integer") << "1e-99999999999999999999999" << 0.0;
 }
 
 void TestNumberText::readNumber()

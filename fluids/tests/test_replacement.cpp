@@ -49,6 +49,8 @@ private slots:
     void replacementVolumeWritesTheRatioOnlyWhenComputed();
     void haemoglobinDilutedToExactly80TakesNoBlood();
     void zeroMassIsAnInvalidOperationAfterTheInfusionPage();
+    void runawayHaemoglobinIsAnOverflow_data();
+    void runawayHaemoglobinIsAnOverflow();
     void crystalloidsAre750ForEveryMass_data();
     void crystalloidsAre750ForEveryMass();
 };
@@ -81,6 +83,13 @@ void TestReplacement::pagesAfterAPick_data()
     QTest::newRow("no loss") << 70.0 << 120.0 << "120"
                              << QStringList { "", "", "", "1:", "1:", "1:", "", "", "0", "0,0%", "0,0%", "0,0%" }
                              << QStringList { "106,91", "750", "", "750", "", "", "" } << 106.909090909090909;
+    // In doubles the whole blood is 739.5000000000001 ml and the colloids exactly 1220.5 ml,
+    // their sum with the crystalloids 1970.5 ml: halves away from zero.
+    QTest::newRow("loss 0.40, 1960 ml, halves in doubles")
+        << 120.0 << 80.0 << "120"
+        << QStringList { "29400", "9800", "1960", "1:15", "1:5", "1:1", "7840", "7840", "0", "70,0%", "70,0%", "0,0%" }
+        << QStringList { "103,95", "750", "1221", "1971", "423", "740", "[кровопотеря мл]:[кровь мл]=2,7" }
+        << 103.95063707027806;
     // Blood 2062.5 ml and colloids −1082.5 ml: halves are rounded away from zero.
     QTest::newRow("Hb 0, blood exceeds the loss")
         << 100.0 << 100.0 << "0"
@@ -205,6 +214,47 @@ void TestReplacement::crystalloidsAre750ForEveryMass()
     model.EstimateBloodLoss(120, 80);
     const ReplacementPlan plan = model.PlanReplacement(120, russian);
     QCOMPARE(FormatNumber(NumberPattern::WholeOrEmpty, plan.crystalloids, russian), QStringLiteral("750"));
+}
+
+void TestReplacement::runawayHaemoglobinIsAnOverflow_data()
+{
+    QTest::addColumn<QString>("hb");
+    QTest::addColumn<QString>("hbEnd"); // empty: the plan stops with the overflow box
+
+    QTest::newRow("pasted 1e308") << "1e308"
+                                  << "";
+    QTest::newRow("beyond the double range") << "1e999"
+                                             << "";
+    QTest::newRow("negative") << "-1e308"
+                              << "";
+    QTest::newRow("diluted to 1.07e15") << "1.5e15"
+                                        << "";
+    QTest::newRow("diluted to 9.98e14, still a number") << "1.4e15"
+                                                        << "997818181818181,88";
+    QTest::newRow("diluted to 7.1e12") << "1e13"
+                                       << "7127272727272,73";
+}
+
+// A starting haemoglobin so large that the plan's figures run away stops the pick with the
+// overflow box after the page "инфузии", instead of writing hundreds of digits.
+void TestReplacement::runawayHaemoglobinIsAnOverflow()
+{
+    QFETCH(QString, hb);
+    QFETCH(QString, hbEnd);
+
+    CWaterElectrolits model = manOf70();
+    const std::optional<ShockIndexPick> pick = PickShockIndex(model, { 100, 100 }, { hb, "40" }, russian);
+    QVERIFY(pick);
+    QCOMPARE(pick->update.textOf("lblSolVolum0").value_or("(not written)"), QStringLiteral("14700"));
+    if (hbEnd.isEmpty()) {
+        QVERIFY(pick->update.message);
+        QCOMPARE(*pick->update.message, floatingPointMessage(FloatingPointFault::Overflow));
+        QCOMPARE(pick->update.message->text, QStringLiteral("Floating point overflow"));
+        QCOMPARE(textsOf(pick->update, bloodLossPage), QStringList(bloodLossPage.size(), "(not written)"));
+    } else {
+        QVERIFY(!pick->update.message);
+        QCOMPARE(pick->update.textOf("lblHbEnd").value_or("(not written)"), hbEnd);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestReplacement)

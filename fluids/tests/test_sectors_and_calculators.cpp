@@ -78,6 +78,17 @@ void TestSectorsAndCalculators::sectors_data()
                                               "0,0" }
                                        << noMessage;
     QTest::newRow("volume beyond range") << Patient::Man70 << "1e999" << QStringList {} << "Floating point overflow";
+    // From 10^15 on a share is a runaway number: the handler stops at the first one, with the
+    // shares before it written.
+    QTest::newRow("volume pasted as 1e308") << Patient::Man70 << "1e308" << QStringList {} << "Floating point overflow";
+    QTest::newRow("colloids reach 1e15") << Patient::Man70 << "1e15"
+                                         << QStringList { "66666666666666,7", "200000000000000,0" }
+                                         << "Floating point overflow";
+    QTest::newRow("just below 1e15") << Patient::Man70 << "999999999999999"
+                                     << QStringList { "66666666666666,6", "199999999999999,8", "999999999999999,0",
+                                            "266666666666666,4", "799999999999999,3", "0,0", "666666666666666,0", "0,0",
+                                            "0,0" }
+                                     << noMessage;
 }
 
 void TestSectorsAndCalculators::sectors()
@@ -185,6 +196,28 @@ void TestSectorsAndCalculators::calculators_data()
                                           << "1000"
                                           << ""
                                           << "Floating point overflow";
+    QTest::newRow("1 volume pasted as 1e308") << Patient::Man70 << 1 << "120"
+                                              << "1e308"
+                                              << ""
+                                              << "Floating point overflow";
+    QTest::newRow("1 result of 1e15") << Patient::Man70 << 1 << "1e15"
+                                      << "0"
+                                      << ""
+                                      << "Floating point overflow";
+    QTest::newRow("1 result just below 1e15") << Patient::Man70 << 1 << "999999999999999"
+                                              << "0"
+                                              << "999999999999999" << noMessage;
+    QTest::newRow("3 value pasted as 1e308") << Patient::Man70 << 3 << "1e308"
+                                             << "1000"
+                                             << ""
+                                             << "Floating point overflow";
+    QTest::newRow("4 target pasted as 1e308: the quotient is tiny, no overflow") << Patient::Man70 << 4 << "30"
+                                                                                 << "1e308"
+                                                                                 << "4900" << noMessage;
+    QTest::newRow("2 target pasted as -1e308") << Patient::Man70 << 2 << "30"
+                                               << "-1e308"
+                                               << ""
+                                               << "Floating point overflow";
 }
 
 void TestSectorsAndCalculators::calculators()

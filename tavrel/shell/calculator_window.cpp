@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -24,9 +25,20 @@ void keepTypedText(QComboBox *list)
 
 } // namespace
 
+const QString &windowStyleSheet()
+{
+    static const QString sheet = [] {
+        QFile file(QStringLiteral(":/tavrel/tavrel.qss"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }();
+    return sheet;
+}
+
 CalculatorWindow::CalculatorWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
+    // Before the form makes the controls, which then take the sheet as they are made.
+    setStyleSheet(windowStyleSheet());
 }
 
 void CalculatorWindow::write(QLabel *control, const std::optional<QString> &text)

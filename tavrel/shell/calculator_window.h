@@ -12,6 +12,12 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
+// The program's style sheet (empty where the program's resources are not linked in). Each
+// calculator window sets it on itself as the first thing it does: Qt keeps the cached style
+// rules of every editable list made under a style sheet for as long as any widget with a
+// style sheet exists, which for a sheet on the application is the whole run.
+const QString &windowStyleSheet();
+
 // Common ground of tavrel's calculator windows: the window maps its controls to the named
 // inputs of its computation and writes the named outputs back. Every list of the window
 // keeps a typed text as typed: only a pick raises its pick event.

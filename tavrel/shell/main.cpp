@@ -5,8 +5,8 @@
 #include "playback/playback.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLineEdit>
+#include <QPixmapCache>
 
 namespace
 {
@@ -46,9 +46,10 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.icu_desktop.tavrel"));
     QApplication::setWindowIcon(desktop::windowIcon(QStringLiteral("tavrel")));
 
-    QFile styleSheet(QStringLiteral(":/tavrel/tavrel.qss"));
-    if (styleSheet.open(QIODevice::ReadOnly))
-        app.setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
+    // The style keeps drawn pieces of controls for reuse; every window made afresh has
+    // palettes of its own and adds pieces of its own, up to Qt's limit of 10 MB. A few
+    // hundred kilobytes keep what one window reuses.
+    QPixmapCache::setCacheLimit(512);
 
     TvcMain mainWindow;
     mainWindow.show();

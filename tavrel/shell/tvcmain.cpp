@@ -17,12 +17,14 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QLinearGradient>
 #include <QLocale>
 
 TvcMain::TvcMain(QWidget *parent)
     : QMainWindow(parent)
 {
     ui.setupUi(this);
+    paintWithPalettes();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
 
@@ -32,6 +34,40 @@ TvcMain::TvcMain(QWidget *parent)
     m_clockTimer.setInterval(1000);
     connect(&m_clockTimer, &QTimer::timeout, this, &TvcMain::showClock);
     m_clockTimer.start();
+}
+
+void TvcMain::paintWithPalettes()
+{
+    // Palettes rather than the style sheet: while any widget with a style sheet exists, Qt
+    // keeps its cached style rules for every editable list ever made in the calculator
+    // windows. With none in the main window, which lives as long as the program, they are
+    // let go whenever the last calculator window closes.
+    const auto fill = [](QWidget *widget, const QBrush &brush) {
+        QPalette palette = widget->palette();
+        palette.setBrush(QPalette::Window, brush);
+        widget->setPalette(palette);
+        widget->setAutoFillBackground(true);
+    };
+    QLinearGradient banner(0, 0, 0, 1);
+    banner.setCoordinateMode(QGradient::ObjectMode);
+    banner.setColorAt(0, QColor(0, 64, 128));
+    banner.setColorAt(1, QColor(0, 128, 160));
+    fill(ui.Image1, banner);
+    for (QLabel *hotKey : { ui.Label3, ui.Label4, ui.Label5, ui.Label6, ui.Label7 })
+        fill(hotKey, QColor(255, 255, 0));
+    const struct {
+        QLabel *label;
+        qreal pointSize;
+    } clock[] = { { ui.Label1, 18 }, { ui.Label2, 13.5 } };
+    for (const auto &[label, pointSize] : clock) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, QColor(255, 255, 128));
+        label->setPalette(palette);
+        QFont font = label->font();
+        font.setBold(true);
+        font.setPointSizeF(pointSize);
+        label->setFont(font);
+    }
 }
 
 void TvcMain::connectMenu()

@@ -14,6 +14,7 @@ public:
     explicit TvcMain(QWidget *parent = nullptr);
 
 private:
+    void paintWithPalettes();
     void connectMenu();
     void showClock();
     void endProgram();
