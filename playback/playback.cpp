@@ -50,7 +50,7 @@ int firstLineNotUtf8(QIODevice &source)
     // Stateless, so that a sequence cut short at the end of a line is an error too.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     for (int line = 1; !source.atEnd(); ++line) {
-        decoder(source.readLine());
+        const QString decoded = decoder(source.readLine());
         if (decoder.hasError())
             return line;
     }

@@ -243,17 +243,18 @@ void TestReplacement::runawayHaemoglobinIsAnOverflow()
     QFETCH(QString, hbEnd);
 
     CWaterElectrolits model = manOf70();
-    const std::optional<ShockIndexPick> pick = PickShockIndex(model, { 100, 100 }, { hb, "40" }, russian);
+    const std::optional<ShockIndexPick> pick = pickShockIndex(model, { 100, 100 }, { hb, "40" }, russian);
     QVERIFY(pick);
-    QCOMPARE(pick->update.textOf("lblSolVolum0").value_or("(not written)"), QStringLiteral("14700"));
+    const Outcome<PickedTexts> &outcome = pick->outcome;
+    QCOMPARE(outcome.outputs.pages.volume[0].value_or(notWritten), QStringLiteral("14700"));
     if (hbEnd.isEmpty()) {
-        QVERIFY(pick->update.message);
-        QCOMPARE(*pick->update.message, floatingPointMessage(FloatingPointFault::Overflow));
-        QCOMPARE(pick->update.message->text, QStringLiteral("Floating point overflow"));
-        QCOMPARE(textsOf(pick->update, bloodLossPage), QStringList(bloodLossPage.size(), "(not written)"));
+        QVERIFY(outcome.message);
+        QCOMPARE(*outcome.message, floatingPointMessage(FloatingPointFault::Overflow));
+        QCOMPARE(outcome.message->text, QStringLiteral("Floating point overflow"));
+        QCOMPARE(bloodLossPage(outcome.outputs.pages), QStringList(7, notWritten));
     } else {
-        QVERIFY(!pick->update.message);
-        QCOMPARE(pick->update.textOf("lblHbEnd").value_or("(not written)"), hbEnd);
+        QVERIFY(!outcome.message);
+        QCOMPARE(outcome.outputs.pages.hbEnd.value_or(notWritten), hbEnd);
     }
 }
 

@@ -82,7 +82,8 @@ void TestSectorsAndCalculators::sectors_data()
     // shares before it written.
     QTest::newRow("volume pasted as 1e308") << Patient::Man70 << "1e308" << QStringList {} << "Floating point overflow";
     QTest::newRow("colloids reach 1e15") << Patient::Man70 << "1e15"
-                                         << QStringList { "66666666666666,7", "200000000000000,0" }
+                                         << QStringList { "66666666666666,7", "200000000000000,0", "-", "-", "-", "-",
+                                                "-", "-", "-" }
                                          << "Floating point overflow";
     QTest::newRow("just below 1e15") << Patient::Man70 << "999999999999999"
                                      << QStringList { "66666666666666,6", "199999999999999,8", "999999999999999,0",
