@@ -103,6 +103,14 @@ QWidget *controlOf(const QWidget *window, const QString &name)
     return window->findChild<QWidget *>(name);
 }
 
+QWidget *openWindow(const QString &name)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    auto found = std::find_if(windows.cbegin(), windows.cend(),
+        [&name](const QWidget *window) { return window->isVisible() && window->objectName() == name; });
+    return found != windows.cend() ? *found : nullptr;
+}
+
 QStringList messagesDuring(const std::function<void()> &action)
 {
     QStringList seen;

@@ -6,14 +6,13 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QWidget>
 
 #include <functional>
 #include <initializer_list>
 #include <optional>
 #include <type_traits>
 #include <utility>
-
-class QWidget;
 
 namespace TestSupport
 {
@@ -68,6 +67,20 @@ void setTextOf(QWidget *control, const QString &text);
 
 // The control of `window` with that object name, or null.
 QWidget *controlOf(const QWidget *window, const QString &name);
+
+// The control of `window` with that object name and type. A name the window lacks stops
+// the test here, with the name, instead of on a null pointer somewhere later.
+template <class Control = QWidget> Control *control(const QWidget *window, const char *name)
+{
+    auto *found = qobject_cast<Control *>(controlOf(window, QString::fromLatin1(name)));
+    if (!found)
+        qFatal("no control %s in %s", name, qPrintable(window->objectName()));
+    return found;
+}
+
+// The shown top-level window with that object name, or null: windows open one another
+// and a test finds them as a person would, on the screen.
+QWidget *openWindow(const QString &name);
 
 // The texts of the message boxes that `action` opens, each accepted as soon as it shows.
 QStringList messagesDuring(const std::function<void()> &action);

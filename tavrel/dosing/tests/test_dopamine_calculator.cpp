@@ -1,7 +1,6 @@
 #include "dosing/dopamine_calculator.h"
-#include "update_texts.h"
+#include "test_support.h"
 
-#include <QLocale>
 #include <QTest>
 
 namespace
@@ -14,35 +13,37 @@ const QString milligramsMode = QStringLiteral("Расчет к-ва мг.");
 const QString millilitresMode = QStringLiteral("Расчет к-ва мл.");
 const QString percentMode = QStringLiteral("Расчет концентрации (%)");
 
-const QLocale russian(QLocale::Russian, QLocale::Russia);
+const QString cannotCompute = TestSupport::computationFaultLine();
 
 // The column's outputs as written, and its message, from its inputs top to bottom (the
 // concentration column: its two text boxes, then its mode).
-std::pair<QStringList, QString> computeColumn(Column column, const QStringList &in)
+std::pair<QStringList, std::optional<Message>> computeColumn(Column column, const QStringList &in)
 {
     using namespace DopamineCalculator;
+    using TestSupport::Written;
+    const QLocale russian = TestSupport::russian();
     switch (column) {
     case Column::InfusionRate: {
         const auto outcome = infusionRate(
             { .dose = in.value(0), .milligrams = in.value(1), .millilitres = in.value(2), .mass = in.value(3) },
             russian);
-        return { writtenTexts(outcome.outputs,
-                     { { "rate", &RateOutputs::rate }, { "dropsPerMinute", &RateOutputs::dropsPerMinute },
-                         { "dailyVolume", &RateOutputs::dailyVolume } }),
-            shownMessage(outcome.message) };
+        const RateOutputs &out = outcome.outputs;
+        return {
+            Written {}("rate", out.rate)("dropsPerMinute", out.dropsPerMinute)("dailyVolume", out.dailyVolume).lines,
+            outcome.message
+        };
     }
     case Column::ReceivedDose: {
         const auto outcome = receivedDose(
             { .rate = in.value(0), .milligrams = in.value(1), .millilitres = in.value(2), .mass = in.value(3) },
             russian);
-        return { writtenTexts(outcome.outputs, { { "dose", &DoseOutputs::dose } }), shownMessage(outcome.message) };
+        return { Written {}("dose", outcome.outputs.dose).lines, outcome.message };
     }
     case Column::Concentration:
         break;
     }
     const auto outcome = concentration({ .mode = in.value(2), .first = in.value(0), .second = in.value(1) }, russian);
-    return { writtenTexts(outcome.outputs, { { "result", &ConcentrationOutputs::result } }),
-        shownMessage(outcome.message) };
+    return { Written {}("result", outcome.outputs.result).lines, outcome.message };
 }
 
 } // namespace
@@ -139,7 +140,10 @@ void TestDopamineCalculator::compute()
 
     const auto [texts, shown] = computeColumn(column, inputs);
     QCOMPARE(texts, written);
-    QCOMPARE(shown, message);
+    QCOMPARE(TestSupport::messageLine(shown), message);
+    // Every box the calculator shows is a warning.
+    if (shown)
+        QCOMPARE(shown->icon, MessageIcon::Warning);
 }
 
 void TestDopamineCalculator::concentrationCaptions_data()

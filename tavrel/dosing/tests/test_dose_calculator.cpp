@@ -1,7 +1,6 @@
 #include "dosing/dose_calculator.h"
-#include "update_texts.h"
+#include "test_support.h"
 
-#include <QLocale>
 #include <QTest>
 
 namespace
@@ -18,13 +17,11 @@ using DoseCalculator::Outputs;
 
 QStringList doseTexts(const Outputs &out)
 {
-    return writtenTexts(out,
-        { { "first", &Outputs::first }, { "second", &Outputs::second }, { "third", &Outputs::third },
-            { "fourth", &Outputs::fourth }, { "firstCaption", &Outputs::firstCaption },
-            { "secondCaption", &Outputs::secondCaption }, { "thirdCaption", &Outputs::thirdCaption },
-            { "fourthCaption", &Outputs::fourthCaption }, { "hint", &Outputs::hint },
-            { "resultCaption", &Outputs::resultCaption }, { "result", &Outputs::result },
-            { "dailyVolumeCaption", &Outputs::dailyVolumeCaption }, { "dailyVolume", &Outputs::dailyVolume } });
+    return TestSupport::Written {}("first", out.first)("second", out.second)("third", out.third)("fourth", out.fourth)(
+        "firstCaption", out.firstCaption)("secondCaption", out.secondCaption)("thirdCaption", out.thirdCaption)(
+        "fourthCaption", out.fourthCaption)("hint", out.hint)("resultCaption", out.resultCaption)("result", out.result)(
+        "dailyVolumeCaption", out.dailyVolumeCaption)("dailyVolume", out.dailyVolume)
+        .lines;
 }
 
 QStringList doseResult(const QString &caption, const QString &value, const QString &daily)
@@ -32,6 +29,10 @@ QStringList doseResult(const QString &caption, const QString &value, const QStri
     return { QStringLiteral("resultCaption=") + caption, QStringLiteral("result=") + value,
         QStringLiteral("dailyVolumeCaption=Объем введ.р-ра(мл\\сут)"), QStringLiteral("dailyVolume=") + daily };
 }
+
+const QString fillAllFields = TestSupport::missingChoiceLine(QStringLiteral("Заполните все поля!"));
+const QString fillTwoFields = TestSupport::missingChoiceLine(QStringLiteral("Заполните два любых поля!"));
+const QString cannotCompute = TestSupport::computationFaultLine();
 
 const QStringList resultsEmptied { QStringLiteral("result="), QStringLiteral("dailyVolume=") };
 
@@ -154,9 +155,12 @@ void TestDoseCalculator::compute()
         .second = inputs.value(1),
         .third = inputs.value(2),
         .fourth = inputs.value(3) };
-    const auto outcome = DoseCalculator::compute(in, QLocale(QLocale::Russian, QLocale::Russia));
+    const auto outcome = DoseCalculator::compute(in, TestSupport::russian());
     QCOMPARE(doseTexts(outcome.outputs), written);
-    QCOMPARE(shownMessage(outcome.message), message);
+    QCOMPARE(TestSupport::messageLine(outcome.message), message);
+    // Every box these modes show is a warning.
+    if (outcome.message)
+        QCOMPARE(outcome.message->icon, MessageIcon::Warning);
 }
 
 void TestDoseCalculator::setUpClearsAndCaptions()

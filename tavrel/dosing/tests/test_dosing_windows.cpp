@@ -2,6 +2,7 @@
 #include "dosing/form2.h"
 #include "dosing/reference_window.h"
 #include "shell/single_window.h"
+#include "test_support.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -11,25 +12,11 @@
 #include <QPushButton>
 #include <QTest>
 
+using TestSupport::control;
+using TestSupport::openWindow;
+
 namespace
 {
-
-template <class Widget> Widget *child(QWidget *window, const char *name)
-{
-    auto *widget = window->findChild<Widget *>(QString::fromLatin1(name));
-    if (!widget)
-        qFatal("no control %s", name);
-    return widget;
-}
-
-QWidget *openWindow(const char *name)
-{
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String(name) && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
 
 // As a pick with the mouse: the item becomes the list's text and the pick event is raised.
 void pick(QComboBox *list, const QString &item)
@@ -99,32 +86,32 @@ void TestDosingWindows::referencePagesOpenOncePerKey()
 void TestDosingWindows::dozaShowsTheInputsOfThePickedMode()
 {
     Doza *doza = openSingleWindow<Doza>();
-    auto *list = child<QComboBox>(doza, "Combo1");
+    auto *list = control<QComboBox>(doza, "Combo1");
     QCOMPARE(list->currentText(), QStringLiteral("Что необходимо вычислить?"));
     for (const char *input : { "Text1", "Text2", "Text3", "Text4" })
-        QVERIFY2(!child<QLineEdit>(doza, input)->isVisible(), input);
+        QVERIFY2(!control<QLineEdit>(doza, input)->isVisible(), input);
 
     pick(list, QStringLiteral("мкгр\\кг\\мин"));
-    QVERIFY(child<QLineEdit>(doza, "Text4")->isVisible());
-    QCOMPARE(child<QLabel>(doza, "Label5")->text(), QStringLiteral("скорость введения(мл\\час)"));
+    QVERIFY(control<QLineEdit>(doza, "Text4")->isVisible());
+    QCOMPARE(control<QLabel>(doza, "Label5")->text(), QStringLiteral("скорость введения(мл\\час)"));
 
     pick(list, QStringLiteral("капли\\мин"));
-    QVERIFY(child<QLineEdit>(doza, "Text3")->isVisible());
-    QVERIFY(!child<QLineEdit>(doza, "Text4")->isVisible());
-    QCOMPARE(child<QLineEdit>(doza, "Text1")->text(), QStringLiteral("20"));
-    QCOMPARE(child<QLabel>(doza, "Label1")->text(), QStringLiteral("заполните два любых поля"));
+    QVERIFY(control<QLineEdit>(doza, "Text3")->isVisible());
+    QVERIFY(!control<QLineEdit>(doza, "Text4")->isVisible());
+    QCOMPARE(control<QLineEdit>(doza, "Text1")->text(), QStringLiteral("20"));
+    QCOMPARE(control<QLabel>(doza, "Label1")->text(), QStringLiteral("заполните два любых поля"));
 }
 
 void TestDosingWindows::dozaComputesByTheTypedListText()
 {
     Doza *doza = openSingleWindow<Doza>();
-    QVERIFY(QTest::qWaitForWindowActive(doza));
-    auto *list = child<QComboBox>(doza, "Combo1");
-    auto *compute = child<QPushButton>(doza, "Command1");
+    QVERIFY(TestSupport::showActive(doza));
+    auto *list = control<QComboBox>(doza, "Combo1");
+    auto *compute = control<QPushButton>(doza, "Command1");
     pick(list, QStringLiteral("мкгр\\кг\\мин"));
     const QStringList inputs { "200", "50", "80", "12" };
     for (int i = 0; i < inputs.size(); ++i)
-        child<QLineEdit>(doza, qPrintable(QStringLiteral("Text%1").arg(i + 1)))->setText(inputs.at(i));
+        control<QLineEdit>(doza, qPrintable(QStringLiteral("Text%1").arg(i + 1)))->setText(inputs.at(i));
 
     // Typed key by key: a part of a mode text is not completed into the whole one.
     list->setFocus();
@@ -132,27 +119,27 @@ void TestDosingWindows::dozaComputesByTheTypedListText()
     typeKeys(list->lineEdit(), QStringLiteral("мкгр"));
     QCOMPARE(list->currentText(), QStringLiteral("мкгр"));
     compute->click();
-    QCOMPARE(child<QLabel>(doza, "Label7")->text(), QString());
+    QCOMPARE(control<QLabel>(doza, "Label7")->text(), QString());
 
     // A whole mode text typed and left is no pick: the captions and inputs stay, the
     // formula is the typed mode's.
     typeKeys(list->lineEdit(), QStringLiteral("\\мин"));
-    child<QLineEdit>(doza, "Text1")->setFocus();
-    QCOMPARE(child<QLineEdit>(doza, "Text1")->text(), QStringLiteral("200"));
-    QCOMPARE(child<QLabel>(doza, "Label4")->text(), QStringLiteral("масса тела (кг)"));
+    control<QLineEdit>(doza, "Text1")->setFocus();
+    QCOMPARE(control<QLineEdit>(doza, "Text1")->text(), QStringLiteral("200"));
+    QCOMPARE(control<QLabel>(doza, "Label4")->text(), QStringLiteral("масса тела (кг)"));
     compute->click();
-    QCOMPARE(child<QLabel>(doza, "Label6")->text(), QStringLiteral("Дозировка(мкгр\\мин)"));
-    QCOMPARE(child<QLabel>(doza, "Label7")->text(), QStringLiteral("5333,333"));
+    QCOMPARE(control<QLabel>(doza, "Label6")->text(), QStringLiteral("Дозировка(мкгр\\мин)"));
+    QCOMPARE(control<QLabel>(doza, "Label7")->text(), QStringLiteral("5333,333"));
 }
 
 void TestDosingWindows::referenceOutlivesTheCalculator()
 {
     Form2 *calculator = openSingleWindow<Form2>();
-    child<QPushButton>(calculator, "Command7")->click();
+    control<QPushButton>(calculator, "Command7")->click();
     QWidget *chooser = openWindow("Form4");
     QVERIFY(chooser);
-    pick(child<QComboBox>(chooser, "Combo1"), QStringLiteral(">15"));
-    child<QPushButton>(chooser, "Command2")->click();
+    pick(control<QComboBox>(chooser, "Combo1"), QStringLiteral(">15"));
+    control<QPushButton>(chooser, "Command2")->click();
     QVERIFY(openWindow("Form7"));
 
     closeAndForget(calculator);
@@ -180,27 +167,22 @@ void TestDosingWindows::form2ResetEmptiesItsColumn()
     Form2 *calculator = openSingleWindow<Form2>();
     // Every column filled in and computed.
     for (int i = 1; i <= 10; ++i)
-        child<QLineEdit>(calculator, qPrintable(QStringLiteral("Text%1").arg(i)))->setText(QStringLiteral("5"));
-    auto *mode = child<QComboBox>(calculator, "Combo1");
+        control<QLineEdit>(calculator, qPrintable(QStringLiteral("Text%1").arg(i)))->setText(QStringLiteral("5"));
+    auto *mode = control<QComboBox>(calculator, "Combo1");
     pick(mode, QStringLiteral("Расчет к-ва мл."));
     for (const char *compute : { "Command1", "Command2", "Command5" })
-        child<QPushButton>(calculator, compute)->click();
+        control<QPushButton>(calculator, compute)->click();
 
-    child<QPushButton>(calculator, qPrintable(reset))->click();
+    control<QPushButton>(calculator, qPrintable(reset))->click();
 
-    const auto textOf = [&](const QString &name) {
-        auto *control = calculator->findChild<QWidget *>(name);
-        if (auto *box = qobject_cast<QLineEdit *>(control))
-            return box->text();
-        return child<QLabel>(calculator, qPrintable(name))->text();
-    };
     const QStringList filled { "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9",
         "Text10", "Label8", "Label9", "Label10", "Label16", "Label20" };
     for (const QString &name : filled) {
-        QVERIFY2(textOf(name).isEmpty() == emptied.contains(name), qPrintable(name));
+        const QString text = TestSupport::textOf(control(calculator, qPrintable(name)));
+        QVERIFY2(text.isEmpty() == emptied.contains(name), qPrintable(name));
     }
     QCOMPARE(mode->currentText(), QStringLiteral("Расчет к-ва мл."));
-    QCOMPARE(child<QLabel>(calculator, "Label19")->text(), QStringLiteral("милилитры"));
+    QCOMPARE(control<QLabel>(calculator, "Label19")->text(), QStringLiteral("милилитры"));
 }
 
 QTEST_MAIN(TestDosingWindows)

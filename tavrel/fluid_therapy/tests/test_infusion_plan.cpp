@@ -49,7 +49,7 @@ class TestInfusionPlan : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void outputs_data();
     void outputs();
     void infusionVolume_data();

@@ -15,13 +15,6 @@ using namespace TestSupport;
 namespace
 {
 
-template <class Control> Control *control(QWidget *window, const char *name)
-{
-    auto *found = qobject_cast<Control *>(controlOf(window, QString::fromLatin1(name)));
-    Q_ASSERT(found);
-    return found;
-}
-
 QString labelText(QWidget *window, const char *name)
 {
     return textOf(control<QWidget>(window, name));
@@ -30,15 +23,6 @@ QString labelText(QWidget *window, const char *name)
 void click(QWidget *window, const char *button)
 {
     control<QAbstractButton>(window, button)->click();
-}
-
-QWidget *openWindow(const char *name)
-{
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && window->objectName() == QLatin1String(name))
-            return window;
-    }
-    return nullptr;
 }
 
 Trof1 *openTrof1WithWorkedExample()

@@ -1,7 +1,7 @@
 #include "list_content_check.h"
 #include "scores/apache_ii.h"
+#include "test_support.h"
 
-#include <QLocale>
 #include <QTest>
 
 namespace
@@ -9,7 +9,7 @@ namespace
 
 using ApacheII::List;
 
-const QLocale russian(QLocale::Russian, QLocale::Russia);
+const QLocale russian = TestSupport::russian();
 
 // The lists as a newly opened window shows them.
 ApacheII::Inputs openingTexts()
@@ -391,8 +391,7 @@ void TestApacheII::valuesBeyondSingleRangeShowNoResult()
     const ApacheII::Outputs &out = outcome.outputs;
     for (const QString &text : { out.scoreCaption, out.score, out.probabilityCaption, out.probability, out.percent })
         QCOMPARE(text, QString());
-    QVERIFY(outcome.message);
-    QCOMPARE(outcome.message->title, QStringLiteral("Ошибка вычисления"));
+    QCOMPARE(TestSupport::messageLine(outcome.message), TestSupport::computationFaultLine());
 }
 
 void TestApacheII::alveolarArterialDifference_data()
@@ -444,7 +443,7 @@ void TestApacheII::alveolarArterialDifferenceBeyondSingleRange()
 {
     const auto outcome = ApacheII::alveolarArterialDifference("1e39", "", "", russian);
     QCOMPARE(outcome.outputs.difference.value_or(QStringLiteral("<none>")), QString());
-    QVERIFY(outcome.message);
+    QCOMPARE(TestSupport::messageLine(outcome.message), TestSupport::computationFaultLine());
 }
 
 QTEST_GUILESS_MAIN(TestApacheII)

@@ -2,6 +2,7 @@
 #include "scores/gsc.h"
 #include "scores/sofa.h"
 #include "shell/single_window.h"
+#include "test_support.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -10,25 +11,11 @@
 #include <QRadioButton>
 #include <QTest>
 
+using TestSupport::control;
+using TestSupport::openWindow;
+
 namespace
 {
-
-QWidget *openWindow(const QString &name)
-{
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == name && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
-
-template <class Control> Control *control(QWidget *window, const char *name)
-{
-    auto *found = window->findChild<Control *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s in %s", name, qPrintable(window->objectName()));
-    return found;
-}
 
 void click(QWidget *window, const char *button)
 {
@@ -77,11 +64,11 @@ void TestGlasgowHandBack::cleanup()
 void TestGlasgowHandBack::escapeHandsTheScoreToApache()
 {
     QWidget *apach = openSingleWindow<Apach>();
-    QVERIFY(QTest::qWaitForWindowActive(apach));
+    QVERIFY(TestSupport::showActive(apach));
     QWidget *gscap = glasgowWithNine(apach, "Command3", "gscap");
     QVERIFY(gscap);
     QCOMPARE(control<QLabel>(gscap, "Label2")->text(), QStringLiteral("9"));
-    QVERIFY(QTest::qWaitForWindowActive(gscap));
+    QVERIFY(TestSupport::showActive(gscap));
 
     QTest::keyClick(gscap, Qt::Key_Escape);
     QTRY_VERIFY(!openWindow("gscap"));
@@ -95,7 +82,7 @@ void TestGlasgowHandBack::escapeHandsTheScoreToApache()
 void TestGlasgowHandBack::closeBoxHandsNothingBack()
 {
     QWidget *apach = openSingleWindow<Apach>();
-    QVERIFY(QTest::qWaitForWindowActive(apach));
+    QVERIFY(TestSupport::showActive(apach));
     QWidget *gscap = glasgowWithNine(apach, "Command3", "gscap");
     QVERIFY(gscap);
 
@@ -106,7 +93,7 @@ void TestGlasgowHandBack::closeBoxHandsNothingBack()
 void TestGlasgowHandBack::closingButtonHandsTheScoreToSofa()
 {
     QWidget *sofa = openSingleWindow<Sofa>();
-    QVERIFY(QTest::qWaitForWindowActive(sofa));
+    QVERIFY(TestSupport::showActive(sofa));
     QWidget *gscsofa = glasgowWithNine(sofa, "Command2", "gscsofa");
     QVERIFY(gscsofa);
 

@@ -1,12 +1,12 @@
 #include "scores/glasgow_scale.h"
+#include "test_support.h"
 
-#include <QLocale>
 #include <QTest>
 
 namespace
 {
 
-const QLocale russian(QLocale::Russian, QLocale::Russia);
+const QLocale russian = TestSupport::russian();
 
 // The hidden scores of a newly opened window.
 const GlasgowScale::Scores openingScores { .eyes = "4", .motor = "6", .speech = "5" };
@@ -14,14 +14,8 @@ const GlasgowScale::Scores openingScores { .eyes = "4", .motor = "6", .speech = 
 // The outputs written, as "group=text", in writing order.
 QStringList writtenTexts(const GlasgowScale::Outputs &out)
 {
-    QStringList texts;
-    const std::pair<const char *, const std::optional<QString> *> fields[] { { "eyes", &out.eyes },
-        { "motor", &out.motor }, { "speech", &out.speech }, { "total", &out.total } };
-    for (const auto &[name, text] : fields) {
-        if (*text)
-            texts.append(QString::fromLatin1(name) + u'=' + **text);
-    }
-    return texts;
+    return TestSupport::Written {}("eyes", out.eyes)("motor", out.motor)("speech", out.speech)("total", out.total)
+        .lines;
 }
 
 } // namespace

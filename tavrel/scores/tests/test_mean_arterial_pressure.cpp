@@ -1,4 +1,5 @@
 #include "scores/mean_arterial_pressure.h"
+#include "test_support.h"
 
 #include <QLocale>
 #include <QTest>
@@ -20,7 +21,7 @@ void TestMeanArterialPressure::meanOfSystolicAndDiastolic_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("pressure");
 
-    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    const QLocale russian = TestSupport::russian();
     QTest::newRow("120 over 80") << "120"
                                  << "80" << russian << "93,33334";
     QTest::newRow("100 over 70") << "100"
@@ -49,9 +50,9 @@ void TestMeanArterialPressure::meanOfSystolicAndDiastolic()
 
 void TestMeanArterialPressure::pressureBeyondSingleRangeShowsNoValue()
 {
-    const auto outcome = meanArterialPressure("1e39", "80", QLocale(QLocale::Russian));
+    const auto outcome = meanArterialPressure("1e39", "80", TestSupport::russian());
     QCOMPARE(outcome.outputs.pressure.value_or(QStringLiteral("<none>")), QString());
-    QVERIFY(outcome.message);
+    QCOMPARE(TestSupport::messageLine(outcome.message), TestSupport::computationFaultLine());
 }
 
 QTEST_GUILESS_MAIN(TestMeanArterialPressure)

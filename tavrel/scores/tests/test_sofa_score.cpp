@@ -1,7 +1,7 @@
 #include "list_content_check.h"
 #include "scores/sofa_score.h"
+#include "test_support.h"
 
-#include <QLocale>
 #include <QTest>
 
 namespace
@@ -9,7 +9,7 @@ namespace
 
 using SofaScore::Organ;
 
-const QLocale russian(QLocale::Russian, QLocale::Russia);
+const QLocale russian = TestSupport::russian();
 
 using Points = std::array<QString, SofaScore::organCount>;
 

@@ -7,7 +7,7 @@ class TestClockText : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void clock_data();
     void clock();
 };

@@ -13,7 +13,7 @@ class TestGuardedCalc : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void faults_data();
     void faults();
     void ordinaryValuesPass();

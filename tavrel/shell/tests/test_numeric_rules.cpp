@@ -12,7 +12,7 @@ class TestNumericRules : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void numberFromText_data();
     void numberFromText();
     void numberFromTextBeyondDouble();

@@ -14,7 +14,7 @@ class TestTvcMain : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void cleanup();
     void menuBar();
     void windowIsOpenedOnceAndBroughtBack();
