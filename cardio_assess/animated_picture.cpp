@@ -15,24 +15,24 @@ constexpr int frameCount = int(std::size(beat));
 AnimatedPicture::AnimatedPicture(QWidget *parent)
     : QWidget(parent)
 {
-    timer_.setInterval(120);
-    connect(&timer_, &QTimer::timeout, this, &AnimatedPicture::nextFrame);
+    m_timer.setInterval(120);
+    connect(&m_timer, &QTimer::timeout, this, &AnimatedPicture::nextFrame);
     start();
 }
 
 void AnimatedPicture::start()
 {
-    timer_.start();
+    m_timer.start();
 }
 
 void AnimatedPicture::stop()
 {
-    timer_.stop();
+    m_timer.stop();
 }
 
 void AnimatedPicture::nextFrame()
 {
-    frame_ = (frame_ + 1) % frameCount;
+    m_frame = (m_frame + 1) % frameCount;
     update();
 }
 
@@ -40,7 +40,7 @@ void AnimatedPicture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const double side = std::min(width(), height()) * beat[frame_];
+    const double side = std::min(width(), height()) * beat[m_frame];
     painter.translate(width() / 2.0, height() / 2.0);
     painter.scale(side / 2, side / 2);
 

@@ -13,7 +13,7 @@ public:
 
     void start();
     void stop();
-    bool isRunning() const { return timer_.isActive(); }
+    bool isRunning() const { return m_timer.isActive(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -21,6 +21,6 @@ protected:
 private:
     void nextFrame();
 
-    QTimer timer_;
-    int frame_ = 0;
+    QTimer m_timer;
+    int m_frame = 0;
 };

@@ -76,8 +76,8 @@ void TMainForm::showResults(const Assessment::Results &results)
     ui.Edit7->setText(results.expectedSystolic);
     ui.Edit8->setText(results.expectedDiastolic);
     ui.Edit9->setText(results.optimalMass);
-    classMembership_ = results.memberships;
-    ui.Chart1->showMemberships(classMembership_);
+    m_classMembership = results.memberships;
+    ui.Chart1->showMemberships(m_classMembership);
     ui.Edit11->setText(results.kerdoIndex);
     ui.Label14->setText(results.kerdoRating);
     ui.Memo1->clear();
@@ -110,27 +110,27 @@ void TMainForm::BitBtn4Click()
     content.kerdoRating = ui.Label14->text();
     content.pulse = ui.Edit2->text();
     content.height = ui.Edit6->text();
-    content.memberships = classMembership_;
+    content.memberships = m_classMembership;
     content.comments = ui.Memo1->toPlainText();
     content.date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
-    if (!RepForm)
-        RepForm = new TRepForm(this);
-    RepForm->fill(content);
-    RepForm->preview(this);
+    if (!m_repForm)
+        m_repForm = new TRepForm(this);
+    m_repForm->fill(content);
+    m_repForm->preview(this);
 }
 
 void TMainForm::BitBtn2Click()
 {
-    if (!HelpForm)
-        HelpForm = new THelpForm(this);
-    HelpForm->exec();
+    if (!m_helpForm)
+        m_helpForm = new THelpForm(this);
+    m_helpForm->exec();
 }
 
 void TMainForm::BitBtn3Click()
 {
-    if (!AboutForm)
-        AboutForm = new TAboutForm(this);
-    AboutForm->exec();
+    if (!m_aboutForm)
+        m_aboutForm = new TAboutForm(this);
+    m_aboutForm->exec();
 }
 
 void TMainForm::BitBtn5Click()

@@ -18,7 +18,7 @@ public:
     explicit TMainForm(QWidget *parent = nullptr);
 
     // The memberships of the last successful computation, all 0 before the first.
-    const Memberships &classMembership() const { return classMembership_; }
+    const Memberships &classMembership() const { return m_classMembership; }
 
 private:
     void FormCreate();
@@ -33,10 +33,10 @@ private:
     void showInputError();
 
     Ui::TMainForm ui;
-    Memberships classMembership_ {};
+    Memberships m_classMembership {};
     // Made on first use, children of this window: most runs never open them, and making
     // them would lengthen the start.
-    TRepForm *RepForm = nullptr;
-    THelpForm *HelpForm = nullptr;
-    TAboutForm *AboutForm = nullptr;
+    TRepForm *m_repForm = nullptr;
+    THelpForm *m_helpForm = nullptr;
+    TAboutForm *m_aboutForm = nullptr;
 };

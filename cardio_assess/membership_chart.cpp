@@ -16,7 +16,7 @@ constexpr double barHalfWidth = 0.3; // in classes
 // default chart behind, no longer owned by anyone.
 MembershipChart::MembershipChart(QWidget *parent)
     : QChartView(new QChart, parent)
-    , bars_(new QLineSeries)
+    , m_bars(new QLineSeries)
 {
     QChart *chart = this->chart();
     chart->legend()->hide();
@@ -24,9 +24,9 @@ MembershipChart::MembershipChart(QWidget *parent)
     chart->setLocale(QLocale());
 
     // The points are drawn as bars by the view, not joined by lines.
-    bars_->setObjectName(QStringLiteral("Series1"));
-    bars_->setPen(Qt::NoPen);
-    chart->addSeries(bars_);
+    m_bars->setObjectName(QStringLiteral("Series1"));
+    m_bars->setPen(Qt::NoPen);
+    chart->addSeries(m_bars);
 
     auto *classes = new QValueAxis;
     classes->setRange(0.5, 4.5);
@@ -36,14 +36,14 @@ MembershipChart::MembershipChart(QWidget *parent)
     classes->setLabelFormat(QStringLiteral("%.0f"));
     classes->setTitleText(QStringLiteral("Класс"));
     chart->addAxis(classes, Qt::AlignBottom);
-    bars_->attachAxis(classes);
+    m_bars->attachAxis(classes);
 
     auto *membership = new QValueAxis;
     membership->setRange(0, 1);
     membership->setTickCount(11);
     membership->setTruncateLabels(false); // the eleven labels stand close, but each fits
     chart->addAxis(membership, Qt::AlignLeft);
-    bars_->attachAxis(membership);
+    m_bars->attachAxis(membership);
 
     setRenderHint(QPainter::Antialiasing);
 }
@@ -52,13 +52,13 @@ void MembershipChart::showMemberships(const Memberships &memberships)
 {
     removeBars();
     for (std::size_t k = 0; k < memberships.size(); ++k)
-        bars_->append(double(k + 1), memberships[k]);
+        m_bars->append(double(k + 1), memberships[k]);
     viewport()->update();
 }
 
 void MembershipChart::removeBars()
 {
-    bars_->clear();
+    m_bars->clear();
     viewport()->update();
 }
 
@@ -66,7 +66,7 @@ void MembershipChart::drawForeground(QPainter *painter, const QRectF &rect)
 {
     QChartView::drawForeground(painter, rect);
     painter->save();
-    for (const QPointF &bar : bars_->points())
+    for (const QPointF &bar : m_bars->points())
         drawBar(*painter, bar);
     painter->restore();
 }
@@ -74,7 +74,7 @@ void MembershipChart::drawForeground(QPainter *painter, const QRectF &rect)
 void MembershipChart::drawBar(QPainter &painter, const QPointF &bar) const
 {
     const auto scenePoint
-        = [this](double x, double y) { return chart()->mapToScene(chart()->mapToPosition(QPointF(x, y), bars_)); };
+        = [this](double x, double y) { return chart()->mapToScene(chart()->mapToPosition(QPointF(x, y), m_bars)); };
     const QPointF topLeft = scenePoint(bar.x() - barHalfWidth, bar.y());
     const QPointF bottomRight = scenePoint(bar.x() + barHalfWidth, 0);
     const QRectF body(topLeft, bottomRight);

@@ -25,5 +25,5 @@ protected:
 private:
     void drawBar(QPainter &painter, const QPointF &bar) const;
 
-    QLineSeries *bars_;
+    QLineSeries *m_bars;
 };

@@ -4,8 +4,8 @@
 #include <QPainter>
 
 PageCanvas::PageCanvas(QPainter &painter)
-    : painter_(painter)
-    , dotsPerMm_(painter.device()->logicalDpiX() / 25.4)
+    : m_painter(painter)
+    , m_dotsPerMm(painter.device()->logicalDpiX() / 25.4)
 {
 }
 
@@ -29,23 +29,23 @@ void PageCanvas::setFont(double pointSize, bool bold)
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(pointSize);
     font.setBold(bold);
-    painter_.setFont(font);
+    m_painter.setFont(font);
 }
 
 void PageCanvas::text(const QRectF &millimetres, int flags, const QString &text)
 {
-    painter_.drawText(rect(millimetres), flags, text);
+    m_painter.drawText(rect(millimetres), flags, text);
 }
 
 void PageCanvas::line(double x1, double y1, double x2, double y2, double widthMm)
 {
-    painter_.setPen(QPen(Qt::black, dots(widthMm)));
-    painter_.drawLine(point(x1, y1), point(x2, y2));
+    m_painter.setPen(QPen(Qt::black, dots(widthMm)));
+    m_painter.drawLine(point(x1, y1), point(x2, y2));
 }
 
 void PageCanvas::frame(const QRectF &millimetres, double widthMm)
 {
-    painter_.setPen(QPen(Qt::black, dots(widthMm)));
-    painter_.setBrush(Qt::NoBrush);
-    painter_.drawRect(rect(millimetres));
+    m_painter.setPen(QPen(Qt::black, dots(widthMm)));
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.drawRect(rect(millimetres));
 }

@@ -14,11 +14,11 @@ class PageCanvas
 public:
     explicit PageCanvas(QPainter &painter);
 
-    QPainter &painter() const { return painter_; }
+    QPainter &painter() const { return m_painter; }
     QRectF rect(double left, double top, double width, double height) const;
     QRectF rect(const QRectF &millimetres) const;
     QPointF point(double x, double y) const;
-    double dots(double millimetres) const { return millimetres * dotsPerMm_; }
+    double dots(double millimetres) const { return millimetres * m_dotsPerMm; }
 
     void setFont(double pointSize, bool bold = false);
     void text(const QRectF &millimetres, int flags, const QString &text);
@@ -26,6 +26,6 @@ public:
     void frame(const QRectF &millimetres, double widthMm = 0.2);
 
 private:
-    QPainter &painter_;
-    double dotsPerMm_;
+    QPainter &m_painter;
+    double m_dotsPerMm;
 };

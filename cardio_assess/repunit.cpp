@@ -51,9 +51,9 @@ void TRepForm::fill(const ReportContent &content)
 {
     for (const ReportLabel &element : reportLabels)
         (ui.*element.label)->setText(content.*element.text);
-    chartBars_ = content.memberships;
+    m_chartBars = content.memberships;
     ui.QRMemo3->setPlainText(content.comments);
-    date_ = content.date;
+    m_date = content.date;
 }
 
 ReportContent TRepForm::content() const
@@ -61,9 +61,9 @@ ReportContent TRepForm::content() const
     ReportContent content;
     for (const ReportLabel &element : reportLabels)
         content.*element.text = (ui.*element.label)->text();
-    content.memberships = chartBars_;
+    content.memberships = m_chartBars;
     content.comments = ui.QRMemo3->toPlainText();
-    content.date = date_;
+    content.date = m_date;
     return content;
 }
 

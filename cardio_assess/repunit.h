@@ -26,6 +26,6 @@ public:
 
 private:
     Ui::TRepForm ui;
-    Memberships chartBars_ {};
-    QString date_;
+    Memberships m_chartBars {};
+    QString m_date;
 };

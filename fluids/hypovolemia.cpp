@@ -74,7 +74,7 @@ TfrmHypovolemia::TfrmHypovolemia(QWidget *parent)
 
     adjustSize();
     centreOnScreen(this);
-    about = new TAboutHypoVol(this);
+    m_about = new TAboutHypoVol(this);
 }
 
 bool TfrmHypovolemia::eventFilter(QObject *watched, QEvent *event)
@@ -95,7 +95,7 @@ bool TfrmHypovolemia::eventFilter(QObject *watched, QEvent *event)
 
 void TfrmHypovolemia::closeEvent(QCloseEvent *event)
 {
-    about->close();
+    m_about->close();
     event->accept();
 }
 
@@ -138,9 +138,9 @@ void TfrmHypovolemia::writePages(const ReplacementPages &pages)
 void TfrmHypovolemia::sbYesClick()
 {
     const PatientEntry entry { ui.txtkg->text(), ui.txtcm->text(), ui.sbSex1->isChecked(), ui.sbSex2->isChecked() };
-    const PatientSetup setup = setUpPatient(model, entry, QLocale());
+    const PatientSetup setup = setUpPatient(m_model, entry, QLocale());
     if (setup.done)
-        patientReady = true;
+        m_patientReady = true;
     const PatientBand &band = setup.outcome.outputs;
     write(ui.lblkg, band.mass);
     write(ui.lblVol1, band.totalWater);
@@ -167,15 +167,15 @@ void TfrmHypovolemia::sbSex2Click(bool down)
 
 void TfrmHypovolemia::N3Click()
 {
-    about->show();
-    about->raise();
-    about->activateWindow();
+    m_about->show();
+    m_about->raise();
+    m_about->activateWindow();
 }
 
 void TfrmHypovolemia::Chart2MouseMove(const QPointF &position)
 {
     std::optional<GuideLines> lines;
-    if (patientReady && ui.Chart2->isInsidePlot(position)) {
+    if (m_patientReady && ui.Chart2->isInsidePlot(position)) {
         const QPointF values = ui.Chart2->axisValuesAt(position);
         lines = followPointer(readingAt(values.x(), values.y()), QLocale());
     }
@@ -191,12 +191,12 @@ void TfrmHypovolemia::Chart2MouseMove(const QPointF &position)
 void TfrmHypovolemia::Chart2MouseDown(const QPointF &position)
 {
     ui.Chart2->viewport()->update();
-    if (!patientReady || !ui.Chart2->isInsidePlot(position))
+    if (!m_patientReady || !ui.Chart2->isInsidePlot(position))
         return;
     const QPointF values = ui.Chart2->axisValuesAt(position);
     const ReplacementEntry replacement { ui.txtHbstart->text(), ui.txtHtstart->text() };
     const std::optional<ShockIndexPick> pick
-        = pickShockIndex(model, readingAt(values.x(), values.y()), replacement, QLocale());
+        = pickShockIndex(m_model, readingAt(values.x(), values.y()), replacement, QLocale());
     if (!pick)
         return;
     if (pick->classColour)
@@ -214,7 +214,7 @@ void TfrmHypovolemia::Chart2MouseDown(const QPointF &position)
 
 void TfrmHypovolemia::sbCalculateClick()
 {
-    const Outcome<SectorShares> outcome = distributeOverSectors(model, ui.txtSolVolum->text(), QLocale());
+    const Outcome<SectorShares> outcome = distributeOverSectors(m_model, ui.txtSolVolum->text(), QLocale());
     write({ ui.lblSol0, ui.lblSol1, ui.lblSol2 }, outcome.outputs.plasma);
     write({ ui.lblSol00, ui.lblSol10, ui.lblSol20 }, outcome.outputs.interstitial);
     write({ ui.lblSol01, ui.lblSol11, ui.lblSol21 }, outcome.outputs.cells);
@@ -237,7 +237,7 @@ void TfrmHypovolemia::sbGG1Click()
         { ui.txtGG5, ui.txtGG6, ui.lblGG3 }, { ui.txtGG7, ui.txtGG8, ui.lblGG4 } };
     const auto &[first, second, result] = fields[calculator->tag - 1];
     const Outcome<DilutionResult> outcome
-        = runDilutionCalculator(model, *calculator, first->text(), second->text(), QLocale());
+        = runDilutionCalculator(m_model, *calculator, first->text(), second->text(), QLocale());
     result->setText(outcome.outputs.result);
     showMessage(outcome.message);
 }

@@ -45,8 +45,8 @@ private:
     using KindLabels = std::array<QLabel *, solutionKindCount>;
 
     Ui::TfrmHypovolemia ui;
-    CWaterElectrolits model;
+    CWaterElectrolits m_model;
     // The chart follows the mouse once a patient is set up, and from then on.
-    bool patientReady = false;
-    TAboutHypoVol *about = nullptr;
+    bool m_patientReady = false;
+    TAboutHypoVol *m_about = nullptr;
 };

@@ -55,9 +55,9 @@ QLineSeries *makeGuide(const QString &name)
 ShockIndexChart::ShockIndexChart(QWidget *parent)
     // Made with its chart: a chart set later would leave the view's default one behind.
     : QChartView(new QChart, parent)
-    , pickedPoint(new QScatterSeries)
-    , verticalGuide(makeGuide(QStringLiteral("Series2")))
-    , horizontalGuide(makeGuide(QStringLiteral("Series3")))
+    , m_pickedPoint(new QScatterSeries)
+    , m_verticalGuide(makeGuide(QStringLiteral("Series2")))
+    , m_horizontalGuide(makeGuide(QStringLiteral("Series3")))
 {
     QChart *chart = this->chart();
     chart->legend()->hide();
@@ -70,19 +70,19 @@ ShockIndexChart::ShockIndexChart(QWidget *parent)
     chart->setBackgroundBrush(background);
     chart->setPlotAreaBackgroundVisible(false);
 
-    pickedPoint->setObjectName(QStringLiteral("Series1"));
-    pickedPoint->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-    pickedPoint->setMarkerSize(10);
-    pickedPoint->setColor(Qt::red);
-    pickedPoint->setBorderColor(Qt::red);
-    pickedPoint->setPointLabelsVisible(false);
+    m_pickedPoint->setObjectName(QStringLiteral("Series1"));
+    m_pickedPoint->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    m_pickedPoint->setMarkerSize(10);
+    m_pickedPoint->setColor(Qt::red);
+    m_pickedPoint->setBorderColor(Qt::red);
+    m_pickedPoint->setPointLabelsVisible(false);
 
     QValueAxis *heartRate = makeAxis(heartRateAxis);
     QValueAxis *systolic = makeAxis(systolicAxis);
     chart->addAxis(heartRate, heartRateAxis.side);
     chart->addAxis(systolic, systolicAxis.side);
-    for (QXYSeries *series : { static_cast<QXYSeries *>(pickedPoint), static_cast<QXYSeries *>(verticalGuide),
-             static_cast<QXYSeries *>(horizontalGuide) }) {
+    for (QXYSeries *series : { static_cast<QXYSeries *>(m_pickedPoint), static_cast<QXYSeries *>(m_verticalGuide),
+             static_cast<QXYSeries *>(m_horizontalGuide) }) {
         chart->addSeries(series);
         series->attachAxis(heartRate);
         series->attachAxis(systolic);
@@ -108,26 +108,26 @@ bool ShockIndexChart::isInsidePlot(const QPointF &position) const
 
 QPointF ShockIndexChart::axisValuesAt(const QPointF &position) const
 {
-    return chart()->mapToValue(position, pickedPoint);
+    return chart()->mapToValue(position, m_pickedPoint);
 }
 
 void ShockIndexChart::setGuideLines(const QList<QPointF> &vertical, const QList<QPointF> &horizontal)
 {
-    verticalGuide->replace(vertical);
-    horizontalGuide->replace(horizontal);
+    m_verticalGuide->replace(vertical);
+    m_horizontalGuide->replace(horizontal);
 }
 
 void ShockIndexChart::clearGuideLines()
 {
-    if (verticalGuide->count() > 0)
-        verticalGuide->clear();
-    if (horizontalGuide->count() > 0)
-        horizontalGuide->clear();
+    if (m_verticalGuide->count() > 0)
+        m_verticalGuide->clear();
+    if (m_horizontalGuide->count() > 0)
+        m_horizontalGuide->clear();
 }
 
 void ShockIndexChart::setPickedPoint(const QPointF &point)
 {
-    pickedPoint->replace(QList<QPointF> { point });
+    m_pickedPoint->replace(QList<QPointF> { point });
 }
 
 bool ShockIndexChart::event(QEvent *event)

@@ -37,7 +37,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QScatterSeries *pickedPoint;
-    QLineSeries *verticalGuide;
-    QLineSeries *horizontalGuide;
+    QScatterSeries *m_pickedPoint;
+    QLineSeries *m_verticalGuide;
+    QLineSeries *m_horizontalGuide;
 };

@@ -8,14 +8,14 @@
 
 MainFormDriver::MainFormDriver()
 {
-    form_.show();
-    if (!QTest::qWaitForWindowExposed(&form_))
+    m_form.show();
+    if (!QTest::qWaitForWindowExposed(&m_form))
         qWarning("the main window was not exposed");
 }
 
 QString MainFormDriver::text(const char *name) const
 {
-    const QObject *object = form_.findChild<QObject *>(QString::fromLatin1(name));
+    const QObject *object = m_form.findChild<QObject *>(QString::fromLatin1(name));
     if (const auto *edit = qobject_cast<const QLineEdit *>(object))
         return edit->text();
     if (const auto *label = qobject_cast<const QLabel *>(object))

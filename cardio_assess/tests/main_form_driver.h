@@ -13,10 +13,10 @@ class MainFormDriver
 public:
     MainFormDriver();
 
-    TMainForm &form() { return form_; }
+    TMainForm &form() { return m_form; }
     template <typename Control> Control *control(const char *name) const
     {
-        return form_.findChild<Control *>(QString::fromLatin1(name));
+        return m_form.findChild<Control *>(QString::fromLatin1(name));
     }
     QString text(const char *name) const;
     void setText(const char *name, const QString &text);
@@ -27,5 +27,5 @@ public:
     QString compute();
 
 private:
-    TMainForm form_;
+    TMainForm m_form;
 };
