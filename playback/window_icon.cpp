@@ -1,4 +1,4 @@
-#include "window_icon.h"
+#include "playback/window_icon.h"
 
 namespace desktop
 {

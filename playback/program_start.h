@@ -1,0 +1,18 @@
+#pragma once
+
+#include "playback/command_line.h"
+
+#include <QString>
+
+class QApplication;
+
+namespace desktop
+{
+
+// What every program does right after its application object is made, before any window:
+// bounds its text boxes, reads its command line (see readCommandLine), names its desktop
+// entry and sets its window icon, and keeps the style's cache of drawn pieces small.
+// Returns the status the program must exit with at once, or -1 when it goes on.
+int startProgram(QApplication &app, const QString &programName, const CommandLine &commandLine);
+
+} // namespace desktop
