@@ -6,7 +6,6 @@
 #include "playback/playback.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLineEdit>
 
 namespace
@@ -46,10 +45,6 @@ int main(int argc, char *argv[])
         return commandLineStatus;
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.icu_desktop.fluids"));
     QApplication::setWindowIcon(desktop::windowIcon(QStringLiteral("fluids")));
-
-    QFile styleSheet(QStringLiteral(":/fluids/fluids.qss"));
-    if (styleSheet.open(QIODevice::ReadOnly))
-        app.setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
 
     TfrmHypovolemia frmHypovolemia;
     frmHypovolemia.show();
