@@ -48,26 +48,43 @@ struct Look {
     QSize maximum;
 };
 
+// The compartment display: the boxes nest as the compartments do.
+const Look compartment { {}, {}, {}, black, { 120, 44 }, {} };
+// A fixed size: a readout that fills in or changes must not shift the chart under the
+// pointer, nor lay the window out again on every move.
+const Look readout { { true, false, 14 }, {}, {}, {}, { 64, 24 }, { 64, 24 } };
+const Look bloodLoss { { true }, {}, {}, {}, { 90, 0 }, {} };
+const Look bold { { true }, {}, {}, {}, {}, {} };
+
+Look withText(Look look, const QColor &colour)
+{
+    look.text = colour;
+    return look;
+}
+
+Look withBackground(Look look, const QColor &colour)
+{
+    look.background = colour;
+    return look;
+}
+
 struct RoleLook {
     const char *role;
     Look look;
 };
 
 const RoleLook roleLooks[] = {
-    // The compartment display: the boxes nest as the compartments do.
-    { "compartment", { {}, {}, {}, black, { 120, 44 }, {} } },
+    { "compartment", compartment },
     { "readoutBox", { {}, {}, {}, gray, {}, {} } },
-    // A fixed size: a readout that fills in or changes must not shift the chart under the
-    // pointer, nor lay the window out again on every move.
-    { "readout", { { true, false, 14 }, {}, {}, {}, { 64, 24 }, { 64, 24 } } },
-    { "panelTitle", { { true }, {}, {}, {}, {}, {} } },
-    { "bloodLoss", { { true }, {}, {}, {}, { 90, 0 }, {} } },
+    { "readout", readout },
+    { "panelTitle", bold },
+    { "bloodLoss", bloodLoss },
     // Tab pages: outputs, column captions by kind of solution.
     { "output", { {}, {}, white, gray, { 60, 0 }, {} } },
     { "glucose", { { false, true }, maroon, {}, {}, {}, {} } },
     { "crystalloid", { { false, true }, purple, {}, {}, {}, {} } },
     { "colloid", { { false, true }, green, {}, {}, {}, {} } },
-    { "sectorShare", { { true }, {}, {}, {}, {}, {} } },
+    { "sectorShare", bold },
     { "sign", { { true, false, 16 }, {}, {}, {}, {}, {} } },
     { "calcResult", { {}, {}, {}, maroon, { 60, 0 }, {} } },
 };
@@ -191,21 +208,21 @@ void applyWorkbenchLook(Ui::TfrmHypovolemia &ui)
     } namedLooks[] = {
         // The total water heads the compartment display, bold and without a box.
         { ui.lblVol1, { { true }, navy, {}, {}, { 120, 0 }, {} } },
-        { ui.lblVol2, { {}, {}, skyBlue, black, { 120, 44 }, {} } },
-        { ui.lblVol3, { {}, {}, silver, black, { 120, 44 }, {} } },
-        { ui.lblVol4, { {}, {}, moneyGreen, black, { 120, 44 }, {} } },
-        { ui.lblVol5, { {}, {}, cream, black, { 120, 44 }, {} } },
+        { ui.lblVol2, withBackground(compartment, skyBlue) },
+        { ui.lblVol3, withBackground(compartment, silver) },
+        { ui.lblVol4, withBackground(compartment, moneyGreen) },
+        { ui.lblVol5, withBackground(compartment, cream) },
         { ui.lblBL1, { {}, {}, cream, {}, {}, {} } },
-        { ui.lblAlg1, { { true, false, 14 }, maroon, {}, {}, { 64, 24 }, { 64, 24 } } },
-        { ui.lblAlg2, { { true, false, 14 }, navy, {}, {}, { 64, 24 }, { 64, 24 } } },
-        { ui.lblAlg3, { { true, false, 14 }, black, {}, {}, { 64, 24 }, { 64, 24 } } },
+        { ui.lblAlg1, withText(readout, maroon) },
+        { ui.lblAlg2, withText(readout, navy) },
+        { ui.lblAlg3, withText(readout, black) },
         // The class colour of lblBL7 follows each pick.
         { ui.lblBL7, { { true }, {}, {}, {}, { 90, 40 }, {} } },
         // The effective mass is an output, shown bold in the panel without a frame.
         { ui.lblkg, { { true }, {}, {}, {}, { 60, 0 }, {} } },
-        { ui.Label28, { { true }, {}, cream, {}, {}, {} } },
+        { ui.Label28, withBackground(bold, cream) },
         { ui.Label16, { { true, true }, blue, {}, {}, {}, {} } },
-        { ui.txtSolVolum, { { true }, {}, {}, {}, {}, {} } },
+        { ui.txtSolVolum, bold },
         { ui.Label42, { {}, blue, cream, {}, {}, {} } },
         { ui.Label63, { {}, black, cream, {}, {}, {} } },
         { ui.pcPages, { {}, {}, {}, {}, { 400, 0 }, {} } },
