@@ -7,6 +7,7 @@
 #include "fluids/patient_setup.h"
 #include "fluids/sector_distribution.h"
 #include "fluids/shock_index_pick.h"
+#include "fluids/workbench_look.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -55,6 +56,7 @@ TfrmHypovolemia::TfrmHypovolemia(QWidget *parent)
     : QMainWindow(parent, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     ui.setupUi(this);
+    applyWorkbenchLook(ui);
     ui.sbYes->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     const QIcon calculate = style()->standardIcon(QStyle::SP_ArrowRight);
     for (QToolButton *button : { ui.sbCalculate, ui.sbGG1, ui.sbGG2, ui.sbGG3, ui.sbGG4 })

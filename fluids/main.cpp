@@ -5,7 +5,6 @@
 #include "playback/program_start.h"
 
 #include <QApplication>
-#include <QFile>
 
 int main(int argc, char *argv[])
 {
@@ -15,10 +14,6 @@ int main(int argc, char *argv[])
         app, QStringLiteral("fluids"), { QStringLiteral("Гиповолемия: оценка кровопотери и восполнение ОЦК."), {} });
     if (startStatus >= 0)
         return startStatus;
-
-    QFile styleSheet(QStringLiteral(":/fluids/fluids.qss"));
-    if (styleSheet.open(QIODevice::ReadOnly))
-        app.setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
 
     TfrmHypovolemia frmHypovolemia;
     frmHypovolemia.show();

@@ -2,7 +2,6 @@
 #include "fluids/shock_index_chart.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -12,13 +11,12 @@
 #include <QToolButton>
 
 // The window's own wiring that the computations cannot show: the key preview and key filter,
-// the chart's pixel conversion and border, and the class colour under the style sheet.
+// the chart's pixel conversion and border, and the class colour over the panel's own look.
 class TestHypovolemiaWindow : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
     void typingGoesThroughTheKeyFilter_data();
@@ -28,7 +26,7 @@ private slots:
     void chartFollowsThePointerAfterYes();
     void chartIgnoresThePointerBeforeYes();
     void pointerOnThePlotBorderDrawsNothing();
-    void pickColoursTheClassDespiteTheStyleSheet();
+    void pickColoursTheClassOverThePanelLook();
     void buttonsOfThePagesRunTheirRows();
 
 private:
@@ -40,13 +38,6 @@ private:
 
     TfrmHypovolemia *window = nullptr;
 };
-
-void TestHypovolemiaWindow::initTestCase()
-{
-    QFile styleSheet(QStringLiteral(":/fluids/fluids.qss"));
-    QVERIFY(styleSheet.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
-}
 
 void TestHypovolemiaWindow::init()
 {
@@ -176,7 +167,7 @@ void TestHypovolemiaWindow::pointerOnThePlotBorderDrawsNothing()
     QCOMPARE(control<QLabel>("lblAlg2")->text(), QStringLiteral("70"));
 }
 
-void TestHypovolemiaWindow::pickColoursTheClassDespiteTheStyleSheet()
+void TestHypovolemiaWindow::pickColoursTheClassOverThePanelLook()
 {
     pressYesAsMan();
     mouse(QEvent::MouseButtonPress, pixelOf(120, 80));

@@ -1,0 +1,252 @@
+#include "fluids/workbench_look.h"
+
+#include "ui_hypovolemia.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QTabBar>
+
+#include <optional>
+
+// Palettes, fonts, frames and least sizes rather than a style sheet: a style sheet over the
+// window sends every control through its rule matching at each polish, which cost about a
+// third of the start-up. Style sheets stay only where a palette cannot do it, each on the
+// few controls that need it.
+
+namespace
+{
+
+const QColor black(0, 0, 0);
+const QColor gray(128, 128, 128);
+const QColor white(255, 255, 255);
+const QColor navy(0, 0, 128);
+const QColor maroon(128, 0, 0);
+const QColor purple(128, 0, 128);
+const QColor green(0, 128, 0);
+const QColor blue(0, 0, 255);
+const QColor skyBlue(166, 202, 240);
+const QColor silver(192, 192, 192);
+const QColor moneyGreen(192, 220, 192);
+const QColor cream(255, 251, 240);
+
+struct Font {
+    bool bold = false;
+    bool underline = false;
+    int pointSize = 0; // 0: the size the control inherits
+};
+
+// How a control looks. A least or greatest size counts the contents without the border, and
+// 0 leaves that side as the control has it.
+struct Look {
+    Font font;
+    std::optional<QColor> text;
+    std::optional<QColor> background;
+    std::optional<QColor> border;
+    QSize minimum;
+    QSize maximum;
+};
+
+// The compartment display: the boxes nest as the compartments do.
+const Look compartment { {}, {}, {}, black, { 120, 44 }, {} };
+// A fixed size: a readout that fills in or changes must not shift the chart under the
+// pointer, nor lay the window out again on every move.
+const Look readout { { true, false, 14 }, {}, {}, {}, { 64, 24 }, { 64, 24 } };
+const Look bloodLoss { { true }, {}, {}, {}, { 90, 0 }, {} };
+const Look bold { { true }, {}, {}, {}, {}, {} };
+
+Look withText(Look look, const QColor &colour)
+{
+    look.text = colour;
+    return look;
+}
+
+Look withBackground(Look look, const QColor &colour)
+{
+    look.background = colour;
+    return look;
+}
+
+struct RoleLook {
+    const char *role;
+    Look look;
+};
+
+const RoleLook roleLooks[] = {
+    { "compartment", compartment },
+    { "readoutBox", { {}, {}, {}, gray, {}, {} } },
+    { "readout", readout },
+    { "panelTitle", bold },
+    { "bloodLoss", bloodLoss },
+    // Tab pages: outputs, column captions by kind of solution.
+    { "output", { {}, {}, white, gray, { 60, 0 }, {} } },
+    { "glucose", { { false, true }, maroon, {}, {}, {}, {} } },
+    { "crystalloid", { { false, true }, purple, {}, {}, {}, {} } },
+    { "colloid", { { false, true }, green, {}, {}, {}, {} } },
+    { "sectorShare", bold },
+    { "sign", { { true, false, 16 }, {}, {}, {}, {}, {} } },
+    { "calcResult", { {}, {}, {}, maroon, { 60, 0 }, {} } },
+};
+
+const Look *roleLook(const QWidget *widget)
+{
+    const QByteArray role = widget->property("role").toByteArray();
+    if (role.isEmpty())
+        return nullptr;
+    for (const RoleLook &entry : roleLooks) {
+        if (role == entry.role)
+            return &entry.look;
+    }
+    return nullptr;
+}
+
+// A frame draws its box in the colour of its text, so a label whose border has a colour of
+// its own keeps a margin for it and gets the border drawn under its text.
+class BorderPainter : public QObject
+{
+public:
+    BorderPainter(const QColor &colour, QWidget *widget)
+        : QObject(widget)
+        , colour(colour)
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto *widget = static_cast<QWidget *>(watched);
+            QPainter painter(widget);
+            painter.setPen(colour);
+            painter.drawRect(widget->rect().adjusted(0, 0, -1, -1));
+        }
+        return false;
+    }
+
+private:
+    QColor colour;
+};
+
+void setFont(QWidget *widget, const Font &look)
+{
+    if (!look.bold && !look.underline && look.pointSize == 0)
+        return;
+    QFont font = widget->font();
+    if (look.bold)
+        font.setBold(true);
+    if (look.underline)
+        font.setUnderline(true);
+    if (look.pointSize > 0)
+        font.setPointSize(look.pointSize);
+    widget->setFont(font);
+}
+
+void setText(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(widget->foregroundRole(), colour);
+    widget->setPalette(palette);
+}
+
+void setBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(widget->backgroundRole(), colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// One line around the control. A panel's controls keep the text colour they had, not the
+// colour of its box.
+void setBorder(QWidget *widget, const QColor &colour)
+{
+    if (qobject_cast<QLabel *>(widget)) {
+        widget->setContentsMargins(1, 1, 1, 1);
+        new BorderPainter(colour, widget);
+    } else if (auto *frame = qobject_cast<QFrame *>(widget)) {
+        const QColor textColour = frame->palette().color(frame->foregroundRole());
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        frame->setLineWidth(1);
+        setText(frame, colour);
+        for (QWidget *child : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!child->palette().isBrushSet(QPalette::Active, child->foregroundRole()))
+                setText(child, textColour);
+        }
+    }
+}
+
+void apply(QWidget *widget, const Look &look)
+{
+    setFont(widget, look.font);
+    if (look.text)
+        setText(widget, *look.text);
+    if (look.background)
+        setBackground(widget, *look.background);
+    const int border = look.border ? 2 : 0;
+    if (look.border)
+        setBorder(widget, *look.border);
+    if (look.minimum.width() > 0)
+        widget->setMinimumWidth(look.minimum.width() + border);
+    if (look.minimum.height() > 0)
+        widget->setMinimumHeight(look.minimum.height() + border);
+    if (look.maximum.width() > 0)
+        widget->setMaximumWidth(look.maximum.width() + border);
+    if (look.maximum.height() > 0)
+        widget->setMaximumHeight(look.maximum.height() + border);
+}
+
+} // namespace
+
+void applyWorkbenchLook(Ui::TfrmHypovolemia &ui)
+{
+    // Controls that look otherwise than their role says, each with its whole look.
+    const struct {
+        QWidget *widget;
+        Look look;
+    } namedLooks[] = {
+        // The total water heads the compartment display, bold and without a box.
+        { ui.lblVol1, { { true }, navy, {}, {}, { 120, 0 }, {} } },
+        { ui.lblVol2, withBackground(compartment, skyBlue) },
+        { ui.lblVol3, withBackground(compartment, silver) },
+        { ui.lblVol4, withBackground(compartment, moneyGreen) },
+        { ui.lblVol5, withBackground(compartment, cream) },
+        { ui.lblBL1, { {}, {}, cream, {}, {}, {} } },
+        { ui.lblAlg1, withText(readout, maroon) },
+        { ui.lblAlg2, withText(readout, navy) },
+        { ui.lblAlg3, withText(readout, black) },
+        // The class colour of lblBL7 follows each pick.
+        { ui.lblBL7, { { true }, {}, {}, {}, { 90, 40 }, {} } },
+        // The effective mass is an output, shown bold in the panel without a frame.
+        { ui.lblkg, { { true }, {}, {}, {}, { 60, 0 }, {} } },
+        { ui.Label28, withBackground(bold, cream) },
+        { ui.Label16, { { true, true }, blue, {}, {}, {}, {} } },
+        { ui.txtSolVolum, bold },
+        { ui.Label42, { {}, blue, cream, {}, {}, {} } },
+        { ui.Label63, { {}, black, cream, {}, {}, {} } },
+        { ui.pcPages, { {}, {}, {}, {}, { 400, 0 }, {} } },
+        // The empty strip at the bottom of the window.
+        { ui.pnlBottom, { {}, {}, {}, {}, { 0, 16 }, {} } },
+    };
+
+    for (QWidget *widget : ui.centralwidget->findChildren<QWidget *>()) {
+        const Look *look = roleLook(widget);
+        for (const auto &named : namedLooks) {
+            if (named.widget == widget)
+                look = &named.look;
+        }
+        if (look)
+            apply(widget, *look);
+    }
+
+    // A style sheet's least width counts the contents of a tool button, not the button with
+    // its style's margins, which no plain least size gives.
+    for (QToolButton *sex : { ui.sbSex1, ui.sbSex2 })
+        sex->setStyleSheet(QStringLiteral("min-width: 24px;"));
+
+    // The tab pages show their tabs as buttons, which no palette can draw.
+    ui.pcPages->tabBar()->setStyleSheet(
+        QStringLiteral("QTabBar::tab { border: 1px solid gray; border-radius: 3px; padding: 3px 8px; margin: 2px; }"
+                       "QTabBar::tab:selected { background-color: rgb(192, 192, 192); }"));
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Ui
+{
+class TfrmHypovolemia;
+}
+
+// Gives the workbench's controls their colours, frames, fonts and least sizes, by their
+// role property and, for the few that differ from their role, by name. Called once, after the
+// form is built and before the window is first shown.
+void applyWorkbenchLook(Ui::TfrmHypovolemia &ui);
