@@ -4,7 +4,9 @@
 #include "nutrition/needs_in_trof1.h"
 #include "nutrition/parenteral.h"
 
+#include <QEvent>
 #include <QLocale>
+#include <QRadioButton>
 
 Pep::Pep(QWidget *parent)
     : CalculatorWindow(parent)
@@ -14,9 +16,22 @@ Pep::Pep(QWidget *parent)
     // The window opens with the focus on the first amino-acid option, which chooses it.
     ui.Option1->setChecked(true);
     ui.Option1->setFocus();
+    // An option button that takes the focus becomes the chosen one, however the focus
+    // arrives: a click, an arrow key, or Tab into its frame.
+    for (QRadioButton *option : findChildren<QRadioButton *>())
+        option->installEventFilter(this);
 
     connect(ui.Command1, &QPushButton::clicked, this, &Pep::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &QWidget::close);
+}
+
+bool Pep::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (auto *option = qobject_cast<QRadioButton *>(watched))
+            option->setChecked(true);
+    }
+    return CalculatorWindow::eventFilter(watched, event);
 }
 
 void Pep::Command1Click()

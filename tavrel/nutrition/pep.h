@@ -11,6 +11,9 @@ class Pep : public CalculatorWindow
 public:
     explicit Pep(QWidget *parent = nullptr);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void Command1Click();
 
