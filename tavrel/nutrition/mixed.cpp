@@ -39,17 +39,10 @@ Outcome<MixedOutputs> computeMixed(const NeedsRun &run, const MixedInputs &input
         calc.single(double(needs.mass) * carbohydrateCapPerKg));
 
     const auto solutions = infusions(calc, inputs.solutions, { protein, cappedLipid, carbohydrate }, needs.mass);
-    MixedOutputs out;
-    out.aminoAcidVolume = calc.singleText(solutions[AminoAcids].volume);
-    out.aminoAcidRate = calc.singleText(solutions[AminoAcids].rate);
-    out.lipidVolume = calc.singleText(solutions[Lipids].volume);
-    out.lipidRate = calc.singleText(solutions[Lipids].rate);
-    out.glucoseVolume = calc.singleText(solutions[Glucose].volume);
-    out.glucoseRate = calc.singleText(solutions[Glucose].rate);
+    SolutionTexts solutionsShown = solutionTexts(calc, solutions);
     const float enteralVolumeHeld = calc.single(enteralVolume);
-    out.enteralVolume = calc.singleText(enteralVolumeHeld);
-    out.totalVolume = calc.singleText(totalVolume(solutions) + enteralVolumeHeld);
-    out.enteralRate = enteralRateText(density);
+    const MixedOutputs out { std::move(solutionsShown), calc.singleText(enteralVolumeHeld),
+        calc.singleText(totalVolume(solutions) + enteralVolumeHeld), enteralRateText(density) };
     return { out, std::nullopt };
 }
 
@@ -57,7 +50,7 @@ Outcome<MixedOutputs> computeMixed(const NeedsRun &run, const MixedInputs &input
 
 MixedOutputs MixedOutputs::emptied()
 {
-    return { QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString() };
+    return { SolutionTexts::emptied(), QString(), QString(), QString() };
 }
 
 Outcome<MixedOutputs> CalcMixed(const NeedsRun &run, const MixedInputs &inputs, const QLocale &locale)

@@ -14,13 +14,7 @@ struct MixedInputs {
 };
 
 // spit's outputs, in the order the window writes them.
-struct MixedOutputs {
-    std::optional<QString> aminoAcidVolume; // ml/day
-    std::optional<QString> aminoAcidRate; // ml/h
-    std::optional<QString> lipidVolume;
-    std::optional<QString> lipidRate;
-    std::optional<QString> glucoseVolume;
-    std::optional<QString> glucoseRate;
+struct MixedOutputs : SolutionTexts {
     std::optional<QString> enteralVolume; // ml/day
     std::optional<QString> totalVolume; // ml/day
     std::optional<QString> enteralRate; // highest, ml/h

@@ -7,7 +7,7 @@ namespace trofic
 
 ParenteralOutputs ParenteralOutputs::emptied()
 {
-    return { QString(), QString(), QString(), QString(), QString(), QString(), QString() };
+    return { SolutionTexts::emptied(), QString() };
 }
 
 Outcome<ParenteralOutputs> CalcParenteral(const NeedsRun &run, const SolutionChoices &choices, const QLocale &locale)
@@ -19,14 +19,7 @@ Outcome<ParenteralOutputs> CalcParenteral(const NeedsRun &run, const SolutionCho
     return guarded(ParenteralOutputs::emptied(), [&] {
         const NutritionNeeds &needs = run.needs;
         const auto solutions = infusions(calc, choices, { needs.protein, needs.lipid, needs.carbohydrate }, needs.mass);
-        ParenteralOutputs out;
-        out.aminoAcidVolume = calc.singleText(solutions[AminoAcids].volume);
-        out.aminoAcidRate = calc.singleText(solutions[AminoAcids].rate);
-        out.lipidVolume = calc.singleText(solutions[Lipids].volume);
-        out.lipidRate = calc.singleText(solutions[Lipids].rate);
-        out.glucoseVolume = calc.singleText(solutions[Glucose].volume);
-        out.glucoseRate = calc.singleText(solutions[Glucose].rate);
-        out.totalVolume = calc.singleText(totalVolume(solutions));
+        const ParenteralOutputs out { solutionTexts(calc, solutions), calc.singleText(totalVolume(solutions)) };
         return Outcome<ParenteralOutputs> { out, std::nullopt };
     });
 }

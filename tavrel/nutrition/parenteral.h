@@ -7,13 +7,7 @@ namespace trofic
 {
 
 // pep's outputs, in the order the window writes them.
-struct ParenteralOutputs {
-    std::optional<QString> aminoAcidVolume; // ml/day
-    std::optional<QString> aminoAcidRate; // ml/h
-    std::optional<QString> lipidVolume;
-    std::optional<QString> lipidRate;
-    std::optional<QString> glucoseVolume;
-    std::optional<QString> glucoseRate;
+struct ParenteralOutputs : SolutionTexts {
     std::optional<QString> totalVolume; // ml/day
 
     // Every output emptied, as a computation fault leaves them.

@@ -41,4 +41,16 @@ double totalVolume(const std::array<Infusion, SolutionGroupCount> &infusions)
     return total;
 }
 
+SolutionTexts SolutionTexts::emptied()
+{
+    return { QString(), QString(), QString(), QString(), QString(), QString() };
+}
+
+SolutionTexts solutionTexts(const Calc &calc, const std::array<Infusion, SolutionGroupCount> &infusions)
+{
+    return { calc.singleText(infusions[AminoAcids].volume), calc.singleText(infusions[AminoAcids].rate),
+        calc.singleText(infusions[Lipids].volume), calc.singleText(infusions[Lipids].rate),
+        calc.singleText(infusions[Glucose].volume), calc.singleText(infusions[Glucose].rate) };
+}
+
 } // namespace trofic

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 #include <array>
 #include <optional>
@@ -41,5 +42,19 @@ std::array<Infusion, SolutionGroupCount> infusions(
 
 // The sum of the volumes, in double precision.
 double totalVolume(const std::array<Infusion, SolutionGroupCount> &infusions);
+
+// The volume and rate of each group as the nutrition windows show them (pep and spit alike).
+struct SolutionTexts {
+    std::optional<QString> aminoAcidVolume; // ml/day
+    std::optional<QString> aminoAcidRate; // ml/h
+    std::optional<QString> lipidVolume;
+    std::optional<QString> lipidRate;
+    std::optional<QString> glucoseVolume;
+    std::optional<QString> glucoseRate;
+
+    static SolutionTexts emptied();
+};
+
+SolutionTexts solutionTexts(const Calc &calc, const std::array<Infusion, SolutionGroupCount> &infusions);
 
 } // namespace trofic
