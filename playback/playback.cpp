@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
-#include <QStringDecoder>
 
 #include <cstring>
 #include <memory>
@@ -42,19 +41,6 @@ std::unique_ptr<Session> &currentSession()
 {
     static std::unique_ptr<Session> session;
     return session;
-}
-
-// The number of the first line that is not UTF-8, or 0 when every line is.
-int firstLineNotUtf8(QIODevice &source)
-{
-    // Stateless, so that a sequence cut short at the end of a line is an error too.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    for (int line = 1; !source.atEnd(); ++line) {
-        const QString decoded = decoder(source.readLine());
-        if (decoder.hasError())
-            return line;
-    }
-    return 0;
 }
 
 // The scenario, checked to be UTF-8 and opened for reading from its start; standard input

@@ -2,6 +2,7 @@
 
 #include "playback/playback_error.h"
 
+#include <QBuffer>
 #include <QKeySequence>
 #include <QStringDecoder>
 
@@ -81,26 +82,31 @@ QString bareWord(const QString &line, qsizetype &pos)
 
 } // namespace
 
-std::optional<QStringList> scenarioLines(const QByteArray &bytes, int &badLine)
+int firstLineNotUtf8(QIODevice &source)
 {
-    QStringList lines;
     // Line by line, so that a bad byte is reported at its line; stateless, so that a
     // sequence cut short at the end of a line is an error too.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    qsizetype start = 0;
-    while (true) {
-        const qsizetype end = bytes.indexOf('\n', start);
-        const QByteArrayView line(bytes.constData() + start, (end < 0 ? bytes.size() : end) - start);
-        QString text = decoder(line);
-        if (decoder.hasError()) {
-            badLine = int(lines.size()) + 1;
-            return std::nullopt;
-        }
-        lines << text.remove(u'\r');
-        if (end < 0)
-            return lines;
-        start = end + 1;
+    for (int line = 1; !source.atEnd(); ++line) {
+        const QString decoded = decoder(source.readLine());
+        if (decoder.hasError())
+            return line;
     }
+    return 0;
+}
+
+std::optional<QStringList> scenarioLines(const QByteArray &bytes, int &badLine)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    badLine = firstLineNotUtf8(buffer);
+    if (badLine != 0)
+        return std::nullopt;
+    QStringList lines = QString::fromUtf8(bytes).split(u'\n');
+    for (QString &line : lines)
+        line.remove(u'\r');
+    return lines;
 }
 
 std::optional<QStringList> splitWords(const QString &line)

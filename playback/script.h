@@ -7,8 +7,14 @@
 
 #include <optional>
 
+class QIODevice;
+
 namespace playback
 {
+
+// The number of the first line of SOURCE, read to its end, that is not UTF-8, counted
+// from 1; 0 when every line is.
+int firstLineNotUtf8(QIODevice &source);
 
 // The lines of a scenario file's BYTES, which must be UTF-8: line feeds end lines and
 // carriage returns are dropped. Nothing when a line is not UTF-8; BAD_LINE is then its
