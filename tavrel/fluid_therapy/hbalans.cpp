@@ -16,6 +16,9 @@ Hbalans::Hbalans(QWidget *parent)
     ui.Combo1->setEditText(start.ageGroup);
     ui.Text8->setText(start.temperature);
     ui.Text9->setText(start.hours);
+    holdSingleTextSize({ ui.Label11, ui.Label13 });
+    holdDoubleTextSize({ ui.Label15, ui.Label17 });
+    takeLayoutSize();
 
     m_breathing.addButton(ui.Option1, int(Breathing::Spontaneous));
     m_breathing.addButton(ui.Option2, int(Breathing::HumidifiedVentilation));

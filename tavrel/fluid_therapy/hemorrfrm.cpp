@@ -11,6 +11,8 @@ HemorrFrm::HemorrFrm(QWidget *parent)
     ui.setupUi(this);
     setCancelButton(ui.Command3);
     ui.Combo1->setEditText(AcuteBloodLoss::startingTexts().sex);
+    holdSingleTextSize({ ui.Label10, ui.Label11, ui.Label12, ui.Label13, ui.Label14, ui.Label15 });
+    takeLayoutSize();
 
     connect(ui.Command1, &QPushButton::clicked, this, &HemorrFrm::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &HemorrFrm::Command2Click);

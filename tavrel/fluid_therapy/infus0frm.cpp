@@ -11,6 +11,9 @@ Infus0Frm::Infus0Frm(QWidget *parent)
     ui.setupUi(this);
     setCancelButton(ui.Command3);
     writeStartingTexts();
+    holdSingleTextSize({ ui.Label18, ui.Label21, ui.Label25 });
+    holdDoubleTextSize({ ui.Label19, ui.Label20, ui.Label27 });
+    takeLayoutSize();
 
     connect(ui.Command1, &QPushButton::clicked, this, &Infus0Frm::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &Infus0Frm::Command2Click);

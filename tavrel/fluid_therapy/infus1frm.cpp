@@ -11,6 +11,8 @@ Infus1Frm::Infus1Frm(QWidget *parent)
     ui.setupUi(this);
     setCancelButton(ui.Command3);
     writeStartingTexts();
+    holdSingleTextSize({ ui.Label9, ui.Label17, ui.Label18, ui.Label19, ui.Label11 });
+    takeLayoutSize();
 
     connect(ui.Command1, &QPushButton::clicked, this, &Infus1Frm::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &Infus1Frm::Command2Click);

@@ -14,6 +14,9 @@ InfusFrm::InfusFrm(QWidget *parent)
     const BalancePlan::StartingTexts start = BalancePlan::startingTexts();
     ui.Combo1->setEditText(start.expectedTemperature);
     writeStartingTexts();
+    holdSingleTextSize({ ui.Label21, ui.Label34 });
+    holdDoubleTextSize({ ui.Label35, ui.Label36, ui.Label27, ui.Label30 });
+    takeLayoutSize();
 
     connect(ui.Command1, &QPushButton::clicked, this, &InfusFrm::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &InfusFrm::Command2Click);

@@ -1,6 +1,7 @@
 #include "shell/calculator_window.h"
 
 #include "shell/messages.h"
+#include "shell/numeric_rules.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 
 namespace
 {
@@ -21,6 +23,22 @@ void keepTypedText(QComboBox *list)
     list->setCompleter(nullptr);
     QObject::disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
     QObject::disconnect(list->lineEdit(), &QLineEdit::returnPressed, list, nullptr);
+}
+
+void holdTextSize(std::initializer_list<QLabel *> outputs, const QStringList &widest)
+{
+    for (QLabel *output : outputs) {
+        // The style sheet's border and font count, so the label measures itself with each text.
+        output->ensurePolished();
+        const QString shown = output->text();
+        QSize size;
+        for (const QString &text : widest) {
+            output->setText(text);
+            size = size.expandedTo(output->sizeHint());
+        }
+        output->setText(shown);
+        output->setMinimumSize(size);
+    }
 }
 
 } // namespace
@@ -68,6 +86,22 @@ void CalculatorWindow::showMessage(const std::optional<Message> &message)
 void CalculatorWindow::setCancelButton(QAbstractButton *button)
 {
     button->setShortcut(QKeySequence(Qt::Key_Escape));
+}
+
+void CalculatorWindow::holdSingleTextSize(std::initializer_list<QLabel *> outputs)
+{
+    holdTextSize(outputs, widestSingleTexts(QLocale()));
+}
+
+void CalculatorWindow::holdDoubleTextSize(std::initializer_list<QLabel *> outputs)
+{
+    holdTextSize(outputs, widestDoubleTexts(QLocale()));
+}
+
+void CalculatorWindow::takeLayoutSize()
+{
+    ensurePolished();
+    resize(sizeHint());
 }
 
 bool CalculatorWindow::event(QEvent *event)

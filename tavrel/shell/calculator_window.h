@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <initializer_list>
 #include <optional>
 
 class QAbstractButton;
@@ -38,6 +39,12 @@ protected:
     void showMessage(const std::optional<Message> &message);
     // The exit button: Esc presses it.
     void setCancelButton(QAbstractButton *button);
+    // Gives output fields, before the window first shows, the size of the widest text that SingleText or DoubleText
+    // can write: a result then changes a text, never the window's size or a control's place.
+    static void holdSingleTextSize(std::initializer_list<QLabel *> outputs);
+    static void holdDoubleTextSize(std::initializer_list<QLabel *> outputs);
+    // Opens the window at the size its layout asks for with the user's font, not at the size the form was drawn at.
+    void takeLayoutSize();
 
     bool event(QEvent *event) override;
 };
