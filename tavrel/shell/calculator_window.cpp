@@ -25,23 +25,20 @@ void keepTypedText(QComboBox *list)
     QObject::disconnect(list->lineEdit(), &QLineEdit::returnPressed, list, nullptr);
 }
 
-void holdTextSize(std::initializer_list<QLabel *> outputs, const QStringList &widest)
-{
-    for (QLabel *output : outputs) {
-        // The style sheet's border and font count, so the label measures itself with each text.
-        output->ensurePolished();
-        const QString shown = output->text();
-        QSize size;
-        for (const QString &text : widest) {
-            output->setText(text);
-            size = size.expandedTo(output->sizeHint());
-        }
-        output->setText(shown);
-        output->setMinimumSize(size);
-    }
-}
-
 } // namespace
+
+void holdLabelSize(QLabel *label, const QStringList &texts)
+{
+    label->ensurePolished();
+    const QString shown = label->text();
+    QSize size;
+    for (const QString &text : texts) {
+        label->setText(text);
+        size = size.expandedTo(label->sizeHint());
+    }
+    label->setText(shown);
+    label->setMinimumSize(size);
+}
 
 const QString &windowStyleSheet()
 {
@@ -90,12 +87,14 @@ void CalculatorWindow::setCancelButton(QAbstractButton *button)
 
 void CalculatorWindow::holdSingleTextSize(std::initializer_list<QLabel *> outputs)
 {
-    holdTextSize(outputs, widestSingleTexts(QLocale()));
+    for (QLabel *output : outputs)
+        holdLabelSize(output, widestSingleTexts(QLocale()));
 }
 
 void CalculatorWindow::holdDoubleTextSize(std::initializer_list<QLabel *> outputs)
 {
-    holdTextSize(outputs, widestDoubleTexts(QLocale()));
+    for (QLabel *output : outputs)
+        holdLabelSize(output, widestDoubleTexts(QLocale()));
 }
 
 void CalculatorWindow::takeLayoutSize()

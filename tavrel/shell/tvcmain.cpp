@@ -12,6 +12,7 @@
 #include "scores/gsc.h"
 #include "scores/sofa.h"
 #include "shell/authfrm.h"
+#include "shell/calculator_window.h"
 #include "shell/clock_text.h"
 #include "shell/single_window.h"
 
@@ -26,7 +27,13 @@ TvcMain::TvcMain(QWidget *parent)
     ui.setupUi(this);
     paintWithPalettes();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(size());
+    // The clock keeps its place whatever the time; the frame is fixed at the size the layout asks for with the
+    // user's font.
+    const ClockTexts widest = clockTexts(QDateTime(QDate(2028, 12, 28), QTime(20, 58, 58)), QLocale());
+    holdLabelSize(ui.Label1, { widest.time });
+    holdLabelSize(ui.Label2, { widest.date });
+    ensurePolished();
+    setFixedSize(sizeHint());
 
     connectMenu();
 

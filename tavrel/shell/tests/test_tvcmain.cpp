@@ -20,6 +20,7 @@ private slots:
     void windowIsOpenedOnceAndBroughtBack();
     void reopenedWindowShowsStartingTexts();
     void closingMainWindowKeepsCalculators();
+    void pictureCoversClientArea();
 };
 
 // Closed windows delete themselves later; let each test leave none behind.
@@ -111,6 +112,16 @@ void TestTvcMain::closingMainWindowKeepsCalculators()
     QVERIFY(guard);
     QVERIFY(calculator->isVisible());
     calculator->close();
+}
+
+void TestTvcMain::pictureCoversClientArea()
+{
+    TvcMain window;
+    QVERIFY(TestSupport::showActive(&window));
+    const QWidget *picture = TestSupport::control(&window, "Image1");
+    const int menuHeight = window.menuBar()->height();
+    QCOMPARE(QRect(picture->mapTo(&window, QPoint()), picture->size()),
+        QRect(0, menuHeight, window.width(), window.height() - menuHeight));
 }
 
 QTEST_MAIN(TestTvcMain)
