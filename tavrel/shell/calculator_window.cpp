@@ -87,14 +87,16 @@ void CalculatorWindow::setCancelButton(QAbstractButton *button)
 
 void CalculatorWindow::holdSingleTextSize(std::initializer_list<QLabel *> outputs)
 {
+    const QStringList widest = widestSingleTexts(QLocale());
     for (QLabel *output : outputs)
-        holdLabelSize(output, widestSingleTexts(QLocale()));
+        holdLabelSize(output, widest);
 }
 
 void CalculatorWindow::holdDoubleTextSize(std::initializer_list<QLabel *> outputs)
 {
+    const QStringList widest = widestDoubleTexts(QLocale());
     for (QLabel *output : outputs)
-        holdLabelSize(output, widestDoubleTexts(QLocale()));
+        holdLabelSize(output, widest);
 }
 
 void CalculatorWindow::takeLayoutSize()
