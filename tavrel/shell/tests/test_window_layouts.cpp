@@ -73,7 +73,7 @@ QWidget *openedMainWindow()
 
 // ----- Row kinds
 
-// A window whose computed texts are given as they are: the clock, a list's verdict.
+// A window whose shown texts are given as they are (the clock, a verdict), or none for a window that computes nothing.
 WindowCase withTexts(std::function<QWidget *()> open, const QList<Fill> &fills, const QStringList &backdrops = {})
 {
     return { std::move(open), fills, backdrops };
