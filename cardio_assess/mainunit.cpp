@@ -58,6 +58,8 @@ void TMainForm::sizeOutputs()
     const QString widestResult = QStringLiteral("-500");
     for (QLineEdit *output : { ui.Edit7, ui.Edit8, ui.Edit9, ui.Edit11 })
         fitWidthToText(output, widestResult);
+    // The three ratings: an index far below, between and far above the bounds of a pressure
+    // of 80 and a pulse of 70.
     constexpr int diastolic = 80;
     constexpr int pulse = 70;
     QStringList ratings;
