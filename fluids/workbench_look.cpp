@@ -252,7 +252,6 @@ void applyWorkbenchLook(Ui::TfrmHypovolemia &ui)
         { ui.txtSolVolum, bold },
         { ui.Label42, { {}, blue, cream, {}, {}, {} } },
         { ui.Label63, { {}, black, cream, {}, {}, {} } },
-        { ui.pcPages, { {}, {}, {}, {}, { 400, 0 }, {} } },
         // The empty strip at the bottom of the window.
         { ui.pnlBottom, { {}, {}, {}, {}, { 0, 16 }, {} } },
     };
