@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QTabBar>
 
 #include <algorithm>
@@ -219,7 +218,7 @@ void keepWordsWhole(QLabel *label)
 {
     const QFontMetrics metrics = label->fontMetrics();
     int widest = 0;
-    for (const QString &word : label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+    for (const QString &word : label->text().simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts))
         widest = std::max(widest, metrics.horizontalAdvance(word));
     label->setMinimumWidth(std::max(label->minimumWidth(), widest + textFrame(label).width()));
 }
