@@ -205,8 +205,10 @@ QSize textFrame(const QLabel *label)
     return label->size() - label->contentsRect().size() + QSize(margin, margin);
 }
 
-// An output holds the widest text its computation can give from the start, in its own font,
-// so a result that arrives changes a text only, never the layout around it.
+// An output holds from the start, in its own font, the widest text it shows for any patient
+// the workbench is made for (its widestText property), so a result that arrives changes a
+// text only, never the layout around it. A least size set here stands in for the label's
+// own: a wilder figure is cut rather than pushing its neighbours aside.
 void reserveRoom(QLabel *label, const QString &widest)
 {
     const QSize text = label->fontMetrics().boundingRect(QRect(), int(label->alignment()), widest).size();
