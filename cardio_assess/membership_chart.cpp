@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace
 {
@@ -21,7 +22,7 @@ constexpr int membershipSteps = 10;
 // drawn at 45 degrees and at half their length, so the back stands right of and above the
 // front by this share of the front's width.
 constexpr double depthShare = 0.25;
-const double shiftPerFrontWidth = depthShare / 2 / std::sqrt(2.0);
+constexpr double shiftPerFrontWidth = depthShare / 2 / std::numbers::sqrt2;
 
 } // namespace
 
@@ -31,7 +32,7 @@ struct MembershipChart::Box {
     QPointF back; // from a point of the front to the same point of the back
     double depth; // the depth in pixels of the horizontal scale
 
-    QPointF deep(const QPointF &frontPoint, double share = 1) const { return frontPoint + back * share; }
+    QPointF towardsBack(const QPointF &frontPoint, double share = 1) const { return frontPoint + back * share; }
 };
 
 // The chart is handed over at construction: a chart set later would leave the view's first,
@@ -146,9 +147,9 @@ void MembershipChart::drawForeground(QPainter *painter, const QRectF &rect)
 void MembershipChart::drawWalls(QPainter &painter, const Box &box) const
 {
     const QRectF &front = box.front;
-    const QPointF backTopLeft = box.deep(front.topLeft());
-    const QPointF backBottomLeft = box.deep(front.bottomLeft());
-    const QPointF backBottomRight = box.deep(front.bottomRight());
+    const QPointF backTopLeft = box.towardsBack(front.topLeft());
+    const QPointF backBottomLeft = box.towardsBack(front.bottomLeft());
+    const QPointF backBottomRight = box.towardsBack(front.bottomRight());
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(248, 248, 248));
@@ -165,13 +166,13 @@ void MembershipChart::drawWalls(QPainter &painter, const Box &box) const
         = [this](double x, double y) { return chart()->mapToScene(chart()->mapToPosition(QPointF(x, y), m_bars)); };
     for (int step = 1; step <= membershipSteps; ++step) {
         const QPointF left(front.left(), position(1, double(step) / membershipSteps).y());
-        const QPointF back = box.deep(left);
+        const QPointF back = box.towardsBack(left);
         painter.drawLine(left, back);
         painter.drawLine(back, back + QPointF(front.width(), 0));
     }
     for (int classNumber = 1; classNumber <= classCount; ++classNumber) {
         const QPointF bottom(position(classNumber, 0).x(), front.bottom());
-        const QPointF back = box.deep(bottom);
+        const QPointF back = box.towardsBack(bottom);
         painter.drawLine(bottom, back);
         painter.drawLine(back, back - QPointF(0, front.height()));
     }
@@ -179,8 +180,8 @@ void MembershipChart::drawWalls(QPainter &painter, const Box &box) const
     // The edges of the box; the front ones are the axes.
     painter.setPen(m_membership->linePen());
     painter.setBrush(Qt::NoBrush);
-    painter.drawPolyline(
-        QPolygonF { front.topLeft(), backTopLeft, box.deep(front.topRight()), backBottomRight, front.bottomRight() });
+    painter.drawPolyline(QPolygonF {
+        front.topLeft(), backTopLeft, box.towardsBack(front.topRight()), backBottomRight, front.bottomRight() });
     painter.drawLine(backTopLeft, backBottomLeft);
     painter.drawLine(backBottomLeft, backBottomRight);
     painter.drawLine(backBottomLeft, front.bottomLeft());
@@ -194,8 +195,8 @@ void MembershipChart::drawBar(QPainter &painter, const Box &box, const QPointF &
     // The cylinder is round: as deep as it is wide, standing in the middle of the depth.
     const double across = position(bar.x() + barHalfWidth, 0).x() - position(bar.x() - barHalfWidth, 0).x();
     const QPointF deep = box.back * (across / box.depth);
-    const QPointF baseCentre = box.deep(position(bar.x(), 0), 0.5);
-    const QPointF topCentre = box.deep(position(bar.x(), bar.y()), 0.5);
+    const QPointF baseCentre = box.towardsBack(position(bar.x(), 0), 0.5);
+    const QPointF topCentre = box.towardsBack(position(bar.x(), bar.y()), 0.5);
 
     if (baseCentre.y() > topCentre.y()) {
         QPen capPen(barColour.darker(200), 1);
