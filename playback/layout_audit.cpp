@@ -1,10 +1,14 @@
 #include "playback/layout_audit.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -96,11 +100,11 @@ void auditPushButton(const QPushButton *button, QStringList &faults)
         return;
     const QStyle *style = button->style();
     const int frame = 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-    const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
     QSize needs = mnemonicTextSize(button, button->text());
     if (!button->icon().isNull())
         needs.rwidth() += button->iconSize().width() + 4;
-    needs += QSize(frame + margin, frame);
+    // The style draws the text centred within the frame, margins or not.
+    needs += QSize(frame, frame);
     if (needs.width() > button->width() || needs.height() > button->height())
         faults << cutFault(button, QStringLiteral("button text"), needs);
 }
@@ -110,7 +114,8 @@ void auditIndicatorButton(const QAbstractButton *button, QStringList &faults)
 {
     if (button->text().isEmpty())
         return;
-    const QSize needs = button->sizeHint();
+    // The height of the style's hint has padding that cuts nothing.
+    const QSize needs(button->sizeHint().width(), button->fontMetrics().height());
     if (needs.width() > button->width() || needs.height() > button->height())
         faults << cutFault(button, QStringLiteral("caption"), needs);
 }
@@ -157,9 +162,18 @@ void auditText(const QWidget *widget, QStringList &faults)
     }
 }
 
+// Widgets whose children are parts Qt lays out itself (scroll arrows, viewports, edit fields).
+bool holdsOwnParts(const QWidget *widget)
+{
+    return qobject_cast<const QTabBar *>(widget) || qobject_cast<const QAbstractScrollArea *>(widget)
+        || qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QComboBox *>(widget);
+}
+
 void auditPlacement(
     const QWidget *parent, const QWidget *window, const LayoutAuditOptions &options, QStringList &faults)
 {
+    if (holdsOwnParts(parent))
+        return;
     QList<const QWidget *> controls;
     for (const QObject *child : parent->children()) {
         if (!child->isWidgetType())
@@ -180,6 +194,34 @@ void auditPlacement(
     }
 }
 
+// Controls that hold no others: what a person reads or types into.
+bool isLeafControl(const QWidget *widget)
+{
+    return qobject_cast<const QLabel *>(widget) || qobject_cast<const QAbstractButton *>(widget)
+        || qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QComboBox *>(widget)
+        || qobject_cast<const QAbstractSpinBox *>(widget);
+}
+
+// Leaf controls in different containers can still cover each other (a caption in a frame
+// under the text box of its neighbour); siblings are checked by auditPlacement.
+void auditCoveredLeaves(
+    const QList<const QWidget *> &leaves, const QWidget *window, const LayoutAuditOptions &options, QStringList &faults)
+{
+    QList<QRect> rects;
+    for (const QWidget *leaf : leaves)
+        rects << QRect(leaf->mapTo(window, QPoint(0, 0)), leaf->size());
+    for (qsizetype i = 0; i < leaves.size(); ++i) {
+        for (qsizetype j = i + 1; j < leaves.size(); ++j) {
+            if (leaves[i]->parentWidget() == leaves[j]->parentWidget()
+                || options.backdrops.contains(leaves[i]->objectName())
+                || options.backdrops.contains(leaves[j]->objectName()))
+                continue;
+            if (rects[i].intersects(rects[j]))
+                faults << QStringLiteral("%1 overlaps %2").arg(nameOf(leaves[i]), nameOf(leaves[j]));
+        }
+    }
+}
+
 } // namespace
 
 QStringList layoutFaults(QWidget *window, const LayoutAuditOptions &options)
@@ -187,6 +229,7 @@ QStringList layoutFaults(QWidget *window, const LayoutAuditOptions &options)
     QStringList faults;
     QList<QWidget *> widgets = window->findChildren<QWidget *>();
     widgets.prepend(window);
+    QList<const QWidget *> leaves;
     for (const QWidget *widget : std::as_const(widgets)) {
         if (widget->isWindow() && widget != window)
             continue;
@@ -194,7 +237,10 @@ QStringList layoutFaults(QWidget *window, const LayoutAuditOptions &options)
             continue;
         auditText(widget, faults);
         auditPlacement(widget, window, options, faults);
+        if (isFormControl(widget) && isLeafControl(widget) && !holdsOwnParts(widget->parentWidget()))
+            leaves << widget;
     }
+    auditCoveredLeaves(leaves, window, options, faults);
     if (options.checkScreenFit) {
         const QSize frame = window->frameGeometry().size();
         if (frame.width() > screenToFit.width() || frame.height() > screenToFit.height())

@@ -53,6 +53,8 @@ void LayoutAuditTest::findsFaults_data()
                                      << "group: group title cut";
     QTest::newRow("label under a text box") << "overlap"
                                             << "caption overlaps box";
+    QTest::newRow("caption under a box of another frame") << "covered across frames"
+                                                          << "caption overlaps box";
     QTest::newRow("backdrop may be covered") << "backdrop"
                                              << "";
     QTest::newRow("control out of its parent") << "sticks out"
@@ -96,6 +98,11 @@ void LayoutAuditTest::findsFaults()
             window.findChild<QLabel *>()->setText(QString());
             options.backdrops << QStringLiteral("caption");
         }
+    } else if (kind == QLatin1String("covered across frames")) {
+        auto *left = placed(new QWidget, &window, QStringLiteral("left"), QRect(0, 0, 200, 100));
+        auto *right = placed(new QWidget, &window, QStringLiteral("right"), QRect(200, 0, 200, 100));
+        placed(new QLabel(QStringLiteral("Кердо")), left, QStringLiteral("caption"), QRect(150, 10, 45, 30));
+        placed(new QLineEdit, right, QStringLiteral("box"), QRect(0, 10, 100, 30))->move(-20, 10);
     } else if (kind == QLatin1String("sticks out")) {
         auto *group = placed(new QGroupBox, &window, QStringLiteral("group"), QRect(10, 10, 100, 100));
         placed(new QLineEdit, group, QStringLiteral("box"), QRect(50, 10, 100, 30));
