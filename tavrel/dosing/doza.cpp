@@ -1,5 +1,6 @@
 #include "dosing/doza.h"
 
+#include "shell/numeric_rules.h"
 #include "shell/steady_layout.h"
 
 #include <QLayout>

@@ -2,6 +2,7 @@
 
 #include "dosing/dopamine_calculator.h"
 #include "dosing/form4.h"
+#include "shell/numeric_rules.h"
 #include "shell/single_window.h"
 #include "shell/steady_layout.h"
 

@@ -3,6 +3,7 @@
 #include "nutrition/checked_options.h"
 #include "nutrition/needs_in_trof1.h"
 #include "nutrition/parenteral.h"
+#include "shell/numeric_rules.h"
 #include "shell/steady_layout.h"
 
 #include <QEvent>

@@ -4,6 +4,7 @@
 #include "nutrition/enteral_rate.h"
 #include "nutrition/mixed.h"
 #include "nutrition/needs_in_trof1.h"
+#include "shell/numeric_rules.h"
 #include "shell/steady_layout.h"
 
 #include <QLocale>

@@ -5,6 +5,7 @@
 #include "nutrition/nutrition_factors.h"
 #include "nutrition/pep.h"
 #include "nutrition/spit.h"
+#include "shell/numeric_rules.h"
 #include "shell/single_window.h"
 #include "shell/steady_layout.h"
 

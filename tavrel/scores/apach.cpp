@@ -2,6 +2,7 @@
 
 #include "scores/gsc.h"
 #include "shell/messages.h"
+#include "shell/numeric_rules.h"
 #include "shell/single_window.h"
 #include "shell/steady_layout.h"
 

@@ -1,6 +1,7 @@
 #include "scores/sofa.h"
 
 #include "scores/gsc.h"
+#include "shell/numeric_rules.h"
 #include "shell/single_window.h"
 #include "shell/steady_layout.h"
 

@@ -174,6 +174,17 @@ QString DoubleText(double value, const QLocale &locale)
     return generalText(value, 15, locale);
 }
 
+// Eights: where digits differ in width, no digit is wider.
+QStringList widestSingleTexts(const QLocale &locale)
+{
+    return { SingleText(-0.0008888888, locale), SingleText(-8.888888e37, locale) };
+}
+
+QStringList widestDoubleTexts(const QLocale &locale)
+{
+    return { DoubleText(-0.000888888888888888, locale), DoubleText(-8.88888888888888e-100, locale) };
+}
+
 QString LongText(std::int32_t value)
 {
     return QString::number(value);

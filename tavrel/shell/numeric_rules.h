@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -22,6 +23,11 @@ float ToSingle(double value);
 // decimal exponents -4..P-1, else "1,5E+12" style; the decimal separator is the locale's.
 QString SingleText(double value, const QLocale &locale);
 QString DoubleText(double value, const QLocale &locale);
+
+// The longest texts that SingleText and DoubleText can write (a minus sign and every significant digit, with the most
+// leading zeros or the longest exponent), for sizing a field before any result is shown in it.
+QStringList widestSingleTexts(const QLocale &locale);
+QStringList widestDoubleTexts(const QLocale &locale);
 
 QString LongText(std::int32_t value);
 

@@ -3,16 +3,9 @@
 #include "shell/numeric_rules.h"
 
 #include <QLabel>
-#include <QLocale>
 #include <QWidget>
 
 #include <limits>
-
-QStringList widestSingleTexts(const QLocale &locale)
-{
-    return { SingleText(-3.333333e38, locale), SingleText(-3.333333e-38, locale), SingleText(-0.0003333333, locale),
-        SingleText(-8888888, locale) };
-}
 
 QStringList widestLongTexts()
 {

@@ -3,14 +3,10 @@
 #include <QStringList>
 
 class QLabel;
-class QLocale;
+class QWidget;
 
 // Output fields hold still: each is given, when its window is made, the size of the widest
 // text its computation can write, so that a result changes the text and nothing else.
-
-// The widest texts SingleText can give in this locale: a negative number with an exponent
-// and a negative fraction with three leading zeros, both with all seven digits.
-QStringList widestSingleTexts(const QLocale &locale);
 
 // The widest texts LongText can give.
 QStringList widestLongTexts();
@@ -18,8 +14,6 @@ QStringList widestLongTexts();
 // Makes the label at least as large as it needs to show each of the texts whole, at its
 // own font and frame; the texts it shows now stay.
 void holdSizeFor(QLabel *label, const QStringList &texts);
-
-class QWidget;
 
 // Sizes a resizable window from its layout for the font in use, word-wrapped captions at
 // their height included, and keeps it from being made smaller than that.

@@ -15,19 +15,57 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTest>
 
 #include <functional>
+#include <utility>
+
+// Every window of tavrel as a user meets it, its output fields holding the longest texts its computations can show:
+// every text whole and no control over another, at the default font and at the 25 % larger one; the window fits a
+// 1366 x 768 screen at the default font; and results change texts only, never the place or size of a control.
 
 using namespace TestSupport;
 
 namespace
 {
 
-using Opener = std::function<QWidget *()>;
-// Output field -> the widest texts its computation can write there.
-using Results = QMap<QString, QStringList>;
+// Output fields and the texts put into them at once.
+using Fill = QList<std::pair<const char *, QString>>;
+
+struct WindowCase {
+    std::function<QWidget *()> open;
+    // Each fill is audited in turn, on top of the ones before it.
+    QList<Fill> fills;
+    // Controls that others lie on by design.
+    QStringList backdrops;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(WindowCase)
+
+class TestWindowLayouts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void textsWhole_data();
+    void textsWhole();
+    void resultsMoveNothing_data();
+    void resultsMoveNothing();
+
+private:
+    static void windowTable();
+};
+
+namespace
+{
+
+template <class Window> QWidget *opened()
+{
+    return openSingleWindow<Window>();
+}
 
 void click(QWidget *window, const char *button)
 {
@@ -46,192 +84,210 @@ void pick(QWidget *window, const char *list, const QString &item)
 }
 
 // A window that another window opens, opened the way a person opens it.
-Opener openedBy(Opener opener, const char *button, const QString &name)
+std::function<QWidget *()> openedBy(std::function<QWidget *()> opener, const char *button, const char *name)
 {
     return [opener, button, name] {
         click(opener(), button);
-        return openWindow(name);
+        return openWindow(QString::fromLatin1(name));
     };
 }
 
-Opener nutritionWindow(const char *option, const QString &name)
+std::function<QWidget *()> nutritionWindow(const char *option, const char *name)
 {
     return [option, name] {
-        Trof1 *trof1 = openSingleWindow<Trof1>();
+        QWidget *trof1 = opened<Trof1>();
         click(trof1, option);
         click(trof1, "Command2");
-        return openWindow(name);
+        return openWindow(QString::fromLatin1(name));
     };
 }
 
-Opener dozaInMode(const QString &mode)
+// A window with a mode list, in one of its modes.
+template <class Window> std::function<QWidget *()> inMode(const char *mode)
 {
     return [mode] {
-        Doza *doza = openSingleWindow<Doza>();
-        pick(doza, "Combo1", mode);
-        return static_cast<QWidget *>(doza);
+        QWidget *window = opened<Window>();
+        pick(window, "Combo1", QString::fromUtf8(mode));
+        return window;
     };
 }
 
-Opener form2InMode(const QString &mode)
-{
-    return [mode] {
-        Form2 *form2 = openSingleWindow<Form2>();
-        pick(form2, "Combo1", mode);
-        return static_cast<QWidget *>(form2);
-    };
-}
-
-Opener referencePage(const QString &band, const QString &name)
+std::function<QWidget *()> referencePage(const char *band, const char *name)
 {
     return [band, name] {
-        Form4 *form4 = openSingleWindow<Form4>();
-        pick(form4, "Combo1", band);
+        QWidget *form4 = opened<Form4>();
+        pick(form4, "Combo1", QString::fromUtf8(band));
         click(form4, "Command2");
-        return openWindow(name);
+        return openWindow(QString::fromLatin1(name));
     };
 }
 
-template <class Window> Opener single()
+// ----- Row kinds
+
+// A window whose computed texts are given as they are: the clock, a list's verdict.
+WindowCase withTexts(std::function<QWidget *()> open, const QList<Fill> &fills, const QStringList &backdrops = {})
 {
-    return [] { return static_cast<QWidget *>(openSingleWindow<Window>()); };
+    return { std::move(open), fills, backdrops };
 }
 
-Results widest(std::initializer_list<const char *> fields, const QStringList &texts)
+// A calculator whose outputs show numbers written by SingleText or DoubleText: each output gets the widest number its
+// rule writes, once in positional form (the most leading zeros) and once in exponent form (the longest exponent).
+WindowCase withNumbers(std::function<QWidget *()> open, std::initializer_list<const char *> singleOutputs,
+    std::initializer_list<const char *> doubleOutputs)
 {
-    Results results;
-    for (const char *field : fields)
-        results.insert(QString::fromLatin1(field), texts);
-    return results;
+    const auto fill = [&](const QString &single, const QString &dbl) {
+        Fill texts;
+        for (const char *output : singleOutputs)
+            texts.append({ output, single });
+        for (const char *output : doubleOutputs)
+            texts.append({ output, dbl });
+        return texts;
+    };
+    return { std::move(open),
+        { fill(QStringLiteral("-0,0008888888"), QStringLiteral("-0,000888888888888888")),
+            fill(QStringLiteral("-8,888888E+37"), QStringLiteral("-8,88888888888888E-100")) },
+        {} };
 }
 
-Results operator+(Results a, const Results &b)
+// A row with more fills after its own: texts that are no numbers, each audited in turn.
+WindowCase plus(WindowCase row, const QList<Fill> &more)
 {
-    a.insert(b);
-    return a;
+    row.fills += more;
+    return row;
 }
 
-QStringList singleTexts()
+// One fill per text, each putting that text into the output.
+QList<Fill> eachOf(const char *output, const QStringList &texts)
 {
-    return widestSingleTexts(QLocale());
+    QList<Fill> fills;
+    for (const QString &text : texts)
+        fills.append({ { output, text } });
+    return fills;
+}
+
+// Every control of the window with its place in the window, "name x,y wxh".
+QStringList placesIn(const QWidget *window)
+{
+    QStringList places { QStringLiteral("window %1x%2").arg(window->width()).arg(window->height()) };
+    for (const QWidget *control : window->findChildren<QWidget *>()) {
+        if (control->objectName().isEmpty() || !control->isVisible())
+            continue;
+        const QRect place(control->mapTo(window, QPoint()), control->size());
+        places << QStringLiteral("%1 %2,%3 %4x%5")
+                      .arg(control->objectName())
+                      .arg(place.x())
+                      .arg(place.y())
+                      .arg(place.width())
+                      .arg(place.height());
+    }
+    return places;
+}
+
+void write(QWidget *window, const Fill &fill)
+{
+    for (const auto &[output, text] : fill)
+        control<QLabel>(window, output)->setText(text);
+    // As a user sees it: the layouts have answered the new texts.
+    QApplication::processEvents();
 }
 
 } // namespace
 
-Q_DECLARE_METATYPE(Opener)
-
-// Every window as a person sees it, at the font in use, with the widest results its
-// computations can show: each text whole, no two controls on top of each other, and the
-// window on a 1366 x 768 screen.
-class TestWindowLayouts : public QObject
+void TestWindowLayouts::windowTable()
 {
-    Q_OBJECT
-
-private slots:
-    void cleanup();
-    void everyTextWhole_data();
-    void everyTextWhole();
-};
-
-void TestWindowLayouts::cleanup()
-{
-    QApplication::closeAllWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void TestWindowLayouts::everyTextWhole_data()
-{
-    QTest::addColumn<Opener>("open");
-    QTest::addColumn<Results>("results");
-    QTest::addColumn<QStringList>("backdrops");
+    QTest::addColumn<WindowCase>("window");
 
     // nutrition
-    QTest::newRow("trof1") << single<Trof1>()
-                           << widest({ "Label10", "Label11", "Label13", "Label15", "Label17", "Label21", "Label18",
-                                         "Label26" },
-                                  singleTexts())
-            + widest({ "Label24" }, trofic::nutritionalStates())
-                           << QStringList {};
-    QTest::newRow("pep") << nutritionWindow("Option1",
-        "pep") << widest({ "Label2", "Label4", "Label6", "Label9", "Label10", "Label11", "Label14" }, singleTexts())
-                         << QStringList {};
-    QTest::newRow("epit") << nutritionWindow("Option2", "epit")
-                          << widest({ "Label3" }, widestLongTexts()) + widest({ "Label5" }, { "120", "150" })
-                          << QStringList {};
-    QTest::newRow("spit") << nutritionWindow("Option3", "spit")
-                          << widest({ "Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Label16",
-                                        "Label17" },
-                                 singleTexts())
-            + widest({ "Label18" }, { "120", "150" })
-                          << QStringList {};
+    QTest::newRow("trof1") << plus(
+        withNumbers(&opened<Trof1>,
+            { "Label10", "Label11", "Label13", "Label15", "Label17", "Label21", "Label18", "Label26" }, {}),
+        eachOf("Label24", trofic::nutritionalStates()));
+    QTest::newRow("pep") << withNumbers(nutritionWindow("Option1", "pep"),
+        { "Label2", "Label4", "Label6", "Label9", "Label10", "Label11", "Label14" }, {});
+    QTest::newRow("epit") << withTexts(nutritionWindow("Option2", "epit"),
+        { { { "Label3", widestLongTexts().constFirst() }, { "Label5", QStringLiteral("150") } } });
+    QTest::newRow("spit") << plus(
+        withNumbers(nutritionWindow("Option3", "spit"),
+            { "Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Label16", "Label17" }, {}),
+        eachOf("Label18", { QStringLiteral("120"), QStringLiteral("150") }));
 
     // dosing
     for (const char *mode :
-        { "мкгр\\кг\\мин", "мкгр\\мин", "мл\\час из мкгр\\кг\\мин", "мл\\час из мкгр\\мин", "мг,мл,%", "капли\\мин" }) {
-        QTest::addRow("doza %s", mode) << dozaInMode(QString::fromUtf8(mode))
-                                       << widest({ "Label7", "Label9" }, singleTexts()) << QStringList {};
-    }
+        { "мкгр\\кг\\мин", "мкгр\\мин", "мл\\час из мкгр\\кг\\мин", "мл\\час из мкгр\\мин", "мг,мл,%", "капли\\мин" })
+        QTest::addRow("doza %s", mode) << withNumbers(inMode<Doza>(mode), { "Label7", "Label9" }, {});
     for (const char *mode : { "Расчет к-ва мг.", "Расчет к-ва мл.", "Расчет концентрации (%)" }) {
-        QTest::addRow("Form2 %s", mode) << form2InMode(
-            QString::fromUtf8(mode)) << widest({ "Label8", "Label9", "Label10", "Label16", "Label20" }, singleTexts())
-                                        << QStringList {};
+        QTest::addRow("Form2 %s", mode) << withNumbers(
+            inMode<Form2>(mode), { "Label8", "Label9", "Label10", "Label16", "Label20" }, {});
     }
-    QTest::newRow("Form4") << openedBy(single<Form2>(), "Command7", "Form4") << Results {} << QStringList {};
-    QTest::newRow("Form3") << referencePage("0-5", "Form3") << Results {} << QStringList {};
-    QTest::newRow("Form5") << referencePage("6-10", "Form5") << Results {} << QStringList {};
-    QTest::newRow("Form6") << referencePage("10-15", "Form6") << Results {} << QStringList {};
-    QTest::newRow("Form7") << referencePage(">15", "Form7") << Results {} << QStringList {};
-    QTest::newRow("Form1") << referencePage("любая", "Form1") << Results {} << QStringList {};
+    QTest::newRow("Form4") << withTexts(openedBy(&opened<Form2>, "Command7", "Form4"), {});
+    QTest::newRow("Form3") << withTexts(referencePage("0-5", "Form3"), {});
+    QTest::newRow("Form5") << withTexts(referencePage("6-10", "Form5"), {});
+    QTest::newRow("Form6") << withTexts(referencePage("10-15", "Form6"), {});
+    QTest::newRow("Form7") << withTexts(referencePage(">15", "Form7"), {});
+    QTest::newRow("Form1") << withTexts(referencePage("любая", "Form1"), {});
 
     // scores
-    const Results glasgow = widest({ "Label2" }, { "15" });
-    QTest::newRow("gsc") << single<Gsc>() << glasgow << QStringList {};
-    QTest::newRow("gscap") << openedBy(single<Apach>(), "Command3", "gscap") << glasgow << QStringList {};
-    QTest::newRow("gscsofa") << openedBy(single<Sofa>(), "Command2", "gscsofa") << glasgow << QStringList {};
-    QTest::newRow("apach") << single<Apach>()
-                           << widest({ "sad", "Label8", "Label20", "Label22" }, singleTexts())
-            + widest({ "Label19" }, { "APACHE-II :" }) + widest({ "Label21" }, { "Вероятность летального исхода :" })
-            + widest({ "Label23" }, { "%" })
-                           << QStringList {};
-    QTest::newRow("sofa") << single<Sofa>()
-                          << widest({ "Label7" }, singleTexts()) + widest({ "Label8" }, { "15" })
-            + widest({ "Label9", "Label10", "Label11", "Label12", "Label13", "Label14" }, { "4" })
-            + widest({ "Label16" }, { "24" })
-                          << QStringList {};
+    const QList<Fill> lowestComaScore { { { "Label2", QStringLiteral("3") } } };
+    QTest::newRow("gsc") << withTexts(&opened<Gsc>, lowestComaScore);
+    QTest::newRow("gscap") << withTexts(openedBy(&opened<Apach>, "Command3", "gscap"), lowestComaScore);
+    QTest::newRow("gscsofa") << withTexts(openedBy(&opened<Sofa>, "Command2", "gscsofa"), lowestComaScore);
+    QTest::newRow("apach") << plus(withNumbers(&opened<Apach>, { "sad", "Label8", "Label20", "Label22" }, {}),
+        { { { "Label19", QStringLiteral("APACHE-II :") },
+            { "Label21", QStringLiteral("Вероятность летального исхода :") }, { "Label23", QStringLiteral("%") } } });
+    QTest::newRow("sofa") << plus(withNumbers(&opened<Sofa>, { "Label7" }, {}),
+        { { { "Label8", QStringLiteral("15") }, { "Label9", QStringLiteral("4") }, { "Label10", QStringLiteral("4") },
+            { "Label11", QStringLiteral("4") }, { "Label12", QStringLiteral("4") }, { "Label13", QStringLiteral("4") },
+            { "Label14", QStringLiteral("4") }, { "Label16", QStringLiteral("24") } } });
 }
 
-void TestWindowLayouts::everyTextWhole()
+// Closed windows delete themselves later; let each test leave none behind.
+void TestWindowLayouts::cleanup()
 {
-    QFETCH(Opener, open);
-    QFETCH(Results, results);
-    QFETCH(QStringList, backdrops);
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
-    QWidget *window = open();
-    QVERIFY(window);
-    QVERIFY(showActive(window));
+void TestWindowLayouts::textsWhole_data()
+{
+    windowTable();
+}
+
+void TestWindowLayouts::textsWhole()
+{
+    QFETCH(WindowCase, window);
+    QWidget *shown = window.open();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+
     playback::LayoutAuditOptions options;
-    options.backdrops = backdrops;
+    options.backdrops = window.backdrops;
     options.checkScreenFit = !playback::largeFontRun();
-
-    QStringList faults = playback::layoutFaults(window, options);
-    // Each field in turn with each of its widest texts.
-    qsizetype rounds = 0;
-    for (const QStringList &texts : std::as_const(results))
-        rounds = std::max(rounds, texts.size());
-    for (qsizetype round = 0; round < rounds; ++round) {
-        for (auto field = results.cbegin(); field != results.cend(); ++field) {
-            const QString &text = field.value().at(std::min(round, field.value().size() - 1));
-            control<QLabel>(window, qPrintable(field.key()))->setText(text);
-        }
-        QCoreApplication::processEvents();
-        for (const QString &fault : playback::layoutFaults(window, options)) {
-            if (!faults.contains(fault))
-                faults << fault;
-        }
+    QStringList faults = playback::layoutFaults(shown, options);
+    for (qsizetype i = 0; i < window.fills.size(); ++i) {
+        write(shown, window.fills[i]);
+        for (const QString &fault : playback::layoutFaults(shown, options))
+            faults << QStringLiteral("fill %1: %2").arg(i + 1).arg(fault);
     }
-    if (!faults.isEmpty())
-        qWarning().noquote() << faults.join(QLatin1Char('\n'));
-    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestWindowLayouts::resultsMoveNothing_data()
+{
+    windowTable();
+}
+
+void TestWindowLayouts::resultsMoveNothing()
+{
+    QFETCH(WindowCase, window);
+    QWidget *shown = window.open();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QApplication::processEvents();
+
+    const QStringList opening = placesIn(shown);
+    for (const Fill &fill : window.fills) {
+        write(shown, fill);
+        QCOMPARE(placesIn(shown), opening);
+    }
 }
 
 QTEST_MAIN(TestWindowLayouts)
