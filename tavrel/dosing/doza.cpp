@@ -1,5 +1,9 @@
 #include "dosing/doza.h"
 
+#include "shell/numeric_rules.h"
+#include "shell/steady_layout.h"
+
+#include <QLayout>
 #include <QLocale>
 
 Doza::Doza(QWidget *parent)
@@ -7,12 +11,18 @@ Doza::Doza(QWidget *parent)
 {
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(size());
     setCancelButton(ui.Command2);
-    // The inputs appear once a mode is picked.
-    for (QLineEdit *input : inputs())
+    // The inputs appear once a mode is picked, each in the place it has in every mode.
+    for (QLineEdit *input : inputs()) {
+        QSizePolicy policy = input->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        input->setSizePolicy(policy);
         input->hide();
+    }
     ui.Combo1->setEditText(DoseCalculator::modePrompt);
+    holdEveryModesTexts();
+    // Fixed in size: the size its layout needs for the widest mode.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(ui.Combo1, &QComboBox::activated, this, &Doza::Combo1Click);
     connect(ui.Command1, &QPushButton::clicked, this, &Doza::Command1Click);
@@ -22,6 +32,32 @@ Doza::Doza(QWidget *parent)
 std::array<QLineEdit *, 4> Doza::inputs() const
 {
     return { ui.Text1, ui.Text2, ui.Text3, ui.Text4 };
+}
+
+void Doza::holdEveryModesTexts()
+{
+    // What each mode writes: its captions and hint when picked, its result captions when
+    // computed (any inputs will do for the captions).
+    QStringList inputCaptions, hints, resultCaptions;
+    for (int item = 0; item < ui.Combo1->count(); ++item) {
+        const QString mode = ui.Combo1->itemText(item);
+        const auto layout = DoseCalculator::layoutFor(mode);
+        if (!layout)
+            continue;
+        inputCaptions += layout->inputCaptions;
+        hints += layout->hint;
+        const auto outcome = DoseCalculator::compute(
+            { mode, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1") }, QLocale());
+        resultCaptions += outcome.outputs.resultCaption.value_or(QString());
+        resultCaptions += outcome.outputs.dailyVolumeCaption.value_or(QString());
+    }
+    for (QLabel *caption : { ui.Label2, ui.Label3, ui.Label4, ui.Label5 })
+        holdSizeFor(caption, inputCaptions);
+    holdSizeFor(ui.Label1, hints);
+    holdSizeFor(ui.Label6, resultCaptions);
+    holdSizeFor(ui.Label8, resultCaptions);
+    for (QLabel *result : { ui.Label7, ui.Label9 })
+        holdSizeFor(result, widestSingleTexts(QLocale()));
 }
 
 void Doza::Combo1Click()

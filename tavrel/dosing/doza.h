@@ -20,6 +20,7 @@ private:
     void Combo1Click();
     void Command1Click();
     std::array<QLineEdit *, 4> inputs() const;
+    void holdEveryModesTexts();
     void writeTexts(const DoseCalculator::Outputs &out);
 
     Ui::doza ui;

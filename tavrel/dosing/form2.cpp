@@ -2,7 +2,9 @@
 
 #include "dosing/dopamine_calculator.h"
 #include "dosing/form4.h"
+#include "shell/numeric_rules.h"
 #include "shell/single_window.h"
+#include "shell/steady_layout.h"
 
 #include <QLocale>
 
@@ -41,6 +43,28 @@ Form2::Form2(QWidget *parent)
     connect(ui.Combo1, &QComboBox::activated, this, &Form2::Combo1Click);
     connect(ui.Command7, &QPushButton::clicked, this, &Form2::Command7Click);
     connect(ui.Command8, &QPushButton::clicked, this, &QWidget::close);
+
+    holdResultSizes();
+    sizeFromLayout(this);
+}
+
+void Form2::holdResultSizes()
+{
+    // The concentration column's captions follow its mode: each takes the room of the
+    // widest of them, so that its text boxes keep their size whichever mode is picked.
+    QStringList first, second, result;
+    for (int item = 0; item < ui.Combo1->count(); ++item) {
+        if (const auto captions = DopamineCalculator::concentrationCaptions(ui.Combo1->itemText(item))) {
+            first += captions->first;
+            second += captions->second;
+            result += captions->result;
+        }
+    }
+    holdSizeFor(ui.Label17, first);
+    holdSizeFor(ui.Label18, second);
+    holdSizeFor(ui.Label19, result);
+    for (QLabel *output : { ui.Label8, ui.Label9, ui.Label10, ui.Label16, ui.Label20 })
+        holdSizeFor(output, widestSingleTexts(QLocale()));
 }
 
 void Form2::computeRate()

@@ -17,6 +17,7 @@ private:
     void computeConcentration();
     void Combo1Click();
     void Command7Click();
+    void holdResultSizes();
 
     Ui::Form2 ui;
 };

@@ -3,6 +3,7 @@
 #include "dosing/dopamine_reference.h"
 #include "dosing/reference_window.h"
 #include "shell/single_window.h"
+#include "shell/steady_layout.h"
 
 Form4::Form4(QWidget *parent)
     : CalculatorWindow(parent)
@@ -12,6 +13,8 @@ Form4::Form4(QWidget *parent)
 
     connect(ui.Command2, &QPushButton::clicked, this, &Form4::Command2Click);
     connect(ui.Command1, &QPushButton::clicked, this, &QWidget::close);
+
+    sizeFromLayout(this);
 }
 
 void Form4::Command2Click()

@@ -11,6 +11,14 @@ class ParagraphLabel : public QLabel
 public:
     using QLabel::QLabel;
 
+    // The height of the text as painted, each paragraph on a line of its own.
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString shownText() const;
+    QRect textArea(const QRect &contents) const;
 };

@@ -1,6 +1,7 @@
 #include "dosing/reference_window.h"
 
 #include "dosing/dopamine_reference.h"
+#include "shell/steady_layout.h"
 
 ReferenceWindow::ReferenceWindow(const QString &pageWindow, QWidget *parent)
     : CalculatorWindow(parent)
@@ -19,4 +20,5 @@ ReferenceWindow::ReferenceWindow(const QString &pageWindow, QWidget *parent)
     // The style sheet draws the warning page in light red with its text framed.
     setProperty("warning", page->warning);
     ui.Label1->setAlignment(page->warning ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+    sizeFromLayout(this);
 }

@@ -1,7 +1,9 @@
 #include "nutrition/epit.h"
 
 #include "nutrition/enteral.h"
+#include "nutrition/enteral_rate.h"
 #include "nutrition/needs_in_trof1.h"
+#include "shell/steady_layout.h"
 
 #include <QLocale>
 
@@ -13,6 +15,10 @@ Epit::Epit(QWidget *parent)
 
     connect(ui.Command1, &QPushButton::clicked, this, &Epit::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &QWidget::close);
+
+    holdSizeFor(ui.Label3, widestLongTexts());
+    holdSizeFor(ui.Label5, { trofic::enteralRateText(1), trofic::enteralRateText(2) });
+    sizeFromLayout(this);
 }
 
 void Epit::Command1Click()

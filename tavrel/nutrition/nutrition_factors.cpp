@@ -78,7 +78,10 @@ float weightStateFactor(double actualOverRecommendedPercent)
     return lookup(table, actualOverRecommendedPercent);
 }
 
-QString nutritionalState(float bodyMassIndex)
+namespace
+{
+
+const BandsAtMost<QString> &nutritionalStateTable()
 {
     static const BandsAtMost<QString> table {
         {
@@ -93,7 +96,22 @@ QString nutritionalState(float bodyMassIndex)
         },
         QStringLiteral("Ожирение 3 степени"),
     };
-    return lookup(table, bodyMassIndex);
+    return table;
+}
+
+} // namespace
+
+QString nutritionalState(float bodyMassIndex)
+{
+    return lookup(nutritionalStateTable(), bodyMassIndex);
+}
+
+QStringList nutritionalStates()
+{
+    QStringList states;
+    for (const auto &[bound, state] : nutritionalStateTable().bands)
+        states << state;
+    return states << nutritionalStateTable().otherwise;
 }
 
 double waterPerKg(double age)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -18,6 +19,8 @@ std::optional<double> lipidShare(const QString &listText);
 // From the actual mass as a percentage of the recommended mass.
 float weightStateFactor(double actualOverRecommendedPercent);
 QString nutritionalState(float bodyMassIndex);
+// Every text nutritionalState gives, from the lowest band up.
+QStringList nutritionalStates();
 // Daily water need in ml per kg of body mass.
 double waterPerKg(double age);
 

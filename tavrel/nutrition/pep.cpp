@@ -3,6 +3,8 @@
 #include "nutrition/checked_options.h"
 #include "nutrition/needs_in_trof1.h"
 #include "nutrition/parenteral.h"
+#include "shell/numeric_rules.h"
+#include "shell/steady_layout.h"
 
 #include <QEvent>
 #include <QLocale>
@@ -23,6 +25,10 @@ Pep::Pep(QWidget *parent)
 
     connect(ui.Command1, &QPushButton::clicked, this, &Pep::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &QWidget::close);
+
+    for (QLabel *output : { ui.Label2, ui.Label4, ui.Label6, ui.Label9, ui.Label10, ui.Label11, ui.Label14 })
+        holdSizeFor(output, widestSingleTexts(QLocale()));
+    sizeFromLayout(this);
 }
 
 bool Pep::eventFilter(QObject *watched, QEvent *event)

@@ -1,8 +1,11 @@
 #include "nutrition/spit.h"
 
 #include "nutrition/checked_options.h"
+#include "nutrition/enteral_rate.h"
 #include "nutrition/mixed.h"
 #include "nutrition/needs_in_trof1.h"
+#include "shell/numeric_rules.h"
+#include "shell/steady_layout.h"
 
 #include <QLocale>
 
@@ -15,6 +18,12 @@ Spit::Spit(QWidget *parent)
 
     connect(ui.Command1, &QPushButton::clicked, this, &Spit::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &QWidget::close);
+
+    for (QLabel *output :
+        { ui.Label10, ui.Label11, ui.Label12, ui.Label13, ui.Label14, ui.Label15, ui.Label16, ui.Label17 })
+        holdSizeFor(output, widestSingleTexts(QLocale()));
+    holdSizeFor(ui.Label18, { trofic::enteralRateText(1), trofic::enteralRateText(2) });
+    sizeFromLayout(this);
 }
 
 void Spit::Command1Click()

@@ -2,9 +2,12 @@
 
 #include "nutrition/epit.h"
 #include "nutrition/needs_in_trof1.h"
+#include "nutrition/nutrition_factors.h"
 #include "nutrition/pep.h"
 #include "nutrition/spit.h"
+#include "shell/numeric_rules.h"
 #include "shell/single_window.h"
+#include "shell/steady_layout.h"
 
 #include <QLocale>
 
@@ -17,6 +20,12 @@ Trof1::Trof1(QWidget *parent)
     connect(ui.Command1, &QPushButton::clicked, this, &Trof1::computeNeeds);
     connect(ui.Command2, &QPushButton::clicked, this, &Trof1::Command2Click);
     connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);
+
+    for (QLabel *output :
+        { ui.Label10, ui.Label11, ui.Label13, ui.Label15, ui.Label17, ui.Label21, ui.Label18, ui.Label26 })
+        holdSizeFor(output, widestSingleTexts(QLocale()));
+    holdSizeFor(ui.Label24, trofic::nutritionalStates());
+    sizeFromLayout(this);
 }
 
 trofic::NeedsInputs Trof1::needsInputs() const

@@ -2,7 +2,9 @@
 
 #include "scores/gsc.h"
 #include "shell/messages.h"
+#include "shell/numeric_rules.h"
 #include "shell/single_window.h"
+#include "shell/steady_layout.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -30,12 +32,34 @@ Apach::Apach(QWidget *parent)
     connect(ui.Command4, &QPushButton::clicked, this, &Apach::Command4Click);
     connect(ui.Command5, &QPushButton::clicked, this, &Apach::Command5Click);
     connect(ui.Command6, &QPushButton::clicked, this, &QWidget::close);
+    holdResultSizes();
+    sizeFromLayout(this);
     // The FiO2 list loses its focus only to another control of this window: going over to
     // another window, or into the list's own drop-down, leaves it where it was.
     m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
         if (now && now->window() == this && isWithin(old, ui.fiif) && !isWithin(now, ui.fiif))
             fiifLostFocus();
     });
+}
+
+void Apach::holdResultSizes()
+{
+    // The oxygenation rows keep their places while the FiO2 list shows one and hides the other.
+    for (QWidget *control : QList<QWidget *> { ui.po, ui.Label6, ui.aao2, ui.Label7, ui.Label8, ui.Command2 }) {
+        QSizePolicy policy = control->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        control->setSizePolicy(policy);
+    }
+    const QStringList numbers = widestSingleTexts(QLocale());
+    holdSizeFor(ui.sad, numbers);
+    holdSizeFor(ui.Label8, numbers);
+    // Before the first computation the result lines hold words; after it, the score.
+    const auto computed = ApacheII::compute({}, QLocale()).outputs;
+    holdSizeFor(ui.Label19, { computed.scoreCaption });
+    holdSizeFor(ui.Label20, numbers);
+    holdSizeFor(ui.Label21, { computed.probabilityCaption });
+    holdSizeFor(ui.Label22, numbers);
+    holdSizeFor(ui.Label23, { computed.percent });
 }
 
 Apach::~Apach()

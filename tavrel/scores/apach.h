@@ -20,6 +20,7 @@ private:
     void Command4Click();
     void Command5Click();
     void fiifLostFocus();
+    void holdResultSizes();
     void takeComaScore(const QString &score);
     void showOxygenationRows(bool pao2, bool alveolarArterial);
     QComboBox *listOf(ApacheII::List list) const;

@@ -1,6 +1,7 @@
 #include "scores/gsc.h"
 
 #include "scores/glasgow_scale.h"
+#include "shell/steady_layout.h"
 
 #include <QLocale>
 #include <QRadioButton>
@@ -26,6 +27,8 @@ GlasgowWindow::GlasgowWindow(const QString &name, QWidget *parent)
         });
     }
     connect(ui.Command1, &QPushButton::clicked, this, &GlasgowWindow::Command1Click);
+
+    sizeFromLayout(this);
 }
 
 void GlasgowWindow::OptionClick(int choice)

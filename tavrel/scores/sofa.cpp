@@ -1,7 +1,11 @@
 #include "scores/sofa.h"
 
 #include "scores/gsc.h"
+#include "shell/numeric_rules.h"
 #include "shell/single_window.h"
+#include "shell/steady_layout.h"
+
+#include <QLayout>
 
 #include <QLocale>
 
@@ -10,7 +14,6 @@ Sofa::Sofa(QWidget *parent)
 {
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(size().expandedTo(minimumSizeHint()));
     setCancelButton(ui.Command3);
     const auto listOf = [this](SofaScore::Organ organ) { return this->listOf(organ); };
     fillLists(SofaScore::lists(), listOf);
@@ -22,6 +25,16 @@ Sofa::Sofa(QWidget *parent)
     connect(ui.Command1, &QPushButton::clicked, this, &Sofa::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &Sofa::Command2Click);
     connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);
+
+    const QStringList numbers = widestSingleTexts(QLocale());
+    holdSizeFor(ui.Label7, numbers);
+    // The coma score handed back, the points of a row and their sum.
+    holdSizeFor(ui.Label8, { QStringLiteral("15") });
+    for (std::size_t row = 0; row < SofaScore::organCount; ++row)
+        holdSizeFor(pointsOf(SofaScore::Organ(row)), { QStringLiteral("4") });
+    holdSizeFor(ui.Label16, { QStringLiteral("24") });
+    // Fixed in size: the size its layout needs.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QComboBox *Sofa::listOf(SofaScore::Organ organ) const

@@ -2,6 +2,7 @@
 
 #include "shell/messages.h"
 #include "shell/numeric_rules.h"
+#include "shell/steady_layout.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -26,19 +27,6 @@ void keepTypedText(QComboBox *list)
 }
 
 } // namespace
-
-void holdLabelSize(QLabel *label, const QStringList &texts)
-{
-    label->ensurePolished();
-    const QString shown = label->text();
-    QSize size;
-    for (const QString &text : texts) {
-        label->setText(text);
-        size = size.expandedTo(label->sizeHint());
-    }
-    label->setText(shown);
-    label->setMinimumSize(size);
-}
 
 const QString &windowStyleSheet()
 {
@@ -89,14 +77,14 @@ void CalculatorWindow::holdSingleTextSize(std::initializer_list<QLabel *> output
 {
     const QStringList widest = widestSingleTexts(QLocale());
     for (QLabel *output : outputs)
-        holdLabelSize(output, widest);
+        holdSizeFor(output, widest);
 }
 
 void CalculatorWindow::holdDoubleTextSize(std::initializer_list<QLabel *> outputs)
 {
     const QStringList widest = widestDoubleTexts(QLocale());
     for (QLabel *output : outputs)
-        holdLabelSize(output, widest);
+        holdSizeFor(output, widest);
 }
 
 void CalculatorWindow::takeLayoutSize()

@@ -20,10 +20,6 @@ class QLineEdit;
 // style sheet exists, which for a sheet on the application is the whole run.
 const QString &windowStyleSheet();
 
-// Gives a label, before its window first shows, the size it needs for the widest of `texts` (its style sheet's border
-// and font counted): a new text then never resizes the label or moves a control.
-void holdLabelSize(QLabel *label, const QStringList &texts);
-
 // Common ground of tavrel's calculator windows: the window maps its controls to the named
 // inputs of its computation and writes the named outputs back. Every list of the window
 // keeps a typed text as typed: only a pick raises its pick event.

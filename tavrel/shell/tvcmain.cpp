@@ -1,5 +1,7 @@
 #include "shell/tvcmain.h"
 
+#include "shell/steady_layout.h"
+
 #include "dosing/doza.h"
 #include "dosing/form2.h"
 #include "fluid_therapy/hbalans.h"
@@ -30,8 +32,8 @@ TvcMain::TvcMain(QWidget *parent)
     // The clock keeps its place whatever the time; the frame is fixed at the size the layout asks for with the
     // user's font.
     const ClockTexts widest = clockTexts(QDateTime(QDate(2028, 12, 28), QTime(20, 58, 58)), QLocale());
-    holdLabelSize(ui.Label1, { widest.time });
-    holdLabelSize(ui.Label2, { widest.date });
+    holdSizeFor(ui.Label1, { widest.time });
+    holdSizeFor(ui.Label2, { widest.date });
     ensurePolished();
     setFixedSize(sizeHint());
 

@@ -1,16 +1,29 @@
+#include "dosing/doza.h"
+#include "dosing/form2.h"
+#include "dosing/form4.h"
 #include "fluid_therapy/hbalans.h"
 #include "fluid_therapy/hemorrfrm.h"
 #include "fluid_therapy/infus0frm.h"
 #include "fluid_therapy/infus1frm.h"
 #include "fluid_therapy/infusfrm.h"
+#include "nutrition/nutrition_factors.h"
+#include "nutrition/trof1.h"
 #include "playback/layout_audit.h"
+#include "scores/apach.h"
+#include "scores/gsc.h"
+#include "scores/sofa.h"
 #include "shell/authfrm.h"
+#include "shell/numeric_rules.h"
 #include "shell/single_window.h"
+#include "shell/steady_layout.h"
 #include "shell/tvcmain.h"
 #include "test_support.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLocale>
 #include <QTest>
 
 #include <functional>
@@ -71,9 +84,65 @@ QWidget *openedMainWindow()
     return window;
 }
 
+void click(QWidget *window, const char *button)
+{
+    control<QAbstractButton>(window, button)->click();
+}
+
+// A pick from a list, as the mouse makes it: the list's pick event follows.
+void pick(QWidget *window, const char *list, const QString &item)
+{
+    auto *combo = control<QComboBox>(window, list);
+    const int index = combo->findText(item, Qt::MatchExactly);
+    if (index < 0)
+        qFatal("no item %s in %s", qPrintable(item), list);
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+// A window that another window opens, opened the way a person opens it.
+std::function<QWidget *()> openedBy(std::function<QWidget *()> opener, const char *button, const char *name)
+{
+    return [opener, button, name] {
+        click(opener(), button);
+        return openWindow(QString::fromLatin1(name));
+    };
+}
+
+std::function<QWidget *()> nutritionWindow(const char *option, const char *name)
+{
+    return [option, name] {
+        QWidget *trof1 = opened<Trof1>();
+        click(trof1, option);
+        click(trof1, "Command2");
+        return openWindow(QString::fromLatin1(name));
+    };
+}
+
+// A window with a mode list, in one of its modes.
+template <class Window> std::function<QWidget *()> inMode(const char *mode)
+{
+    return [mode] {
+        QWidget *window = opened<Window>();
+        pick(window, "Combo1", QString::fromUtf8(mode));
+        return window;
+    };
+}
+
+std::function<QWidget *()> referencePage(const char *band, const char *name)
+{
+    return [band, name] {
+        QWidget *form4 = opened<Form4>();
+        pick(form4, "Combo1", QString::fromUtf8(band));
+        click(form4, "Command2");
+        return openWindow(QString::fromLatin1(name));
+    };
+}
+
 // ----- Row kinds
 
-// A window whose shown texts are given as they are (the clock, a verdict), or none for a window that computes nothing.
+// A window whose shown texts are given as they are (the clock, a list's verdict), or none for a window that computes
+// nothing.
 WindowCase withTexts(std::function<QWidget *()> open, const QList<Fill> &fills, const QStringList &backdrops = {})
 {
     return { std::move(open), fills, backdrops };
@@ -92,10 +161,25 @@ WindowCase withNumbers(std::function<QWidget *()> open, std::initializer_list<co
             texts.append({ output, dbl });
         return texts;
     };
-    return { std::move(open),
-        { fill(QStringLiteral("-0,0008888888"), QStringLiteral("-0,000888888888888888")),
-            fill(QStringLiteral("-8,888888E+37"), QStringLiteral("-8,88888888888888E-100")) },
-        {} };
+    const QStringList singles = widestSingleTexts(QLocale());
+    const QStringList doubles = widestDoubleTexts(QLocale());
+    return { std::move(open), { fill(singles[0], doubles[0]), fill(singles[1], doubles[1]) }, {} };
+}
+
+// A row with more fills after its own: texts that are no numbers, each audited in turn.
+WindowCase plus(WindowCase row, const QList<Fill> &more)
+{
+    row.fills += more;
+    return row;
+}
+
+// One fill per text, each putting that text into the output.
+QList<Fill> eachOf(const char *output, const QStringList &texts)
+{
+    QList<Fill> fills;
+    for (const QString &text : texts)
+        fills.append({ { output, text } });
+    return fills;
 }
 
 // Every control of the window with its place in the window, "name x,y wxh".
@@ -146,6 +230,47 @@ void TestWindowLayouts::windowTable()
     QTest::newRow("hbalans") << withNumbers(&opened<Hbalans>, { "Label11", "Label13" }, { "Label15", "Label17" });
     QTest::newRow("hemorrfrm") << withNumbers(
         &opened<HemorrFrm>, { "Label10", "Label11", "Label12", "Label13", "Label14", "Label15" }, {});
+    // nutrition
+    QTest::newRow("trof1") << plus(
+        withNumbers(&opened<Trof1>,
+            { "Label10", "Label11", "Label13", "Label15", "Label17", "Label21", "Label18", "Label26" }, {}),
+        eachOf("Label24", trofic::nutritionalStates()));
+    QTest::newRow("pep") << withNumbers(nutritionWindow("Option1", "pep"),
+        { "Label2", "Label4", "Label6", "Label9", "Label10", "Label11", "Label14" }, {});
+    QTest::newRow("epit") << withTexts(nutritionWindow("Option2", "epit"),
+        { { { "Label3", widestLongTexts().constFirst() }, { "Label5", QStringLiteral("150") } } });
+    QTest::newRow("spit") << plus(
+        withNumbers(nutritionWindow("Option3", "spit"),
+            { "Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Label16", "Label17" }, {}),
+        eachOf("Label18", { QStringLiteral("120"), QStringLiteral("150") }));
+
+    // dosing
+    for (const char *mode :
+        { "мкгр\\кг\\мин", "мкгр\\мин", "мл\\час из мкгр\\кг\\мин", "мл\\час из мкгр\\мин", "мг,мл,%", "капли\\мин" })
+        QTest::addRow("doza %s", mode) << withNumbers(inMode<Doza>(mode), { "Label7", "Label9" }, {});
+    for (const char *mode : { "Расчет к-ва мг.", "Расчет к-ва мл.", "Расчет концентрации (%)" }) {
+        QTest::addRow("Form2 %s", mode) << withNumbers(
+            inMode<Form2>(mode), { "Label8", "Label9", "Label10", "Label16", "Label20" }, {});
+    }
+    QTest::newRow("Form4") << withTexts(openedBy(&opened<Form2>, "Command7", "Form4"), {});
+    QTest::newRow("Form3") << withTexts(referencePage("0-5", "Form3"), {});
+    QTest::newRow("Form5") << withTexts(referencePage("6-10", "Form5"), {});
+    QTest::newRow("Form6") << withTexts(referencePage("10-15", "Form6"), {});
+    QTest::newRow("Form7") << withTexts(referencePage(">15", "Form7"), {});
+    QTest::newRow("Form1") << withTexts(referencePage("любая", "Form1"), {});
+
+    // scores
+    const QList<Fill> lowestComaScore { { { "Label2", QStringLiteral("3") } } };
+    QTest::newRow("gsc") << withTexts(&opened<Gsc>, lowestComaScore);
+    QTest::newRow("gscap") << withTexts(openedBy(&opened<Apach>, "Command3", "gscap"), lowestComaScore);
+    QTest::newRow("gscsofa") << withTexts(openedBy(&opened<Sofa>, "Command2", "gscsofa"), lowestComaScore);
+    QTest::newRow("apach") << plus(withNumbers(&opened<Apach>, { "sad", "Label8", "Label20", "Label22" }, {}),
+        { { { "Label19", QStringLiteral("APACHE-II :") },
+            { "Label21", QStringLiteral("Вероятность летального исхода :") }, { "Label23", QStringLiteral("%") } } });
+    QTest::newRow("sofa") << plus(withNumbers(&opened<Sofa>, { "Label7" }, {}),
+        { { { "Label8", QStringLiteral("15") }, { "Label9", QStringLiteral("4") }, { "Label10", QStringLiteral("4") },
+            { "Label11", QStringLiteral("4") }, { "Label12", QStringLiteral("4") }, { "Label13", QStringLiteral("4") },
+            { "Label14", QStringLiteral("4") }, { "Label16", QStringLiteral("24") } } });
 }
 
 // Closed windows delete themselves later; let each test leave none behind.

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringList>
+
+class QLabel;
+class QWidget;
+
+// Output fields hold still: each is given, when its window is made, the size of the widest
+// text its computation can write, so that a result changes the text and nothing else.
+
+// The widest texts LongText can give.
+QStringList widestLongTexts();
+
+// Makes the label at least as large as it needs to show each of the texts whole, at its
+// own font and frame; the texts it shows now stay.
+void holdSizeFor(QLabel *label, const QStringList &texts);
+
+// Sizes a resizable window from its layout for the font in use, word-wrapped captions at
+// their height included, and keeps it from being made smaller than that.
+void sizeFromLayout(QWidget *window);
