@@ -1,5 +1,7 @@
 #include "mainunit.h"
 
+#include "playback/results_copy.h"
+
 #include "aboutunit.h"
 #include "glyphs.h"
 #include "helpunit.h"
@@ -32,6 +34,12 @@ TMainForm::TMainForm(QWidget *parent)
     }
 
     centreOnScreen(this);
+    desktop::enableResultsCopy(
+        this,
+        [this] {
+            return QList<QWidget *> { ui.Edit7, ui.Edit8, ui.Edit9, ui.Edit11, ui.Label14 };
+        },
+        [this] { return membershipLines(); });
 
     connect(ui.BitBtn1, &QPushButton::clicked, this, &TMainForm::BitBtn1Click);
     connect(ui.BitBtn4, &QPushButton::clicked, this, &TMainForm::BitBtn4Click);
@@ -78,6 +86,7 @@ void TMainForm::showResults(const Assessment::Results &results)
     ui.Edit9->setText(results.optimalMass);
     m_classMembership = results.memberships;
     ui.Chart1->showMemberships(m_classMembership);
+    m_barsShown = true;
     ui.Edit11->setText(results.kerdoIndex);
     ui.Label14->setText(results.kerdoRating);
     ui.Memo1->clear();
@@ -91,9 +100,23 @@ void TMainForm::showInputError()
         output->clear();
     ui.Label14->clear();
     ui.Chart1->removeBars();
+    m_barsShown = false;
     QMessageBox box(
         QMessageBox::Critical, Assessment::inputErrorTitle, Assessment::inputErrorText, QMessageBox::Ok, this);
     box.exec();
+}
+
+QStringList TMainForm::membershipLines() const
+{
+    if (!m_barsShown)
+        return {};
+    static const char *const classes[] = { "I", "II", "III", "IV" };
+    QStringList lines;
+    for (std::size_t i = 0; i < m_classMembership.size(); ++i) {
+        lines << QStringLiteral("Принадлежность к классу %1: %2")
+                     .arg(QLatin1String(classes[i]), QLocale().toString(m_classMembership[i], 'f', 2));
+    }
+    return lines;
 }
 
 void TMainForm::BitBtn4Click()

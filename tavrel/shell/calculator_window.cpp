@@ -2,6 +2,8 @@
 
 #include "shell/messages.h"
 
+#include "playback/results_copy.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
@@ -39,6 +41,17 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
 {
     // Before the form makes the controls, which then take the sheet as they are made.
     setStyleSheet(windowStyleSheet());
+    desktop::enableResultsCopy(this, [this] { return outputFields(); });
+}
+
+QList<QWidget *> CalculatorWindow::outputFields() const
+{
+    QList<QWidget *> outputs;
+    for (QWidget *widget : findChildren<QWidget *>()) {
+        if (widget->property("role").toByteArray() == "output")
+            outputs << widget;
+    }
+    return outputs;
 }
 
 void CalculatorWindow::write(QLabel *control, const std::optional<QString> &text)
