@@ -158,7 +158,7 @@ QList<QWidget *> TfrmHypovolemia::outputFields() const
     return { ui.lblkg, ui.lblVol1, ui.lblVol2, ui.lblVol3, ui.lblVol4, ui.lblVol5, ui.lblBL1, ui.lblAlg1, ui.lblAlg2,
         ui.lblAlg3, ui.lblBL5, ui.lblBL6, ui.lblBL7, ui.lblSolVolum0, ui.lblSolVolum1, ui.lblSolVolum2, ui.lblRatio0,
         ui.lblRatio1, ui.lblRatio2, ui.lblEdema0, ui.lblEdema1, ui.lblEdema2, ui.lblEdema00, ui.lblEdema10,
-        ui.lblEdema20, ui.lblHbEnd, ui.lblInfuz1, ui.lblInfuz2, ui.lblInfuz3, ui.lblBloodAdd1, ui.lblBloodAdd,
+        ui.lblEdema20, ui.lblInfuz1, ui.lblInfuz2, ui.lblInfuz3, ui.lblHbEnd, ui.lblBloodAdd1, ui.lblBloodAdd,
         ui.lblBloodAdd2, ui.lblSol0, ui.lblSol1, ui.lblSol2, ui.lblSol00, ui.lblSol10, ui.lblSol20, ui.lblSol01,
         ui.lblSol11, ui.lblSol21, ui.lblGG1, ui.lblGG2, ui.lblGG3, ui.lblGG4 };
 }

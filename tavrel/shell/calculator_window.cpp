@@ -48,7 +48,7 @@ QList<QWidget *> CalculatorWindow::outputFields() const
 {
     QList<QWidget *> outputs;
     for (QWidget *widget : findChildren<QWidget *>()) {
-        if (widget->property("role").toByteArray() == "output")
+        if (widget->property("role").toByteArray() == "output" || widget->property("handedBack").toBool())
             outputs << widget;
     }
     return outputs;
