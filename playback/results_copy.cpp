@@ -1,5 +1,7 @@
 #include "playback/results_copy.h"
 
+#include "playback/hint.h"
+
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -166,12 +168,23 @@ private:
     QHash<const QWidget *, const QLabel *> m_buddies;
 };
 
+// A value the window marks as improbable is marked in the record too.
+QString hintMark(const QLineEdit *edit)
+{
+    const QList<QAction *> actions = edit ? edit->actions() : QList<QAction *>();
+    for (const QAction *action : actions) {
+        if (action->objectName() == QLatin1String(playback::plausibilityHintName) && action->isVisible())
+            return QStringLiteral(" (!)");
+    }
+    return QString();
+}
+
 QString valueOf(const QWidget *control)
 {
     if (auto edit = qobject_cast<const QLineEdit *>(control))
-        return edit->text();
+        return edit->text() + hintMark(edit);
     if (auto combo = qobject_cast<const QComboBox *>(control))
-        return combo->currentText();
+        return combo->currentText() + hintMark(combo->lineEdit());
     if (auto spin = qobject_cast<const QAbstractSpinBox *>(control))
         return spin->text();
     if (auto box = qobject_cast<const QPlainTextEdit *>(control))
