@@ -1,5 +1,7 @@
 #include "mainunit.h"
 
+#include "number_rules.h"
+#include "plausible_ranges.h"
 #include "playback/results_copy.h"
 
 #include "aboutunit.h"
@@ -34,6 +36,7 @@ TMainForm::TMainForm(QWidget *parent)
     }
 
     centreOnScreen(this);
+    markImplausibleValues();
     desktop::enableResultsCopy(
         this,
         [this] {
@@ -104,6 +107,30 @@ void TMainForm::showInputError()
     QMessageBox box(
         QMessageBox::Critical, Assessment::inputErrorTitle, Assessment::inputErrorText, QMessageBox::Ok, this);
     box.exec();
+}
+
+void TMainForm::markImplausibleValues()
+{
+    const desktop::NumberReader whole = [](const QString &text) -> std::optional<double> {
+        if (const std::optional<int> value = readWholeNumber(text))
+            return *value;
+        return std::nullopt;
+    };
+    const desktop::NumberReader decimal = [](const QString &text) { return readDecimalNumber(text, QLocale()); };
+    const struct {
+        QLineEdit *field;
+        const desktop::PlausibleRange &range;
+        const desktop::NumberReader &read;
+    } hinted[] = {
+        { ui.Edit3, PlausibleRanges::systolicPressure, whole },
+        { ui.Edit4, PlausibleRanges::diastolicPressure, whole },
+        { ui.Edit2, PlausibleRanges::heartRate, whole },
+        { ui.Edit5, PlausibleRanges::bodyMass, whole },
+        { ui.Edit6, PlausibleRanges::height, whole },
+        { ui.Edit10, PlausibleRanges::age, decimal },
+    };
+    for (const auto &[field, range, read] : hinted)
+        desktop::markImplausibleValues(field, range, read);
 }
 
 QStringList TMainForm::membershipLines() const

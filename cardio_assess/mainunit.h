@@ -31,6 +31,7 @@ private:
     Assessment::Inputs inputs() const;
     void showResults(const Assessment::Results &results);
     void showInputError();
+    void markImplausibleValues();
     // The memberships the chart shows as bars, for the copy of results.
     QStringList membershipLines() const;
 

@@ -1,5 +1,6 @@
 #include "fluids/hypovolemia.h"
 
+#include "fluids/plausible_ranges.h"
 #include "playback/results_copy.h"
 
 #include "fluids/abouthypovol.h"
@@ -77,6 +78,19 @@ TfrmHypovolemia::TfrmHypovolemia(QWidget *parent)
         connect(button, &QToolButton::clicked, this, &TfrmHypovolemia::sbGG1Click);
 
     nameCopyCaptions();
+    const struct {
+        QWidget *field;
+        const desktop::PlausibleRange &range;
+    } hinted[] = {
+        { ui.txtkg, PlausibleRanges::bodyMass },
+        { ui.txtcm, PlausibleRanges::height },
+        { ui.txtHbstart, PlausibleRanges::haemoglobin },
+        { ui.txtHtstart, PlausibleRanges::haematocrit },
+        { ui.txtGG1, PlausibleRanges::haemoglobin },
+        { ui.txtGG5, PlausibleRanges::haemoglobin },
+    };
+    for (const auto &[field, range] : hinted)
+        desktop::markImplausibleValues(field, range, PlausibleRanges::plausibleNumber);
     desktop::enableResultsCopy(this, [this] { return outputFields(); });
 
     adjustSize();
