@@ -1,5 +1,9 @@
 #include "mainunit.h"
 
+#include "number_rules.h"
+#include "plausible_ranges.h"
+#include "playback/results_copy.h"
+
 #include "aboutunit.h"
 #include "glyphs.h"
 #include "helpunit.h"
@@ -37,6 +41,15 @@ TMainForm::TMainForm(QWidget *parent)
     sizeOutputs();
     fixSizeFromLayout(this);
     centreOnScreen(this);
+    markImplausibleValues();
+    // The rating stands under the index's row, which names it for the record.
+    ui.Label14->setProperty(desktop::copyCaptionProperty, ui.Label13->text());
+    desktop::enableResultsCopy(
+        this,
+        [this] {
+            return QList<QWidget *> { ui.Edit7, ui.Edit8, ui.Edit9, ui.Edit11, ui.Label14 };
+        },
+        [this] { return membershipLines(); });
 
     connect(ui.BitBtn1, &QPushButton::clicked, this, &TMainForm::BitBtn1Click);
     connect(ui.BitBtn4, &QPushButton::clicked, this, &TMainForm::BitBtn4Click);
@@ -101,6 +114,7 @@ void TMainForm::showResults(const Assessment::Results &results)
     ui.Edit9->setText(results.optimalMass);
     m_classMembership = results.memberships;
     ui.Chart1->showMemberships(m_classMembership);
+    m_barsShown = true;
     ui.Edit11->setText(results.kerdoIndex);
     ui.Label14->setText(results.kerdoRating);
     ui.Memo1->clear();
@@ -114,9 +128,47 @@ void TMainForm::showInputError()
         output->clear();
     ui.Label14->clear();
     ui.Chart1->removeBars();
+    m_barsShown = false;
     QMessageBox box(
         QMessageBox::Critical, Assessment::inputErrorTitle, Assessment::inputErrorText, QMessageBox::Ok, this);
     box.exec();
+}
+
+void TMainForm::markImplausibleValues()
+{
+    const desktop::NumberReader whole = [](const QString &text) -> std::optional<double> {
+        if (const std::optional<int> value = readWholeNumber(text))
+            return *value;
+        return std::nullopt;
+    };
+    const desktop::NumberReader decimal = [](const QString &text) { return readDecimalNumber(text, QLocale()); };
+    const struct {
+        QLineEdit *field;
+        const desktop::PlausibleRange &range;
+        const desktop::NumberReader &read;
+    } hinted[] = {
+        { ui.Edit3, PlausibleRanges::systolicPressure, whole },
+        { ui.Edit4, PlausibleRanges::diastolicPressure, whole },
+        { ui.Edit2, PlausibleRanges::heartRate, whole },
+        { ui.Edit5, PlausibleRanges::bodyMass, whole },
+        { ui.Edit6, PlausibleRanges::height, whole },
+        { ui.Edit10, PlausibleRanges::age, decimal },
+    };
+    for (const auto &[field, range, read] : hinted)
+        desktop::markImplausibleValues(field, range, read);
+}
+
+QStringList TMainForm::membershipLines() const
+{
+    if (!m_barsShown)
+        return {};
+    static const char *const classes[] = { "I", "II", "III", "IV" };
+    QStringList lines;
+    for (std::size_t i = 0; i < m_classMembership.size(); ++i) {
+        lines << QStringLiteral("Принадлежность к классу %1: %2")
+                     .arg(QLatin1String(classes[i]), QLocale().toString(m_classMembership[i], 'f', 2));
+    }
+    return lines;
 }
 
 void TMainForm::BitBtn4Click()

@@ -32,9 +32,13 @@ private:
     Assessment::Inputs inputs() const;
     void showResults(const Assessment::Results &results);
     void showInputError();
+    void markImplausibleValues();
+    // The memberships the chart shows as bars, for the copy of results.
+    QStringList membershipLines() const;
 
     Ui::TMainForm ui;
     Memberships m_classMembership {};
+    bool m_barsShown = false;
     // Made on first use, children of this window: most runs never open them, and making
     // them would lengthen the start.
     TRepForm *m_repForm = nullptr;

@@ -1,5 +1,8 @@
 #include "fluids/hypovolemia.h"
 
+#include "fluids/plausible_ranges.h"
+#include "playback/results_copy.h"
+
 #include "fluids/abouthypovol.h"
 #include "fluids/dilution_calculators.h"
 #include "fluids/message_box.h"
@@ -74,9 +77,104 @@ TfrmHypovolemia::TfrmHypovolemia(QWidget *parent)
     for (QToolButton *button : { ui.sbGG1, ui.sbGG2, ui.sbGG3, ui.sbGG4 })
         connect(button, &QToolButton::clicked, this, &TfrmHypovolemia::sbGG1Click);
 
+    nameCopyCaptions();
+    const struct {
+        QWidget *field;
+        const desktop::PlausibleRange &range;
+    } hinted[] = {
+        { ui.txtkg, PlausibleRanges::bodyMass },
+        { ui.txtcm, PlausibleRanges::height },
+        { ui.txtHbstart, PlausibleRanges::haemoglobin },
+        { ui.txtHtstart, PlausibleRanges::haematocrit },
+        { ui.txtGG1, PlausibleRanges::haemoglobin },
+        { ui.txtGG5, PlausibleRanges::haemoglobin },
+    };
+    for (const auto &[field, range] : hinted)
+        desktop::markImplausibleValues(field, range, PlausibleRanges::plausibleNumber);
+    desktop::enableResultsCopy(this, [this] { return outputFields(); });
+
     adjustSize();
     centreOnScreen(this);
     m_about = new TAboutHypoVol(this);
+}
+
+// The patient panel's captions double as the units of the field before them ("кг Рост"),
+// and the pages' figures stand in grids under a heading and column heads: a copy names each
+// field by what those captions say together.
+void TfrmHypovolemia::nameCopyCaptions()
+{
+    const auto name
+        = [](QWidget *control, const QString &caption) { control->setProperty(desktop::copyCaptionProperty, caption); };
+    name(ui.txtkg, QStringLiteral("Вес, кг"));
+    name(ui.txtcm, QStringLiteral("Рост, см"));
+    name(ui.sbSex1, QStringLiteral("Пол"));
+    name(ui.sbSex2, QStringLiteral("Пол"));
+    name(ui.txtHbstart, QStringLiteral("Hb, г/л"));
+    name(ui.txtHtstart, QStringLiteral("Ht, %"));
+    // These figures carry their captions in their own texts.
+    for (QWidget *figure : { ui.lblkg, ui.lblVol1, ui.lblVol2, ui.lblVol3, ui.lblVol4, ui.lblVol5, ui.lblBL1 })
+        name(figure, QString());
+    name(ui.lblBL5, ui.Label->text() + QStringLiteral(", ") + ui.Label9->text());
+    name(ui.lblBL6, ui.Label->text() + QStringLiteral(", ") + ui.Label30->text());
+    name(ui.lblBL7, ui.Label->text() + QStringLiteral(", ") + ui.Label32->text().remove(u':'));
+
+    const struct {
+        const QLabel *heading;
+        std::array<const QLabel *, solutionKindCount> columns;
+        std::array<QWidget *, solutionKindCount> firstRow, secondRow;
+    } grids[] = {
+        { ui.Label11, { ui.lblSolVolumCaption0, ui.lblSolVolumCaption1, ui.lblSolVolumCaption2 },
+            { ui.lblSolVolum0, ui.lblSolVolum1, ui.lblSolVolum2 }, { ui.lblRatio0, ui.lblRatio1, ui.lblRatio2 } },
+        { ui.Label13, { ui.lblEdemaCaption0, ui.lblEdemaCaption1, ui.lblEdemaCaption2 },
+            { ui.lblEdema0, ui.lblEdema1, ui.lblEdema2 }, { ui.lblEdema00, ui.lblEdema10, ui.lblEdema20 } },
+    };
+    for (const auto &grid : grids) {
+        for (std::size_t kind = 0; kind < solutionKindCount; ++kind) {
+            const QString caption
+                = grid.heading->text().simplified() + QStringLiteral(", ") + grid.columns[kind]->text();
+            name(grid.firstRow[kind], caption);
+            name(grid.secondRow[kind], caption);
+        }
+    }
+    const struct {
+        const QLabel *row;
+        std::array<QWidget *, solutionKindCount> figures;
+    } sectorRows[] = {
+        { ui.Label8, { ui.lblSol0, ui.lblSol1, ui.lblSol2 } },
+        { ui.Label26, { ui.lblSol00, ui.lblSol10, ui.lblSol20 } },
+        { ui.Label25, { ui.lblSol01, ui.lblSol11, ui.lblSol21 } },
+    };
+    const std::array<const QLabel *, solutionKindCount> sectorColumns { ui.Label5, ui.Label6, ui.Label7 };
+    for (const auto &row : sectorRows) {
+        for (std::size_t kind = 0; kind < solutionKindCount; ++kind)
+            name(row.figures[kind], row.row->text() + QStringLiteral(", ") + sectorColumns[kind]->text());
+    }
+    const struct {
+        const QLabel *heading;
+        QWidget *before, *change, *after, *start, *target, *needed;
+    } calculators[] = {
+        { ui.Label42, ui.txtGG1, ui.txtGG2, ui.lblGG1, ui.txtGG3, ui.txtGG4, ui.lblGG2 },
+        { ui.Label63, ui.txtGG5, ui.txtGG6, ui.lblGG3, ui.txtGG7, ui.txtGG8, ui.lblGG4 },
+    };
+    for (const auto &calculator : calculators) {
+        const QString heading = calculator.heading->text() + QStringLiteral(", ");
+        name(calculator.before, heading + QStringLiteral("до, г/л"));
+        name(calculator.change, heading + QStringLiteral("мл"));
+        name(calculator.after, heading + QStringLiteral("после, г/л"));
+        name(calculator.start, heading + QStringLiteral("начальный, г/л"));
+        name(calculator.target, heading + QStringLiteral("конечный, г/л"));
+        name(calculator.needed, heading + QStringLiteral("мл"));
+    }
+}
+
+QList<QWidget *> TfrmHypovolemia::outputFields() const
+{
+    return { ui.lblkg, ui.lblVol1, ui.lblVol2, ui.lblVol3, ui.lblVol4, ui.lblVol5, ui.lblBL1, ui.lblAlg1, ui.lblAlg2,
+        ui.lblAlg3, ui.lblBL5, ui.lblBL6, ui.lblBL7, ui.lblSolVolum0, ui.lblSolVolum1, ui.lblSolVolum2, ui.lblRatio0,
+        ui.lblRatio1, ui.lblRatio2, ui.lblEdema0, ui.lblEdema1, ui.lblEdema2, ui.lblEdema00, ui.lblEdema10,
+        ui.lblEdema20, ui.lblInfuz1, ui.lblInfuz2, ui.lblInfuz3, ui.lblHbEnd, ui.lblBloodAdd1, ui.lblBloodAdd,
+        ui.lblBloodAdd2, ui.lblSol0, ui.lblSol1, ui.lblSol2, ui.lblSol00, ui.lblSol10, ui.lblSol20, ui.lblSol01,
+        ui.lblSol11, ui.lblSol21, ui.lblGG1, ui.lblGG2, ui.lblGG3, ui.lblGG4 };
 }
 
 bool TfrmHypovolemia::eventFilter(QObject *watched, QEvent *event)

@@ -22,6 +22,9 @@ class TfrmHypovolemia : public QMainWindow
 public:
     explicit TfrmHypovolemia(QWidget *parent = nullptr);
 
+    // Every label a computation writes a figure into, on every page.
+    QList<QWidget *> outputFields() const;
+
 protected:
     // The key preview: the window sees each key before the focused control.
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -38,6 +41,7 @@ private:
     // Shared by the four calculator buttons, told apart by their Tag.
     void sbGG1Click();
 
+    void nameCopyCaptions();
     void writeReadouts(const Readouts &readouts);
     void writePages(const ReplacementPages &pages);
     void showMessage(const std::optional<Message> &message);

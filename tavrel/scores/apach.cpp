@@ -146,3 +146,9 @@ void Apach::showOxygenationRows(bool pao2, bool alveolarArterial)
     for (QWidget *control : QList<QWidget *> { ui.aao2, ui.Label7, ui.Label8, ui.Command2 })
         control->setVisible(alveolarArterial);
 }
+
+// The score's figures are plain labels beside their captions.
+QList<QWidget *> Apach::outputFields() const
+{
+    return QList<QWidget *> { ui.Label20, ui.Label22, ui.Label23 } + ScoreWindow::outputFields();
+}

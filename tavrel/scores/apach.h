@@ -13,6 +13,8 @@ public:
     explicit Apach(QWidget *parent = nullptr);
     ~Apach() override;
 
+    QList<QWidget *> outputFields() const override;
+
 private:
     void Command1Click();
     void Command2Click();

@@ -80,3 +80,10 @@ void Sofa::takeComaScore(const QString &score)
         return;
     showFilledIn(ui.Label8, score, std::nullopt, ui.Combo5);
 }
+
+// The score's figures are plain labels beside their captions.
+QList<QWidget *> Sofa::outputFields() const
+{
+    return QList<QWidget *> { ui.Label9, ui.Label10, ui.Label11, ui.Label12, ui.Label13, ui.Label14, ui.Label16 }
+    + ScoreWindow::outputFields();
+}

@@ -12,6 +12,8 @@ class Sofa : public ScoreWindow
 public:
     explicit Sofa(QWidget *parent = nullptr);
 
+    QList<QWidget *> outputFields() const override;
+
 private:
     void ComboClick(SofaScore::Organ organ);
     QComboBox *listOf(SofaScore::Organ organ) const;

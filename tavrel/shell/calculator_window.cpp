@@ -4,6 +4,8 @@
 #include "shell/numeric_rules.h"
 #include "shell/steady_layout.h"
 
+#include "playback/results_copy.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
@@ -42,6 +44,17 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
 {
     // Before the form makes the controls, which then take the sheet as they are made.
     setStyleSheet(windowStyleSheet());
+    desktop::enableResultsCopy(this, [this] { return outputFields(); });
+}
+
+QList<QWidget *> CalculatorWindow::outputFields() const
+{
+    QList<QWidget *> outputs;
+    for (QWidget *widget : findChildren<QWidget *>()) {
+        if (widget->property("role").toByteArray() == "output" || widget->property("handedBack").toBool())
+            outputs << widget;
+    }
+    return outputs;
 }
 
 void CalculatorWindow::write(QLabel *control, const std::optional<QString> &text)

@@ -30,6 +30,11 @@ class CalculatorWindow : public QWidget
 public:
     explicit CalculatorWindow(QWidget *parent = nullptr);
 
+    // The controls the window's computation writes its figures into, in the form's order:
+    // those the form gives the role "output" and values handed back by an auxiliary input;
+    // a window whose figures look otherwise adds its own.
+    virtual QList<QWidget *> outputFields() const;
+
 protected:
     // Writes one named output of an Outcome when the computation set it; an empty text
     // empties the control.

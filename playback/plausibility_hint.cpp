@@ -1,0 +1,67 @@
+#include "playback/plausibility_hint.h"
+
+#include "playback/hint.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QStyle>
+
+namespace desktop
+{
+
+namespace
+{
+
+QLineEdit *editOf(QWidget *field)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(field))
+        return edit;
+    if (auto *list = qobject_cast<QComboBox *>(field))
+        return list->lineEdit();
+    return nullptr;
+}
+
+// Made on the first improbable value only: most fields never need it, and a start that
+// loads no icon for them stays as quick as before.
+QAction *signOf(QLineEdit *edit, const PlausibleRange &range)
+{
+    for (QAction *action : edit->actions()) {
+        if (action->objectName() == QLatin1String(playback::plausibilityHintName))
+            return action;
+    }
+    QAction *sign
+        = edit->addAction(edit->style()->standardIcon(QStyle::SP_MessageBoxWarning), QLineEdit::TrailingPosition);
+    sign->setObjectName(QLatin1String(playback::plausibilityHintName));
+    sign->setToolTip(plausibilityHintText(range));
+    return sign;
+}
+
+} // namespace
+
+QString plausibilityHintText(const PlausibleRange &range)
+{
+    const QLocale locale;
+    return QStringLiteral("Необычное значение: ожидается от %1 до %2 %3. Проверьте ввод.")
+        .arg(locale.toString(range.lowest), locale.toString(range.highest), QString::fromUtf8(range.unit));
+}
+
+void markImplausibleValues(QWidget *field, const PlausibleRange &range, NumberReader read)
+{
+    QLineEdit *edit = editOf(field);
+    if (!edit)
+        return;
+    const auto follow = [edit, range, read = std::move(read)](const QString &text) {
+        const std::optional<double> value = text.trimmed().isEmpty() ? std::nullopt : read(text);
+        const bool improbable = value && (*value < range.lowest || *value > range.highest);
+        if (improbable)
+            signOf(edit, range)->setVisible(true);
+        else if (QAction *sign = edit->findChild<QAction *>(QLatin1String(playback::plausibilityHintName)))
+            sign->setVisible(false);
+    };
+    QObject::connect(edit, &QLineEdit::textChanged, edit, follow);
+    follow(edit->text());
+}
+
+} // namespace desktop

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace desktop
+{
+
+// What values of a quantity an adult intensive-care patient plausibly has; a row of a
+// program's table of plausible ranges.
+struct PlausibleRange {
+    const char *quantity;
+    const char *unit; // as the hint writes it after the upper bound: "кг", "°C", "в минуту"
+    double lowest;
+    double highest;
+};
+
+// Reads a field's text by the program's own rule; empty for a text that is no number.
+using NumberReader = std::function<std::optional<double>(const QString &text)>;
+
+// "Необычное значение: ожидается от 30 до 250 кг. Проверьте ввод." for RANGE, the bounds in
+// the regional format.
+QString plausibilityHintText(const PlausibleRange &range);
+
+// Shows a warning sign inside the right edge of FIELD (a text box or an editable list)
+// whenever its text reads as a number outside RANGE, bounds included in the range, with
+// plausibilityHintText as its tooltip; an empty or unreadable text shows none. The sign
+// follows every change of the text, typed, pasted or written. It blocks nothing and
+// changes neither the text nor the field's size or colours.
+void markImplausibleValues(QWidget *field, const PlausibleRange &range, NumberReader read);
+
+} // namespace desktop

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+namespace desktop
+{
+
+// The output fields of a window as it is now (those that hold no text are left out of a copy).
+using OutputFields = std::function<QList<QWidget *>()>;
+
+// The dynamic property that names a control's caption in a copy where the form's layout
+// does not say it plainly (a caption shared by a grid of figures, a figure that holds its
+// own caption: an empty text).
+inline constexpr char copyCaptionProperty[] = "copyCaption";
+
+// Figures a window shows in no text field (bars of a chart), as "caption: value" lines.
+using ExtraLines = std::function<QStringList()>;
+
+// Gives WINDOW the shortcut Ctrl+Shift+C and the context-menu item "Копировать результаты"
+// on its background: both put resultsText on the clipboard as plain text. Nothing is stored.
+void enableResultsCopy(QWidget *window, OutputFields outputs, ExtraLines extraLines = {});
+
+// The copy of WINDOW's figures for the patient's record: the title with MOMENT (regional
+// format), then "caption: value" for every input the window shows in its tab order (a group
+// of options gives its chosen one, a check box only when checked) and for every output that
+// holds a text, then EXTRALINES. A caption is the control's copyCaptionProperty, else the
+// label the control is read by: its buddy, else the label before it in its row, else the one
+// above it; a short unit label right after it is added.
+QString resultsText(
+    QWidget *window, const QList<QWidget *> &outputs, const QDateTime &moment, const QStringList &extraLines = {});
+
+// The moment a copy is stamped with: now, or the ISO 8601 moment in ICU_FIXED_TIME, which
+// validation protocols set so that their printouts can be compared.
+QDateTime copyMoment();
+
+} // namespace desktop
