@@ -12,6 +12,14 @@ Infus0Frm::Infus0Frm(QWidget *parent)
     setCancelButton(ui.Command3);
     writeStartingTexts();
 
+    const InfusionPlan::Tooltips tips = InfusionPlan::tooltips(QLocale());
+    ui.Label18->setToolTip(tips.requirement);
+    ui.Label19->setToolTip(tips.physiologicalDiuresis);
+    ui.Label20->setToolTip(tips.physiologicalLosses);
+    ui.Label21->setToolTip(tips.bloodVolume);
+    ui.Label25->setToolTip(tips.volume);
+    ui.Label27->setToolTip(tips.expectedDiuresis);
+
     connect(ui.Command1, &QPushButton::clicked, this, &Infus0Frm::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &Infus0Frm::Command2Click);
     connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);

@@ -15,6 +15,14 @@ InfusFrm::InfusFrm(QWidget *parent)
     ui.Combo1->setEditText(start.expectedTemperature);
     writeStartingTexts();
 
+    const BalancePlan::Tooltips tips = BalancePlan::tooltips(QLocale());
+    ui.Label21->setToolTip(tips.balance);
+    ui.Label34->setToolTip(tips.requirement);
+    ui.Label35->setToolTip(tips.physiologicalLosses);
+    ui.Label36->setToolTip(tips.physiologicalDiuresis);
+    ui.Label27->setToolTip(tips.volume);
+    ui.Label30->setToolTip(tips.expectedDiuresis);
+
     connect(ui.Command1, &QPushButton::clicked, this, &InfusFrm::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &InfusFrm::Command2Click);
     connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);

@@ -1,0 +1,144 @@
+#include "fluid_therapy/acute_blood_loss.h"
+#include "fluid_therapy/blood_loss_replacement.h"
+#include "fluid_therapy/fluid_requirement.h"
+#include "fluid_therapy/hbalans.h"
+#include "fluid_therapy/hemorrfrm.h"
+#include "fluid_therapy/infus0frm.h"
+#include "fluid_therapy/infus1frm.h"
+#include "fluid_therapy/infusfrm.h"
+#include "fluid_therapy/intraoperative_infusion.h"
+#include "fluid_therapy/water_balance.h"
+#include "test_support.h"
+
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+// Every output field tells in its tooltip how its figure is computed; where the figure
+// comes from a table, the tooltip is built from that table and shows its values.
+
+using namespace TestSupport;
+
+using WindowFactory = QWidget *(*)();
+Q_DECLARE_METATYPE(WindowFactory)
+using TooltipOf = std::function<QString(const QLocale &)>;
+Q_DECLARE_METATYPE(TooltipOf)
+
+class TestOutputTooltips : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyOutputHasATooltip_data();
+    void everyOutputHasATooltip();
+    void tableTooltipsShowTheTable_data();
+    void tableTooltipsShowTheTable();
+};
+
+namespace
+{
+
+template <class Window> QWidget *make()
+{
+    return new Window;
+}
+
+void addOutputs(const char *window, WindowFactory factory, std::initializer_list<const char *> outputs)
+{
+    for (const char *output : outputs)
+        QTest::addRow("%s.%s", window, output) << factory << QString::fromLatin1(output);
+}
+
+} // namespace
+
+void TestOutputTooltips::everyOutputHasATooltip_data()
+{
+    QTest::addColumn<WindowFactory>("factory");
+    QTest::addColumn<QString>("output");
+
+    addOutputs("infus0frm", &make<Infus0Frm>, { "Label18", "Label19", "Label20", "Label21", "Label25", "Label27" });
+    addOutputs("infusFrm", &make<InfusFrm>, { "Label21", "Label34", "Label35", "Label36", "Label27", "Label30" });
+    addOutputs("infus1frm", &make<Infus1Frm>, { "Label18", "Label19", "Label9", "Label17", "Label11" });
+    addOutputs("hbalans", &make<Hbalans>, { "Label11", "Label13", "Label15", "Label17" });
+    addOutputs("hemorrfrm", &make<HemorrFrm>, { "Label14", "Label15", "Label13", "Label12", "Label10", "Label11" });
+}
+
+void TestOutputTooltips::everyOutputHasATooltip()
+{
+    QFETCH(WindowFactory, factory);
+    QFETCH(QString, output);
+
+    const std::unique_ptr<QWidget> window(factory());
+    const QWidget *control = controlOf(window.get(), output);
+    QVERIFY2(control, qPrintable(output));
+    QVERIFY2(!control->toolTip().trimmed().isEmpty(), qPrintable(output));
+}
+
+void TestOutputTooltips::tableTooltipsShowTheTable_data()
+{
+    QTest::addColumn<TooltipOf>("tooltipOf");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("shown"); // a part of the tooltip that quotes the table
+
+    const QLocale c = QLocale::c();
+    const TooltipOf ageBands = &requirementBandsTooltip;
+    QTest::newRow("requirement by age band")
+        << ageBands << russian()
+        << QStringLiteral("30 мл/кг при возрасте до 60 лет включительно, 25 — до 70 "
+                          "включительно, 20 — старше");
+    const TooltipOf replacementTotal
+        = [](const QLocale &locale) { return replacementBandsTooltip(locale, ReplacementPart::Total); };
+    QTest::newRow("replacement factor, decimal comma")
+        << replacementTotal << russian()
+        << QStringLiteral("1 при потере до 200 мл, 1 — до 10 мл/кг, 1,3 — до 20 мл/кг, 1,5 — до 30 мл/кг, 2 — до 35 "
+                          "мл/кг, 2,5 — свыше 35 мл/кг");
+    QTest::newRow("replacement factor, decimal point")
+        << replacementTotal << c
+        << QStringLiteral("1 при потере до 200 мл, 1 — до 10 мл/кг, 1.3 — до 20 мл/кг, 1.5 — до 30 мл/кг, 2 — до 35 "
+                          "мл/кг, 2.5 — свыше 35 мл/кг");
+    QTest::newRow("blood products share")
+        << TooltipOf(
+               [](const QLocale &locale) { return replacementBandsTooltip(locale, ReplacementPart::BloodProducts); })
+        << russian()
+        << QStringLiteral("0 при потере до 200 мл, 0 — до 10 мл/кг, 0,5 — до 20 мл/кг, 0,4 — до 30 мл/кг, 0,4 — до 35 "
+                          "мл/кг, 0,4 — свыше 35 мл/кг");
+    QTest::newRow("colloid share")
+        << TooltipOf([](const QLocale &locale) { return replacementBandsTooltip(locale, ReplacementPart::Colloids); })
+        << russian()
+        << QStringLiteral("0 при потере до 200 мл, 0,5 — до 10 мл/кг, 0,25 — до 20 мл/кг, 0,3 — до 30 мл/кг, 0,3 — "
+                          "до 35 мл/кг, 0,3 — свыше 35 мл/кг");
+    QTest::newRow("crystalloid share")
+        << TooltipOf(
+               [](const QLocale &locale) { return replacementBandsTooltip(locale, ReplacementPart::Crystalloids); })
+        << russian()
+        << QStringLiteral("1 при потере до 200 мл, 0,5 — до 10 мл/кг, 0,25 — до 20 мл/кг, 0,3 — до 30 мл/кг, 0,3 — "
+                          "до 35 мл/кг, 0,3 — свыше 35 мл/кг");
+    QTest::newRow("intra-operative circuit loss")
+        << TooltipOf([](const QLocale &locale) { return IntraoperativeInfusion::tooltips(locale).total; }) << russian()
+        << QStringLiteral(
+               "с согр. и увл. газовой смеси — 0; без согр. и увл. газовой смеси — 40; спонтанное дыхание — 0");
+    QTest::newRow("intra-operative wound loss")
+        << TooltipOf([](const QLocale &locale) { return IntraoperativeInfusion::tooltips(locale).total; }) << russian()
+        << QStringLiteral(
+               "минимальная (грыжесечение) — 2; умеренная (холецистэктомия) — 4; тяжелая (резекция кишки) — 6");
+    QTest::newRow("water balance requirement by age group")
+        << TooltipOf([](const QLocale &locale) { return WaterBalance::tooltips(locale).requirement; }) << russian()
+        << QStringLiteral("<65 — 30; 65-75 — 25; >75 — 20");
+    QTest::newRow("blood volume by sex") << TooltipOf([](const QLocale &locale) {
+        return AcuteBloodLoss::tooltips(locale).bloodVolume;
+    }) << russian() << QStringLiteral("женский — 65; мужской — 75");
+}
+
+void TestOutputTooltips::tableTooltipsShowTheTable()
+{
+    QFETCH(TooltipOf, tooltipOf);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, shown);
+
+    const QString tooltip = tooltipOf(locale);
+    QVERIFY2(tooltip.contains(shown), qPrintable(tooltip));
+}
+
+QTEST_MAIN(TestOutputTooltips)
+#include "test_output_tooltips.moc"
