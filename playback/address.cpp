@@ -58,9 +58,14 @@ Address parseAddress(const QString &word)
         address.kind = Address::Kind::Windows;
         return address;
     }
+    if (word == QLatin1String("clipboard")) {
+        address.kind = Address::Kind::Clipboard;
+        return address;
+    }
     const QRegularExpressionMatch match = pattern.match(word);
     if (!match.hasMatch())
-        fail(QStringLiteral("%1 is no address (WINDOW, WINDOW.CONTROL, with :PROPERTY, focus, windows, app:NAME)")
+        fail(QStringLiteral(
+            "%1 is no address (WINDOW, WINDOW.CONTROL, with :PROPERTY, focus, windows, clipboard, app:NAME)")
                  .arg(word));
     address.window = match.captured(1);
     address.control = match.captured(2);

@@ -10,10 +10,10 @@ namespace playback
 
 class WindowCatcher;
 
-// What print and expect read: "focus", "windows", "app:NAME", "WINDOW[:PROPERTY]" or
-// "WINDOW.CONTROL[:PROPERTY]".
+// What print and expect read: "focus", "windows", "clipboard", "app:NAME",
+// "WINDOW[:PROPERTY]" or "WINDOW.CONTROL[:PROPERTY]".
 struct Address {
-    enum class Kind { Focus, Windows, Application, Window, Control };
+    enum class Kind { Focus, Windows, Clipboard, Application, Window, Control };
     Kind kind = Kind::Window;
     QString window;
     QString control;

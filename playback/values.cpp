@@ -2,6 +2,7 @@
 
 #include "playback/address.h"
 #include "playback/extension.h"
+#include "playback/hint.h"
 #include "playback/playback_error.h"
 #include "playback/window_catcher.h"
 
@@ -9,6 +10,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -88,6 +90,42 @@ QString colourOf(QWidget *widget, bool background)
     return widget->palette().color(role).name(QColor::HexRgb);
 }
 
+QString sizeText(const QSize &size)
+{
+    return QStringLiteral("%1,%2").arg(size.width()).arg(size.height());
+}
+
+// The rectangle of a control in the coordinates of its window's client area.
+QString geometryOf(const QWidget *widget, const QWidget *window)
+{
+    const QPoint origin = widget->mapTo(window, QPoint(0, 0));
+    return QStringLiteral("%1,%2,").arg(origin.x()).arg(origin.y()) + sizeText(widget->size());
+}
+
+// The text box a hint can sit in: the box itself or the edit field of an editable list.
+const QLineEdit *hintedEdit(const QObject *control)
+{
+    if (auto edit = qobject_cast<const QLineEdit *>(control))
+        return edit;
+    if (auto combo = qobject_cast<const QComboBox *>(control))
+        return combo->lineEdit();
+    return nullptr;
+}
+
+// The tooltip of the visible plausibility sign in the box, or "" when none shows.
+std::optional<QString> hintOf(const QObject *control)
+{
+    const QLineEdit *edit = hintedEdit(control);
+    if (!edit)
+        return std::nullopt;
+    const QList<QAction *> actions = edit->actions();
+    for (const QAction *action : actions) {
+        if (action->objectName() == QLatin1String(plausibilityHintName) && action->isVisible())
+            return action->toolTip();
+    }
+    return QString();
+}
+
 QString controlValue(const ControlRef &ref, const QString &property)
 {
     for (const std::unique_ptr<Extension> &extension : extensions()) {
@@ -113,6 +151,14 @@ QString controlValue(const ControlRef &ref, const QString &property)
             value = colourOf(widget, property == QLatin1String("background"));
     } else if (property == QLatin1String("items")) {
         value = itemsOf(ref.control);
+    } else if (property == QLatin1String("geometry")) {
+        if (widget)
+            value = geometryOf(widget, ref.window);
+    } else if (property == QLatin1String("tooltip")) {
+        if (widget || action)
+            value = widget ? widget->toolTip() : action->toolTip();
+    } else if (property == QLatin1String("hint")) {
+        value = hintOf(ref.control);
     } else {
         fail(QStringLiteral("unknown property :%1").arg(property));
     }
@@ -132,7 +178,9 @@ QString windowValue(const Address &address)
         return window->windowTitle();
     if (address.property == QLatin1String("active"))
         return yesNo(window->isActiveWindow());
-    fail(QStringLiteral("a window has no :%1 (it has :open and :active)").arg(address.property));
+    if (address.property == QLatin1String("geometry"))
+        return sizeText(window->size());
+    fail(QStringLiteral("a window has no :%1 (it has :open, :active and :geometry)").arg(address.property));
 }
 
 QString applicationValue(const QString &name)
@@ -157,6 +205,8 @@ QString readValue(const Address &address, const WindowCatcher &windows)
             names << window->objectName();
         return names.join(u' ');
     }
+    case Address::Kind::Clipboard:
+        return QApplication::clipboard()->text();
     case Address::Kind::Application:
         return applicationValue(address.property);
     case Address::Kind::Window:

@@ -119,7 +119,7 @@ void TestPlayback::exitStatus_data()
     QTest::newRow("no address") << "print form.a.b\n"
                                 << 2 << QStringList {}
                                 << "-:1: form.a.b is no address (WINDOW, WINDOW.CONTROL, with :PROPERTY, focus, "
-                                   "windows, app:NAME)";
+                                   "windows, clipboard, app:NAME)";
 
     // What a person could not do.
     QTest::newRow("window not open") << "set form.edName \"1\"\n"
@@ -136,6 +136,10 @@ void TestPlayback::exitStatus_data()
                                  << 2 << QStringList {} << "-:2: window form has no tab \"Четвёртая\"";
     QTest::newRow("unknown property") << "print sampleMain.lblStatus:colour\n"
                                       << 2 << QStringList {} << "-:1: unknown property :colour";
+    QTest::newRow("menu item has no geometry") << "print sampleMain.actForm:geometry\n"
+                                               << 2 << QStringList {} << "-:1: sampleMain.actForm has no :geometry";
+    QTest::newRow("caption has no hint") << "print sampleMain.lblStatus:hint\n"
+                                         << 2 << QStringList {} << "-:1: sampleMain.lblStatus has no :hint";
     QTest::newRow("unknown application property")
         << "print app:nothing\n"
         << 2 << QStringList {} << "-:1: the program publishes no property nothing";

@@ -1,8 +1,11 @@
 #include "sample_windows.h"
 
+#include "playback/hint.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -120,6 +123,13 @@ FormWindow::FormWindow(QWidget *parent)
     QLineEdit *name = add(new QLineEdit, QStringLiteral("edName"));
     QLineEdit *number = add(new QLineEdit, QStringLiteral("edNumber"));
     number->installEventFilter(this);
+    number->setToolTip(QStringLiteral("Число до 100"));
+    QAction *hint = number->addAction(QIcon(), QLineEdit::TrailingPosition);
+    hint->setObjectName(QLatin1String(playback::plausibilityHintName));
+    hint->setToolTip(QStringLiteral("Больше 100"));
+    hint->setVisible(false);
+    connect(number, &QLineEdit::textChanged, hint,
+        [hint](const QString &text) { hint->setVisible(QLocale().toDouble(text) > 100); });
     QComboBox *list = add(new QComboBox, QStringLiteral("cbList"));
     list->addItems({ QStringLiteral("один"), QStringLiteral("два"), QStringLiteral("три") });
     QComboBox *editable = add(new QComboBox, QStringLiteral("cbEdit"));
@@ -155,8 +165,10 @@ FormWindow::FormWindow(QWidget *parent)
     QLabel *picked = addLabel(QStringLiteral("lblPicked"));
     QLabel *answer = addLabel(QStringLiteral("lblAnswer"));
 
-    connect(ok, &QPushButton::clicked, this,
-        [name, number, result] { result->setText(name->text() + u'/' + number->text()); });
+    connect(ok, &QPushButton::clicked, this, [name, number, result] {
+        result->setText(name->text() + u'/' + number->text());
+        QApplication::clipboard()->setText(result->text());
+    });
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
     connect(list, &QComboBox::textActivated, this,
         [picked](const QString &text) { picked->setText(QStringLiteral("выбрано: ") + text); });
