@@ -9,6 +9,13 @@ QString tooltipNumber(const QLocale &locale, double value)
     return plain.toString(value, 'g', QLocale::FloatingPointShortest);
 }
 
+QString tooltipNumber(const QLocale &locale, float value)
+{
+    QLocale plain = locale;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    return plain.toString(double(value), 'g', 7);
+}
+
 QString tooltipText(const QLocale &locale, const QString &pattern, std::initializer_list<double> numbers)
 {
     QString text = pattern;

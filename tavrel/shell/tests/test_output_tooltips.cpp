@@ -8,6 +8,13 @@
 #include "fluid_therapy/infusfrm.h"
 #include "fluid_therapy/intraoperative_infusion.h"
 #include "fluid_therapy/water_balance.h"
+#include "nutrition/epit.h"
+#include "nutrition/nutrition_factors.h"
+#include "nutrition/nutrition_needs.h"
+#include "nutrition/pep.h"
+#include "nutrition/solutions.h"
+#include "nutrition/spit.h"
+#include "nutrition/trof1.h"
 #include "test_support.h"
 
 #include <QTest>
@@ -62,6 +69,12 @@ void TestOutputTooltips::everyOutputHasATooltip_data()
     addOutputs("infus1frm", &make<Infus1Frm>, { "Label18", "Label19", "Label9", "Label17", "Label11" });
     addOutputs("hbalans", &make<Hbalans>, { "Label11", "Label13", "Label15", "Label17" });
     addOutputs("hemorrfrm", &make<HemorrFrm>, { "Label14", "Label15", "Label13", "Label12", "Label10", "Label11" });
+    addOutputs("trof1", &make<Trof1>,
+        { "Label10", "Label11", "Label13", "Label15", "Label17", "Label21", "Label18", "Label24", "Label26" });
+    addOutputs("pep", &make<Pep>, { "Label2", "Label9", "Label4", "Label10", "Label6", "Label11", "Label14" });
+    addOutputs("epit", &make<Epit>, { "Label3", "Label5" });
+    addOutputs("spit", &make<Spit>,
+        { "Label10", "Label15", "Label11", "Label16", "Label12", "Label17", "Label13", "Label14", "Label18" });
 }
 
 void TestOutputTooltips::everyOutputHasATooltip()
@@ -128,6 +141,44 @@ void TestOutputTooltips::tableTooltipsShowTheTable_data()
     QTest::newRow("blood volume by sex") << TooltipOf([](const QLocale &locale) {
         return AcuteBloodLoss::tooltips(locale).bloodVolume;
     }) << russian() << QStringLiteral("женский — 65; мужской — 75");
+    QTest::newRow("activity factors, decimal comma")
+        << TooltipOf(&trofic::activityFactorsTooltip) << russian()
+        << QStringLiteral("постельный режим 1,1; палатный режим 1,2; общий режим 1,3; иначе 0");
+    QTest::newRow("activity factors, decimal point")
+        << TooltipOf(&trofic::activityFactorsTooltip) << c
+        << QStringLiteral("постельный режим 1.1; палатный режим 1.2; общий режим 1.3; иначе 0");
+    QTest::newRow("injury factors")
+        << TooltipOf(&trofic::injuryFactorsTooltip) << russian()
+        << QStringLiteral("небольшие операции 1,1; переломы костей 1,2; большие операции 1,3; перитонит 1,4; сепсис "
+                          "1,5; множественные травмы 1,6; ЧМТ 1,7; ожоги до 30% 1,6; ожоги 30-50% 1,7; ожоги 50-70% "
+                          "1,8; ожоги 70-90% 1,9; панкреатит 1,7; ничего вышеперечисленного 1,3; пусто 1; иначе 0");
+    QTest::newRow("thermal factors") << TooltipOf(&trofic::thermalFactorsTooltip) << russian()
+                                     << QStringLiteral("до 38*С 1,1; до 39*С 1,2; до 40*С 1,3; до 41*С 1,4; иначе 1");
+    QTest::newRow("lipid shares")
+        << TooltipOf(&trofic::lipidSharesTooltip) << russian()
+        << QStringLiteral(
+               "нет 0,33; пусто 0,33; компенсированная 0,33; субкомпенсированная 0,44; декомпенсированная 0,5");
+    QTest::newRow("weight-state factors") << TooltipOf(&trofic::weightStateFactorsTooltip) << russian()
+                                          << QStringLiteral("от 90 % 1; от 80 % 1,1; от 70 % 1,2; ниже 1,3");
+    QTest::newRow("nutritional states")
+        << TooltipOf(&trofic::nutritionalStatesTooltip) << russian()
+        << QStringLiteral("до 15 Гипотрофия 3 степени; до 17 Гипотрофия 2 степени; до 19 Гипотрофия 1 степени; до 20 "
+                          "Пониженное питание; до 25 Эйтрофия; до 30 Повышенное питание; до 35 Ожирение 1 степени; до "
+                          "40 Ожирение 2 степени; выше Ожирение 3 степени");
+    QTest::newRow("water by age band")
+        << TooltipOf(&trofic::waterPerKgTooltip) << russian()
+        << QStringLiteral("30 мл/кг при возрасте до 65 лет включительно; 25 мл/кг при возрасте до 75 лет "
+                          "включительно; 20 — старше");
+    QTest::newRow("basal metabolism by sex")
+        << TooltipOf(&trofic::basalMetabolismTooltip) << russian()
+        << QStringLiteral("мужской: масса × 13,7 + 66 + рост × 5 − возраст × 6,8; женский: масса × 9,6 + 655 + рост × "
+                          "1,8 − возраст × 4,7");
+    QTest::newRow("recommended mass by sex")
+        << TooltipOf(&trofic::recommendedMassTooltip) << russian() << QStringLiteral("мужской × 0,2; женский × 0,4");
+    QTest::newRow("glucose concentrations and rate")
+        << TooltipOf([](const QLocale &) { return trofic::solutionTooltips({}).glucoseRate; }) << russian()
+        << QStringLiteral("масса × 500 мг/кг/ч / концентрация\nконцентрация выбранного раствора, мг/мл: 100, 200, 250, "
+                          "300");
 }
 
 void TestOutputTooltips::tableTooltipsShowTheTable()
