@@ -1,6 +1,8 @@
 #include "scores/apach.h"
 
+#include "scores/apache_ii.h"
 #include "scores/gsc.h"
+#include "scores/mean_arterial_pressure.h"
 #include "shell/messages.h"
 #include "shell/single_window.h"
 
@@ -22,6 +24,12 @@ Apach::Apach(QWidget *parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command6);
+
+    const ApacheII::Tooltips tips = ApacheII::tooltips(QLocale());
+    ui.sad->setToolTip(meanArterialPressureTooltip());
+    ui.Label8->setToolTip(tips.alveolarArterial);
+    ui.Label20->setToolTip(tips.score);
+    ui.Label22->setToolTip(tips.probability);
     fillLists(ApacheII::lists(), [this](ApacheII::List list) { return listOf(list); });
 
     connect(ui.Command1, &QPushButton::clicked, this, &Apach::Command1Click);

@@ -1,6 +1,8 @@
 #include "scores/sofa.h"
 
+#include "scores/glasgow_scale.h"
 #include "scores/gsc.h"
+#include "scores/mean_arterial_pressure.h"
 #include "shell/single_window.h"
 
 #include <QLocale>
@@ -12,6 +14,12 @@ Sofa::Sofa(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(size().expandedTo(minimumSizeHint()));
     setCancelButton(ui.Command3);
+
+    ui.Label7->setToolTip(meanArterialPressureTooltip());
+    ui.Label8->setToolTip(GlasgowScale::handedBackTooltip());
+    for (std::size_t row = 0; row < SofaScore::organCount; ++row)
+        pointsOf(SofaScore::Organ(row))->setToolTip(SofaScore::pointsTooltip(SofaScore::Organ(row)));
+    ui.Label16->setToolTip(SofaScore::sumTooltip());
     const auto listOf = [this](SofaScore::Organ organ) { return this->listOf(organ); };
     fillLists(SofaScore::lists(), listOf);
 

@@ -1,3 +1,5 @@
+#include "dosing/doza.h"
+#include "dosing/form2.h"
 #include "fluid_therapy/acute_blood_loss.h"
 #include "fluid_therapy/blood_loss_replacement.h"
 #include "fluid_therapy/fluid_requirement.h"
@@ -15,6 +17,11 @@
 #include "nutrition/solutions.h"
 #include "nutrition/spit.h"
 #include "nutrition/trof1.h"
+#include "scores/apach.h"
+#include "scores/glasgow_scale.h"
+#include "scores/gsc.h"
+#include "scores/sofa.h"
+#include "scores/sofa_score.h"
 #include "test_support.h"
 
 #include <QTest>
@@ -75,6 +82,14 @@ void TestOutputTooltips::everyOutputHasATooltip_data()
     addOutputs("epit", &make<Epit>, { "Label3", "Label5" });
     addOutputs("spit", &make<Spit>,
         { "Label10", "Label15", "Label11", "Label16", "Label12", "Label17", "Label13", "Label14", "Label18" });
+    addOutputs("doza", &make<Doza>, { "Label7", "Label9", "Text1", "Text2", "Text3" });
+    addOutputs("Form2", &make<Form2>, { "Label8", "Label9", "Label10", "Label16", "Label20" });
+    for (const auto &[window, factory] : { std::pair { "gsc", &make<Gsc> }, std::pair { "gscap", &make<GscAp> },
+             std::pair { "gscsofa", &make<GscSofa> } })
+        addOutputs(window, factory, { "Label3", "Label4", "Label5", "Label2" });
+    addOutputs("apach", &make<Apach>, { "sad", "Label8", "Label20", "Label22" });
+    addOutputs("sofa", &make<Sofa>,
+        { "Label7", "Label8", "Label9", "Label10", "Label11", "Label12", "Label13", "Label14", "Label16" });
 }
 
 void TestOutputTooltips::everyOutputHasATooltip()
@@ -175,6 +190,15 @@ void TestOutputTooltips::tableTooltipsShowTheTable_data()
                           "1,8 − возраст × 4,7");
     QTest::newRow("recommended mass by sex")
         << TooltipOf(&trofic::recommendedMassTooltip) << russian() << QStringLiteral("мужской × 0,2; женский × 0,4");
+    QTest::newRow("Glasgow motor response") << TooltipOf([](const QLocale &) { return GlasgowScale::tooltips().motor; })
+                                            << russian() << QStringLiteral("сверху вниз 6, 5, 4, 3, 2, 1");
+    QTest::newRow("SOFA kidney points")
+        << TooltipOf([](const QLocale &) { return SofaScore::pointsTooltip(SofaScore::Organ::Kidneys); }) << russian()
+        << QStringLiteral("<100 — 0; 100-170 — 1; 171-299 — 2; 300-400 — 3; >400 — 4; суточный диурез 200-499 мл — "
+                          "3; суточный диурез <200 мл — 4");
+    QTest::newRow("SOFA circulation points")
+        << TooltipOf([](const QLocale &) { return SofaScore::pointsTooltip(SofaScore::Organ::Circulation); })
+        << russian() << QStringLiteral("норадреналин <=0.1 мкгр\\кг\\мин — 3; норадреналин >0.1 мкгр\\кг\\мин — 4");
     QTest::newRow("glucose concentrations and rate")
         << TooltipOf([](const QLocale &) { return trofic::solutionTooltips({}).glucoseRate; }) << russian()
         << QStringLiteral("масса × 500 мг/кг/ч / концентрация\nконцентрация выбранного раствора, мг/мл: 100, 200, 250, "
