@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QPushButton>
 
 namespace desktop
@@ -27,7 +28,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Polish) {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+            if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+                followModalWindow(static_cast<QWidget *>(watched), event->type() == QEvent::Show);
+        } else if (event->type() == QEvent::Polish) {
             if (auto *box = qobject_cast<QLineEdit *>(watched); box && box->maxLength() > longestBoxText)
                 box->setMaxLength(longestBoxText);
         } else if (event->type() == QEvent::KeyPress) {
@@ -45,6 +49,41 @@ protected:
         }
         return false;
     }
+
+private:
+    // Where the user was when a modal window (a message box, an input box, help) opened.
+    struct ReturnPoint {
+        QPointer<QWidget> modal;
+        QPointer<QWidget> window;
+        QPointer<QWidget> focus;
+    };
+
+    // A desktop's window manager gives the activation back to the window a message box
+    // came from; without one (and on some desktops) the window stays inactive with no
+    // focus, and the next key goes nowhere. So the program gives it back itself.
+    void followModalWindow(QWidget *window, bool shown)
+    {
+        m_returnPoints.removeIf([](const ReturnPoint &point) { return point.modal.isNull(); });
+        if (shown) {
+            if (window->isModal() && QApplication::activeWindow() && QApplication::activeWindow() != window)
+                m_returnPoints.append({ window, QApplication::activeWindow(), QApplication::focusWidget() });
+            return;
+        }
+        for (qsizetype i = m_returnPoints.size() - 1; i >= 0; --i) {
+            const ReturnPoint point = m_returnPoints[i];
+            if (point.modal != window)
+                continue;
+            m_returnPoints.removeAt(i);
+            if (point.window && point.window->isVisible()) {
+                point.window->activateWindow();
+                if (point.focus && point.focus->window() == point.window && point.focus->isVisible())
+                    point.focus->setFocus(Qt::ActiveWindowFocusReason);
+            }
+            return;
+        }
+    }
+
+    QList<ReturnPoint> m_returnPoints;
 };
 
 } // namespace
