@@ -63,6 +63,7 @@ TfrmHypovolemia::TfrmHypovolemia(QWidget *parent)
         button->setIcon(calculate);
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
+    setOutputTooltips();
 
     connect(ui.sbYes, &QToolButton::clicked, this, &TfrmHypovolemia::sbYesClick);
     connect(ui.sbSex1, &QToolButton::toggled, this, &TfrmHypovolemia::sbSex1Click);
@@ -74,7 +75,6 @@ TfrmHypovolemia::TfrmHypovolemia(QWidget *parent)
     for (QToolButton *button : { ui.sbGG1, ui.sbGG2, ui.sbGG3, ui.sbGG4 })
         connect(button, &QToolButton::clicked, this, &TfrmHypovolemia::sbGG1Click);
 
-    setOutputTooltips();
     adjustSize();
     centreOnScreen(this);
     m_about = new TAboutHypoVol(this);

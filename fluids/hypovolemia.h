@@ -38,11 +38,11 @@ private:
     // Shared by the four calculator buttons, told apart by their Tag.
     void sbGG1Click();
 
-    // How each output's figure is computed, told by its tooltip.
-    void setOutputTooltips();
     void writeReadouts(const Readouts &readouts);
     void writePages(const ReplacementPages &pages);
     void showMessage(const std::optional<Message> &message);
+    // How each output's figure is computed, told by its tooltip.
+    void setOutputTooltips();
     // One label for each kind of solution, indexed by kind.
     using KindLabels = std::array<QLabel *, solutionKindCount>;
 

@@ -7,6 +7,7 @@
 
 namespace trofic
 {
+
 namespace
 {
 
@@ -22,6 +23,16 @@ const TextTable<float> &activityTable()
     };
     return table;
 }
+
+} // namespace
+
+float activityFactor(const QString &listText)
+{
+    return *lookup(activityTable(), listText);
+}
+
+namespace
+{
 
 const TextTable<float> &injuryTable()
 {
@@ -48,6 +59,16 @@ const TextTable<float> &injuryTable()
     return table;
 }
 
+} // namespace
+
+float injuryFactor(const QString &listText)
+{
+    return *lookup(injuryTable(), listText);
+}
+
+namespace
+{
+
 const TextTable<float> &thermalTable()
 {
     static const TextTable<float> table {
@@ -61,6 +82,16 @@ const TextTable<float> &thermalTable()
     };
     return table;
 }
+
+} // namespace
+
+float thermalFactor(const QString &listText)
+{
+    return *lookup(thermalTable(), listText);
+}
+
+namespace
+{
 
 const TextTable<double> &lipidShareTable()
 {
@@ -77,11 +108,31 @@ const TextTable<double> &lipidShareTable()
     return table;
 }
 
+} // namespace
+
+std::optional<double> lipidShare(const QString &listText)
+{
+    return lookup(lipidShareTable(), listText);
+}
+
+namespace
+{
+
 const BandsAtLeast<float> &weightStateTable()
 {
     static const BandsAtLeast<float> table { { { 90, 1.0f }, { 80, 1.1f }, { 70, 1.2f } }, 1.3f };
     return table;
 }
+
+} // namespace
+
+float weightStateFactor(double actualOverRecommendedPercent)
+{
+    return lookup(weightStateTable(), actualOverRecommendedPercent);
+}
+
+namespace
+{
 
 const BandsAtMost<QString> &nutritionalStateTable()
 {
@@ -101,11 +152,31 @@ const BandsAtMost<QString> &nutritionalStateTable()
     return table;
 }
 
+} // namespace
+
+QString nutritionalState(float bodyMassIndex)
+{
+    return lookup(nutritionalStateTable(), bodyMassIndex);
+}
+
+namespace
+{
+
 const BandsAtMost<double> &waterPerKgTable()
 {
     static const BandsAtMost<double> table { { { 65, 30 }, { 75, 25 } }, 20 };
     return table;
 }
+
+} // namespace
+
+double waterPerKg(double age)
+{
+    return lookup(waterPerKgTable(), age);
+}
+
+namespace
+{
 
 const TextTable<SexConstants> &sexTable()
 {
@@ -121,41 +192,6 @@ const TextTable<SexConstants> &sexTable()
 }
 
 } // namespace
-
-float activityFactor(const QString &listText)
-{
-    return *lookup(activityTable(), listText);
-}
-
-float injuryFactor(const QString &listText)
-{
-    return *lookup(injuryTable(), listText);
-}
-
-float thermalFactor(const QString &listText)
-{
-    return *lookup(thermalTable(), listText);
-}
-
-std::optional<double> lipidShare(const QString &listText)
-{
-    return lookup(lipidShareTable(), listText);
-}
-
-float weightStateFactor(double actualOverRecommendedPercent)
-{
-    return lookup(weightStateTable(), actualOverRecommendedPercent);
-}
-
-QString nutritionalState(float bodyMassIndex)
-{
-    return lookup(nutritionalStateTable(), bodyMassIndex);
-}
-
-double waterPerKg(double age)
-{
-    return lookup(waterPerKgTable(), age);
-}
 
 SexConstants sexConstants(const QString &listText)
 {

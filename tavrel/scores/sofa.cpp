@@ -14,12 +14,6 @@ Sofa::Sofa(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(size().expandedTo(minimumSizeHint()));
     setCancelButton(ui.Command3);
-
-    ui.Label7->setToolTip(meanArterialPressureTooltip());
-    ui.Label8->setToolTip(GlasgowScale::handedBackTooltip());
-    for (std::size_t row = 0; row < SofaScore::organCount; ++row)
-        pointsOf(SofaScore::Organ(row))->setToolTip(SofaScore::pointsTooltip(SofaScore::Organ(row)));
-    ui.Label16->setToolTip(SofaScore::sumTooltip());
     const auto listOf = [this](SofaScore::Organ organ) { return this->listOf(organ); };
     fillLists(SofaScore::lists(), listOf);
 
@@ -27,6 +21,13 @@ Sofa::Sofa(QWidget *parent)
     for (const auto &content : SofaScore::lists()) {
         connect(listOf(content.list), &QComboBox::activated, this, [this, organ = content.list] { ComboClick(organ); });
     }
+
+    ui.Label7->setToolTip(meanArterialPressureTooltip());
+    ui.Label8->setToolTip(GlasgowScale::handedBackTooltip());
+    for (std::size_t row = 0; row < SofaScore::organCount; ++row)
+        pointsOf(SofaScore::Organ(row))->setToolTip(SofaScore::pointsTooltip(SofaScore::Organ(row)));
+    ui.Label16->setToolTip(SofaScore::sumTooltip());
+
     connect(ui.Command1, &QPushButton::clicked, this, &Sofa::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &Sofa::Command2Click);
     connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);
