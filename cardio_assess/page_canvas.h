@@ -21,11 +21,16 @@ public:
     double dots(double millimetres) const { return millimetres * m_dotsPerMm; }
 
     void setFont(double pointSize, bool bold = false);
+    // Draws the text inside its box and never beyond: a text that does not fit is wrapped
+    // over the lines the box holds (with Qt::TextWordWrap) and cut with an ellipsis. A text
+    // that fits is drawn as given.
     void text(const QRectF &millimetres, int flags, const QString &text);
     void line(double x1, double y1, double x2, double y2, double widthMm = 0.2);
     void frame(const QRectF &millimetres, double widthMm = 0.2);
 
 private:
+    QString fitted(const QRectF &box, int flags, const QString &text) const;
+
     QPainter &m_painter;
     double m_dotsPerMm;
 };

@@ -40,11 +40,11 @@ void paintTable(
     }
 }
 
-void paintCaptioned(
-    PageCanvas &canvas, double left, double top, double valueLeft, const QString &caption, const QString &value)
+void paintCaptioned(PageCanvas &canvas, double left, double top, double valueLeft, const QString &caption,
+    const QString &value, double valueRight = contentRight)
 {
     canvas.text(QRectF(left, top, valueLeft - left, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, caption);
-    canvas.text(QRectF(valueLeft, top, contentRight - valueLeft, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, value);
+    canvas.text(QRectF(valueLeft, top, valueRight - valueLeft, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, value);
 }
 
 // Returns the bottom of the band.
@@ -52,9 +52,12 @@ double paintPageHeader(PageCanvas &canvas, const ReportContent &content, int pag
 {
     canvas.setFont(baseFontSize);
     double y = marginTop;
-    paintCaptioned(canvas, marginLeft, y, marginLeft + 40, QStringLiteral("Ф.И.О.:"), content.name);
-    canvas.text(QRectF(contentRight - 30, y, 30, lineHeight), Qt::AlignRight | Qt::AlignVCenter,
-        QStringLiteral("Стр. %1").arg(pageNumber));
+    const double pageNumberWidth = 30;
+    // A long name ends before the page number, which stays readable.
+    paintCaptioned(canvas, marginLeft, y, marginLeft + 40, QStringLiteral("Ф.И.О.:"), content.name,
+        contentRight - pageNumberWidth - 2);
+    canvas.text(QRectF(contentRight - pageNumberWidth, y, pageNumberWidth, lineHeight),
+        Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Стр. %1").arg(pageNumber));
     y += lineHeight;
     paintCaptioned(canvas, marginLeft, y, marginLeft + 40, QStringLiteral("Возраст, лет:"), content.age);
     y += lineHeight;

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QTabBar>
 
+#include <algorithm>
 #include <optional>
 
 // Palettes, fonts, frames and least sizes rather than a style sheet: a style sheet over the
@@ -197,6 +198,33 @@ void apply(QWidget *widget, const Look &look)
         widget->setMaximumHeight(look.maximum.height() + border);
 }
 
+// The label's frame, border margin and margin around its text.
+QSize textFrame(const QLabel *label)
+{
+    const int margin = 2 * label->margin();
+    return label->size() - label->contentsRect().size() + QSize(margin, margin);
+}
+
+// An output holds from the start, in its own font, the widest text it shows for any patient
+// the workbench is made for (its widestText property), so a result that arrives changes a
+// text only, never the layout around it. A least size set here stands in for the label's
+// own: a wilder figure is cut rather than pushing its neighbours aside.
+void reserveRoom(QLabel *label, const QString &widest)
+{
+    const QSize text = label->fontMetrics().boundingRect(QRect(), int(label->alignment()), widest).size();
+    label->setMinimumSize(label->minimumSize().expandedTo(text + textFrame(label)));
+}
+
+// A caption that wraps breaks between words only: its least width holds its longest word.
+void keepWordsWhole(QLabel *label)
+{
+    const QFontMetrics metrics = label->fontMetrics();
+    int widest = 0;
+    for (const QString &word : label->text().simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    label->setMinimumWidth(std::max(label->minimumWidth(), widest + textFrame(label).width()));
+}
+
 } // namespace
 
 void applyWorkbenchLook(Ui::TfrmHypovolemia &ui)
@@ -225,7 +253,6 @@ void applyWorkbenchLook(Ui::TfrmHypovolemia &ui)
         { ui.txtSolVolum, bold },
         { ui.Label42, { {}, blue, cream, {}, {}, {} } },
         { ui.Label63, { {}, black, cream, {}, {}, {} } },
-        { ui.pcPages, { {}, {}, {}, {}, { 400, 0 }, {} } },
         // The empty strip at the bottom of the window.
         { ui.pnlBottom, { {}, {}, {}, {}, { 0, 16 }, {} } },
     };
@@ -238,6 +265,13 @@ void applyWorkbenchLook(Ui::TfrmHypovolemia &ui)
         }
         if (look)
             apply(widget, *look);
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            const QString widest = label->property("widestText").toString();
+            if (!widest.isEmpty())
+                reserveRoom(label, widest);
+            else if (label->wordWrap())
+                keepWordsWhole(label);
+        }
     }
 
     // A style sheet's least width counts the contents of a tool button, not the button with

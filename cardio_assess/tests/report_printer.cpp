@@ -7,6 +7,8 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
 
 namespace
 {
@@ -18,6 +20,20 @@ QString runTool(const QString &program, const QStringList &arguments)
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return QStringLiteral("<%1 failed: %2>").arg(program, QString::fromUtf8(process.readAllStandardError()));
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QList<PrintedWord> wordsOf(const QString &bboxPage)
+{
+    static const QRegularExpression word(QStringLiteral(
+        R"word(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)word"));
+    QList<PrintedWord> words;
+    for (const QRegularExpressionMatch &match : word.globalMatch(bboxPage)) {
+        const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
+        words.append(
+            { QTextDocumentFragment::fromHtml(match.captured(5)).toPlainText(), QRectF(topLeft, bottomRight) });
+    }
+    return words;
 }
 
 } // namespace
@@ -44,6 +60,8 @@ PrintedReport printReport(MainFormDriver &driver, const QString &pdfPath)
     if (report.previewOpened) {
         report.pdfInfo = runTool(QStringLiteral("pdfinfo"), { pdfPath });
         report.text = runTool(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdfPath, QStringLiteral("-") });
+        report.words
+            = wordsOf(runTool(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdfPath, QStringLiteral("-") }));
     }
     return report;
 }

@@ -1,8 +1,16 @@
 #pragma once
 
+#include <QList>
+#include <QRectF>
 #include <QString>
 
 class MainFormDriver;
+
+// A word of the printed page and the box it takes, in points from the paper's top left.
+struct PrintedWord {
+    QString text;
+    QRectF box;
+};
 
 // What came of pressing "Отчет": the preview that opened and the text of the page it
 // printed to a PDF file, read back with pdftotext.
@@ -12,6 +20,7 @@ struct PrintedReport {
     int previewPages = 0;
     QString pdfInfo; // pdfinfo's summary: page count and size
     QString text; // pdftotext -layout
+    QList<PrintedWord> words; // pdftotext -bbox
 };
 
 // Presses "Отчет" and, inside the preview, prints its document to `pdfPath` the way the

@@ -36,6 +36,35 @@ bool holds(const QString &text, const QString &pattern)
     return QRegularExpression(pattern, QRegularExpression::MultilineOption).match(text).hasMatch();
 }
 
+// A text of exactly `length` characters made of `piece` over and over.
+QString repeated(const QString &piece, int length)
+{
+    return piece.repeated(length / piece.size() + 1).left(length);
+}
+
+// The printable area of the page in points: A4 less 20 mm at the sides and 10 mm at the
+// top and bottom.
+constexpr double pointsPerMm = 72 / 25.4;
+const QRectF printableArea(QPointF(20 * pointsPerMm, 10 * pointsPerMm), QPointF(190 * pointsPerMm, 287 * pointsPerMm));
+
+QString described(const PrintedWord &word)
+{
+    return QStringLiteral("\"%1\" at %2,%3-%4,%5")
+        .arg(word.text)
+        .arg(word.box.left(), 0, 'f', 1)
+        .arg(word.box.top(), 0, 'f', 1)
+        .arg(word.box.right(), 0, 'f', 1)
+        .arg(word.box.bottom(), 0, 'f', 1);
+}
+
+void typeChanges(MainFormDriver &driver, const QStringList &changes)
+{
+    for (const QString &change : changes) {
+        const QString control = change.section(QLatin1Char('='), 0, 0);
+        driver.setText(control.toLatin1().constData(), change.section(QLatin1Char('='), 1));
+    }
+}
+
 QString numberedLines(int count)
 {
     QStringList lines;
@@ -53,6 +82,8 @@ class TestReport : public QObject
 private slots:
     void printedPage_data();
     void printedPage();
+    void textsKeepTheirPlaces_data();
+    void textsKeepTheirPlaces();
 };
 
 void TestReport::printedPage_data()
@@ -100,10 +131,7 @@ void TestReport::printedPage()
     MainFormDriver driver;
     driver.enterExamplePatient();
     QCOMPARE(driver.compute(), QString());
-    for (const QString &change : std::as_const(changes)) {
-        const QString control = change.section(QLatin1Char('='), 0, 0);
-        driver.setText(control.toLatin1().constData(), change.section(QLatin1Char('='), 1));
-    }
+    typeChanges(driver, changes);
     if (computeAgain)
         QVERIFY(!driver.compute().isEmpty());
     driver.setText("Memo1", comments);
@@ -124,6 +152,71 @@ void TestReport::printedPage()
         QVERIFY2(holds(report.text, pattern), qPrintable(pattern + QStringLiteral(" missing from\n") + report.text));
     for (const QString &pattern : std::as_const(absent))
         QVERIFY2(!holds(report.text, pattern), qPrintable(pattern + QStringLiteral(" found in\n") + report.text));
+}
+
+// Whatever the fields hold, every word of the page lies inside the margins and no two
+// words overlap; a text too long for its place is cut with an ellipsis.
+void TestReport::textsKeepTheirPlaces_data()
+{
+    QTest::addColumn<QStringList>("changes"); // "Control=text", typed after the worked example is computed
+    QTest::addColumn<QStringList>("present");
+
+    QTest::newRow("worked example") << QStringList() << QStringList { "Ф\\.И\\.О\\.:\\s+Иванов Иван Иванович\\s+Стр" };
+
+    const QString longName = repeated(QStringLiteral("Константинопольская-Петропавловская Анна "), 180);
+    QTest::newRow("long texts with blanks")
+        << QStringList { "Edit1=" + longName, "Edit10=" + repeated(QStringLiteral("сорок пять лет "), 120),
+               "Edit2=" + repeated(QStringLiteral("семьдесят в покое "), 120),
+               "Edit6=" + repeated(QStringLiteral("сто семьдесят сантиметров "), 120),
+               "Edit3=" + repeated(QStringLiteral("сто двадцать "), 120),
+               "Edit5=" + repeated(QStringLiteral("семьдесят кг "), 120),
+               "Memo1=" + repeated(QStringLiteral("Рекомендовано наблюдение. "), 1024) }
+        << QStringList { "Ф\\.И\\.О\\.:\\s+Константинопольская-Петропавловская Анна .*\u2026",
+               "Возраст, лет:\\s+сорок пять лет .*\u2026", "Пульс, уд\\. в мин:\\s+семьдесят .*\u2026",
+               "Рост, см:\\s+сто семьдесят .*\u2026", "Систолическое\\s+сто двадцать .*\u2026\\s+126\\s",
+               "Вес, кг\\s+семьд.*\u2026\\s+71\\s" };
+
+    QTest::newRow("long texts without blanks")
+        << QStringList { "Edit1=" + QString(180, QChar(0x0416)), "Edit10=" + QString(120, QLatin1Char('4')),
+               "Edit2=" + QString(120, QLatin1Char('7')), "Edit6=" + QString(120, QLatin1Char('1')),
+               "Edit4=" + QString(120, QLatin1Char('8')), "Edit5=" + QString(120, QLatin1Char('9')),
+               "Memo1=" + QString(1024, QChar(0x0428)) }
+        << QStringList { "Ф\\.И\\.О\\.:\\s+ЖЖЖ+\u2026", "Возраст, лет:\\s+444+\u2026",
+               "Пульс, уд\\. в мин:\\s+777+\u2026", "Рост, см:\\s+111+\u2026", "Диастолическое\\s+888+\u2026\\s+80$",
+               "Вес, кг\\s+999+\u2026\\s+71\\s", "^\\s*ШШШ+$" };
+}
+
+void TestReport::textsKeepTheirPlaces()
+{
+    QFETCH(QStringList, changes);
+    QFETCH(QStringList, present);
+
+    MainFormDriver driver;
+    driver.enterExamplePatient();
+    QCOMPARE(driver.compute(), QString());
+    typeChanges(driver, changes);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const PrintedReport report = printReport(driver, folder.filePath(QStringLiteral("report.pdf")));
+    QVERIFY(report.previewOpened);
+    QVERIFY2(!report.words.isEmpty(), qPrintable(report.text));
+
+    const double tolerance = 0.5; // points
+    const QRectF allowed = printableArea.adjusted(-tolerance, -tolerance, tolerance, tolerance);
+    for (const PrintedWord &word : report.words)
+        QVERIFY2(allowed.contains(word.box), qPrintable(described(word) + QStringLiteral(" crosses the margins")));
+    for (qsizetype i = 0; i < report.words.size(); ++i) {
+        for (qsizetype j = i + 1; j < report.words.size(); ++j) {
+            const QRectF common = report.words[i].box.intersected(report.words[j].box);
+            QVERIFY2(common.width() < tolerance || common.height() < tolerance,
+                qPrintable(described(report.words[i]) + QStringLiteral(" overlaps ") + described(report.words[j])));
+        }
+    }
+
+    present += fixedTexts;
+    for (const QString &pattern : std::as_const(present))
+        QVERIFY2(holds(report.text, pattern), qPrintable(pattern + QStringLiteral(" missing from\n") + report.text));
 }
 
 QTEST_MAIN(TestReport)

@@ -1,0 +1,219 @@
+#include "fluids/hypovolemia.h"
+#include "fluids/shock_index_chart.h"
+
+#include "playback/layout_audit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QMouseEvent>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+// The workbench's windows as a user sees them, at the default and at the larger font: with
+// the widest results it computes no text is cut and no control lies over another, the
+// window fits a small screen (at the default font), and results arriving move nothing.
+class TestFluidsLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void everyTextShowsWhole_data();
+    void everyTextShowsWhole();
+    void resultsMoveNothing_data();
+    void resultsMoveNothing();
+
+private:
+    template <typename T> T *control(const char *name) { return m_window->findChild<T *>(QLatin1String(name)); }
+    // The computations of the window, each with the widest figures it can show.
+    void run(const QString &step);
+    void bringForward(const QString &caption);
+    QWidget *openAbout();
+    // Every visible control's place in the window, and the window's own size.
+    QMap<QString, QRect> geometries() const;
+
+    TfrmHypovolemia *m_window = nullptr;
+};
+
+namespace
+{
+
+// The layouts as they settle after texts changed or a page came forward.
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+QString rectText(const QRect &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+} // namespace
+
+void TestFluidsLayout::init()
+{
+    m_window = new TfrmHypovolemia;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void TestFluidsLayout::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+}
+
+void TestFluidsLayout::run(const QString &step)
+{
+    if (step == QLatin1String("yes")) {
+        // A heavy patient whose height of 0 keeps the typed mass: the longest compartment texts.
+        control<QLineEdit>("txtkg")->setText(QStringLiteral("999.99"));
+        control<QLineEdit>("txtcm")->setText(QStringLiteral("0"));
+        if (!control<QToolButton>("sbSex1")->isChecked())
+            control<QToolButton>("sbSex1")->click();
+        control<QToolButton>("sbYes")->click();
+        QVERIFY(control<QLabel>("lblBL1")->text().startsWith(QStringLiteral("ОЦК  69999")));
+    } else if (step == QLatin1String("pick")) {
+        // The top of the shock index: the largest loss, and blood added to the plan.
+        auto *chart = control<ShockIndexChart>("Chart2");
+        const QPointF pick = chart->chart()->mapToPosition(QPointF(139, 31), chart->chart()->series().constFirst());
+        QMouseEvent press(QEvent::MouseButtonPress, pick, chart->viewport()->mapToGlobal(pick), Qt::LeftButton,
+            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(chart->viewport(), &press);
+        QCOMPARE(control<QLabel>("lblBL7")->text(), QStringLiteral("класс IV \n (массивная)"));
+        QVERIFY(!control<QLabel>("lblBloodAdd2")->text().isEmpty());
+    } else if (step == QLatin1String("sectors")) {
+        control<QLineEdit>("txtSolVolum")->setText(QStringLiteral("99999.9"));
+        control<QToolButton>("sbCalculate")->click();
+        QVERIFY(control<QLabel>("lblSol2")->text().startsWith(QStringLiteral("99999")));
+    } else if (step == QLatin1String("calculators")) {
+        for (const char *calculator : { "sbGG1", "sbGG2", "sbGG3", "sbGG4" })
+            control<QToolButton>(calculator)->click();
+        QVERIFY(!control<QLabel>("lblGG4")->text().isEmpty());
+    } else {
+        QFAIL(qPrintable(QStringLiteral("no step \"%1\"").arg(step)));
+    }
+}
+
+void TestFluidsLayout::bringForward(const QString &caption)
+{
+    for (QTabWidget *pages : m_window->findChildren<QTabWidget *>()) {
+        for (int i = 0; i < pages->count(); ++i) {
+            if (pages->tabText(i) == caption) {
+                pages->setCurrentIndex(i);
+                return;
+            }
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no page \"%1\"").arg(caption)));
+}
+
+QWidget *TestFluidsLayout::openAbout()
+{
+    control<QAction>("N3")->trigger();
+    auto *about = m_window->findChild<QWidget *>(QStringLiteral("AboutHypoVol"));
+    if (about && !QTest::qWaitForWindowExposed(about))
+        return nullptr;
+    return about;
+}
+
+QMap<QString, QRect> TestFluidsLayout::geometries() const
+{
+    settle();
+    QMap<QString, QRect> places;
+    places.insert(QStringLiteral("window"), QRect(QPoint(), m_window->size()));
+    for (const QWidget *widget : m_window->findChildren<QWidget *>()) {
+        if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_"))
+            && widget->isVisible())
+            places.insert(widget->objectName(), QRect(widget->mapTo(m_window, QPoint()), widget->size()));
+    }
+    return places;
+}
+
+void TestFluidsLayout::everyTextShowsWhole_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("filled");
+
+    QTest::newRow("workbench as it opens") << "frmHypovolemia" << QString() << false;
+    for (const char *page : { "инфузии", "кровопотеря", "сектора", "калькулятор", "*******" })
+        QTest::addRow("workbench, page %s", page) << "frmHypovolemia" << QString::fromUtf8(page) << true;
+    QTest::newRow("about window") << "AboutHypoVol" << QString() << false;
+}
+
+void TestFluidsLayout::everyTextShowsWhole()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, page);
+    QFETCH(bool, filled);
+
+    if (filled) {
+        for (const char *step : { "yes", "pick", "sectors", "calculators" }) {
+            run(QLatin1String(step));
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+    if (!page.isEmpty())
+        bringForward(page);
+    if (QTest::currentTestFailed())
+        return;
+    QWidget *shown = window == QLatin1String("AboutHypoVol") ? openAbout() : m_window;
+    QVERIFY(shown);
+    settle();
+
+    playback::LayoutAuditOptions options;
+    options.checkScreenFit = !playback::largeFontRun();
+    const QStringList faults = playback::layoutFaults(shown, options);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestFluidsLayout::resultsMoveNothing_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("step");
+
+    QTest::newRow("Да fills the top band") << "кровопотеря" << QStringList() << "yes";
+    QTest::newRow("a pick fills the page инфузии") << "инфузии" << QStringList { "yes" } << "pick";
+    QTest::newRow("a pick fills the page кровопотеря") << "кровопотеря" << QStringList { "yes" } << "pick";
+    QTest::newRow("the sectors computed") << "сектора" << QStringList { "yes" } << "sectors";
+    QTest::newRow("the calculators computed") << "калькулятор" << QStringList { "yes" } << "calculators";
+}
+
+void TestFluidsLayout::resultsMoveNothing()
+{
+    QFETCH(QString, page);
+    QFETCH(QStringList, before);
+    QFETCH(QString, step);
+
+    bringForward(page);
+    for (const QString &earlier : before)
+        run(earlier);
+    if (QTest::currentTestFailed())
+        return;
+    const QMap<QString, QRect> opened = geometries();
+    run(step);
+    if (QTest::currentTestFailed())
+        return;
+    const QMap<QString, QRect> computed = geometries();
+
+    QStringList moved;
+    for (auto place = opened.cbegin(); place != opened.cend(); ++place) {
+        const QRect now = computed.value(place.key());
+        if (now != place.value())
+            moved << QStringLiteral("%1: %2 -> %3").arg(place.key(), rectText(place.value()), rectText(now));
+    }
+    QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestFluidsLayout)
+#include "test_layout.moc"
