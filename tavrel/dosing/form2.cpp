@@ -28,13 +28,6 @@ Form2::Form2(QWidget *parent)
     ui.setupUi(this);
     setCancelButton(ui.Command8);
 
-    const DopamineCalculator::Tooltips tips = DopamineCalculator::tooltips();
-    ui.Label8->setToolTip(tips.rate);
-    ui.Label9->setToolTip(tips.dropsPerMinute);
-    ui.Label10->setToolTip(tips.dailyVolume);
-    ui.Label16->setToolTip(tips.dose);
-    ui.Label20->setToolTip(tips.concentration);
-
     connect(ui.Command1, &QPushButton::clicked, this, &Form2::computeRate);
     connect(ui.Command2, &QPushButton::clicked, this, &Form2::computeDose);
     connect(ui.Command5, &QPushButton::clicked, this, &Form2::computeConcentration);
@@ -48,6 +41,13 @@ Form2::Form2(QWidget *parent)
     connect(ui.Combo1, &QComboBox::activated, this, &Form2::Combo1Click);
     connect(ui.Command7, &QPushButton::clicked, this, &Form2::Command7Click);
     connect(ui.Command8, &QPushButton::clicked, this, &QWidget::close);
+
+    const DopamineCalculator::Tooltips tips = DopamineCalculator::tooltips();
+    ui.Label8->setToolTip(tips.rate);
+    ui.Label9->setToolTip(tips.dropsPerMinute);
+    ui.Label10->setToolTip(tips.dailyVolume);
+    ui.Label16->setToolTip(tips.dose);
+    ui.Label20->setToolTip(tips.concentration);
 }
 
 void Form2::computeRate()

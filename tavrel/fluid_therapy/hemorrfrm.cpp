@@ -12,6 +12,10 @@ HemorrFrm::HemorrFrm(QWidget *parent)
     setCancelButton(ui.Command3);
     ui.Combo1->setEditText(AcuteBloodLoss::startingTexts().sex);
 
+    connect(ui.Command1, &QPushButton::clicked, this, &HemorrFrm::Command1Click);
+    connect(ui.Command2, &QPushButton::clicked, this, &HemorrFrm::Command2Click);
+    connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);
+
     const AcuteBloodLoss::Tooltips tips = AcuteBloodLoss::tooltips(QLocale());
     ui.Label14->setToolTip(tips.colloids);
     ui.Label15->setToolTip(tips.bloodProducts);
@@ -19,10 +23,6 @@ HemorrFrm::HemorrFrm(QWidget *parent)
     ui.Label12->setToolTip(tips.replacement);
     ui.Label10->setToolTip(tips.bloodVolume);
     ui.Label11->setToolTip(tips.lossPercent);
-
-    connect(ui.Command1, &QPushButton::clicked, this, &HemorrFrm::Command1Click);
-    connect(ui.Command2, &QPushButton::clicked, this, &HemorrFrm::Command2Click);
-    connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void HemorrFrm::Command1Click()

@@ -12,6 +12,11 @@ Infus0Frm::Infus0Frm(QWidget *parent)
     setCancelButton(ui.Command3);
     writeStartingTexts();
 
+    connect(ui.Command1, &QPushButton::clicked, this, &Infus0Frm::Command1Click);
+    connect(ui.Command2, &QPushButton::clicked, this, &Infus0Frm::Command2Click);
+    connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui.Combo2, &QComboBox::activated, this, &Infus0Frm::Combo2Click);
+
     const InfusionPlan::Tooltips tips = InfusionPlan::tooltips(QLocale());
     ui.Label18->setToolTip(tips.requirement);
     ui.Label19->setToolTip(tips.physiologicalDiuresis);
@@ -19,11 +24,6 @@ Infus0Frm::Infus0Frm(QWidget *parent)
     ui.Label21->setToolTip(tips.bloodVolume);
     ui.Label25->setToolTip(tips.volume);
     ui.Label27->setToolTip(tips.expectedDiuresis);
-
-    connect(ui.Command1, &QPushButton::clicked, this, &Infus0Frm::Command1Click);
-    connect(ui.Command2, &QPushButton::clicked, this, &Infus0Frm::Command2Click);
-    connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui.Combo2, &QComboBox::activated, this, &Infus0Frm::Combo2Click);
 }
 
 void Infus0Frm::writeStartingTexts()

@@ -15,6 +15,12 @@ InfusFrm::InfusFrm(QWidget *parent)
     ui.Combo1->setEditText(start.expectedTemperature);
     writeStartingTexts();
 
+    connect(ui.Command1, &QPushButton::clicked, this, &InfusFrm::Command1Click);
+    connect(ui.Command2, &QPushButton::clicked, this, &InfusFrm::Command2Click);
+    connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui.Combo2, &QComboBox::activated, this, &InfusFrm::Combo2Click);
+    connect(ui.Combo3, &QComboBox::activated, this, &InfusFrm::Combo3Click);
+
     const BalancePlan::Tooltips tips = BalancePlan::tooltips(QLocale());
     ui.Label21->setToolTip(tips.balance);
     ui.Label34->setToolTip(tips.requirement);
@@ -22,12 +28,6 @@ InfusFrm::InfusFrm(QWidget *parent)
     ui.Label36->setToolTip(tips.physiologicalDiuresis);
     ui.Label27->setToolTip(tips.volume);
     ui.Label30->setToolTip(tips.expectedDiuresis);
-
-    connect(ui.Command1, &QPushButton::clicked, this, &InfusFrm::Command1Click);
-    connect(ui.Command2, &QPushButton::clicked, this, &InfusFrm::Command2Click);
-    connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui.Combo2, &QComboBox::activated, this, &InfusFrm::Combo2Click);
-    connect(ui.Combo3, &QComboBox::activated, this, &InfusFrm::Combo3Click);
 }
 
 void InfusFrm::writeStartingTexts()
