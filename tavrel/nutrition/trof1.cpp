@@ -12,12 +12,6 @@ Trof1::Trof1(QWidget *parent)
     : CalculatorWindow(parent)
 {
     ui.setupUi(this);
-    setCancelButton(ui.Command3);
-
-    connect(ui.Command1, &QPushButton::clicked, this, &Trof1::computeNeeds);
-    connect(ui.Command2, &QPushButton::clicked, this, &Trof1::Command2Click);
-    connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);
-
     const trofic::NeedsTooltips tips = trofic::needsTooltips(QLocale());
     ui.Label10->setToolTip(tips.basalMetabolism);
     ui.Label11->setToolTip(tips.energy);
@@ -28,6 +22,12 @@ Trof1::Trof1(QWidget *parent)
     ui.Label18->setToolTip(tips.bodyMassIndex);
     ui.Label24->setToolTip(tips.nutritionalState);
     ui.Label26->setToolTip(tips.recommendedMass);
+
+    setCancelButton(ui.Command3);
+
+    connect(ui.Command1, &QPushButton::clicked, this, &Trof1::computeNeeds);
+    connect(ui.Command2, &QPushButton::clicked, this, &Trof1::Command2Click);
+    connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);
 }
 
 trofic::NeedsInputs Trof1::needsInputs() const
