@@ -7,8 +7,8 @@ TAboutForm::TAboutForm(QWidget *parent)
     : QDialog(parent)
 {
     ui.setupUi(this);
-    setFixedSize(size());
     ui.BitBtn1->setIcon(glyph(Glyph::Ok));
+    fixSizeFromLayout(this);
     centreOnScreen(this);
 
     connect(ui.BitBtn1, &QPushButton::clicked, this, &TAboutForm::BitBtn1Click);

@@ -12,7 +12,11 @@ class THelpForm : public QDialog
 public:
     explicit THelpForm(QWidget *parent = nullptr);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void sizeTextBox();
     void BitBtn1Click();
 
     Ui::THelpForm ui;

@@ -1,3 +1,4 @@
+#include "house_style.h"
 #include "mainunit.h"
 #include "splashunit.h"
 #include "start_options.h"
@@ -8,7 +9,6 @@
 #include "playback/program_start.h"
 
 #include <QApplication>
-#include <QFile>
 
 int main(int argc, char *argv[])
 {
@@ -27,9 +27,7 @@ int main(int argc, char *argv[])
     playback::enableCharts();
     playback::enablePrintPreviews();
 
-    QFile styleSheet(QStringLiteral(":/cardio_assess/cardio_assess.qss"));
-    if (styleSheet.open(QIODevice::ReadOnly))
-        app.setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
+    applyHouseStyle(app);
 
     // Published before the splash shows, so that a scenario can read it while the splash is up.
     TSplashForm::Choice splash = TSplashForm::chooseAtStart(app.arguments(), QCoreApplication::applicationFilePath());

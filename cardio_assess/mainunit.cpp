@@ -3,6 +3,7 @@
 #include "aboutunit.h"
 #include "glyphs.h"
 #include "helpunit.h"
+#include "output_width.h"
 #include "repunit.h"
 #include "window_placement.h"
 
@@ -16,7 +17,6 @@ TMainForm::TMainForm(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint)
 {
     ui.setupUi(this);
-    setFixedSize(size());
     ui.BitBtn1->setIcon(glyph(Glyph::Compute));
     ui.BitBtn4->setIcon(glyph(Glyph::Report));
     ui.BitBtn2->setIcon(glyph(Glyph::Help));
@@ -38,6 +38,11 @@ TMainForm::TMainForm(QWidget *parent)
             [option](bool checked) { option->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus); });
     }
 
+    // Laid out for the font in use, then fixed; the outputs are measured in their own fonts,
+    // which the style sheet gives when the window is polished.
+    ensurePolished();
+    sizeOutputs();
+    fixSizeFromLayout(this);
     centreOnScreen(this);
 
     connect(ui.BitBtn1, &QPushButton::clicked, this, &TMainForm::BitBtn1Click);
@@ -50,6 +55,24 @@ TMainForm::TMainForm(QWidget *parent)
 void TMainForm::FormCreate()
 {
     ui.Label14->clear();
+}
+
+// The results keep their places whatever they show: every field is as wide as the widest
+// result of all, the Kerdo index of -500 that a diastolic pressure of 240 and a pulse of 40
+// give (pressures and masses stay within three digits), and the rating holds its longest text.
+void TMainForm::sizeOutputs()
+{
+    const QString widestResult = QStringLiteral("-500");
+    for (QLineEdit *output : { ui.Edit7, ui.Edit8, ui.Edit9, ui.Edit11 })
+        fitWidthToText(output, widestResult);
+    // The three ratings: an index far below, between and far above the bounds of a pressure
+    // of 80 and a pulse of 70.
+    constexpr int diastolic = 80;
+    constexpr int pulse = 70;
+    QStringList ratings;
+    for (const double kerdo : { -100.0, 0.0, 100.0 })
+        ratings.append(Assessment::kerdoRating(kerdo, diastolic, pulse));
+    reserveRoomForTexts(ui.Label14, ratings);
 }
 
 Assessment::Inputs TMainForm::inputs() const

@@ -22,6 +22,7 @@ public:
 
 private:
     void FormCreate();
+    void sizeOutputs();
     void BitBtn1Click();
     void BitBtn4Click();
     void BitBtn2Click();

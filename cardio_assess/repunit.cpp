@@ -54,6 +54,8 @@ void TRepForm::fill(const ReportContent &content)
     m_chartBars = content.memberships;
     ui.QRMemo3->setPlainText(content.comments);
     m_date = content.date;
+    // The program never shows the form, but whoever does sees every text whole, wrapped.
+    adjustSize();
 }
 
 ReportContent TRepForm::content() const

@@ -9,18 +9,16 @@
 
 namespace
 {
-constexpr int bevel = 5;
+constexpr int bevel = 5; // the line width of the raised frame Bevel1 round the picture
 }
 
 TSplashForm::TSplashForm(QImage picture, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     ui.setupUi(this);
-    const QSize size = picture.size();
+    // The window is the picture with the bevel round it, as its layout sizes it.
     ui.Image1->setPixmap(QPixmap::fromImage(std::move(picture)));
-    ui.Image1->setGeometry(bevel, bevel, size.width(), size.height());
-    ui.Bevel1->setGeometry(0, 0, size.width() + 2 * bevel, size.height() + 2 * bevel);
-    setFixedSize(ui.Bevel1->size());
+    fixSizeFromLayout(this);
     setModal(true);
     centreOnScreen(this);
 

@@ -1,6 +1,7 @@
 #include "window_placement.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
@@ -12,4 +13,11 @@ void centreOnScreen(QWidget *window)
     QRect frame = window->frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());
+}
+
+void fixSizeFromLayout(QWidget *window)
+{
+    window->ensurePolished();
+    window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    window->layout()->activate();
 }

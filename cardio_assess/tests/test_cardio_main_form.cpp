@@ -1,4 +1,5 @@
 #include "animated_picture.h"
+#include "helpunit.h"
 #include "main_form_driver.h"
 #include "modal_answer.h"
 
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QtCharts/QChartView>
 #include <QtCharts/QXYSeries>
@@ -39,6 +41,8 @@ private slots:
     void failureKeepsTheLastSuccess();
     void failureBeforeAnySuccessKeepsReportDisabled();
     void helpWindowIsModalAndReadOnly();
+    void helpScrollsFromTheKeyboard_data();
+    void helpScrollsFromTheKeyboard();
     void aboutWindowShowsTheVersion();
     void exitStopsTheAnimation();
 };
@@ -170,6 +174,82 @@ void TestMainForm::helpWindowIsModalAndReadOnly()
             QVERIFY2(text.contains(QString::fromUtf8(line)), line);
         QVERIFY(!driver.form().findChild<QDialog *>(QStringLiteral("HelpForm"))->isVisible());
     }
+}
+
+namespace
+{
+// Where the help text stands, from its start or its end, in lines of the scroll bar.
+enum class HelpPlace { Top, LineDown, TwoLinesDown, Bottom, LineUp, TwoLinesUp };
+
+int scrollValue(const QScrollBar *bar, HelpPlace place)
+{
+    switch (place) {
+    case HelpPlace::Top:
+        return 0;
+    case HelpPlace::LineDown:
+        return bar->singleStep();
+    case HelpPlace::TwoLinesDown:
+        return 2 * bar->singleStep();
+    case HelpPlace::Bottom:
+        return bar->maximum();
+    case HelpPlace::LineUp:
+        return bar->maximum() - bar->singleStep();
+    case HelpPlace::TwoLinesUp:
+        return bar->maximum() - 2 * bar->singleStep();
+    }
+    return -1;
+}
+} // namespace
+
+Q_DECLARE_METATYPE(HelpPlace)
+
+void TestMainForm::helpScrollsFromTheKeyboard_data()
+{
+    QTest::addColumn<HelpPlace>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    // The text ends between these two places, both included: a page goes farther than a line
+    // and, in a text of more than two pages, not the whole way.
+    QTest::addColumn<HelpPlace>("to");
+    QTest::addColumn<HelpPlace>("toFarthest");
+
+    QTest::newRow("Down") << HelpPlace::Top << int(Qt::Key_Down) << 0 << HelpPlace::LineDown << HelpPlace::LineDown;
+    QTest::newRow("Page Down") << HelpPlace::Top << int(Qt::Key_PageDown) << 0 << HelpPlace::TwoLinesDown
+                               << HelpPlace::LineUp;
+    QTest::newRow("Ctrl+End") << HelpPlace::Top << int(Qt::Key_End) << int(Qt::ControlModifier) << HelpPlace::Bottom
+                              << HelpPlace::Bottom;
+    QTest::newRow("Up") << HelpPlace::Bottom << int(Qt::Key_Up) << 0 << HelpPlace::LineUp << HelpPlace::LineUp;
+    QTest::newRow("Page Up") << HelpPlace::Bottom << int(Qt::Key_PageUp) << 0 << HelpPlace::TwoLinesUp
+                             << HelpPlace::LineDown;
+    QTest::newRow("Ctrl+Home") << HelpPlace::Bottom << int(Qt::Key_Home) << int(Qt::ControlModifier) << HelpPlace::Top
+                               << HelpPlace::Top;
+}
+
+void TestMainForm::helpScrollsFromTheKeyboard()
+{
+    QFETCH(HelpPlace, from);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(HelpPlace, to);
+    QFETCH(HelpPlace, toFarthest);
+
+    THelpForm help;
+    help.show();
+    QApplication::setActiveWindow(&help);
+    QVERIFY(QTest::qWaitForWindowActive(&help));
+    auto *memo = help.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    memo->setFocus();
+    QScrollBar *bar = memo->verticalScrollBar();
+    // The text is over two boxes long, or a page would reach its end.
+    QVERIFY(bar->maximum() > bar->pageStep() + 2);
+    bar->setValue(scrollValue(bar, from));
+
+    QTest::keyClick(memo, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    const int nearest = scrollValue(bar, to);
+    const int farthest = scrollValue(bar, toFarthest);
+    QVERIFY2(qMin(nearest, farthest) <= bar->value() && bar->value() <= qMax(nearest, farthest),
+        qPrintable(QStringLiteral("at %1, expected %2 to %3").arg(bar->value()).arg(nearest).arg(farthest)));
+    QVERIFY(help.isVisible());
 }
 
 void TestMainForm::aboutWindowShowsTheVersion()
