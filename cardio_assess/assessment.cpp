@@ -3,6 +3,7 @@
 #include "number_rules.h"
 
 #include <QLocale>
+#include <QStringList>
 
 #include <cstddef>
 #include <limits>
@@ -40,7 +41,10 @@ constexpr MassFormula massFormulas[] = {
     { Sex::Female, 0.225, 40.5 },
 };
 
-// -1 takes 7 % off the optimal mass, +1 adds 7 %.
+// The share of the optimal mass that a build takes off or adds.
+constexpr double buildShare = 0.07;
+
+// -1 takes buildShare off the optimal mass, +1 adds it.
 struct BuildCorrection {
     Build key;
     int direction;
@@ -69,11 +73,56 @@ double optimalMass(int height, double age, Sex sex, Build build)
     double mass = roundHalfEven((3 * height - 450 + countedAge) * formula.factor + formula.offset);
     const int direction = rowFor(buildCorrections, build).direction;
     if (direction != 0)
-        mass = roundHalfEven(mass + direction * (mass * 0.07));
+        mass = roundHalfEven(mass + direction * (mass * buildShare));
     return mass;
 }
 
 } // namespace
+
+// Beside the computations above and built from their tables: a changed constant there
+// changes its words here.
+Tooltips tooltips(const QLocale &locale)
+{
+    const auto number = [&](double value) { return constantText(value, locale); };
+    Tooltips tips;
+    const QString bodyMassIndex = QStringLiteral("; ИМТ = вес / (рост в м)²");
+    tips.expectedSystolic
+        = QStringLiteral("Систолическое АД = %1 × (ИМТ − 24) × 2 + 125, округлённое до целого").arg(number(1.2))
+        + bodyMassIndex;
+    tips.expectedDiastolic
+        = QStringLiteral("Диастолическое АД = %1 × (ИМТ − 24) × 2 + 80, округлённое до целого").arg(number(0.8))
+        + bodyMassIndex;
+
+    QStringList formulas;
+    for (const MassFormula &formula : massFormulas) {
+        formulas << QStringLiteral("× %1 + %2 %3")
+                        .arg(number(formula.factor), number(formula.offset),
+                            formula.key == Sex::Male ? QStringLiteral("у мужчин") : QStringLiteral("у женщин"));
+    }
+    QStringList corrections;
+    for (const BuildCorrection &correction : buildCorrections) {
+        if (correction.direction != 0) {
+            corrections << QStringLiteral("%1 %2%3 %")
+                               .arg(correction.key == Build::Asthenic ? QStringLiteral("астеник")
+                                                                      : QStringLiteral("гиперстеник"),
+                                   correction.direction < 0 ? QStringLiteral("−") : QStringLiteral("+"),
+                                   number(buildShare * 100));
+        }
+    }
+    tips.optimalMass = QStringLiteral("Оптимальный вес = (3 × рост − 450 + возраст) ")
+        + formulas.join(QStringLiteral(", "))
+        + QStringLiteral(", округлённый; возраст старше 50 считается 50\nконституция: ")
+        + corrections.join(QStringLiteral(", ")) + QStringLiteral(" от него, снова с округлением");
+    tips.kerdoIndex = QStringLiteral("Индекс Кердо = (1 − диаст. АД / пульс) × 100, округлённый до целого");
+    tips.kerdoRating
+        = QStringLiteral("Ваготония: индекс ниже −13 × диаст. АД × пульс / 4900; симпатикотония: выше 10 × "
+                         "диаст. АД × пульс / 4900; иначе нормальный баланс");
+    tips.memberships = QStringLiteral("Индекс адаптации = %1 × пульс + %2 × (сист. АД + возраст) + %3 × диаст. АД + %4 "
+                                      "× (вес − рост) − %5\nклассы сменяются: ")
+                           .arg(number(0.011), number(0.014), number(0.008), number(0.009), number(0.27))
+        + classTransitionsTooltip(locale);
+    return tips;
+}
 
 QString kerdoRating(double kerdo, int diastolic, int pulse)
 {

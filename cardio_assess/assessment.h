@@ -42,6 +42,17 @@ inline const QString inputErrorTitle = QStringLiteral("Error");
 // Empty when a number cannot be read or lies outside its admissible range.
 std::optional<Results> assess(const Inputs &inputs, const QLocale &locale);
 
+// How each result is computed, as its tooltip says it; `memberships` is the chart's.
+struct Tooltips {
+    QString expectedSystolic;
+    QString expectedDiastolic;
+    QString optimalMass;
+    QString kerdoIndex;
+    QString kerdoRating;
+    QString memberships;
+};
+Tooltips tooltips(const QLocale &locale);
+
 // The verbal rating of a Kerdo index against the bounds that diastolic pressure and pulse set.
 QString kerdoRating(double kerdo, int diastolic, int pulse);
 

@@ -1,5 +1,9 @@
 #include "class_membership.h"
 
+#include "number_rules.h"
+
+#include <QStringList>
+
 #include <cstddef>
 
 namespace
@@ -51,4 +55,16 @@ Memberships classMembership(double adaptationIndex)
             memberships[k] = 0;
     }
     return memberships;
+}
+
+QString classTransitionsTooltip(const QLocale &locale)
+{
+    QStringList words;
+    for (std::size_t k = 0; k < transitions.size(); ++k) {
+        const Transition &transition = transitions[k];
+        words << QStringLiteral("%1→%2 у %3 (от %4 до %5)")
+                     .arg(QString::number(k + 1), QString::number(k + 2), constantText(transition.middle, locale),
+                         constantText(transition.start, locale), constantText(transition.end, locale));
+    }
+    return words.join(QStringLiteral(", "));
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QString>
+
 #include <array>
+
+class QLocale;
 
 // Degrees of membership (0 to 1) in the four adaptation classes, classes 1 to 4 in order.
 using Memberships = std::array<double, 4>;
@@ -8,3 +12,7 @@ using Memberships = std::array<double, 4>;
 // The memberships that belong to an adaptation index. Neighbouring classes overlap on
 // smooth transitions, within which their memberships add up to 1.
 Memberships classMembership(double adaptationIndex);
+
+// Where the classes cross, from the same table, for a tooltip: "1→2 у 2,52 (от 2,48 до
+// 2,56), ...".
+QString classTransitionsTooltip(const QLocale &locale);

@@ -27,6 +27,13 @@ TMainForm::TMainForm(QWidget *parent)
     ui.BitBtn3->setIcon(glyph(Glyph::About));
     ui.BitBtn5->setIcon(glyph(Glyph::Exit));
     FormCreate();
+    const Assessment::Tooltips tips = Assessment::tooltips(QLocale());
+    ui.Edit7->setToolTip(tips.expectedSystolic);
+    ui.Edit8->setToolTip(tips.expectedDiastolic);
+    ui.Edit9->setToolTip(tips.optimalMass);
+    ui.Edit11->setToolTip(tips.kerdoIndex);
+    ui.Label14->setToolTip(tips.kerdoRating);
+    ui.Chart1->setToolTip(tips.memberships);
     // As in a group of options everywhere on the desktop, Tab enters a group at its chosen option.
     for (QRadioButton *option :
         { ui.RadioButton1, ui.RadioButton2, ui.RadioButton3, ui.RadioButton4, ui.RadioButton5 }) {

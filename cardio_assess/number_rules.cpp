@@ -126,3 +126,10 @@ QString markText(double value, const QLocale &locale)
         return locale.zeroDigit();
     return text;
 }
+
+QString constantText(double value, const QLocale &locale)
+{
+    QLocale plain = locale;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    return plain.toString(value, 'g', 12);
+}

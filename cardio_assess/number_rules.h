@@ -25,3 +25,7 @@ QString wholeNumberText(double wholeValue);
 // A value by the pattern "#,##0.###": up to three decimals, trailing zeros dropped,
 // separators of the locale.
 QString markText(double value, const QLocale &locale);
+
+// A constant as a tooltip quotes it: up to twelve significant digits (a share times 100
+// shows as its per cent), the locale's decimal separator, no thousands separator.
+QString constantText(double value, const QLocale &locale);

@@ -60,6 +60,24 @@ void CWaterElectrolits::SetPatient(double heightCm, bool isMale, double typedMas
         bloodVolume = checked::held((male ? 70.0 : 65.0) * mass);
 }
 
+PatientTooltips patientTooltips(const QLocale &locale)
+{
+    const auto share = [&](const char16_t *name, double factor) {
+        return QString::fromUtf16(name) + QStringLiteral(", л = вес × ") + ConstantText(factor, locale);
+    };
+    PatientTooltips tips;
+    tips.mass = QStringLiteral("Вес = введённая масса; при индексе массы тела (масса / рост в м²) от 40 — "
+                               "(рост − 100) − (рост − 152) × %1 у мужчин, × %2 у женщин")
+                    .arg(ConstantText(0.2, locale), ConstantText(0.4, locale));
+    tips.totalWater = share(u"Общий объём воды", 0.6);
+    tips.intracellular = share(u"Внутриклеточный объём", 0.4);
+    tips.extracellular = share(u"Внеклеточный объём", 0.2);
+    tips.interstitial = share(u"Интерстициальный объём", 0.16);
+    tips.plasma = share(u"Плазма", 0.04);
+    tips.bloodVolume = QStringLiteral("ОЦК, мл = вес × 70 мл/кг у мужчин, × 65 у женщин");
+    return tips;
+}
+
 QString CWaterElectrolits::CompartmentText(Compartment compartment, const QLocale &locale) const
 {
     for (const CompartmentLabel &label : compartmentLabels) {
@@ -103,6 +121,52 @@ double shareOf(const CWaterElectrolits &model, int kind, Sector sector)
 }
 
 } // namespace
+
+QString replacementVolumeTooltip(int kind, const QLocale &locale)
+{
+    return QStringLiteral("Объём, мл = кровопотеря / доля раствора в плазме (")
+        + solutionShareTooltip(kind, Sector::Plasma, locale) + QStringLiteral(")");
+}
+
+QString replacementRatioTooltip()
+{
+    return QStringLiteral("1 : объём раствора / кровопотеря");
+}
+
+QString interstitialGrowthTooltip(int kind, const QLocale &locale)
+{
+    return QStringLiteral("Прирост, мл = объём раствора для восполнения × доля в интерстиции (")
+        + solutionShareTooltip(kind, Sector::Interstitial, locale) + QStringLiteral(")");
+}
+
+QString interstitialGrowthPercentTooltip()
+{
+    return QStringLiteral("Прирост, % = прирост, мл / (интерстициальный объём, л × 1000) × 100");
+}
+
+PlanTooltips planTooltips(const QLocale &locale)
+{
+    const QString deficit
+        = QStringLiteral("V = остаток ОЦК + кровопотеря + %1 мл, Hb1 = Hb × остаток ОЦК / V; при Hb1 ниже %2 г/л "
+                         "d = %3 × V × (%4 − Hb1) / 1000")
+              .arg(ConstantText(extraVolume, locale), ConstantText(bloodThresholdHb, locale), ConstantText(1.5, locale),
+                  ConstantText(targetHb, locale));
+    PlanTooltips tips;
+    tips.hbEnd
+        = QStringLiteral("Hb конечный = Hb1, а с добавленной кровью (V × Hb1 / 1000 + d) / ((V + d / %1) / 1000)\n")
+              .arg(ConstantText(0.4, locale))
+        + deficit;
+    tips.crystalloids = QStringLiteral("Кристаллоиды, мл = %1 / (интерстициальный объём / внеклеточный объём)")
+                            .arg(ConstantText(extraVolume, locale));
+    tips.colloids = QStringLiteral("Коллоиды, мл = кровопотеря; при Hb1 ниже %1 г/л — кровопотеря − кровь\n")
+                        .arg(ConstantText(bloodThresholdHb, locale))
+        + deficit;
+    tips.infusionTotal = QStringLiteral("Σ = кристаллоиды + коллоиды");
+    tips.redCellMass = QStringLiteral("Эр. масса, мл = d / %1\n").arg(ConstantText(0.7, locale)) + deficit;
+    tips.wholeBlood = QStringLiteral("Кровь, мл = d / %1\n").arg(ConstantText(0.4, locale)) + deficit;
+    tips.bloodRatio = QStringLiteral("Кровопотеря / кровь, с одним знаком после запятой; только когда кровь добавлена");
+    return tips;
+}
 
 double CWaterElectrolits::ReplacementVolume(int kind, double &ratio) const
 {
@@ -161,6 +225,24 @@ double CWaterElectrolits::SectorShare(double volume, Sector sector, int kind) co
         return 0.0;
     const SectorFraction fraction = solutionShare(*this, kind, sector);
     return checked::held(checked::quotient(volume * fraction.part, fraction.whole));
+}
+
+QString sectorShareTooltip(Sector sector, int kind, const QLocale &locale)
+{
+    return QStringLiteral("Объём раствора × ") + solutionShareTooltip(kind, sector, locale);
+}
+
+QString calculatorTooltip(double (CWaterElectrolits::*operation)(double, double) const)
+{
+    if (operation == &CWaterElectrolits::HbAfterDilution)
+        return QStringLiteral("После = (1 − добавленный объём / ОЦК) × до");
+    if (operation == &CWaterElectrolits::VolumeToDilute)
+        return QStringLiteral("Объём, мл = (1 − конечное / начальное) × ОЦК");
+    if (operation == &CWaterElectrolits::HbAfterRemoval)
+        return QStringLiteral("После = ОЦК × до / (ОЦК − удалённый объём)");
+    if (operation == &CWaterElectrolits::VolumeToConcentrate)
+        return QStringLiteral("Объём, мл = (1 − начальное / конечное) × ОЦК");
+    return QString();
 }
 
 double CWaterElectrolits::HbAfterDilution(double value, double addedVolume) const

@@ -91,3 +91,27 @@ public:
     std::int32_t lossClass = 0; // 0 to 4
     double remainingVolume = 0; // ml
 };
+
+// How the model's figures are computed, in the words of the workbench's tooltips; each is
+// written beside the constants it quotes.
+struct PatientTooltips {
+    QString mass, totalWater, intracellular, extracellular, interstitial, plasma, bloodVolume;
+};
+PatientTooltips patientTooltips(const QLocale &locale);
+
+// The pages "инфузии" and "кровопотеря": for a kind of solution (numbered as on the pages)
+// its volume, its ratio to the loss and the growth of the interstitial space; then the plan.
+QString replacementVolumeTooltip(int kind, const QLocale &locale);
+QString replacementRatioTooltip();
+QString interstitialGrowthTooltip(int kind, const QLocale &locale);
+QString interstitialGrowthPercentTooltip();
+struct PlanTooltips {
+    QString hbEnd, crystalloids, colloids, infusionTotal, redCellMass, wholeBlood, bloodRatio;
+};
+PlanTooltips planTooltips(const QLocale &locale);
+
+// The page "сектора": the part of the typed volume of a kind that ends up in a sector.
+QString sectorShareTooltip(Sector sector, int kind, const QLocale &locale);
+
+// A calculator of the page "калькулятор", by the operation it runs.
+QString calculatorTooltip(double (CWaterElectrolits::*operation)(double, double) const);

@@ -61,3 +61,9 @@ Outcome<DilutionResult> runDilutionCalculator(const CWaterElectrolits &model, co
     }
     return outcome;
 }
+
+QString dilutionCalculatorTooltip(int tag)
+{
+    const DilutionCalculator *calculator = dilutionCalculatorForTag(tag);
+    return calculator ? calculatorTooltip(calculator->operation) : QString();
+}

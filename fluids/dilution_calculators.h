@@ -17,6 +17,9 @@ struct DilutionCalculator {
 // The calculator of a Tag, or null for a Tag other than 1 to 4.
 const DilutionCalculator *dilutionCalculatorForTag(int tag);
 
+// How the calculator of a Tag computes its result, for its label's tooltip.
+QString dilutionCalculatorTooltip(int tag);
+
 // The calculator's result label: emptied first, so that an error leaves it empty.
 struct DilutionResult {
     QString result;

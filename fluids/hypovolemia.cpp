@@ -66,6 +66,7 @@ TfrmHypovolemia::TfrmHypovolemia(QWidget *parent)
         button->setIcon(calculate);
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
+    setOutputTooltips();
 
     connect(ui.sbYes, &QToolButton::clicked, this, &TfrmHypovolemia::sbYesClick);
     connect(ui.sbSex1, &QToolButton::toggled, this, &TfrmHypovolemia::sbSex1Click);
@@ -203,6 +204,58 @@ void TfrmHypovolemia::showMessage(const std::optional<Message> &message)
 {
     if (message)
         ShowMessage(this, *message);
+}
+
+void TfrmHypovolemia::setOutputTooltips()
+{
+    const QLocale locale;
+    const PatientTooltips patient = patientTooltips(locale);
+    ui.lblkg->setToolTip(patient.mass);
+    ui.lblVol1->setToolTip(patient.totalWater);
+    ui.lblVol2->setToolTip(patient.intracellular);
+    ui.lblVol3->setToolTip(patient.extracellular);
+    ui.lblVol4->setToolTip(patient.interstitial);
+    ui.lblVol5->setToolTip(patient.plasma);
+    ui.lblBL1->setToolTip(patient.bloodVolume);
+
+    const PickTooltips pick = pickTooltips(locale);
+    ui.lblAlg1->setToolTip(pick.systolic);
+    ui.lblAlg2->setToolTip(pick.heartRate);
+    ui.lblAlg3->setToolTip(pick.shockIndex);
+    ui.lblBL5->setToolTip(pick.lossPercent);
+    ui.lblBL6->setToolTip(pick.bloodLoss);
+    ui.lblBL7->setToolTip(pick.lossClass);
+
+    const KindLabels volumes { ui.lblSolVolum0, ui.lblSolVolum1, ui.lblSolVolum2 };
+    const KindLabels ratios { ui.lblRatio0, ui.lblRatio1, ui.lblRatio2 };
+    const KindLabels edemas { ui.lblEdema0, ui.lblEdema1, ui.lblEdema2 };
+    const KindLabels edemaPercents { ui.lblEdema00, ui.lblEdema10, ui.lblEdema20 };
+    const KindLabels plasma { ui.lblSol0, ui.lblSol1, ui.lblSol2 };
+    const KindLabels interstitial { ui.lblSol00, ui.lblSol10, ui.lblSol20 };
+    const KindLabels cells { ui.lblSol01, ui.lblSol11, ui.lblSol21 };
+    for (int kind = 0; kind < solutionKindCount; ++kind) {
+        volumes[kind]->setToolTip(replacementVolumeTooltip(kind, locale));
+        ratios[kind]->setToolTip(replacementRatioTooltip());
+        edemas[kind]->setToolTip(interstitialGrowthTooltip(kind, locale));
+        edemaPercents[kind]->setToolTip(interstitialGrowthPercentTooltip());
+        plasma[kind]->setToolTip(sectorShareTooltip(Sector::Plasma, kind, locale));
+        interstitial[kind]->setToolTip(sectorShareTooltip(Sector::Interstitial, kind, locale));
+        cells[kind]->setToolTip(sectorShareTooltip(Sector::Cells, kind, locale));
+    }
+
+    const PlanTooltips plan = planTooltips(locale);
+    ui.lblHbEnd->setToolTip(plan.hbEnd);
+    ui.lblInfuz1->setToolTip(plan.crystalloids);
+    ui.lblInfuz2->setToolTip(plan.colloids);
+    ui.lblInfuz3->setToolTip(plan.infusionTotal);
+    ui.lblBloodAdd1->setToolTip(plan.redCellMass);
+    ui.lblBloodAdd->setToolTip(plan.wholeBlood);
+    ui.lblBloodAdd2->setToolTip(plan.bloodRatio);
+
+    // The calculators are numbered by their buttons' Tag, 1 to 4, as their result labels are.
+    int tag = 1;
+    for (QLabel *result : { ui.lblGG1, ui.lblGG2, ui.lblGG3, ui.lblGG4 })
+        result->setToolTip(dilutionCalculatorTooltip(tag++));
 }
 
 void TfrmHypovolemia::writeReadouts(const Readouts &readouts)

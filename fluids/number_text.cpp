@@ -190,3 +190,11 @@ double roundToHundredths(double value)
     std::from_chars(decimal.data(), decimal.data() + decimal.size(), rounded);
     return value < 0 ? -rounded : rounded;
 }
+
+QString ConstantText(double value, const QLocale &locale)
+{
+    QLocale plain = locale;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    // Twelve digits: a table's fraction times 100 (0.55 × 100) shows as the per cent it stands for.
+    return plain.toString(value, 'g', 12);
+}

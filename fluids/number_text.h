@@ -26,5 +26,9 @@ enum class NumberPattern {
 // written without a sign.
 QString FormatNumber(NumberPattern pattern, double value, const QLocale &locale);
 
+// A constant as a tooltip quotes it: up to twelve significant digits, with the locale's
+// decimal separator and no thousands separator.
+QString ConstantText(double value, const QLocale &locale);
+
 // The value rounded to two decimals (halves away from zero), as the nearest double.
 double roundToHundredths(double value);

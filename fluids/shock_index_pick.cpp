@@ -69,3 +69,18 @@ std::optional<ShockIndexPick> pickShockIndex(
     }
     return pick;
 }
+
+PickTooltips pickTooltips(const QLocale &locale)
+{
+    PickTooltips tips;
+    tips.systolic = QStringLiteral(
+        "АД систолическое под указателем: вертикальная ось графика, считается до сотых, показывается целым");
+    tips.heartRate
+        = QStringLiteral("ЧСС под указателем: горизонтальная ось графика, считается до сотых, показывается целой");
+    tips.shockIndex = QStringLiteral("Индекс Альговера = ЧСС / АД систолическое");
+    tips.lossPercent = QStringLiteral("Кровопотеря, % ОЦК, по индексу Альговера: ") + lossPercentTableTooltip(locale)
+        + QStringLiteral("; ниже — 0");
+    tips.bloodLoss = QStringLiteral("Кровопотеря, мл = ОЦК × % ОЦК по индексу Альговера / 100");
+    tips.lossClass = QStringLiteral("Степень по кровопотере, % ОЦК: ") + lossClassTableTooltip(locale);
+    return tips;
+}

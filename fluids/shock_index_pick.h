@@ -43,6 +43,12 @@ struct PickedTexts {
     ReplacementPages pages;
 };
 
+// How the readouts and the side panel are computed, for their tooltips.
+struct PickTooltips {
+    QString systolic, heartRate, shockIndex, lossPercent, bloodLoss, lossClass;
+};
+PickTooltips pickTooltips(const QLocale &locale);
+
 // A click on the chart of a set-up patient.
 struct ShockIndexPick {
     Outcome<PickedTexts> outcome; // with a floating-point box

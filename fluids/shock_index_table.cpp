@@ -1,5 +1,11 @@
 #include "fluids/shock_index_table.h"
 
+#include "fluids/number_text.h"
+
+#include <QStringList>
+
+#include <cmath>
+
 #include <iterator>
 #include <limits>
 
@@ -65,4 +71,29 @@ LossClass lossClassForFraction(double lossFraction)
     // A fraction that is not a number reaches no row; the arithmetic never produces one.
     const ClassRow &none = *std::prev(std::end(classRows));
     return { none.number, QString::fromUtf16(none.text), none.colour };
+}
+
+QString lossPercentTableTooltip(const QLocale &locale)
+{
+    QStringList words;
+    for (auto row = std::rbegin(fractionRows); row != std::rend(fractionRows); ++row) {
+        words << QStringLiteral("%1 от %2")
+                     .arg(ConstantText(row->lossFraction * 100, locale), ConstantText(row->shockIndexFrom, locale));
+    }
+    return words.join(QStringLiteral(", "));
+}
+
+QString lossClassTableTooltip(const QLocale &locale)
+{
+    QStringList words;
+    for (auto row = std::rbegin(classRows); row != std::rend(classRows); ++row) {
+        const QString name = QString::fromUtf16(row->text).simplified();
+        if (std::isinf(row->fractionFrom))
+            words << name + QStringLiteral(" при 0");
+        else if (row->fractionFrom < std::numeric_limits<double>::min())
+            words << name + QStringLiteral(" — больше 0");
+        else
+            words << name + QStringLiteral(" — от %1 %").arg(ConstantText(row->fractionFrom * 100, locale));
+    }
+    return words.join(QStringLiteral(", "));
 }

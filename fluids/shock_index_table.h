@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+class QLocale;
+
 // The blood loss, as a fraction of the blood volume, that a shock index stands for
 // (0 below 0.78, up to 0.55 from 2.0).
 double lossFractionForShockIndex(double shockIndex);
@@ -24,3 +26,9 @@ struct LossClass {
 };
 
 LossClass lossClassForFraction(double lossFraction);
+
+// The two tables in words, from the tables themselves, for tooltips: the loss in per cent
+// of the blood volume from each shock index ("10 от 0,78, 15 от 0,85, ..."), and the class
+// from each loss ("нет при 0, класс I (малая) — больше 0, класс II (средняя) — от 15 %, ...").
+QString lossPercentTableTooltip(const QLocale &locale);
+QString lossClassTableTooltip(const QLocale &locale);

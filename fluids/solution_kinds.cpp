@@ -1,5 +1,7 @@
 #include "fluids/solution_kinds.h"
 
+#include "fluids/number_text.h"
+
 namespace
 {
 
@@ -24,6 +26,29 @@ constexpr ShareRow shares[solutionKindCount][3] = {
     { { nullptr, nullptr, 1 }, none, none },
 };
 
+// The compartments a share names, in a tooltip's words.
+struct FieldName {
+    Field field;
+    const char16_t *name;
+};
+
+constexpr FieldName fieldNames[] = {
+    { &CWaterElectrolits::totalWater, u"общий объём воды" },
+    { &CWaterElectrolits::intracellular, u"внутриклеточный объём" },
+    { &CWaterElectrolits::extracellular, u"внеклеточный объём" },
+    { &CWaterElectrolits::interstitial, u"интерстициальный объём" },
+    { &CWaterElectrolits::plasma, u"плазма" },
+};
+
+QString nameOf(Field field)
+{
+    for (const FieldName &row : fieldNames) {
+        if (row.field == field)
+            return QString::fromUtf16(row.name);
+    }
+    return QString();
+}
+
 } // namespace
 
 SectorFraction solutionShare(const CWaterElectrolits &model, int kind, Sector sector)
@@ -34,4 +59,14 @@ SectorFraction solutionShare(const CWaterElectrolits &model, int kind, Sector se
     if (!row.whole)
         return { row.fixed, 1 };
     return { model.*row.part, model.*row.whole };
+}
+
+QString solutionShareTooltip(int kind, Sector sector, const QLocale &locale)
+{
+    if (kind < 0 || kind >= solutionKindCount)
+        return QString();
+    const ShareRow &row = shares[kind][static_cast<int>(sector)];
+    if (!row.whole)
+        return ConstantText(row.fixed, locale);
+    return nameOf(row.part) + QStringLiteral(" / ") + nameOf(row.whole);
 }

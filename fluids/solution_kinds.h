@@ -2,6 +2,10 @@
 
 #include "fluids/clswaterelectrolits.h"
 
+#include <QString>
+
+class QLocale;
+
 // The kinds of solution: which share of an infused volume each one leaves in a sector.
 // 5 % glucose spreads over all the body water, crystalloids over the extracellular water,
 // colloids stay in the vessels.
@@ -16,3 +20,7 @@ struct SectorFraction {
 };
 
 SectorFraction solutionShare(const CWaterElectrolits &model, int kind, Sector sector);
+
+// The same share in words, from the same table, for tooltips: "плазма / общий объём воды",
+// or the fixed share ("1", "0").
+QString solutionShareTooltip(int kind, Sector sector, const QLocale &locale);

@@ -55,6 +55,20 @@ const ConcentrationMode *concentrationModeFor(const QString &listText)
 
 } // namespace
 
+// Beside the computations below: a changed constant there changes its words here.
+Tooltips tooltips()
+{
+    const auto &modes = concentrationModes();
+    Tooltips tips;
+    tips.rate = QStringLiteral("Скорость, мл/ч = масса × доза × 60 × мл / (мг × 1000)");
+    tips.dropsPerMinute = QStringLiteral("Капли в минуту = скорость, мл/ч / 3 (20 капель в 1 мл)");
+    tips.dailyVolume = QStringLiteral("Объём за сутки, мл = скорость, мл/ч × 24");
+    tips.dose = QStringLiteral("Доза, мкг/кг/мин = мг × скорость × 1000 / (масса × 60 × мл)");
+    tips.concentration = QStringLiteral("«%1»: мг = мл × % × 10\n«%2»: мл = мг / (% × 10)\n«%3»: % = мг / (мл × 10)")
+                             .arg(modes.at(0).text, modes.at(1).text, modes.at(2).text);
+    return tips;
+}
+
 Outcome<RateOutputs> infusionRate(const RateInputs &in, const QLocale &locale)
 {
     if (anyEmpty({ in.dose, in.milligrams, in.millilitres, in.mass }))

@@ -50,4 +50,12 @@ struct ConcentrationCaptions {
 // Nothing for a text that is no mode: the captions stay.
 std::optional<ConcentrationCaptions> concentrationCaptions(const QString &listText);
 
+// How each result of the three columns is computed, as its tooltip says it.
+struct Tooltips {
+    QString rate, dropsPerMinute, dailyVolume;
+    QString dose;
+    QString concentration;
+};
+Tooltips tooltips();
+
 } // namespace DopamineCalculator

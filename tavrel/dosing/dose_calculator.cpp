@@ -194,7 +194,33 @@ const DoseMode *modeFor(const QString &listText)
     return nullptr;
 }
 
+// Beside the modes above and named by their list texts: a changed formula there changes
+// its words here.
+QString modeWords(int mode, const char16_t *formula)
+{
+    return QStringLiteral("«") + modes().at(mode).text + QStringLiteral("»: ") + QString::fromUtf16(formula);
+}
+
 } // namespace
+
+Tooltips tooltips()
+{
+    const QString solved = QStringLiteral("Пустое из трёх полей вычисляется из двух других\n");
+    Tooltips tips;
+    tips.first = solved + modeWords(4, u"мг = % × 10 × мл") + QStringLiteral("\n")
+        + modeWords(5, u"капель в 1 мл = кап/мин × 60 / (мл/ч)");
+    tips.second = solved + modeWords(4, u"мл = мг / 10 / %") + QStringLiteral("\n")
+        + modeWords(5, u"мл/ч = кап/мин × 60 / капель в 1 мл");
+    tips.third = solved + modeWords(4, u"% = мг / 10 / мл") + QStringLiteral("\n")
+        + modeWords(5, u"кап/мин = мл/ч × капель в 1 мл / 60");
+    tips.result = modeWords(0, u"мг × 1000 × скорость / мл / 60 / масса") + QStringLiteral("\n")
+        + modeWords(1, u"мг × 1000 × скорость / мл / 60") + QStringLiteral("\n")
+        + modeWords(2, u"мл × 60 × масса × доза / 1000 / мг") + QStringLiteral("\n")
+        + modeWords(3, u"мл × 60 × доза / 1000 / мг");
+    tips.dailyVolume
+        = QStringLiteral("Объём введённого раствора, мл/сут = скорость, мл/ч (заданная или вычисленная) × 24");
+    return tips;
+}
 
 std::optional<ModeLayout> layoutFor(const QString &listText)
 {

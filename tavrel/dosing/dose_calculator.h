@@ -50,4 +50,12 @@ Outputs setUp(const ModeLayout &layout);
 // the results; modes 5 and 6 write the input left empty.
 Outcome<Outputs> compute(const Inputs &inputs, const QLocale &locale);
 
+// How the results are computed, as their tooltips say it, mode by mode: the two result
+// labels of modes 1 to 4, and the first three inputs, which modes 5 and 6 fill in.
+struct Tooltips {
+    QString first, second, third;
+    QString result, dailyVolume;
+};
+Tooltips tooltips();
+
 } // namespace DoseCalculator

@@ -24,6 +24,13 @@ Doza::Doza(QWidget *parent)
     // Fixed in size: the size its layout needs for the widest mode.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
+    const DoseCalculator::Tooltips tips = DoseCalculator::tooltips();
+    ui.Text1->setToolTip(tips.first);
+    ui.Text2->setToolTip(tips.second);
+    ui.Text3->setToolTip(tips.third);
+    ui.Label7->setToolTip(tips.result);
+    ui.Label9->setToolTip(tips.dailyVolume);
+
     connect(ui.Combo1, &QComboBox::activated, this, &Doza::Combo1Click);
     connect(ui.Command1, &QPushButton::clicked, this, &Doza::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &QWidget::close);

@@ -28,6 +28,13 @@ Form2::Form2(QWidget *parent)
     : CalculatorWindow(parent)
 {
     ui.setupUi(this);
+    const DopamineCalculator::Tooltips tips = DopamineCalculator::tooltips();
+    ui.Label8->setToolTip(tips.rate);
+    ui.Label9->setToolTip(tips.dropsPerMinute);
+    ui.Label10->setToolTip(tips.dailyVolume);
+    ui.Label16->setToolTip(tips.dose);
+    ui.Label20->setToolTip(tips.concentration);
+
     setCancelButton(ui.Command8);
 
     connect(ui.Command1, &QPushButton::clicked, this, &Form2::computeRate);

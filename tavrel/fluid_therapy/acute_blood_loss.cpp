@@ -42,6 +42,22 @@ Outcome<Outputs> computeGuarded(const Inputs &in, const Calc &calc)
 
 } // namespace
 
+// Beside the computation above and built from its tables: a changed constant there
+// changes its words here.
+Tooltips tooltips(const QLocale &locale)
+{
+    Tooltips tips;
+    tips.colloids = replacementPartTooltip(locale, QStringLiteral("Коллоиды"), ReplacementPart::Colloids);
+    tips.bloodProducts
+        = replacementPartTooltip(locale, QStringLiteral("Препараты крови"), ReplacementPart::BloodProducts);
+    tips.crystalloids = replacementPartTooltip(locale, QStringLiteral("Кристаллоиды"), ReplacementPart::Crystalloids);
+    tips.replacement = QStringLiteral("Возмещающий объём = кристаллоиды + препараты крови + коллоиды");
+    tips.bloodVolume
+        = QStringLiteral("Должный ОЦК = масса × мл/кг по полу: ") + itemFactorsTooltip(locale, bloodVolumePerKgBySex);
+    tips.lossPercent = QStringLiteral("Потеря ОЦК, % = кровопотеря × 100 / должный ОЦК");
+    return tips;
+}
+
 Outputs Outputs::emptied()
 {
     return { QString(), QString(), QString(), QString(), QString(), QString() };

@@ -34,6 +34,17 @@ struct Outputs {
 
 Outcome<Outputs> compute(const Inputs &inputs, const QLocale &locale);
 
+// How each output is computed, as its tooltip says it.
+struct Tooltips {
+    QString colloids;
+    QString bloodProducts;
+    QString crystalloids;
+    QString replacement;
+    QString bloodVolume;
+    QString lossPercent;
+};
+Tooltips tooltips(const QLocale &locale);
+
 // The sex list's starting text. "сбросить" empties every field and output and leaves the
 // sex list without a choice, so that the next computation asks for one.
 struct StartingTexts {

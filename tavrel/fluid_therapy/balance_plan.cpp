@@ -4,6 +4,7 @@
 #include "fluid_therapy/fluid_requirement.h"
 #include "fluid_therapy/missing_choices.h"
 #include "shell/guarded_calc.h"
+#include "shell/tooltip_text.h"
 
 namespace BalancePlan
 {
@@ -76,6 +77,36 @@ Outcome<Outputs> computeGuarded(const Inputs &in, const Calc &calc)
 }
 
 } // namespace
+
+// Beside the computation above: a changed constant there changes its words here.
+Tooltips tooltips(const QLocale &locale)
+{
+    const QString carry = tooltipText(locale,
+        QStringLiteral("перенос баланса: весь баланс в пределах ±%1 мл, за ними половина"), { wholeCarryLimit });
+    Tooltips tips;
+    tips.balance = tooltipText(locale,
+                       QStringLiteral("Гидробаланс = энтерально + в/в − диурез − зонд − дренажи − (t − 37) × %1 × "
+                                      "потребность − дыхание − потребность × %2; t ниже 37 считается 37\n"),
+                       { 0.1, 0.4 })
+        + respiratoryTermTooltip();
+    tips.requirement = QStringLiteral("Физиологическая потребность = масса × ") + requirementBandsTooltip(locale);
+    tips.physiologicalLosses
+        = tooltipText(locale, QStringLiteral("Физиологические потери = потребность × %1"), { 0.4 });
+    tips.physiologicalDiuresis
+        = tooltipText(locale, QStringLiteral("Физиологический диурез = потребность × %1"), { 0.6 });
+    tips.volume = tooltipText(locale,
+                      QStringLiteral("Объём инфузии = ((t − 35) × %1 × потребность + зонд + потребность + дренажи + "
+                                     "дыхание − перенос баланса) / 24 × часы; "),
+                      { 0.1 })
+        + carry + QStringLiteral("\n") + respiratoryTermTooltip();
+    tips.expectedDiuresis
+        = tooltipText(locale,
+              QStringLiteral("Расчётный диурез = (потребность × %1, при балансе больше 0 плюс перенос "
+                             "баланса) / 24 × часы\n"),
+              { 0.6 })
+        + carry;
+    return tips;
+}
 
 const VentilationItems &previousDayVentilationItems()
 {

@@ -55,6 +55,17 @@ struct Outputs {
 
 Outcome<Outputs> compute(const Inputs &inputs, const QLocale &locale);
 
+// How each output is computed, as its tooltip says it.
+struct Tooltips {
+    QString balance;
+    QString requirement;
+    QString physiologicalLosses;
+    QString physiologicalDiuresis;
+    QString volume;
+    QString expectedDiuresis;
+};
+Tooltips tooltips(const QLocale &locale);
+
 // The lists' starting texts. "сбросить" empties every field and output and sets the
 // breathing and hours lists back; the temperature list keeps its text.
 struct StartingTexts {

@@ -1,7 +1,11 @@
 #include "fluid_therapy/blood_loss_replacement.h"
 
 #include "shell/guarded_calc.h"
+#include "shell/tooltip_text.h"
 
+#include <QStringList>
+
+#include <cmath>
 #include <limits>
 
 namespace
@@ -63,4 +67,51 @@ ReplacementParts BloodLossReplacement(const Calc &calc, float mass, float loss)
         }
     }
     return parts;
+}
+
+namespace
+{
+
+QString limitTooltip(const QLocale &locale, const Limit &limit)
+{
+    return limit.mlPerKg == 0 ? QStringLiteral("%1 мл").arg(tooltipNumber(locale, limit.ml))
+                              : QStringLiteral("%1 мл/кг").arg(tooltipNumber(locale, limit.mlPerKg));
+}
+
+double bandValue(const Band &band, ReplacementPart part)
+{
+    switch (part) {
+    case ReplacementPart::Total:
+        return band.totalFactor;
+    case ReplacementPart::BloodProducts:
+        return band.bloodShare;
+    case ReplacementPart::Colloids:
+        return band.colloidShare;
+    case ReplacementPart::Crystalloids:
+        return band.crystalloidShare;
+    }
+    return 0;
+}
+
+} // namespace
+
+QString replacementBandsTooltip(const QLocale &locale, ReplacementPart part)
+{
+    QStringList words;
+    for (const Band &band : bands) {
+        const QString value = tooltipNumber(locale, bandValue(band, part));
+        if (words.isEmpty())
+            words << QStringLiteral("%1 при потере до %2").arg(value, limitTooltip(locale, band.upTo));
+        else if (std::isinf(band.upTo.ml))
+            words << QStringLiteral("%1 — свыше %2").arg(value, limitTooltip(locale, band.above));
+        else
+            words << QStringLiteral("%1 — до %2").arg(value, limitTooltip(locale, band.upTo));
+    }
+    return words.join(QStringLiteral(", "));
+}
+
+QString replacementPartTooltip(const QLocale &locale, const QString &name, ReplacementPart part)
+{
+    return name + QStringLiteral(" = замещение × доля: ") + replacementBandsTooltip(locale, part)
+        + QStringLiteral("\nзамещение = потеря × ") + replacementBandsTooltip(locale, ReplacementPart::Total);
 }

@@ -24,6 +24,12 @@ Hbalans::Hbalans(QWidget *parent)
     m_breathing.addButton(ui.Option2, int(Breathing::HumidifiedVentilation));
     m_breathing.addButton(ui.Option3, int(Breathing::DryVentilation));
 
+    const WaterBalance::Tooltips tips = WaterBalance::tooltips(QLocale());
+    ui.Label11->setToolTip(tips.balance);
+    ui.Label13->setToolTip(tips.requirement);
+    ui.Label15->setToolTip(tips.physiologicalDiuresis);
+    ui.Label17->setToolTip(tips.extrarenalLosses);
+
     connect(ui.Command1, &QPushButton::clicked, this, &Hbalans::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &Hbalans::Command2Click);
     connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);

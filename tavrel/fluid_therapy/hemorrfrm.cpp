@@ -17,6 +17,14 @@ HemorrFrm::HemorrFrm(QWidget *parent)
     connect(ui.Command1, &QPushButton::clicked, this, &HemorrFrm::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &HemorrFrm::Command2Click);
     connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);
+
+    const AcuteBloodLoss::Tooltips tips = AcuteBloodLoss::tooltips(QLocale());
+    ui.Label14->setToolTip(tips.colloids);
+    ui.Label15->setToolTip(tips.bloodProducts);
+    ui.Label13->setToolTip(tips.crystalloids);
+    ui.Label12->setToolTip(tips.replacement);
+    ui.Label10->setToolTip(tips.bloodVolume);
+    ui.Label11->setToolTip(tips.lossPercent);
 }
 
 void HemorrFrm::Command1Click()

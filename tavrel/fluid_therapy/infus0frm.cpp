@@ -19,6 +19,14 @@ Infus0Frm::Infus0Frm(QWidget *parent)
     connect(ui.Command2, &QPushButton::clicked, this, &Infus0Frm::Command2Click);
     connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);
     connect(ui.Combo2, &QComboBox::activated, this, &Infus0Frm::Combo2Click);
+
+    const InfusionPlan::Tooltips tips = InfusionPlan::tooltips(QLocale());
+    ui.Label18->setToolTip(tips.requirement);
+    ui.Label19->setToolTip(tips.physiologicalDiuresis);
+    ui.Label20->setToolTip(tips.physiologicalLosses);
+    ui.Label21->setToolTip(tips.bloodVolume);
+    ui.Label25->setToolTip(tips.volume);
+    ui.Label27->setToolTip(tips.expectedDiuresis);
 }
 
 void Infus0Frm::writeStartingTexts()

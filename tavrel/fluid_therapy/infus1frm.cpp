@@ -17,6 +17,13 @@ Infus1Frm::Infus1Frm(QWidget *parent)
     connect(ui.Command1, &QPushButton::clicked, this, &Infus1Frm::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &Infus1Frm::Command2Click);
     connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);
+
+    const IntraoperativeInfusion::Tooltips tips = IntraoperativeInfusion::tooltips(QLocale());
+    ui.Label18->setToolTip(tips.colloids);
+    ui.Label19->setToolTip(tips.bloodProducts);
+    ui.Label9->setToolTip(tips.total);
+    ui.Label17->setToolTip(tips.crystalloids);
+    ui.Label11->setToolTip(tips.bloodVolume);
 }
 
 void Infus1Frm::writeStartingTexts()

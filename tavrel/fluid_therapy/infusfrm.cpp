@@ -23,6 +23,14 @@ InfusFrm::InfusFrm(QWidget *parent)
     connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);
     connect(ui.Combo2, &QComboBox::activated, this, &InfusFrm::Combo2Click);
     connect(ui.Combo3, &QComboBox::activated, this, &InfusFrm::Combo3Click);
+
+    const BalancePlan::Tooltips tips = BalancePlan::tooltips(QLocale());
+    ui.Label21->setToolTip(tips.balance);
+    ui.Label34->setToolTip(tips.requirement);
+    ui.Label35->setToolTip(tips.physiologicalLosses);
+    ui.Label36->setToolTip(tips.physiologicalDiuresis);
+    ui.Label27->setToolTip(tips.volume);
+    ui.Label30->setToolTip(tips.expectedDiuresis);
 }
 
 void InfusFrm::writeStartingTexts()

@@ -4,6 +4,7 @@
 #include "fluid_therapy/missing_choices.h"
 #include "fluid_therapy/respiratory_term.h"
 #include "shell/guarded_calc.h"
+#include "shell/tooltip_text.h"
 
 namespace InfusionPlan
 {
@@ -74,6 +75,31 @@ Outcome<Outputs> computeGuarded(const Inputs &in, const Calc &calc)
 }
 
 } // namespace
+
+// Beside the computation above: a changed constant there changes its words here.
+Tooltips tooltips(const QLocale &locale)
+{
+    Tooltips tips;
+    tips.requirement = QStringLiteral("Физиологическая потребность = масса × 30 мл/кг при возрасте до 60 лет "
+                                      "включительно, 25 — старше 60 и моложе 70, 20 — от 70 лет");
+    tips.physiologicalDiuresis
+        = tooltipText(locale, QStringLiteral("Физиологический диурез = потребность × %1"), { 0.6 });
+    tips.physiologicalLosses
+        = tooltipText(locale, QStringLiteral("Физиологические потери = потребность × %1"), { 0.4 });
+    tips.bloodVolume = QStringLiteral("Расчётный ОЦК = масса × 70 мл/кг");
+    tips.volume
+        = tooltipText(locale,
+              QStringLiteral("Объём инфузии = (дренажи + потребность + зонд + лихорадка + Na/Ht + дыхание) / 24 "
+                             "× часы; лихорадка = (t − 35) × %1 × потребность\n"
+                             "Na/Ht: Na > 145: (Na − 145) / 145 × 150 × масса, иначе Ht > 40: (Ht − 40) / 40 "
+                             "× 100 × масса, иначе Na < 132: (Na − 142) / 142 × 150 × масса; пустое или 0: Na = 140, "
+                             "Ht = 38\n"),
+              { 0.1 })
+        + respiratoryTermTooltip();
+    tips.expectedDiuresis
+        = tooltipText(locale, QStringLiteral("Расчётный диурез = потребность × %1 / 24 × часы"), { 0.6 });
+    return tips;
+}
 
 Outputs Outputs::emptied()
 {

@@ -45,6 +45,17 @@ struct Outputs {
 
 Outcome<Outputs> compute(const Inputs &inputs, const QLocale &locale);
 
+// How each output is computed, as its tooltip says it.
+struct Tooltips {
+    QString requirement;
+    QString physiologicalDiuresis;
+    QString physiologicalLosses;
+    QString bloodVolume;
+    QString volume;
+    QString expectedDiuresis;
+};
+Tooltips tooltips(const QLocale &locale);
+
 // The lists' starting texts; "сбросить" sets them back too, after emptying every field
 // and output.
 struct StartingTexts {

@@ -59,6 +59,30 @@ Outcome<Outputs> computeGuarded(const Inputs &in, const Calc &calc)
 
 } // namespace
 
+// Beside the computation above and built from its tables: a changed constant there
+// changes its words here.
+Tooltips tooltips(const QLocale &locale)
+{
+    const QString terms = QStringLiteral("поддержание = масса × потребность / 24 × (часы голодания + часы ВЛ); "
+                                         "потребность: ")
+        + requirementBandsTooltip(locale) + QStringLiteral("\nконтур = часы ВЛ × мл/ч: ")
+        + itemFactorsTooltip(locale, ventilationLossPerHour)
+        + QStringLiteral("\nрана = масса × часы операции × мл/кг/ч: ")
+        + itemFactorsTooltip(locale, traumaLossPerKgHour);
+    Tooltips tips;
+    tips.colloids = replacementPartTooltip(locale, QStringLiteral("Коллоиды"), ReplacementPart::Colloids);
+    tips.bloodProducts
+        = replacementPartTooltip(locale, QStringLiteral("Препараты крови"), ReplacementPart::BloodProducts);
+    tips.total = QStringLiteral("Объём инфузии = контур + поддержание + замещение кровопотери + рана; ") + terms
+        + QStringLiteral("\nзамещение = кровопотеря × ") + replacementBandsTooltip(locale, ReplacementPart::Total);
+    tips.crystalloids = QStringLiteral("Кристаллоиды = контур + поддержание + рана (как в объёме инфузии) + "
+                                       "замещение × доля: ")
+        + replacementBandsTooltip(locale, ReplacementPart::Crystalloids)
+        + QStringLiteral("\nзамещение = кровопотеря × ") + replacementBandsTooltip(locale, ReplacementPart::Total);
+    tips.bloodVolume = QStringLiteral("Расчётный должный ОЦК = масса × 70 мл/кг");
+    return tips;
+}
+
 Outputs Outputs::emptied()
 {
     return { QString(), QString(), QString(), QString(), QString() };

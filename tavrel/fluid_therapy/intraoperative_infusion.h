@@ -42,6 +42,16 @@ struct Outputs {
 
 Outcome<Outputs> compute(const Inputs &inputs, const QLocale &locale);
 
+// How each output is computed, as its tooltip says it.
+struct Tooltips {
+    QString colloids;
+    QString bloodProducts;
+    QString total;
+    QString crystalloids;
+    QString bloodVolume;
+};
+Tooltips tooltips(const QLocale &locale);
+
 // The lists' starting prompts. "сбросить" empties every field and output and sets the
 // lists back to them.
 struct StartingTexts {

@@ -24,6 +24,12 @@ float respiratoryTerm(const Calc &calc, const QString &listText, const Ventilati
     return 0.0f;
 }
 
+QString respiratoryTermTooltip()
+{
+    return QStringLiteral("дыхание, мл/сут: без ВЛ (ЧД − 22) × масса, не меньше 0; ВЛ с согреванием и увлажнением "
+                          "(24 − часы ВЛ) × 20; без них часы ВЛ × 42 + (24 − часы ВЛ) × 20");
+}
+
 bool breathesSpontaneously(const QString &listText, const VentilationItems &items)
 {
     return TextEquals(listText, items.spontaneous);

@@ -23,6 +23,9 @@ const VentilationItems &expectedVentilationItems();
 float respiratoryTerm(const Calc &calc, const QString &listText, const VentilationItems &items, double ventilationHours,
     double breathingRate, float mass);
 
+// How respiratoryTerm counts, as a line of the plans' tooltips.
+QString respiratoryTermTooltip();
+
 // A pick of the spontaneous item enables the breathing-rate field and greys out the
 // ventilation hours; any other pick does the opposite.
 bool breathesSpontaneously(const QString &listText, const VentilationItems &items);

@@ -3,6 +3,7 @@
 #include "fluid_therapy/field_values.h"
 #include "fluid_therapy/item_factors.h"
 #include "shell/guarded_calc.h"
+#include "shell/tooltip_text.h"
 
 namespace WaterBalance
 {
@@ -58,6 +59,25 @@ Outcome<Outputs> computeGuarded(const Inputs &in, const Calc &calc)
 }
 
 } // namespace
+
+// Beside the computation above and built from its table: a changed constant there
+// changes its words here.
+Tooltips tooltips(const QLocale &locale)
+{
+    Tooltips tips;
+    tips.balance = tooltipText(locale,
+        QStringLiteral("Гидробаланс = энтерально + в/в − диурез − зонд − дыхание − (t − 37) × %1 × суточная "
+                       "потребность − дренажи − внепочечные потери\nдыхание: самостоятельное (ЧДД − 18) × масса / 24 "
+                       "× часы; ИВЛ с увлажнением 0; ИВЛ без увлажнения 500 / 24 × часы"),
+        { 0.1 });
+    tips.requirement = QStringLiteral("Потребность за период = масса × мл/кг / 24 × часы; мл/кг по возрасту: ")
+        + itemFactorsTooltip(locale, requirementPerKgByAgeGroup);
+    tips.physiologicalDiuresis = tooltipText(
+        locale, QStringLiteral("Физиологический диурез = суточная потребность × %1 / 24 × часы"), { 0.6 });
+    tips.extrarenalLosses
+        = tooltipText(locale, QStringLiteral("Внепочечные потери = суточная потребность × %1 / 24 × часы"), { 0.4 });
+    return tips;
+}
 
 Outputs Outputs::emptied()
 {

@@ -43,6 +43,15 @@ struct Outputs {
 
 Outcome<Outputs> compute(const Inputs &inputs, const QLocale &locale);
 
+// How each output is computed, as its tooltip says it.
+struct Tooltips {
+    QString balance;
+    QString requirement;
+    QString physiologicalDiuresis;
+    QString extrarenalLosses;
+};
+Tooltips tooltips(const QLocale &locale);
+
 // The starting texts. "очистить форму" empties the typed fields and sets the temperature
 // and the hours back to theirs; the age list, the breathing option and the outputs keep
 // what they show.

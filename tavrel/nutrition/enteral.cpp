@@ -26,4 +26,11 @@ Outcome<EnteralOutputs> CalcEnteral(const NeedsRun &run, const QString &densityT
     });
 }
 
+EnteralTooltips enteralTooltips()
+{
+    return { QStringLiteral("Объём, мл/сут = энергия (потребность), ккал / калорийность смеси, ккал/мл, округлённый до "
+                            "целого"),
+        enteralRateTooltip() };
+}
+
 } // namespace trofic

@@ -18,4 +18,11 @@ struct EnteralOutputs {
 // covers the energy need, and its highest rate.
 Outcome<EnteralOutputs> CalcEnteral(const NeedsRun &run, const QString &densityText, const QLocale &locale);
 
+// How each of epit's outputs is computed, as its tooltip says it.
+struct EnteralTooltips {
+    QString volume;
+    QString rate;
+};
+EnteralTooltips enteralTooltips();
+
 } // namespace trofic

@@ -7,5 +7,7 @@ namespace trofic
 
 // Highest rate (ml/h) of a balanced enteral formula: denser formulas go slower.
 QString enteralRateText(double energyDensity);
+// The same rule in words, for the rate's tooltip.
+QString enteralRateTooltip();
 
 } // namespace trofic

@@ -13,6 +13,10 @@ Epit::Epit(QWidget *parent)
     ui.setupUi(this);
     setCancelButton(ui.Command2);
 
+    const trofic::EnteralTooltips tips = trofic::enteralTooltips();
+    ui.Label3->setToolTip(tips.volume);
+    ui.Label5->setToolTip(tips.rate);
+
     connect(ui.Command1, &QPushButton::clicked, this, &Epit::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &QWidget::close);
 

@@ -5,6 +5,7 @@
 #include "nutrition/nutrition_factors.h"
 #include "nutrition/solutions.h"
 #include "shell/guarded_calc.h"
+#include "shell/tooltip_text.h"
 
 namespace trofic
 {
@@ -47,6 +48,37 @@ Outcome<MixedOutputs> computeMixed(const NeedsRun &run, const MixedInputs &input
 }
 
 } // namespace
+
+// Beside the computation above: a changed constant there changes its words here.
+MixedTooltips mixedTooltips(const QLocale &locale)
+{
+    const QString rest = QStringLiteral("; остаток = энергия (потребность) − энтеральный объём × калорийность");
+    const QString protein
+        = tooltipText(locale,
+              QStringLiteral(
+                  "белки, г = остаток энергии, округлённый до целых ккал, / %1 без дробной части, не больше %2 г/кг"),
+              { double(kcalPerGramParenteralProtein), proteinCapPerKg })
+        + rest;
+    const QString lipid = tooltipText(locale,
+                              QStringLiteral("жиры, г = (остаток − белки × %1) × доля по дыхательной недостаточности / "
+                                             "%2, не больше %3 г/кг; без доли 0"),
+                              { kcalPerGramProtein, kcalPerGramLipid, proteinCapPerKg })
+        + rest;
+    const QString carbohydrate
+        = tooltipText(locale,
+              QStringLiteral("углеводы, г = (остаток − белки × %1 − жиры × %2) / %3, не больше %4 "
+                             "г/кг"),
+              { kcalPerGramProtein, kcalPerGramLipid, kcalPerGramCarbohydrate, carbohydrateCapPerKg })
+        + rest;
+    const SolutionTooltips solutions
+        = solutionTooltips({ QStringLiteral("белки, г"), QStringLiteral("жиры, г"), QStringLiteral("углеводы, г") });
+    MixedTooltips tips { solutions, QStringLiteral("Энтеральный объём = введённый объём, мл/сут"),
+        QStringLiteral("Общий объём = аминокислоты + липиды + глюкоза + энтеральный объём"), enteralRateTooltip() };
+    tips.aminoAcidVolume += QStringLiteral("\n") + protein;
+    tips.lipidVolume += QStringLiteral("\n") + lipid;
+    tips.glucoseVolume += QStringLiteral("\n") + carbohydrate;
+    return tips;
+}
 
 MixedOutputs MixedOutputs::emptied()
 {

@@ -28,4 +28,12 @@ struct MixedOutputs : SolutionTexts {
 // and the total daily volume. Reads trof1's respiratory failure and body mass from the run.
 Outcome<MixedOutputs> CalcMixed(const NeedsRun &run, const MixedInputs &inputs, const QLocale &locale);
 
+// How each of spit's outputs is computed, as its tooltip says it.
+struct MixedTooltips : SolutionTooltips {
+    QString enteralVolume;
+    QString totalVolume;
+    QString enteralRate;
+};
+MixedTooltips mixedTooltips(const QLocale &locale);
+
 } // namespace trofic

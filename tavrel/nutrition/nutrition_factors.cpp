@@ -1,11 +1,17 @@
 #include "nutrition/nutrition_factors.h"
 
 #include "nutrition/lookup_tables.h"
+#include "shell/tooltip_text.h"
+
+#include <QStringList>
 
 namespace trofic
 {
 
-float activityFactor(const QString &listText)
+namespace
+{
+
+const TextTable<float> &activityTable()
 {
     static const TextTable<float> table {
         {
@@ -15,10 +21,20 @@ float activityFactor(const QString &listText)
         },
         0.0f,
     };
-    return *lookup(table, listText);
+    return table;
 }
 
-float injuryFactor(const QString &listText)
+} // namespace
+
+float activityFactor(const QString &listText)
+{
+    return *lookup(activityTable(), listText);
+}
+
+namespace
+{
+
+const TextTable<float> &injuryTable()
 {
     static const TextTable<float> table {
         {
@@ -40,10 +56,20 @@ float injuryFactor(const QString &listText)
         },
         0.0f,
     };
-    return *lookup(table, listText);
+    return table;
 }
 
-float thermalFactor(const QString &listText)
+} // namespace
+
+float injuryFactor(const QString &listText)
+{
+    return *lookup(injuryTable(), listText);
+}
+
+namespace
+{
+
+const TextTable<float> &thermalTable()
 {
     static const TextTable<float> table {
         {
@@ -54,10 +80,20 @@ float thermalFactor(const QString &listText)
         },
         1.0f,
     };
-    return *lookup(table, listText);
+    return table;
 }
 
-std::optional<double> lipidShare(const QString &listText)
+} // namespace
+
+float thermalFactor(const QString &listText)
+{
+    return *lookup(thermalTable(), listText);
+}
+
+namespace
+{
+
+const TextTable<double> &lipidShareTable()
 {
     static const TextTable<double> table {
         {
@@ -69,13 +105,30 @@ std::optional<double> lipidShare(const QString &listText)
         },
         std::nullopt,
     };
-    return lookup(table, listText);
+    return table;
 }
+
+} // namespace
+
+std::optional<double> lipidShare(const QString &listText)
+{
+    return lookup(lipidShareTable(), listText);
+}
+
+namespace
+{
+
+const BandsAtLeast<float> &weightStateTable()
+{
+    static const BandsAtLeast<float> table { { { 90, 1.0f }, { 80, 1.1f }, { 70, 1.2f } }, 1.3f };
+    return table;
+}
+
+} // namespace
 
 float weightStateFactor(double actualOverRecommendedPercent)
 {
-    static const BandsAtLeast<float> table { { { 90, 1.0f }, { 80, 1.1f }, { 70, 1.2f } }, 1.3f };
-    return lookup(table, actualOverRecommendedPercent);
+    return lookup(weightStateTable(), actualOverRecommendedPercent);
 }
 
 namespace
@@ -114,13 +167,26 @@ QStringList nutritionalStates()
     return states << nutritionalStateTable().otherwise;
 }
 
-double waterPerKg(double age)
+namespace
+{
+
+const BandsAtMost<double> &waterPerKgTable()
 {
     static const BandsAtMost<double> table { { { 65, 30 }, { 75, 25 } }, 20 };
-    return lookup(table, age);
+    return table;
 }
 
-SexConstants sexConstants(const QString &listText)
+} // namespace
+
+double waterPerKg(double age)
+{
+    return lookup(waterPerKgTable(), age);
+}
+
+namespace
+{
+
+const TextTable<SexConstants> &sexTable()
 {
     // Any other text: no basal metabolism, and the recommended mass is height - 100.
     static const TextTable<SexConstants> table {
@@ -130,7 +196,105 @@ SexConstants sexConstants(const QString &listText)
         },
         SexConstants {},
     };
-    return *lookup(table, listText);
+    return table;
+}
+
+} // namespace
+
+SexConstants sexConstants(const QString &listText)
+{
+    return *lookup(sexTable(), listText);
+}
+
+} // namespace trofic
+
+namespace trofic
+{
+namespace
+{
+
+QString itemName(const QString &item)
+{
+    return item.isEmpty() ? QStringLiteral("пусто") : item;
+}
+
+template <class Value> QString textTableTooltip(const TextTable<Value> &table, const QLocale &locale)
+{
+    QStringList words;
+    for (const auto &[item, value] : table.items)
+        words << itemName(item) + u' ' + tooltipNumber(locale, value);
+    if (table.otherwise)
+        words << QStringLiteral("иначе ") + tooltipNumber(locale, *table.otherwise);
+    return words.join(QStringLiteral("; "));
+}
+
+} // namespace
+
+QString activityFactorsTooltip(const QLocale &locale)
+{
+    return textTableTooltip(activityTable(), locale);
+}
+
+QString injuryFactorsTooltip(const QLocale &locale)
+{
+    return textTableTooltip(injuryTable(), locale);
+}
+
+QString thermalFactorsTooltip(const QLocale &locale)
+{
+    return textTableTooltip(thermalTable(), locale);
+}
+
+QString lipidSharesTooltip(const QLocale &locale)
+{
+    return textTableTooltip(lipidShareTable(), locale);
+}
+
+QString weightStateFactorsTooltip(const QLocale &locale)
+{
+    QStringList words;
+    for (const auto &[bound, factor] : weightStateTable().bands)
+        words << QStringLiteral("от %1 % %2").arg(tooltipNumber(locale, bound), tooltipNumber(locale, factor));
+    words << QStringLiteral("ниже ") + tooltipNumber(locale, weightStateTable().otherwise);
+    return words.join(QStringLiteral("; "));
+}
+
+QString nutritionalStatesTooltip(const QLocale &locale)
+{
+    QStringList words;
+    for (const auto &[bound, state] : nutritionalStateTable().bands)
+        words << QStringLiteral("до %1 %2").arg(tooltipNumber(locale, bound), state);
+    words << QStringLiteral("выше ") + nutritionalStateTable().otherwise;
+    return words.join(QStringLiteral("; "));
+}
+
+QString waterPerKgTooltip(const QLocale &locale)
+{
+    QStringList words;
+    for (const auto &[bound, perKg] : waterPerKgTable().bands)
+        words << QStringLiteral("%1 мл/кг при возрасте до %2 лет включительно")
+                     .arg(tooltipNumber(locale, perKg), tooltipNumber(locale, bound));
+    words << QStringLiteral("%1 — старше").arg(tooltipNumber(locale, waterPerKgTable().otherwise));
+    return words.join(QStringLiteral("; "));
+}
+
+QString basalMetabolismTooltip(const QLocale &locale)
+{
+    QStringList words;
+    for (const auto &[sex, c] : sexTable().items) {
+        words << QStringLiteral("%1: масса × %2 + %3 + рост × %4 − возраст × %5")
+                     .arg(sex, tooltipNumber(locale, c.perKg), tooltipNumber(locale, c.base),
+                         tooltipNumber(locale, c.perCm), tooltipNumber(locale, c.perYear));
+    }
+    return words.join(QStringLiteral("; "));
+}
+
+QString recommendedMassTooltip(const QLocale &locale)
+{
+    QStringList words;
+    for (const auto &[sex, c] : sexTable().items)
+        words << QStringLiteral("%1 × %2").arg(sex, tooltipNumber(locale, c.heightShare));
+    return QStringLiteral("рост − 100 − (рост − 152) × доля: ") + words.join(QStringLiteral("; "));
 }
 
 } // namespace trofic

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class QLocale;
+
 // The clinical factors and bands of the nutrition needs. Factors are single precision,
 // the lipid shares double, as the formulas take them.
 namespace trofic
@@ -35,5 +37,16 @@ struct SexConstants {
     double heightShare = 0;
 };
 SexConstants sexConstants(const QString &listText);
+
+// The tables above in words for tooltips, built from the tables themselves.
+QString activityFactorsTooltip(const QLocale &locale); // "постельный режим 1,1; ..."
+QString injuryFactorsTooltip(const QLocale &locale);
+QString thermalFactorsTooltip(const QLocale &locale);
+QString lipidSharesTooltip(const QLocale &locale);
+QString weightStateFactorsTooltip(const QLocale &locale); // "от 90 % 1; от 80 % 1,1; ..."
+QString nutritionalStatesTooltip(const QLocale &locale); // "до 15 Гипотрофия 3 степени; ..."
+QString waterPerKgTooltip(const QLocale &locale); // "30 мл/кг при возрасте до 65 лет; ..."
+QString basalMetabolismTooltip(const QLocale &locale); // the formula of each sex
+QString recommendedMassTooltip(const QLocale &locale);
 
 } // namespace trofic

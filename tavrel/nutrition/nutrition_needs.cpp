@@ -4,6 +4,7 @@
 #include "nutrition/nutrition_factors.h"
 #include "shell/guarded_calc.h"
 #include "shell/numeric_rules.h"
+#include "shell/tooltip_text.h"
 
 namespace trofic
 {
@@ -63,6 +64,36 @@ NeedsOutputs computeNeeds(
 }
 
 } // namespace
+
+// Beside the computation above and built from its constants and tables: a changed constant
+// there changes its words here.
+NeedsTooltips needsTooltips(const QLocale &locale)
+{
+    NeedsTooltips tips;
+    tips.basalMetabolism = QStringLiteral("Основной обмен, ккал/сут: ") + basalMetabolismTooltip(locale);
+    tips.energy = tooltipText(locale,
+                      QStringLiteral("Энергия = основной обмен × активность × температура × травма × дефицит массы, не "
+                                     "больше %1 ккал/кг\n"),
+                      { energyCapPerKg })
+        + QStringLiteral("активность: ") + activityFactorsTooltip(locale) + QStringLiteral("\nтемпература: ")
+        + thermalFactorsTooltip(locale) + QStringLiteral("\nтравма: ") + injuryFactorsTooltip(locale)
+        + QStringLiteral("\nдефицит массы (масса / рекомендуемая): ") + weightStateFactorsTooltip(locale);
+    tips.protein = tooltipText(locale,
+        QStringLiteral("Белки, г = масса × активность × травма × температура, не больше %1 г/кг"), { proteinCapPerKg });
+    tips.lipid = tooltipText(locale,
+                     QStringLiteral("Жиры, г = (энергия − белки × %1) × доля / %2, не больше %3 г/кг\nдоля по "
+                                    "дыхательной недостаточности: "),
+                     { kcalPerGramProtein, kcalPerGramLipid, proteinCapPerKg })
+        + lipidSharesTooltip(locale) + QStringLiteral("; иной текст — жиры прежнего расчёта");
+    tips.carbohydrate = tooltipText(locale,
+        QStringLiteral("Углеводы, г = (энергия − белки × %1 − жиры × %2) / %3, не больше %4 г/кг"),
+        { kcalPerGramProtein, kcalPerGramLipid, kcalPerGramCarbohydrate, carbohydrateCapPerKg });
+    tips.water = QStringLiteral("Вода, мл = масса × ") + waterPerKgTooltip(locale);
+    tips.bodyMassIndex = QStringLiteral("ИМТ = масса / (рост в м)²");
+    tips.nutritionalState = QStringLiteral("По ИМТ, границы включительно: ") + nutritionalStatesTooltip(locale);
+    tips.recommendedMass = QStringLiteral("Рекомендуемая масса = ") + recommendedMassTooltip(locale);
+    return tips;
+}
 
 NeedsOutputs NeedsOutputs::emptied()
 {

@@ -68,4 +68,18 @@ struct NeedsResult {
 // when every figure could be computed, so that it never mixes two patients.
 NeedsResult CalcNutritionNeeds(const NeedsInputs &inputs, const NutritionNeeds &previous, const QLocale &locale);
 
+// How each of trof1's outputs is computed, as its tooltip says it.
+struct NeedsTooltips {
+    QString basalMetabolism;
+    QString energy;
+    QString protein;
+    QString lipid;
+    QString carbohydrate;
+    QString water;
+    QString bodyMassIndex;
+    QString nutritionalState;
+    QString recommendedMass;
+};
+NeedsTooltips needsTooltips(const QLocale &locale);
+
 } // namespace trofic

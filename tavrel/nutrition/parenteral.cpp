@@ -24,4 +24,11 @@ Outcome<ParenteralOutputs> CalcParenteral(const NeedsRun &run, const SolutionCho
     });
 }
 
+ParenteralTooltips parenteralTooltips()
+{
+    return { solutionTooltips({ QStringLiteral("белки, г (потребность)"), QStringLiteral("жиры, г (потребность)"),
+                 QStringLiteral("углеводы, г (потребность)") }),
+        QStringLiteral("Общий объём = аминокислоты + липиды + глюкоза") };
+}
+
 } // namespace trofic

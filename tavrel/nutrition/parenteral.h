@@ -18,4 +18,10 @@ struct ParenteralOutputs : SolutionTexts {
 // for the protein, lipid and carbohydrate needs, and the total volume.
 Outcome<ParenteralOutputs> CalcParenteral(const NeedsRun &run, const SolutionChoices &choices, const QLocale &locale);
 
+// How each of pep's outputs is computed, as its tooltip says it.
+struct ParenteralTooltips : SolutionTooltips {
+    QString totalVolume;
+};
+ParenteralTooltips parenteralTooltips();
+
 } // namespace trofic

@@ -15,6 +15,15 @@ Pep::Pep(QWidget *parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command2);
+
+    const trofic::ParenteralTooltips tips = trofic::parenteralTooltips();
+    ui.Label2->setToolTip(tips.aminoAcidVolume);
+    ui.Label9->setToolTip(tips.aminoAcidRate);
+    ui.Label4->setToolTip(tips.lipidVolume);
+    ui.Label10->setToolTip(tips.lipidRate);
+    ui.Label6->setToolTip(tips.glucoseVolume);
+    ui.Label11->setToolTip(tips.glucoseRate);
+    ui.Label14->setToolTip(tips.totalVolume);
     // The window opens with the focus on the first amino-acid option, which chooses it.
     ui.Option1->setChecked(true);
     ui.Option1->setFocus();

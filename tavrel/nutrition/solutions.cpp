@@ -2,6 +2,8 @@
 
 #include "shell/guarded_calc.h"
 
+#include <QStringList>
+
 namespace trofic
 {
 
@@ -51,6 +53,39 @@ SolutionTexts solutionTexts(const Calc &calc, const std::array<Infusion, Solutio
     return { calc.singleText(infusions[AminoAcids].volume), calc.singleText(infusions[AminoAcids].rate),
         calc.singleText(infusions[Lipids].volume), calc.singleText(infusions[Lipids].rate),
         calc.singleText(infusions[Glucose].volume), calc.singleText(infusions[Glucose].rate) };
+}
+
+namespace
+{
+
+QString concentrationsTooltip(const SolutionGroup &group)
+{
+    QStringList offered;
+    for (int concentration : group.concentrations)
+        offered << QString::number(concentration);
+    return QStringLiteral("концентрация выбранного раствора, мг/мл: ") + offered.join(QStringLiteral(", "));
+}
+
+QString volumeTooltip(const SolutionGroup &group, const QString &amount)
+{
+    return QStringLiteral("Объём, мл/сут = ") + amount
+        + QStringLiteral(" × 1000 (до целых мг) / концентрация, без дробной части\n") + concentrationsTooltip(group);
+}
+
+QString rateTooltip(const SolutionGroup &group)
+{
+    return QStringLiteral("Наибольшая скорость, мл/ч = масса × %1 мг/кг/ч / концентрация\n").arg(group.rateConstant)
+        + concentrationsTooltip(group);
+}
+
+} // namespace
+
+SolutionTooltips solutionTooltips(const std::array<QString, SolutionGroupCount> &amounts)
+{
+    const auto &groups = solutionGroups();
+    return { volumeTooltip(groups[AminoAcids], amounts[AminoAcids]), rateTooltip(groups[AminoAcids]),
+        volumeTooltip(groups[Lipids], amounts[Lipids]), rateTooltip(groups[Lipids]),
+        volumeTooltip(groups[Glucose], amounts[Glucose]), rateTooltip(groups[Glucose]) };
 }
 
 } // namespace trofic

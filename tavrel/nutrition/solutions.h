@@ -57,4 +57,16 @@ struct SolutionTexts {
 
 SolutionTexts solutionTexts(const Calc &calc, const std::array<Infusion, SolutionGroupCount> &infusions);
 
+// How each of SolutionTexts is computed, for tooltips, from the groups' table; `amounts`
+// names each group's grams and where they come from.
+struct SolutionTooltips {
+    QString aminoAcidVolume;
+    QString aminoAcidRate;
+    QString lipidVolume;
+    QString lipidRate;
+    QString glucoseVolume;
+    QString glucoseRate;
+};
+SolutionTooltips solutionTooltips(const std::array<QString, SolutionGroupCount> &amounts);
+
 } // namespace trofic

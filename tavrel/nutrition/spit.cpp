@@ -14,6 +14,17 @@ Spit::Spit(QWidget *parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command2);
+
+    const trofic::MixedTooltips tips = trofic::mixedTooltips(QLocale());
+    ui.Label10->setToolTip(tips.aminoAcidVolume);
+    ui.Label15->setToolTip(tips.aminoAcidRate);
+    ui.Label11->setToolTip(tips.lipidVolume);
+    ui.Label16->setToolTip(tips.lipidRate);
+    ui.Label12->setToolTip(tips.glucoseVolume);
+    ui.Label17->setToolTip(tips.glucoseRate);
+    ui.Label13->setToolTip(tips.enteralVolume);
+    ui.Label14->setToolTip(tips.totalVolume);
+    ui.Label18->setToolTip(tips.enteralRate);
     ui.Text1->setFocus();
 
     connect(ui.Command1, &QPushButton::clicked, this, &Spit::Command1Click);

@@ -15,6 +15,17 @@ Trof1::Trof1(QWidget *parent)
     : CalculatorWindow(parent)
 {
     ui.setupUi(this);
+    const trofic::NeedsTooltips tips = trofic::needsTooltips(QLocale());
+    ui.Label10->setToolTip(tips.basalMetabolism);
+    ui.Label11->setToolTip(tips.energy);
+    ui.Label13->setToolTip(tips.protein);
+    ui.Label15->setToolTip(tips.lipid);
+    ui.Label17->setToolTip(tips.carbohydrate);
+    ui.Label21->setToolTip(tips.water);
+    ui.Label18->setToolTip(tips.bodyMassIndex);
+    ui.Label24->setToolTip(tips.nutritionalState);
+    ui.Label26->setToolTip(tips.recommendedMass);
+
     setCancelButton(ui.Command3);
 
     connect(ui.Command1, &QPushButton::clicked, this, &Trof1::computeNeeds);

@@ -1,6 +1,8 @@
 #include "scores/apach.h"
 
+#include "scores/apache_ii.h"
 #include "scores/gsc.h"
+#include "scores/mean_arterial_pressure.h"
 #include "shell/messages.h"
 #include "shell/numeric_rules.h"
 #include "shell/single_window.h"
@@ -24,6 +26,12 @@ Apach::Apach(QWidget *parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command6);
+
+    const ApacheII::Tooltips tips = ApacheII::tooltips(QLocale());
+    ui.sad->setToolTip(meanArterialPressureTooltip());
+    ui.Label8->setToolTip(tips.alveolarArterial);
+    ui.Label20->setToolTip(tips.score);
+    ui.Label22->setToolTip(tips.probability);
     fillLists(ApacheII::lists(), [this](ApacheII::List list) { return listOf(list); });
 
     connect(ui.Command1, &QPushButton::clicked, this, &Apach::Command1Click);
@@ -150,5 +158,5 @@ void Apach::showOxygenationRows(bool pao2, bool alveolarArterial)
 // The score's figures are plain labels beside their captions.
 QList<QWidget *> Apach::outputFields() const
 {
-    return QList<QWidget *> { ui.Label20, ui.Label22, ui.Label23 } + ScoreWindow::outputFields();
+    return QList<QWidget *> { ui.Label20, ui.Label22 } + ScoreWindow::outputFields();
 }

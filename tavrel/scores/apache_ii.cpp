@@ -2,6 +2,7 @@
 
 #include "shell/guarded_calc.h"
 #include "shell/numeric_rules.h"
+#include "shell/tooltip_text.h"
 
 #include <cmath>
 
@@ -146,6 +147,21 @@ Outcome<Outputs> compute(const Inputs &inputs, const QLocale &locale)
 bool scoresPaO2(const QString &fio2Text)
 {
     return TextEquals(fio2Text, lowFio2);
+}
+
+// Beside the computations above and below: a changed constant there changes its words here.
+Tooltips tooltips(const QLocale &locale)
+{
+    Tooltips tips;
+    tips.alveolarArterial = tooltipText(locale,
+        QStringLiteral("(A-a)O2 = FiO2 × 713 − PaO2 − PaCO2; ответ 0 или пустой: FiO2 %1, PaO2 95, PaCO2 40"),
+        { 0.21 });
+    tips.score = QStringLiteral("APACHE II = сумма баллов выбранных пунктов + (15 − ШКГ)\nоксигенация: PaO2 при FiO2 «")
+        + lowFio2 + QStringLiteral("», иначе (A-a)O2; баллы креатинина × 2, если олигурия не «") + noOliguria
+        + QStringLiteral("»");
+    tips.probability = tooltipText(
+        locale, QStringLiteral("Вероятность, % = eˣ / (eˣ + 1) × 100, x = %1 × APACHE II − %2"), { 0.146, 3.517 });
+    return tips;
 }
 
 Outcome<AlveolarArterial> alveolarArterialDifference(

@@ -57,6 +57,12 @@ Outcome<Outputs> compute(const Inputs &inputs, const QLocale &locale);
 // The FiO2 list reading "<0.5" makes PaO2 the oxygenation row; any other text, (A-a)O2.
 bool scoresPaO2(const QString &fio2Text);
 
+// How the score, the probability and the (A-a) helper are computed, as their tooltips say it.
+struct Tooltips {
+    QString alveolarArterial, score, probability;
+};
+Tooltips tooltips(const QLocale &locale);
+
 struct AlveolarArterial {
     std::optional<QString> difference;
 };

@@ -3,6 +3,8 @@
 #include "shell/guarded_calc.h"
 #include "shell/numeric_rules.h"
 
+#include <QStringList>
+
 #include <array>
 
 namespace GlasgowScale
@@ -69,10 +71,31 @@ Outcome<Outputs> choose(int choice, const Scores &scores, const QLocale &locale)
     });
 }
 
+Tooltips tooltips()
+{
+    const auto groupWords = [](const Group &group, const QString &name) {
+        QStringList points;
+        for (const Choice &choice : choices) {
+            if (choice.group.score == group.score)
+                points << QString::number(choice.points);
+        }
+        return name + QStringLiteral(": баллы выбранного ответа, сверху вниз ") + points.join(QStringLiteral(", "));
+    };
+    return { groupWords(eyes, QStringLiteral("Открывание глаз")),
+        groupWords(motor, QStringLiteral("Двигательная реакция")),
+        groupWords(speech, QStringLiteral("Речевая реакция")),
+        QStringLiteral("Сумма = глаза + двигательная реакция + речь") };
+}
+
 QString handedBackScore(const QString &totalText, const QLocale &locale)
 {
     // The total is a whole number from 3 to 15 that this window wrote itself.
     return SingleText(ToSingle(NumberFromText(totalText)), locale);
+}
+
+QString handedBackTooltip()
+{
+    return QStringLiteral("Сумма шкалы комы Глазго, переданная её окном по кнопке выхода");
 }
 
 } // namespace GlasgowScale

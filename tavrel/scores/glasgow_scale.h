@@ -31,5 +31,13 @@ Outcome<Outputs> choose(int choice, const Scores &scores, const QLocale &locale)
 
 // What gscap and gscsofa hand back on closing: the total as a single, e.g. "8".
 QString handedBackScore(const QString &totalText, const QLocale &locale);
+// What the handed-back score is, for the tooltip of the field that takes it.
+QString handedBackTooltip();
+
+// How the groups' scores and the total are counted, from the choices' table, for tooltips.
+struct Tooltips {
+    QString eyes, motor, speech, total;
+};
+Tooltips tooltips();
 
 } // namespace GlasgowScale

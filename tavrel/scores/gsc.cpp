@@ -15,6 +15,12 @@ GlasgowWindow::GlasgowWindow(const QString &name, QWidget *parent)
     setObjectName(name);
     setCancelButton(ui.Command1);
 
+    const GlasgowScale::Tooltips tips = GlasgowScale::tooltips();
+    ui.Label3->setToolTip(tips.eyes);
+    ui.Label4->setToolTip(tips.motor);
+    ui.Label5->setToolTip(tips.speech);
+    ui.Label2->setToolTip(tips.total);
+
     // The choices in the scale's order, top to bottom.
     const std::array<QRadioButton *, GlasgowScale::choiceCount> options { ui.Option1, ui.Option2, ui.Option3,
         ui.Option4, ui.Option5, ui.Option6, ui.Option7, ui.Option8, ui.Option9, ui.Option10, ui.Option11, ui.Option12,

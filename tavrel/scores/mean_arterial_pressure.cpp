@@ -13,3 +13,8 @@ Outcome<MeanArterialPressure> meanArterialPressure(
         return { { calc.singleText(pressure) }, std::nullopt };
     });
 }
+
+QString meanArterialPressureTooltip()
+{
+    return QStringLiteral("САД = (систолическое − диастолическое) / 3 + диастолическое; пустой ответ считается 0");
+}

@@ -19,6 +19,9 @@ using ScoreTable = QList<ScoreItem>;
 // The points of the item spelled exactly like `text`; nothing for a text that is no item.
 std::optional<int> pointsOf(const ScoreTable &table, const QString &text);
 
+// The table in words for a tooltip: "item — points" joined by "; ".
+QString scoreTableTooltip(const ScoreTable &table);
+
 // One text field of every row of a table, in order.
 template <class Row> QStringList columnOf(const QList<Row> &rows, QString Row::*field)
 {

@@ -1,12 +1,13 @@
 #include "scores/sofa.h"
 
+#include "scores/glasgow_scale.h"
 #include "scores/gsc.h"
+#include "scores/mean_arterial_pressure.h"
 #include "shell/numeric_rules.h"
 #include "shell/single_window.h"
 #include "shell/steady_layout.h"
 
 #include <QLayout>
-
 #include <QLocale>
 
 Sofa::Sofa(QWidget *parent)
@@ -22,6 +23,13 @@ Sofa::Sofa(QWidget *parent)
     for (const auto &content : SofaScore::lists()) {
         connect(listOf(content.list), &QComboBox::activated, this, [this, organ = content.list] { ComboClick(organ); });
     }
+
+    ui.Label7->setToolTip(meanArterialPressureTooltip());
+    ui.Label8->setToolTip(GlasgowScale::handedBackTooltip());
+    for (std::size_t row = 0; row < SofaScore::organCount; ++row)
+        pointsOf(SofaScore::Organ(row))->setToolTip(SofaScore::pointsTooltip(SofaScore::Organ(row)));
+    ui.Label16->setToolTip(SofaScore::sumTooltip());
+
     connect(ui.Command1, &QPushButton::clicked, this, &Sofa::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &Sofa::Command2Click);
     connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);

@@ -76,3 +76,19 @@ Outcome<Outputs> pick(const Inputs &in, const QLocale &locale)
 }
 
 } // namespace SofaScore
+
+namespace SofaScore
+{
+
+QString pointsTooltip(Organ organ)
+{
+    const OrganRow *row = rowWith(rows(), &OrganRow::organ, organ);
+    return row ? QStringLiteral("Баллы выбранного пункта: ") + scoreTableTooltip(row->table) : QString();
+}
+
+QString sumTooltip()
+{
+    return QStringLiteral("Сумма баллов шести систем");
+}
+
+} // namespace SofaScore

@@ -34,4 +34,8 @@ struct Outputs {
 // them), and the sum is taken over the six rows.
 Outcome<Outputs> pick(const Inputs &inputs, const QLocale &locale);
 
+// How a row's points and the sum are counted, from the rows' tables, for tooltips.
+QString pointsTooltip(Organ organ);
+QString sumTooltip();
+
 } // namespace SofaScore

@@ -96,6 +96,8 @@ void TestResultsCopy::copiesEveryVisibleOutput()
     for (QWidget *output : window->outputFields()) {
         if (!output->isVisibleTo(window.get()))
             continue;
+        // A figure copied into the record can be checked by hand: it says how it is computed.
+        QVERIFY2(!output->toolTip().isEmpty(), qPrintable(output->objectName() + QStringLiteral(" has no tooltip")));
         const QString marker = QStringLiteral("<%1>").arg(output->objectName());
         if (auto *label = qobject_cast<QLabel *>(output))
             label->setText(marker);
