@@ -1,6 +1,7 @@
 #include "fluid_therapy/hemorrfrm.h"
 
 #include "fluid_therapy/acute_blood_loss.h"
+#include "shell/plausible_ranges.h"
 
 #include <QComboBox>
 #include <QLocale>
@@ -11,6 +12,11 @@ HemorrFrm::HemorrFrm(QWidget *parent)
     ui.setupUi(this);
     setCancelButton(ui.Command3);
     ui.Combo1->setEditText(AcuteBloodLoss::startingTexts().sex);
+
+    PlausibleRanges::markImplausibleValues({
+        { ui.Text1, PlausibleRanges::bodyMass },
+        { ui.Text2, PlausibleRanges::dailyFluidVolume },
+    });
 
     connect(ui.Command1, &QPushButton::clicked, this, &HemorrFrm::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &HemorrFrm::Command2Click);

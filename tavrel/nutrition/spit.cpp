@@ -3,6 +3,7 @@
 #include "nutrition/checked_options.h"
 #include "nutrition/mixed.h"
 #include "nutrition/needs_in_trof1.h"
+#include "shell/plausible_ranges.h"
 
 #include <QLocale>
 
@@ -12,6 +13,8 @@ Spit::Spit(QWidget *parent)
     ui.setupUi(this);
     setCancelButton(ui.Command2);
     ui.Text1->setFocus();
+
+    PlausibleRanges::markImplausibleValues({ { ui.Text1, PlausibleRanges::dailyFluidVolume } });
 
     connect(ui.Command1, &QPushButton::clicked, this, &Spit::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &QWidget::close);

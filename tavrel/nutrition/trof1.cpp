@@ -4,6 +4,7 @@
 #include "nutrition/needs_in_trof1.h"
 #include "nutrition/pep.h"
 #include "nutrition/spit.h"
+#include "shell/plausible_ranges.h"
 #include "shell/single_window.h"
 
 #include <QLocale>
@@ -13,6 +14,12 @@ Trof1::Trof1(QWidget *parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command3);
+
+    PlausibleRanges::markImplausibleValues({
+        { ui.Text1, PlausibleRanges::age },
+        { ui.Text2, PlausibleRanges::height },
+        { ui.Text3, PlausibleRanges::bodyMass },
+    });
 
     connect(ui.Command1, &QPushButton::clicked, this, &Trof1::computeNeeds);
     connect(ui.Command2, &QPushButton::clicked, this, &Trof1::Command2Click);
