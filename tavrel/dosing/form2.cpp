@@ -3,6 +3,7 @@
 #include "dosing/dopamine_calculator.h"
 #include "dosing/form4.h"
 #include "shell/numeric_rules.h"
+#include "shell/plausible_ranges.h"
 #include "shell/single_window.h"
 #include "shell/steady_layout.h"
 
@@ -36,6 +37,11 @@ Form2::Form2(QWidget *parent)
     ui.Label20->setToolTip(tips.concentration);
 
     setCancelButton(ui.Command8);
+
+    PlausibleRanges::markImplausibleValues({
+        { ui.Text4, PlausibleRanges::bodyMass },
+        { ui.Text8, PlausibleRanges::bodyMass },
+    });
 
     connect(ui.Command1, &QPushButton::clicked, this, &Form2::computeRate);
     connect(ui.Command2, &QPushButton::clicked, this, &Form2::computeDose);

@@ -1,6 +1,7 @@
 #include "fluid_therapy/hbalans.h"
 
 #include "fluid_therapy/water_balance.h"
+#include "shell/plausible_ranges.h"
 
 #include <QComboBox>
 #include <QLocale>
@@ -19,6 +20,17 @@ Hbalans::Hbalans(QWidget *parent)
     holdSingleTextSize({ ui.Label11, ui.Label13 });
     holdDoubleTextSize({ ui.Label15, ui.Label17 });
     takeLayoutSize();
+
+    PlausibleRanges::markImplausibleValues({
+        { ui.Text1, PlausibleRanges::bodyMass },
+        { ui.Text2, PlausibleRanges::dailyFluidVolume },
+        { ui.Text3, PlausibleRanges::dailyFluidVolume },
+        { ui.Text4, PlausibleRanges::dailyFluidVolume },
+        { ui.Text5, PlausibleRanges::dailyFluidVolume },
+        { ui.Text6, PlausibleRanges::dailyFluidVolume },
+        { ui.Text7, PlausibleRanges::breathingRate },
+        { ui.Text8, PlausibleRanges::bodyTemperature },
+    });
 
     m_breathing.addButton(ui.Option1, int(Breathing::Spontaneous));
     m_breathing.addButton(ui.Option2, int(Breathing::HumidifiedVentilation));

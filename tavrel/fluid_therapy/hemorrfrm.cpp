@@ -1,6 +1,7 @@
 #include "fluid_therapy/hemorrfrm.h"
 
 #include "fluid_therapy/acute_blood_loss.h"
+#include "shell/plausible_ranges.h"
 
 #include <QComboBox>
 #include <QLocale>
@@ -13,6 +14,11 @@ HemorrFrm::HemorrFrm(QWidget *parent)
     ui.Combo1->setEditText(AcuteBloodLoss::startingTexts().sex);
     holdSingleTextSize({ ui.Label10, ui.Label11, ui.Label12, ui.Label13, ui.Label14, ui.Label15 });
     takeLayoutSize();
+
+    PlausibleRanges::markImplausibleValues({
+        { ui.Text1, PlausibleRanges::bodyMass },
+        { ui.Text2, PlausibleRanges::dailyFluidVolume },
+    });
 
     connect(ui.Command1, &QPushButton::clicked, this, &HemorrFrm::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &HemorrFrm::Command2Click);

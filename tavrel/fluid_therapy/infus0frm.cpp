@@ -2,6 +2,7 @@
 
 #include "fluid_therapy/infusion_plan.h"
 #include "fluid_therapy/ventilation_fields.h"
+#include "shell/plausible_ranges.h"
 
 #include <QLocale>
 
@@ -14,6 +15,17 @@ Infus0Frm::Infus0Frm(QWidget *parent)
     holdSingleTextSize({ ui.Label18, ui.Label21, ui.Label25 });
     holdDoubleTextSize({ ui.Label19, ui.Label20, ui.Label27 });
     takeLayoutSize();
+
+    PlausibleRanges::markImplausibleValues({
+        { ui.Text1, PlausibleRanges::age },
+        { ui.Text2, PlausibleRanges::bodyMass },
+        { ui.Text3, PlausibleRanges::plasmaSodium },
+        { ui.Text5, PlausibleRanges::haematocrit },
+        { ui.Text6, PlausibleRanges::dailyFluidVolume },
+        { ui.Text7, PlausibleRanges::dailyFluidVolume },
+        { ui.Combo1, PlausibleRanges::bodyTemperature },
+        { ui.Text9, PlausibleRanges::breathingRate },
+    });
 
     connect(ui.Command1, &QPushButton::clicked, this, &Infus0Frm::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &Infus0Frm::Command2Click);

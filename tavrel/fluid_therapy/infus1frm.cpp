@@ -1,6 +1,7 @@
 #include "fluid_therapy/infus1frm.h"
 
 #include "fluid_therapy/intraoperative_infusion.h"
+#include "shell/plausible_ranges.h"
 
 #include <QComboBox>
 #include <QLocale>
@@ -13,6 +14,12 @@ Infus1Frm::Infus1Frm(QWidget *parent)
     writeStartingTexts();
     holdSingleTextSize({ ui.Label9, ui.Label17, ui.Label18, ui.Label19, ui.Label11 });
     takeLayoutSize();
+
+    PlausibleRanges::markImplausibleValues({
+        { ui.Text1, PlausibleRanges::age },
+        { ui.Text2, PlausibleRanges::bodyMass },
+        { ui.Text7, PlausibleRanges::dailyFluidVolume },
+    });
 
     connect(ui.Command1, &QPushButton::clicked, this, &Infus1Frm::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &Infus1Frm::Command2Click);

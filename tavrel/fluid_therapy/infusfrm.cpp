@@ -2,6 +2,7 @@
 
 #include "fluid_therapy/balance_plan.h"
 #include "fluid_therapy/ventilation_fields.h"
+#include "shell/plausible_ranges.h"
 
 #include <QComboBox>
 #include <QLocale>
@@ -17,6 +18,22 @@ InfusFrm::InfusFrm(QWidget *parent)
     holdSingleTextSize({ ui.Label21, ui.Label34 });
     holdDoubleTextSize({ ui.Label35, ui.Label36, ui.Label27, ui.Label30 });
     takeLayoutSize();
+
+    PlausibleRanges::markImplausibleValues({
+        { ui.Text1, PlausibleRanges::age },
+        { ui.Text2, PlausibleRanges::bodyMass },
+        { ui.Text3, PlausibleRanges::dailyFluidVolume },
+        { ui.Text4, PlausibleRanges::dailyFluidVolume },
+        { ui.Text5, PlausibleRanges::dailyFluidVolume },
+        { ui.Text6, PlausibleRanges::dailyFluidVolume },
+        { ui.Text7, PlausibleRanges::dailyFluidVolume },
+        { ui.Text8, PlausibleRanges::bodyTemperature },
+        { ui.Text10, PlausibleRanges::breathingRate },
+        { ui.Text17, PlausibleRanges::dailyFluidVolume },
+        { ui.Text18, PlausibleRanges::dailyFluidVolume },
+        { ui.Combo1, PlausibleRanges::bodyTemperature },
+        { ui.Text12, PlausibleRanges::breathingRate },
+    });
 
     connect(ui.Command1, &QPushButton::clicked, this, &InfusFrm::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &InfusFrm::Command2Click);

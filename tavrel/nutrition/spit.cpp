@@ -5,6 +5,7 @@
 #include "nutrition/mixed.h"
 #include "nutrition/needs_in_trof1.h"
 #include "shell/numeric_rules.h"
+#include "shell/plausible_ranges.h"
 #include "shell/steady_layout.h"
 
 #include <QLocale>
@@ -26,6 +27,8 @@ Spit::Spit(QWidget *parent)
     ui.Label14->setToolTip(tips.totalVolume);
     ui.Label18->setToolTip(tips.enteralRate);
     ui.Text1->setFocus();
+
+    PlausibleRanges::markImplausibleValues({ { ui.Text1, PlausibleRanges::dailyFluidVolume } });
 
     connect(ui.Command1, &QPushButton::clicked, this, &Spit::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &QWidget::close);

@@ -6,6 +6,7 @@
 #include "nutrition/pep.h"
 #include "nutrition/spit.h"
 #include "shell/numeric_rules.h"
+#include "shell/plausible_ranges.h"
 #include "shell/single_window.h"
 #include "shell/steady_layout.h"
 
@@ -27,6 +28,12 @@ Trof1::Trof1(QWidget *parent)
     ui.Label26->setToolTip(tips.recommendedMass);
 
     setCancelButton(ui.Command3);
+
+    PlausibleRanges::markImplausibleValues({
+        { ui.Text1, PlausibleRanges::age },
+        { ui.Text2, PlausibleRanges::height },
+        { ui.Text3, PlausibleRanges::bodyMass },
+    });
 
     connect(ui.Command1, &QPushButton::clicked, this, &Trof1::computeNeeds);
     connect(ui.Command2, &QPushButton::clicked, this, &Trof1::Command2Click);

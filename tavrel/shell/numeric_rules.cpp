@@ -105,7 +105,7 @@ QString generalText(double value, int precision, const QLocale &locale)
 
 } // namespace
 
-double NumberFromText(const QString &text)
+std::optional<double> numberInText(const QString &text)
 {
     QString compact;
     compact.reserve(text.size());
@@ -135,7 +135,7 @@ double NumberFromText(const QString &text)
         }
     }
     if (!anyDigit)
-        return 0.0;
+        return std::nullopt;
 
     // The exponent counts only when at least one digit follows its letter and sign.
     if (i < n && (compact[i] == u'e' || compact[i] == u'E' || compact[i] == u'd' || compact[i] == u'D')) {
@@ -150,6 +150,11 @@ double NumberFromText(const QString &text)
             number += exponent;
     }
     return parseCLocale(number);
+}
+
+double NumberFromText(const QString &text)
+{
+    return numberInText(text).value_or(0.0);
 }
 
 float ToSingle(double value)

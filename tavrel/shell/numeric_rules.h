@@ -16,6 +16,10 @@ class QLocale;
 // A number beyond the range of a double reads as an infinity (see guarded_calc.h).
 double NumberFromText(const QString &text);
 
+// The number NumberFromText reads, or empty when the reading finds no digit ("", "abc", "-",
+// "кг70"): there the text holds no number, where NumberFromText gives 0.
+std::optional<double> numberInText(const QString &text);
+
 // Nearest single, ties to even. Values beyond single range become infinities.
 float ToSingle(double value);
 

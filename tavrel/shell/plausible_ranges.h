@@ -1,0 +1,50 @@
+#pragma once
+
+#include "playback/plausibility_hint.h"
+#include "shell/numeric_rules.h"
+
+#include <QWidget>
+
+#include <initializer_list>
+
+// What an adult intensive-care patient plausibly has. A field whose value lies outside its
+// row shows a warning sign: a slip such as "700" for "70.0" then stands out before anyone
+// acts on the figure. The sign blocks nothing and changes no figure.
+namespace PlausibleRanges
+{
+
+inline constexpr desktop::PlausibleRange age { "возраст", "лет", 14, 110 };
+inline constexpr desktop::PlausibleRange bodyMass { "масса тела", "кг", 30, 250 };
+inline constexpr desktop::PlausibleRange height { "рост", "см", 130, 230 };
+inline constexpr desktop::PlausibleRange bodyTemperature { "температура тела", "°C", 32, 42 };
+inline constexpr desktop::PlausibleRange plasmaSodium { "натрий плазмы", "ммоль/л", 110, 170 };
+inline constexpr desktop::PlausibleRange haematocrit { "гематокрит", "%", 15, 60 };
+inline constexpr desktop::PlausibleRange haemoglobin { "гемоглобин", "г/л", 40, 200 };
+inline constexpr desktop::PlausibleRange heartRate { "частота сердечных сокращений", "в минуту", 30, 220 };
+inline constexpr desktop::PlausibleRange systolicPressure { "систолическое давление", "мм рт. ст.", 50, 260 };
+inline constexpr desktop::PlausibleRange diastolicPressure { "диастолическое давление", "мм рт. ст.", 20, 150 };
+inline constexpr desktop::PlausibleRange breathingRate { "частота спонтанного дыхания", "в минуту", 6, 50 };
+// Given, lost, drained or passed as urine over a day; a rate per hour is none of these.
+inline constexpr desktop::PlausibleRange dailyFluidVolume { "суточный объем жидкости", "мл", 0, 10000 };
+
+// A field read as the computation reads it, so the sign speaks of the value that enters the
+// figures ("250,5" is 250 there). A text in which the reading finds no digit is no number
+// and shows no sign, although the computation takes it as 0.
+inline std::optional<double> hintReading(const QString &text)
+{
+    return numberInText(text);
+}
+
+struct HintedField {
+    QWidget *field;
+    const desktop::PlausibleRange &range;
+};
+
+// A window's table of its fields and their rows, called once its form is built.
+inline void markImplausibleValues(std::initializer_list<HintedField> fields)
+{
+    for (const HintedField &hinted : fields)
+        desktop::markImplausibleValues(hinted.field, hinted.range, hintReading);
+}
+
+} // namespace PlausibleRanges
