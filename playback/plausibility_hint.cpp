@@ -27,10 +27,8 @@ QLineEdit *editOf(QWidget *field)
 // loads no icon for them stays as quick as before.
 QAction *signOf(QLineEdit *edit, const PlausibleRange &range)
 {
-    for (QAction *action : edit->actions()) {
-        if (action->objectName() == QLatin1String(playback::plausibilityHintName))
-            return action;
-    }
+    if (QAction *sign = playback::hintSignOf(edit))
+        return sign;
     QAction *sign
         = edit->addAction(edit->style()->standardIcon(QStyle::SP_MessageBoxWarning), QLineEdit::TrailingPosition);
     sign->setObjectName(QLatin1String(playback::plausibilityHintName));
@@ -57,7 +55,7 @@ void markImplausibleValues(QWidget *field, const PlausibleRange &range, NumberRe
         const bool improbable = value && (*value < range.lowest || *value > range.highest);
         if (improbable)
             signOf(edit, range)->setVisible(true);
-        else if (QAction *sign = edit->findChild<QAction *>(QLatin1String(playback::plausibilityHintName)))
+        else if (QAction *sign = playback::hintSignOf(edit))
             sign->setVisible(false);
     };
     QObject::connect(edit, &QLineEdit::textChanged, edit, follow);

@@ -171,12 +171,7 @@ private:
 // A value the window marks as improbable is marked in the record too.
 QString hintMark(const QLineEdit *edit)
 {
-    const QList<QAction *> actions = edit ? edit->actions() : QList<QAction *>();
-    for (const QAction *action : actions) {
-        if (action->objectName() == QLatin1String(playback::plausibilityHintName) && action->isVisible())
-            return QStringLiteral(" (!)");
-    }
-    return QString();
+    return playback::shownHint(edit).isEmpty() ? QString() : QStringLiteral(" (!)");
 }
 
 QString valueOf(const QWidget *control)

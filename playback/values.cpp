@@ -118,12 +118,7 @@ std::optional<QString> hintOf(const QObject *control)
     const QLineEdit *edit = hintedEdit(control);
     if (!edit)
         return std::nullopt;
-    const QList<QAction *> actions = edit->actions();
-    for (const QAction *action : actions) {
-        if (action->objectName() == QLatin1String(plausibilityHintName) && action->isVisible())
-            return action->toolTip();
-    }
-    return QString();
+    return shownHint(edit);
 }
 
 QString controlValue(const ControlRef &ref, const QString &property)

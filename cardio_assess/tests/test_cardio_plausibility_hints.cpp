@@ -1,7 +1,6 @@
 #include "main_form_driver.h"
 #include "playback/hint.h"
 
-#include <QAction>
 #include <QTest>
 
 // Each input of a patient quantity marks a value outside its plausible range, as the
@@ -15,17 +14,6 @@ private slots:
     void marksImprobableValues_data();
     void marksImprobableValues();
 };
-
-namespace
-{
-
-QString shownHint(const QLineEdit *field)
-{
-    const auto *sign = field->findChild<QAction *>(QLatin1String(playback::plausibilityHintName));
-    return sign && sign->isVisible() ? sign->toolTip() : QString();
-}
-
-} // namespace
 
 void TestPlausibilityHints::marksImprobableValues_data()
 {
@@ -71,9 +59,9 @@ void TestPlausibilityHints::marksImprobableValues()
     MainFormDriver driver;
     auto *box = driver.form().findChild<QLineEdit *>(field);
     QVERIFY(box);
-    QCOMPARE(shownHint(box), QString());
+    QCOMPARE(playback::shownHint(box), QString());
     driver.setText(qPrintable(field), text);
-    QTEST(shownHint(box), "hint");
+    QTEST(playback::shownHint(box), "hint");
     QCOMPARE(box->text(), text);
 }
 

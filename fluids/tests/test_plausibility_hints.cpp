@@ -1,7 +1,6 @@
 #include "fluids/hypovolemia.h"
 #include "playback/hint.h"
 
-#include <QAction>
 #include <QLineEdit>
 #include <QTest>
 
@@ -15,17 +14,6 @@ private slots:
     void marksImprobableValues_data();
     void marksImprobableValues();
 };
-
-namespace
-{
-
-QString shownHint(const QLineEdit *field)
-{
-    const auto *sign = field->findChild<QAction *>(QLatin1String(playback::plausibilityHintName));
-    return sign && sign->isVisible() ? sign->toolTip() : QString();
-}
-
-} // namespace
 
 void TestPlausibilityHints::marksImprobableValues_data()
 {
@@ -75,9 +63,9 @@ void TestPlausibilityHints::marksImprobableValues()
     window.show();
     auto *box = window.findChild<QLineEdit *>(field);
     QVERIFY(box);
-    QCOMPARE(shownHint(box), QString()); // the starting values are plausible
+    QCOMPARE(playback::shownHint(box), QString()); // the starting values are plausible
     box->setText(text);
-    QTEST(shownHint(box), "hint");
+    QTEST(playback::shownHint(box), "hint");
     QCOMPARE(box->text(), text);
 }
 

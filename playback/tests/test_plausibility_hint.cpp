@@ -2,7 +2,6 @@
 #include "playback/plausibility_hint.h"
 #include "playback/results_copy.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,12 +32,6 @@ std::optional<double> readLocally(const QString &text)
     bool ok = false;
     const double value = QLocale().toDouble(text, &ok);
     return ok ? std::optional<double>(value) : std::nullopt;
-}
-
-QString shownHint(const QLineEdit *edit)
-{
-    const auto *sign = edit->findChild<QAction *>(QLatin1String(playback::plausibilityHintName));
-    return sign && sign->isVisible() ? sign->toolTip() : QString();
 }
 
 } // namespace
@@ -88,9 +81,10 @@ void TestPlausibilityHint::followsTheText()
 
     // Through an improbable value and back: the sign follows each change of the text.
     edit->setText(QStringLiteral("1000"));
-    QCOMPARE(shownHint(edit), QStringLiteral("Необычное значение: ожидается от 30 до 250 кг. Проверьте ввод."));
+    QCOMPARE(
+        playback::shownHint(edit), QStringLiteral("Необычное значение: ожидается от 30 до 250 кг. Проверьте ввод."));
     edit->setText(text);
-    QCOMPARE(shownHint(edit).isEmpty(), !hinted);
+    QCOMPARE(playback::shownHint(edit).isEmpty(), !hinted);
     QCOMPARE(edit->text(), text);
     QCOMPARE(edit->size(), sizeBefore);
 }

@@ -98,9 +98,7 @@ QLineEdit *editOf(QWidget *field)
 // The tooltip of the sign the field shows, or an empty text when it shows none.
 QString shownHint(QWidget *field)
 {
-    const QLineEdit *edit = editOf(field);
-    const auto *sign = edit ? edit->findChild<QAction *>(QLatin1String(playback::plausibilityHintName)) : nullptr;
-    return sign && sign->isVisible() ? sign->toolTip() : QString();
+    return playback::shownHint(editOf(field));
 }
 
 // A number as it is typed into a tavrel field: the full stop is the decimal point there.
