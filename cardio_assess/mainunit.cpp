@@ -3,6 +3,7 @@
 #include "number_rules.h"
 #include "plausible_ranges.h"
 #include "playback/results_copy.h"
+#include "playback/text_room.h"
 
 #include "aboutunit.h"
 #include "glyphs.h"
@@ -85,7 +86,7 @@ void TMainForm::sizeOutputs()
     QStringList ratings;
     for (const double kerdo : { -100.0, 0.0, 100.0 })
         ratings.append(Assessment::kerdoRating(kerdo, diastolic, pulse));
-    reserveRoomForTexts(ui.Label14, ratings);
+    desktop::holdSizeFor(ui.Label14, ratings);
 }
 
 Assessment::Inputs TMainForm::inputs() const

@@ -1,6 +1,5 @@
 #include "output_width.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -24,16 +23,4 @@ void fitWidthToText(QLineEdit *field, const QString &longest)
     const QSize size = field->style()->sizeFromContents(
         QStyle::CT_LineEdit, &option, QSize(textWidth, field->sizeHint().height()), field);
     field->setFixedWidth(size.width());
-}
-
-void reserveRoomForTexts(QLabel *label, const QStringList &texts)
-{
-    const QString shown = label->text();
-    QSize room = label->minimumSize();
-    for (const QString &text : texts) {
-        label->setText(text);
-        room = room.expandedTo(label->sizeHint());
-    }
-    label->setText(shown);
-    label->setMinimumSize(room);
 }

@@ -59,12 +59,12 @@ void Doza::holdEveryModesTexts()
         resultCaptions += outcome.outputs.dailyVolumeCaption.value_or(QString());
     }
     for (QLabel *caption : { ui.Label2, ui.Label3, ui.Label4, ui.Label5 })
-        holdSizeFor(caption, inputCaptions);
-    holdSizeFor(ui.Label1, hints);
-    holdSizeFor(ui.Label6, resultCaptions);
-    holdSizeFor(ui.Label8, resultCaptions);
+        desktop::holdSizeFor(caption, inputCaptions);
+    desktop::holdSizeFor(ui.Label1, hints);
+    desktop::holdSizeFor(ui.Label6, resultCaptions);
+    desktop::holdSizeFor(ui.Label8, resultCaptions);
     for (QLabel *result : { ui.Label7, ui.Label9 })
-        holdSizeFor(result, widestSingleTexts(QLocale()));
+        desktop::holdSizeFor(result, widestSingleTexts(QLocale()));
 }
 
 void Doza::Combo1Click()

@@ -73,11 +73,11 @@ void Form2::holdResultSizes()
             result += captions->result;
         }
     }
-    holdSizeFor(ui.Label17, first);
-    holdSizeFor(ui.Label18, second);
-    holdSizeFor(ui.Label19, result);
+    desktop::holdSizeFor(ui.Label17, first);
+    desktop::holdSizeFor(ui.Label18, second);
+    desktop::holdSizeFor(ui.Label19, result);
     for (QLabel *output : { ui.Label8, ui.Label9, ui.Label10, ui.Label16, ui.Label20 })
-        holdSizeFor(output, widestSingleTexts(QLocale()));
+        desktop::holdSizeFor(output, widestSingleTexts(QLocale()));
 }
 
 void Form2::computeRate()

@@ -20,8 +20,8 @@ Epit::Epit(QWidget *parent)
     connect(ui.Command1, &QPushButton::clicked, this, &Epit::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &QWidget::close);
 
-    holdSizeFor(ui.Label3, widestLongTexts());
-    holdSizeFor(ui.Label5, { trofic::enteralRateText(1), trofic::enteralRateText(2) });
+    desktop::holdSizeFor(ui.Label3, widestLongTexts());
+    desktop::holdSizeFor(ui.Label5, { trofic::enteralRateText(1), trofic::enteralRateText(2) });
     sizeFromLayout(this);
 }
 

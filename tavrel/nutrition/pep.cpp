@@ -36,7 +36,7 @@ Pep::Pep(QWidget *parent)
     connect(ui.Command2, &QPushButton::clicked, this, &QWidget::close);
 
     for (QLabel *output : { ui.Label2, ui.Label4, ui.Label6, ui.Label9, ui.Label10, ui.Label11, ui.Label14 })
-        holdSizeFor(output, widestSingleTexts(QLocale()));
+        desktop::holdSizeFor(output, widestSingleTexts(QLocale()));
     sizeFromLayout(this);
 }
 

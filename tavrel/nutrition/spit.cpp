@@ -35,8 +35,8 @@ Spit::Spit(QWidget *parent)
 
     for (QLabel *output :
         { ui.Label10, ui.Label11, ui.Label12, ui.Label13, ui.Label14, ui.Label15, ui.Label16, ui.Label17 })
-        holdSizeFor(output, widestSingleTexts(QLocale()));
-    holdSizeFor(ui.Label18, { trofic::enteralRateText(1), trofic::enteralRateText(2) });
+        desktop::holdSizeFor(output, widestSingleTexts(QLocale()));
+    desktop::holdSizeFor(ui.Label18, { trofic::enteralRateText(1), trofic::enteralRateText(2) });
     sizeFromLayout(this);
 }
 

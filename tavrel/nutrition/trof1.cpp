@@ -41,8 +41,8 @@ Trof1::Trof1(QWidget *parent)
 
     for (QLabel *output :
         { ui.Label10, ui.Label11, ui.Label13, ui.Label15, ui.Label17, ui.Label21, ui.Label18, ui.Label26 })
-        holdSizeFor(output, widestSingleTexts(QLocale()));
-    holdSizeFor(ui.Label24, trofic::nutritionalStates());
+        desktop::holdSizeFor(output, widestSingleTexts(QLocale()));
+    desktop::holdSizeFor(ui.Label24, trofic::nutritionalStates());
     sizeFromLayout(this);
 }
 

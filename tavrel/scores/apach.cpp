@@ -59,15 +59,15 @@ void Apach::holdResultSizes()
         control->setSizePolicy(policy);
     }
     const QStringList numbers = widestSingleTexts(QLocale());
-    holdSizeFor(ui.sad, numbers);
-    holdSizeFor(ui.Label8, numbers);
+    desktop::holdSizeFor(ui.sad, numbers);
+    desktop::holdSizeFor(ui.Label8, numbers);
     // Before the first computation the result lines hold words; after it, the score.
     const auto computed = ApacheII::compute({}, QLocale()).outputs;
-    holdSizeFor(ui.Label19, { computed.scoreCaption });
-    holdSizeFor(ui.Label20, numbers);
-    holdSizeFor(ui.Label21, { computed.probabilityCaption });
-    holdSizeFor(ui.Label22, numbers);
-    holdSizeFor(ui.Label23, { computed.percent });
+    desktop::holdSizeFor(ui.Label19, { computed.scoreCaption });
+    desktop::holdSizeFor(ui.Label20, numbers);
+    desktop::holdSizeFor(ui.Label21, { computed.probabilityCaption });
+    desktop::holdSizeFor(ui.Label22, numbers);
+    desktop::holdSizeFor(ui.Label23, { computed.percent });
 }
 
 Apach::~Apach()

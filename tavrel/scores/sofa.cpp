@@ -35,12 +35,12 @@ Sofa::Sofa(QWidget *parent)
     connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);
 
     const QStringList numbers = widestSingleTexts(QLocale());
-    holdSizeFor(ui.Label7, numbers);
+    desktop::holdSizeFor(ui.Label7, numbers);
     // The coma score handed back, the points of a row and their sum.
-    holdSizeFor(ui.Label8, { QStringLiteral("15") });
+    desktop::holdSizeFor(ui.Label8, { QStringLiteral("15") });
     for (std::size_t row = 0; row < SofaScore::organCount; ++row)
-        holdSizeFor(pointsOf(SofaScore::Organ(row)), { QStringLiteral("4") });
-    holdSizeFor(ui.Label16, { QStringLiteral("24") });
+        desktop::holdSizeFor(pointsOf(SofaScore::Organ(row)), { QStringLiteral("4") });
+    desktop::holdSizeFor(ui.Label16, { QStringLiteral("24") });
     // Fixed in size: the size its layout needs.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -90,14 +90,14 @@ void CalculatorWindow::holdSingleTextSize(std::initializer_list<QLabel *> output
 {
     const QStringList widest = widestSingleTexts(QLocale());
     for (QLabel *output : outputs)
-        holdSizeFor(output, widest);
+        desktop::holdSizeFor(output, widest);
 }
 
 void CalculatorWindow::holdDoubleTextSize(std::initializer_list<QLabel *> outputs)
 {
     const QStringList widest = widestDoubleTexts(QLocale());
     for (QLabel *output : outputs)
-        holdSizeFor(output, widest);
+        desktop::holdSizeFor(output, widest);
 }
 
 void CalculatorWindow::takeLayoutSize()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "playback/text_room.h"
+
 #include <QStringList>
 
 class QLabel;
@@ -10,10 +12,6 @@ class QWidget;
 
 // The widest texts LongText can give.
 QStringList widestLongTexts();
-
-// Makes the label at least as large as it needs to show each of the texts whole, at its
-// own font and frame; the texts it shows now stay.
-void holdSizeFor(QLabel *label, const QStringList &texts);
 
 // Sizes a resizable window from its layout for the font in use, word-wrapped captions at
 // their height included, and keeps it from being made smaller than that.

@@ -32,8 +32,8 @@ TvcMain::TvcMain(QWidget *parent)
     // The clock keeps its place whatever the time; the frame is fixed at the size the layout asks for with the
     // user's font.
     const ClockTexts widest = clockTexts(QDateTime(QDate(2028, 12, 28), QTime(20, 58, 58)), QLocale());
-    holdSizeFor(ui.Label1, { widest.time });
-    holdSizeFor(ui.Label2, { widest.date });
+    desktop::holdSizeFor(ui.Label1, { widest.time });
+    desktop::holdSizeFor(ui.Label2, { widest.date });
     ensurePolished();
     setFixedSize(sizeHint());
 
