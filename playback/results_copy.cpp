@@ -34,14 +34,9 @@ QRect rectIn(const QWidget *widget, const QWidget *window)
     return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
 }
 
-// What a label or a button says, as one line without mnemonics or a closing colon.
-QString shownText(QString text, bool rich)
+// What a caption says, as one line without mnemonics or a closing colon.
+QString shownText(QString text)
 {
-    if (rich) {
-        QTextDocument document;
-        document.setHtml(text);
-        text = document.toPlainText();
-    }
     text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
     text = text.simplified();
     while (text.endsWith(u':'))
@@ -49,15 +44,21 @@ QString shownText(QString text, bool rich)
     return text.trimmed();
 }
 
-bool isRich(const QLabel *label)
+// A label's text as it reads on screen, rich text included, on one line.
+QString plainText(const QLabel *label)
 {
-    return label->textFormat() == Qt::RichText
+    const bool rich = label->textFormat() == Qt::RichText
         || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    if (!rich)
+        return label->text().simplified();
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText().simplified();
 }
 
 QString labelText(const QLabel *label)
 {
-    return shownText(label->text(), isRich(label));
+    return shownText(plainText(label));
 }
 
 bool sameRow(const QRect &a, const QRect &b)
@@ -184,13 +185,8 @@ QString valueOf(const QWidget *control)
         return spin->text();
     if (auto box = qobject_cast<const QPlainTextEdit *>(control))
         return box->toPlainText().simplified();
-    if (auto label = qobject_cast<const QLabel *>(control)) {
-        if (!isRich(label))
-            return label->text().simplified();
-        QTextDocument document;
-        document.setHtml(label->text());
-        return document.toPlainText().simplified();
-    }
+    if (auto label = qobject_cast<const QLabel *>(control))
+        return plainText(label);
     return QString();
 }
 
@@ -226,7 +222,7 @@ bool isInput(const QWidget *widget, const QList<QWidget *> &outputs)
 QString groupCaption(const QAbstractButton *option, const CaptionFinder &captions)
 {
     if (auto box = qobject_cast<const QGroupBox *>(option->parentWidget()); box && !box->title().isEmpty())
-        return shownText(box->title(), false);
+        return shownText(box->title());
     return captions.captionOf(option);
 }
 
@@ -243,7 +239,7 @@ QString resultsText(
     QWidget *window, const QList<QWidget *> &outputs, const QDateTime &moment, const QStringList &extraLines)
 {
     const CaptionFinder captions(window, outputs);
-    QStringList lines { shownText(window->windowTitle(), false) + QStringLiteral(" — ")
+    QStringList lines { shownText(window->windowTitle()) + QStringLiteral(" — ")
         + QLocale().toString(moment, QLocale::ShortFormat) };
 
     for (QWidget *widget = window->nextInFocusChain(); widget && widget != window;
@@ -254,10 +250,10 @@ QString resultsText(
             continue;
         if (auto option = asOption(widget)) {
             if (option->isChecked())
-                lines << line(groupCaption(option, captions), shownText(option->text(), false));
+                lines << line(groupCaption(option, captions), shownText(option->text()));
         } else if (auto box = qobject_cast<const QCheckBox *>(widget)) {
             if (box->isChecked())
-                lines << line(shownText(box->text(), false), QStringLiteral("да"));
+                lines << line(shownText(box->text()), QStringLiteral("да"));
         } else {
             lines << line(captions.captionOf(widget), valueOf(widget));
         }
