@@ -50,8 +50,6 @@ TMainForm::TMainForm(QWidget *parent)
     fixSizeFromLayout(this);
     centreOnScreen(this);
     markImplausibleValues();
-    // The rating stands under the index's row, which names it for the record.
-    ui.Label14->setProperty(desktop::copyCaptionProperty, ui.Label13->text());
     desktop::enableResultsCopy(
         this,
         [this] {

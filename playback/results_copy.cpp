@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 
+#include <array>
+
 namespace desktop
 {
 
@@ -102,10 +104,18 @@ public:
             return labelText(buddy);
         const QRect rect = rectIn(control, m_window);
         QString caption;
-        if (const Placed *before = nearestBefore(rect))
-            caption = labelText(static_cast<const QLabel *>(before->widget));
-        else if (const Placed *above = nearestAbove(rect))
-            caption = labelText(static_cast<const QLabel *>(above->widget));
+        // A caption in the control's own frame comes first: a label of the next frame may
+        // stand in the same row.
+        const std::array<const QWidget *, 2> frames { control->parentWidget(), nullptr };
+        for (const QWidget *frame : frames) {
+            const Placed *label = nearestBefore(rect, frame);
+            if (!label)
+                label = nearestAbove(rect, frame);
+            if (label) {
+                caption = labelText(static_cast<const QLabel *>(label->widget));
+                break;
+            }
+        }
         if (const Placed *unit = unitAfter(rect))
             caption += QStringLiteral(", ") + labelText(static_cast<const QLabel *>(unit->widget));
         return caption;
@@ -118,22 +128,28 @@ private:
             || qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QPlainTextEdit *>(widget);
     }
 
-    const Placed *nearestBefore(const QRect &rect) const
+    // Within FRAME (a label whose parent it is), or anywhere for none.
+    static bool within(const Placed &label, const QWidget *frame)
+    {
+        return !frame || label.widget->parentWidget() == frame;
+    }
+
+    const Placed *nearestBefore(const QRect &rect, const QWidget *frame) const
     {
         const Placed *found = nullptr;
         for (const Placed &label : m_labels) {
-            if (sameRow(label.rect, rect) && label.rect.right() <= rect.left() + 2
+            if (within(label, frame) && sameRow(label.rect, rect) && label.rect.right() <= rect.left() + 2
                 && (!found || label.rect.right() > found->rect.right()))
                 found = &label;
         }
         return found;
     }
 
-    const Placed *nearestAbove(const QRect &rect) const
+    const Placed *nearestAbove(const QRect &rect, const QWidget *frame) const
     {
         const Placed *found = nullptr;
         for (const Placed &label : m_labels) {
-            if (sameColumn(label.rect, rect) && label.rect.bottom() <= rect.top() + 2
+            if (within(label, frame) && sameColumn(label.rect, rect) && label.rect.bottom() <= rect.top() + 2
                 && (!found || label.rect.bottom() > found->rect.bottom()))
                 found = &label;
         }
