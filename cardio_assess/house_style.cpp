@@ -1,11 +1,107 @@
 #include "house_style.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+// Fonts and palettes given as each control is polished, not a style sheet: an application-wide
+// style sheet sends every control of every window through its rule matching when it is
+// polished, laid out and painted, which cost a tenth of the start-up for three rules.
+
+namespace
+{
+
+const QColor outputBackground(255, 255, 225);
+// The focused input stands out, as the focus highlight of the window toolkit did.
+const QColor focusedBackground(255, 255, 160);
+
+bool hasRole(const QObject *control, const char *role)
+{
+    return control->property("role").toByteArray() == role;
+}
+
+bool isTextInput(const QObject *control)
+{
+    return qobject_cast<const QLineEdit *>(control) || qobject_cast<const QPlainTextEdit *>(control);
+}
+
+// A text box's own background, and the window colour its style draws the frame from, as a
+// background in a style sheet gives both.
+void setBackground(QWidget *control, const QBrush &brush)
+{
+    QPalette palette = control->palette();
+    palette.setBrush(QPalette::Base, brush);
+    palette.setBrush(QPalette::Window, brush);
+    control->setPalette(palette);
+}
+
+// The standard background, set on the control so that it no longer follows its parent's.
+void keepStandardBackground(QWidget *control)
+{
+    const QPalette standard = QApplication::palette(control);
+    QPalette palette = control->palette();
+    palette.setBrush(QPalette::Base, standard.brush(QPalette::Base));
+    palette.setBrush(QPalette::Window, standard.brush(QPalette::Window));
+    control->setPalette(palette);
+}
+
+void setRestingBackground(QWidget *control)
+{
+    if (qobject_cast<const QLineEdit *>(control) && hasRole(control, "output"))
+        setBackground(control, outputBackground);
+    else
+        keepStandardBackground(control);
+}
+
+class HouseStyle : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Polish:
+            polish(watched);
+            break;
+        case QEvent::FocusIn:
+            if (isTextInput(watched))
+                setBackground(static_cast<QWidget *>(watched), focusedBackground);
+            break;
+        case QEvent::FocusOut:
+            if (isTextInput(watched))
+                setRestingBackground(static_cast<QWidget *>(watched));
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static void polish(QObject *watched)
+    {
+        if (auto *label = qobject_cast<QLabel *>(watched); label && hasRole(label, "heading")) {
+            QFont font = label->font();
+            font.setBold(true);
+            label->setFont(font);
+        } else if (auto *field = qobject_cast<QLineEdit *>(watched); field && hasRole(field, "output")) {
+            setBackground(field, field->hasFocus() ? focusedBackground : outputBackground);
+        } else if (auto *box = qobject_cast<QPlainTextEdit *>(watched)) {
+            // The box's background is the text's only; its scroll bars keep their own colours.
+            for (QScrollBar *bar : { box->horizontalScrollBar(), box->verticalScrollBar() })
+                keepStandardBackground(bar);
+        }
+    }
+};
+
+} // namespace
 
 void applyHouseStyle(QApplication &app)
 {
-    QFile styleSheet(QStringLiteral(":/cardio_assess/cardio_assess.qss"));
-    if (styleSheet.open(QIODevice::ReadOnly))
-        app.setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
+    app.installEventFilter(new HouseStyle(&app));
 }

@@ -2,6 +2,6 @@
 
 class QApplication;
 
-// The program's one style sheet (bold headings, output fields, the focused input), set on the
-// whole application before the first window is made.
+// The program's house style (bold headings, output fields, the focused input), given to every
+// window of the application; set before the first window is made.
 void applyHouseStyle(QApplication &app);
