@@ -30,6 +30,10 @@ void TestClockText::clock_data()
     const QLocale german(QLocale::German, QLocale::Germany);
     QTest::newRow("german") << german << QDateTime(QDate(2005, 6, 29), QTime(9, 5, 7)) << "9:05:07"
                             << "29.06.05";
+    // The time zone goes with its blanks, whatever follows it.
+    const QLocale american(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("american") << american << QDateTime(QDate(2005, 6, 29), QTime(21, 5, 7)) << "9:05:07 PM"
+                              << "6/29/05";
 }
 
 void TestClockText::clock()
