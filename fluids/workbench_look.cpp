@@ -283,4 +283,12 @@ void applyWorkbenchLook(Ui::TfrmHypovolemia &ui)
     ui.pcPages->tabBar()->setStyleSheet(
         QStringLiteral("QTabBar::tab { border: 1px solid gray; border-radius: 3px; padding: 3px 8px; margin: 2px; }"
                        "QTabBar::tab:selected { background-color: rgb(192, 192, 192); }"));
+
+    // The form made each tab widget's first page current as it was built, which measured those
+    // pages with the fonts and least sizes they had before this look. Measured afresh, the
+    // window takes its size once, rather than a size 10 px short that grows once it shows.
+    for (QWidget *widget : ui.centralwidget->findChildren<QWidget *>())
+        widget->updateGeometry();
+    for (QLayout *layout : ui.centralwidget->findChildren<QLayout *>())
+        layout->invalidate();
 }

@@ -27,6 +27,7 @@ private slots:
     void everyTextShowsWhole();
     void resultsMoveNothing_data();
     void resultsMoveNothing();
+    void windowOpensAtItsSize();
 
 private:
     template <typename T> T *control(const char *name) { return m_window->findChild<T *>(QLatin1String(name)); }
@@ -213,6 +214,18 @@ void TestFluidsLayout::resultsMoveNothing()
             moved << QStringLiteral("%1: %2 -> %3").arg(place.key(), rectText(place.value()), rectText(now));
     }
     QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QLatin1Char('\n'))));
+}
+
+// The size the window takes when it is made is the one it shows with: it neither grows once
+// shown nor is centred for a size it does not keep.
+void TestFluidsLayout::windowOpensAtItsSize()
+{
+    TfrmHypovolemia window;
+    const QSize made = window.size();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    settle();
+    QCOMPARE(window.size(), made);
 }
 
 QTEST_MAIN(TestFluidsLayout)
