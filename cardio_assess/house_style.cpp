@@ -76,6 +76,9 @@ protected:
             if (isTextInput(watched))
                 setRestingBackground(static_cast<QWidget *>(watched));
             break;
+        case QEvent::ApplicationPaletteChange:
+            followDesktopColours(watched);
+            break;
         default:
             break;
         }
@@ -92,9 +95,30 @@ private:
         } else if (auto *field = qobject_cast<QLineEdit *>(watched); field && hasRole(field, "output")) {
             setBackground(field, field->hasFocus() ? focusedBackground : outputBackground);
         } else if (auto *box = qobject_cast<QPlainTextEdit *>(watched)) {
-            // The box's background is the text's only; its scroll bars keep their own colours.
-            for (QScrollBar *bar : { box->horizontalScrollBar(), box->verticalScrollBar() })
-                keepStandardBackground(bar);
+            keepScrollBarsStandard(box);
+        }
+    }
+
+    // The box's background is the text's only; its scroll bars keep their own colours.
+    static void keepScrollBarsStandard(QPlainTextEdit *box)
+    {
+        for (QScrollBar *bar : { box->horizontalScrollBar(), box->verticalScrollBar() })
+            keepStandardBackground(bar);
+    }
+
+    // The desktop's colours changed (Qt tells the windows): the standard backgrounds set on
+    // their controls are taken afresh, as a style sheet's controls follow every colour it does
+    // not name.
+    static void followDesktopColours(QObject *watched)
+    {
+        auto *window = qobject_cast<QWidget *>(watched);
+        if (!window || !window->isWindow())
+            return;
+        for (QWidget *control : window->findChildren<QWidget *>()) {
+            if (isTextInput(control) && !control->hasFocus())
+                setRestingBackground(control);
+            if (auto *box = qobject_cast<QPlainTextEdit *>(control))
+                keepScrollBarsStandard(box);
         }
     }
 };
