@@ -59,6 +59,7 @@ void TestCardioHouseStyle::init()
         { static_cast<QWidget *>(m_input), static_cast<QWidget *>(m_result), static_cast<QWidget *>(m_comments) })
         layout->addWidget(control);
     m_window->show();
+    m_window->activateWindow(); // a desktop without a window manager activates no window itself
     QVERIFY(QTest::qWaitForWindowActive(m_window));
 }
 
