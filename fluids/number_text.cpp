@@ -23,6 +23,15 @@ bool isBlank(QChar c)
     return c == u' ' || (c >= u'\t' && c <= u'\r');
 }
 
+// Where the number of a text would start: after its leading white space.
+qsizetype numberStart(const QString &text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && isBlank(text[start]))
+        ++start;
+    return start;
+}
+
 // The length of the longest prefix of `text` from `start` that forms a number as ReadNumber
 // reads it, or 0 when none does.
 qsizetype numberLength(const QString &text, qsizetype start)
@@ -132,11 +141,14 @@ int decimalsOf(NumberPattern pattern)
 
 } // namespace
 
+bool startsWithNumber(const QString &text)
+{
+    return numberLength(text, numberStart(text)) > 0;
+}
+
 double ReadNumber(const QString &text)
 {
-    qsizetype start = 0;
-    while (start < text.size() && isBlank(text[start]))
-        ++start;
+    const qsizetype start = numberStart(text);
     const qsizetype length = numberLength(text, start);
     if (length == 0)
         return 0.0;

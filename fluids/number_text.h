@@ -13,6 +13,10 @@ class QLocale;
 // the arithmetic then reports as an overflow; one below it reads as 0.
 double ReadNumber(const QString &text);
 
+// Whether ReadNumber finds a number at the start of the text rather than reading it as 0
+// for want of one: "  -.5 kg" does, "abc", "." and "" do not.
+bool startsWithNumber(const QString &text);
+
 // The display patterns of FormatNumber.
 enum class NumberPattern {
     WholeOrEmpty, // "#" and "##": a whole number; one that rounds to zero gives an empty text

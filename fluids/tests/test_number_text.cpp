@@ -16,6 +16,8 @@ class TestNumberText : public QObject
 private slots:
     void readNumber_data();
     void readNumber();
+    void startsWithNumber_data();
+    void startsWithNumber();
     void formatNumber_data();
     void formatNumber();
     void formatNumberUsesTheLocaleSeparator();
@@ -70,6 +72,33 @@ void TestNumberText::readNumber()
     QFETCH(QString, text);
     QFETCH(double, expected);
     QCOMPARE(ReadNumber(text), expected);
+}
+
+// Tells a number read as 0 from a text read as 0 for want of a number.
+void TestNumberText::startsWithNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("starts");
+
+    QTest::newRow("digits") << "70" << true;
+    QTest::newRow("zero") << "0" << true;
+    QTest::newRow("blanks, sign, point first") << " \t-.5 kg" << true;
+    QTest::newRow("trailing point") << "5." << true;
+    QTest::newRow("exponent") << "1e308" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("blanks only") << "   " << false;
+    QTest::newRow("letters") << "abc" << false;
+    QTest::newRow("point alone") << "." << false;
+    QTest::newRow("sign alone") << "+" << false;
+    QTest::newRow("two points") << "..5" << false;
+    QTest::newRow("regional comma") << ",5" << false;
+}
+
+void TestNumberText::startsWithNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, starts);
+    QCOMPARE(::startsWithNumber(text), starts);
 }
 
 void TestNumberText::formatNumber_data()
