@@ -10,6 +10,10 @@
 #include <QPointer>
 #include <QPushButton>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace desktop
 {
 namespace
@@ -100,6 +104,13 @@ int startProgram(QApplication &app, const QString &programName, const CommandLin
     // palettes of its own and adds pieces of its own, up to Qt's limit of 10 MB. A few
     // hundred kilobytes keep what one window reuses.
     QPixmapCache::setCacheLimit(512);
+#ifdef __GLIBC__
+    // Window contents and images are buffers of megabytes, each in mappings of its own that go
+    // back to the system when freed. Left to itself the C library raises that threshold to the
+    // size of each such buffer freed, and then takes the next ones from the heap, which frays
+    // over a shift: a megabyte or two more held after some hundred windows opened and closed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     return -1;
 }
 
