@@ -112,8 +112,6 @@ ControlRef findControl(QWidget *window, const QString &control)
         if (windowOf(child) == window && isOwnName(child->objectName()))
             found << asControl(child);
     }
-    for (const std::unique_ptr<Extension> &extension : extensions())
-        found << extension->findControls(window, control);
     if (found.isEmpty())
         fail(QStringLiteral("window %1 has no control %2").arg(window->objectName(), control));
     if (found.size() > 1)

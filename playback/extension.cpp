@@ -14,11 +14,6 @@ std::vector<std::unique_ptr<Extension>> &registry()
 
 } // namespace
 
-QList<QObject *> Extension::findControls(QWidget *, const QString &) const
-{
-    return {};
-}
-
 std::optional<QString> Extension::read(QObject *, const QString &) const
 {
     return std::nullopt;

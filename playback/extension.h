@@ -31,9 +31,6 @@ class Extension
 public:
     virtual ~Extension() = default;
 
-    // Controls of WINDOW named NAME that are not widgets of its tree (a chart's series).
-    virtual QList<QObject *> findControls(QWidget *window, const QString &name) const;
-
     // The value of PROPERTY ("" for the control's text) of CONTROL; nothing when CONTROL is
     // not of a kind this extension knows. Throws PlaybackError for a property the kind lacks.
     virtual std::optional<QString> read(QObject *control, const QString &property) const;

@@ -10,7 +10,6 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -20,7 +19,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScatterSeries>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -230,30 +228,54 @@ AboutDialog::AboutDialog(QWidget *parent)
 }
 
 ValueChartView::ValueChartView(QLabel *moveLabel, QLabel *pressLabel, QWidget *parent)
-    : QChartView(parent)
+    : playback::ChartView(parent)
     , m_moveLabel(moveLabel)
     , m_pressLabel(pressLabel)
 {
     setMouseTracking(true);
-    viewport()->setMouseTracking(true);
+    setMinimumSize(300, 200);
+}
+
+QRectF ValueChartView::plotArea() const
+{
+    return QRectF(rect()).adjusted(40.5, 20, -20, -30);
+}
+
+QPointF ValueChartView::positionOf(QPointF values) const
+{
+    const QRectF plot = plotArea();
+    return { plot.left() + values.x() / 10 * plot.width(), plot.bottom() - values.y() / 100 * plot.height() };
 }
 
 QString ValueChartView::valuesAt(QPointF position) const
 {
-    const QPointF values = chart()->mapToValue(position);
-    return QString::number(values.x(), 'f', 2) + u';' + QString::number(values.y(), 'f', 2);
+    const QRectF plot = plotArea();
+    const double x = (position.x() - plot.left()) / plot.width() * 10;
+    const double y = (plot.bottom() - position.y()) / plot.height() * 100;
+    return QString::number(x, 'f', 2) + u';' + QString::number(y, 'f', 2);
+}
+
+void ValueChartView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawRect(plotArea());
+    const QList<playback::ChartSeries *> all = series();
+    for (const playback::ChartSeries *one : all) {
+        QPolygonF line;
+        for (const QPointF &point : one->points())
+            line << positionOf(point);
+        painter.drawPolyline(line);
+    }
 }
 
 void ValueChartView::mouseMoveEvent(QMouseEvent *event)
 {
     m_moveLabel->setText(valuesAt(event->position()));
-    QChartView::mouseMoveEvent(event);
 }
 
 void ValueChartView::mousePressEvent(QMouseEvent *event)
 {
     m_pressLabel->setText(valuesAt(event->position()));
-    QChartView::mousePressEvent(event);
 }
 
 ChartWindow::ChartWindow(QWidget *parent)
@@ -269,14 +291,10 @@ ChartWindow::ChartWindow(QWidget *parent)
     layout->addWidget(move);
     layout->addWidget(press);
 
-    auto *line = named(new QLineSeries, QStringLiteral("seriesA"));
+    auto *line = new playback::ChartSeries(QStringLiteral("seriesA"), view);
     line->setName(QStringLiteral("Линия"));
-    line->append({ QPointF(0, 0), QPointF(10, 100), QPointF(2.5, 1.0 / 3.0) });
-    auto *dots = named(new QScatterSeries, QStringLiteral("seriesB"));
-    dots->append(5, 50);
-    view->chart()->addSeries(line);
-    view->chart()->addSeries(dots);
-    view->chart()->createDefaultAxes();
-    view->chart()->legend()->hide();
+    line->replace({ QPointF(0, 0), QPointF(10, 100), QPointF(2.5, 1.0 / 3.0) });
+    auto *dots = new playback::ChartSeries(QStringLiteral("seriesB"), view);
+    dots->append(QPointF(5, 50));
     resize(500, 400);
 }

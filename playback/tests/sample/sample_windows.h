@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QChartView>
+#include "playback/chart_view.h"
+
 #include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
@@ -45,14 +46,19 @@ public:
     explicit AboutDialog(QWidget *parent = nullptr);
 };
 
-// Shows the axis values under the pointer, as the program's charts do.
-class ValueChartView : public QChartView
+// A plain line and dot chart on fixed axes (x 0 to 10, y 0 to 100) that shows the axis
+// values under the pointer, as the programs' charts do.
+class ValueChartView : public playback::ChartView
 {
     Q_OBJECT
 public:
     ValueChartView(QLabel *moveLabel, QLabel *pressLabel, QWidget *parent = nullptr);
 
+    QRectF plotArea() const override;
+    QPointF positionOf(QPointF values) const override;
+
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
