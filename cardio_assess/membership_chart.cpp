@@ -12,7 +12,6 @@
 namespace
 {
 
-constexpr double barHalfWidth = 0.3; // in classes
 constexpr int classCount = 4;
 constexpr int membershipSteps = 10;
 constexpr double backgroundRadius = 5;
@@ -135,7 +134,7 @@ void MembershipChart::drawAxes(QPainter &painter, const MembershipChartLayout &l
 void MembershipChart::drawWalls(QPainter &painter, const MembershipChartLayout &layout) const
 {
     const QRectF &front = layout.plotArea;
-    const QPointF back(layout.depthShift, -layout.depthShift);
+    const QPointF back = layout.towardsBack();
     const QPointF backTopLeft = front.topLeft() + back;
     const QPointF backBottomLeft = front.bottomLeft() + back;
     const QPointF backBottomRight = front.bottomRight() + back;
@@ -175,12 +174,12 @@ void MembershipChart::drawWalls(QPainter &painter, const MembershipChartLayout &
 
 void MembershipChart::drawBar(QPainter &painter, const MembershipChartLayout &layout, const QPointF &bar) const
 {
-    const QPointF back(layout.depthShift, -layout.depthShift);
-    const double depth = layout.plotArea.width() * 0.25;
+    const QPointF back = layout.towardsBack();
+    const double halfWidth = MembershipChartLayout::barHalfWidth;
     // The cylinder is round: as deep as it is wide, standing in the middle of the depth.
-    const double across = layout.positionOf(QPointF(bar.x() + barHalfWidth, 0)).x()
-        - layout.positionOf(QPointF(bar.x() - barHalfWidth, 0)).x();
-    const QPointF deep = back * (across / depth);
+    const double across = layout.positionOf(QPointF(bar.x() + halfWidth, 0)).x()
+        - layout.positionOf(QPointF(bar.x() - halfWidth, 0)).x();
+    const QPointF deep = back * (across / layout.depth());
     const QPointF baseCentre = layout.positionOf(QPointF(bar.x(), 0)) + back * 0.5;
     const QPointF topCentre = layout.positionOf(bar) + back * 0.5;
 

@@ -19,13 +19,9 @@ constexpr double flatMargin = 20; // between the background's edge and the axes'
 constexpr double labelPadding = 4; // the length of a tick, and the gap from it to its label
 constexpr double titlePadding = 2; // above and below the class axis' title
 
-// Copied into the layout of the bars: a bar is this many classes wide on each side of its
-// class, and its mark stands on its cap.
-constexpr double barHalfWidth = 0.3;
-// The box is a quarter as deep as its front is wide (one class). Its receding edges are
-// drawn at 45 degrees and at half their length, so the back stands right of and above the
-// front by this share of the front's width.
-constexpr double shiftPerFrontWidth = 0.25 / 2 / std::numbers::sqrt2;
+// The box's receding edges are drawn at 45 degrees and at half their length, so the back
+// stands right of and above the front by this share of the front's width.
+constexpr double shiftPerFrontWidth = MembershipChartLayout::depthShare / 2 / std::numbers::sqrt2;
 
 QSizeF textBox(const QFontMetricsF &metrics, const QString &text)
 {
@@ -130,7 +126,7 @@ DepthRoom roomForDepth(const QRectF &plotArea, const DepthRoom &current, double 
     const double roomAbove = plotArea.top() - current.extra.top();
     const double wallRoomAbove = roomAbove - flatMargin;
     const double markRoomAbove = roomAbove - flatMargin / 2;
-    const double capRise = shift * (0.5 + barHalfWidth);
+    const double capRise = shift * (0.5 + MembershipChartLayout::barHalfWidth);
     const double extraAbove = std::max({ 0.0, shift - wallRoomAbove, capRise + markHeight - markRoomAbove });
     const double extraRight = std::max(0.0, shift - wallRoomRight);
     return { QMarginsF(0, std::ceil(extraAbove), std::ceil(extraRight), 0), shift };

@@ -27,8 +27,13 @@ struct MembershipChartLayout {
         bool shown = true;
     };
 
+    // A bar is this many classes wide on each side of its class.
+    static constexpr double barHalfWidth = 0.3;
+    // The box is a quarter as deep as its front is wide (one class).
+    static constexpr double depthShare = 0.25;
+
     QRectF background;
-    QRectF plotArea;
+    QRectF plotArea; // the front of the box
     int depthShift = 0; // the back of the box stands this far right of and above the front
 
     QLineF classAxis;
@@ -41,6 +46,10 @@ struct MembershipChartLayout {
 
     // Axis values to pixels of the chart, fractions kept.
     QPointF positionOf(QPointF values) const;
+    // From a point of the front to the same point of the back.
+    QPointF towardsBack() const { return QPointF(depthShift, -depthShift); }
+    // The depth of the box in pixels of the class axis.
+    double depth() const { return plotArea.width() * depthShare; }
 };
 
 // The font of the class axis' title.
