@@ -3,157 +3,145 @@
 #include "cylinder_shading.h"
 #include "number_rules.h"
 
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QLocale>
-#include <QtCharts/QLineSeries>
-#include <QtCharts/QValueAxis>
-
-#include <algorithm>
-#include <cmath>
-#include <numbers>
+#include <QPainter>
+#include <QStyle>
 
 namespace
 {
 
-constexpr double barHalfWidth = 0.3; // in classes
 constexpr int classCount = 4;
 constexpr int membershipSteps = 10;
+constexpr double backgroundRadius = 5;
 
-// The box is a quarter as deep as its front is wide (one class). Its receding edges are
-// drawn at 45 degrees and at half their length, so the back stands right of and above the
-// front by this share of the front's width.
-constexpr double depthShare = 0.25;
-constexpr double shiftPerFrontWidth = depthShare / 2 / std::numbers::sqrt2;
+// The light look of the chart: a white rounded background, grey axes and grid, dark grey
+// texts.
+constexpr QColor axisColour(0xd6, 0xd6, 0xd6);
+constexpr QColor gridColour(0xe2, 0xe2, 0xe2);
+constexpr QColor textColour(0x40, 0x40, 0x44);
 
 } // namespace
 
-// The front of the box in scene coordinates, and the shift of its back.
-struct MembershipChart::Box {
-    QRectF front;
-    QPointF back; // from a point of the front to the same point of the back
-    double depth; // the depth in pixels of the horizontal scale
-
-    QPointF towardsBack(const QPointF &frontPoint, double share = 1) const { return frontPoint + back * share; }
-};
-
-// The chart is handed over at construction: a chart set later would leave the view's first,
-// default chart behind, no longer owned by anyone.
 MembershipChart::MembershipChart(QWidget *parent)
-    : QChartView(new QChart, parent)
-    , m_bars(new QLineSeries)
-    , m_classes(new QValueAxis)
-    , m_membership(new QValueAxis)
+    : playback::ChartView(parent)
+    , m_bars(new playback::ChartSeries(QStringLiteral("Series1"), this))
 {
-    QChart *chart = this->chart();
-    chart->legend()->hide();
-    chart->setLocalizeNumbers(true);
-    chart->setLocale(QLocale());
-    m_flatMargins = chart->margins();
-
-    // The points are drawn as bars by the view, not joined by lines.
-    m_bars->setObjectName(QStringLiteral("Series1"));
-    m_bars->setPen(Qt::NoPen);
-    chart->addSeries(m_bars);
-
-    // The grid is drawn on the walls of the box, behind the front where the chart puts it.
-    m_classes->setRange(0.5, 4.5);
-    m_classes->setTickType(QValueAxis::TicksDynamic);
-    m_classes->setTickAnchor(1);
-    m_classes->setTickInterval(1);
-    m_classes->setLabelFormat(QStringLiteral("%.0f"));
-    m_classes->setTitleText(QStringLiteral("Класс"));
-    m_classes->setGridLineVisible(false);
-    chart->addAxis(m_classes, Qt::AlignBottom);
-    m_bars->attachAxis(m_classes);
-
-    m_membership->setRange(0, 1);
-    m_membership->setTickCount(membershipSteps + 1);
-    m_membership->setTruncateLabels(false); // the eleven labels stand close, but each fits
-    m_membership->setGridLineVisible(false);
-    chart->addAxis(m_membership, Qt::AlignLeft);
-    m_bars->attachAxis(m_membership);
-
-    connect(chart, &QChart::plotAreaChanged, this, &MembershipChart::makeRoomForDepth);
-    setRenderHint(QPainter::Antialiasing);
+    // The window's colour shows at the background's rounded corners.
+    setBackgroundRole(QPalette::Window);
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::WheelFocus);
+    setMouseTracking(true);
 }
 
 void MembershipChart::showMemberships(const Memberships &memberships)
 {
-    removeBars();
+    QList<QPointF> bars;
     for (std::size_t k = 0; k < memberships.size(); ++k)
-        m_bars->append(double(k + 1), memberships[k]);
-    viewport()->update();
+        bars.append(QPointF(double(k + 1), memberships[k]));
+    m_bars->replace(bars);
 }
 
 void MembershipChart::removeBars()
 {
     m_bars->clear();
-    viewport()->update();
 }
 
-// The chart lays out its front only; the back needs room above it and to its right, inside
-// the chart's margins, and the mark of a full bar needs room above its cap. The room the
-// chart keeps there anyway (half an axis label) is used first. The width the chart offers
-// before any extra room does not change with the extra room, so the layout that follows
-// finds the shift it was made for.
-void MembershipChart::makeRoomForDepth(const QRectF &plotArea)
+QStringList MembershipChart::shownMembershipLabels() const
 {
-    if (plotArea.isEmpty())
-        return;
-    const double wallRoomRight
-        = chart()->size().width() - plotArea.right() - m_extraRoom.right() - m_flatMargins.right();
-    const double widestFront = plotArea.width() + m_extraRoom.right();
-    double front = widestFront;
-    if (front * shiftPerFrontWidth > wallRoomRight)
-        front = (widestFront + wallRoomRight) / (1 + shiftPerFrontWidth);
-    const int shift = int(std::lround(front * shiftPerFrontWidth));
-
-    // A full bar's cap reaches from the middle of the depth to its far side; its mark may
-    // reach into the outer half of the margin, where the chart's background begins.
-    const double roomAbove = plotArea.top() - m_extraRoom.top();
-    const double wallRoomAbove = roomAbove - m_flatMargins.top();
-    const double markRoomAbove = roomAbove - m_flatMargins.top() / 2.0;
-    const double markHeight = QFontMetricsF(font()).height() + 6;
-    const double capRise = shift * (0.5 + barHalfWidth);
-    const double extraAbove = std::max({ 0.0, shift - wallRoomAbove, capRise + markHeight - markRoomAbove });
-    const double extraRight = std::max(0.0, shift - wallRoomRight);
-
-    const QMargins extraRoom(0, int(std::ceil(extraAbove)), int(std::ceil(extraRight)), 0);
-    if (shift == m_depthShift && extraRoom == m_extraRoom)
-        return;
-    m_depthShift = shift;
-    m_extraRoom = extraRoom;
-    chart()->setMargins(m_flatMargins + extraRoom);
+    QStringList shown;
+    for (const MembershipChartLayout::Label &label : layout().membershipLabels) {
+        if (label.shown)
+            shown.append(label.text);
+    }
+    return shown;
 }
 
-MembershipChart::Box MembershipChart::box() const
+const MembershipChartLayout &MembershipChart::layout() const
 {
-    const QRectF front = chart()->mapRectToScene(chart()->plotArea());
-    return { front, QPointF(m_depthShift, -m_depthShift), front.width() * depthShare };
+    if (!m_laidOut) {
+        const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+        m_layout = layOutMembershipChart(QSizeF(size()), font(), margin, locale());
+        m_laidOut = true;
+    }
+    return m_layout;
 }
 
-void MembershipChart::drawForeground(QPainter *painter, const QRectF &rect)
+void MembershipChart::resizeEvent(QResizeEvent *event)
 {
-    QChartView::drawForeground(painter, rect);
-    const Box box = this->box();
-    if (box.front.isEmpty())
+    m_laidOut = false;
+    playback::ChartView::resizeEvent(event);
+}
+
+void MembershipChart::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange
+        || event->type() == QEvent::LocaleChange)
+        m_laidOut = false;
+    playback::ChartView::changeEvent(event);
+}
+
+void MembershipChart::paintEvent(QPaintEvent *)
+{
+    const MembershipChartLayout &layout = this->layout();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(layout.background, backgroundRadius, backgroundRadius);
+    drawAxes(painter, layout);
+
+    if (layout.plotArea.isEmpty())
         return;
-    painter->save();
-    drawWalls(*painter, box);
+    drawWalls(painter, layout);
     for (const QPointF &bar : m_bars->points())
-        drawBar(*painter, box, bar);
-    painter->restore();
+        drawBar(painter, layout, bar);
 }
 
-void MembershipChart::drawWalls(QPainter &painter, const Box &box) const
+void MembershipChart::drawAxes(QPainter &painter, const MembershipChartLayout &layout) const
 {
-    const QRectF &front = box.front;
-    const QPointF backTopLeft = box.towardsBack(front.topLeft());
-    const QPointF backBottomLeft = box.towardsBack(front.bottomLeft());
-    const QPointF backBottomRight = box.towardsBack(front.bottomRight());
+    painter.setPen(QPen(textColour, 1));
+    painter.setBrush(Qt::NoBrush);
+    // A text stands a pixel inside its box.
+    const auto drawLabel = [&painter](const MembershipChartLayout::Label &label) {
+        if (label.shown)
+            painter.drawText(label.topLeft + QPointF(1, 1 + QFontMetricsF(painter.font()).ascent()), label.text);
+    };
+    painter.setFont(membershipChartTitleFont(font()));
+    drawLabel(layout.classTitle);
+
+    const QPen axisPen(axisColour, 1);
+    painter.setFont(font());
+    painter.setPen(axisPen);
+    painter.drawLine(layout.classAxis);
+    for (const QLineF &tick : layout.classTicks)
+        painter.drawLine(tick);
+    painter.setPen(textColour);
+    for (const MembershipChartLayout::Label &label : layout.classLabels)
+        drawLabel(label);
+
+    painter.setPen(axisPen);
+    painter.drawLine(layout.membershipAxis);
+    for (const QLineF &tick : layout.membershipTicks)
+        painter.drawLine(tick);
+    painter.setPen(textColour);
+    for (const MembershipChartLayout::Label &label : layout.membershipLabels)
+        drawLabel(label);
+}
+
+void MembershipChart::drawWalls(QPainter &painter, const MembershipChartLayout &layout) const
+{
+    const QRectF &front = layout.plotArea;
+    const QPointF back = layout.towardsBack();
+    const QPointF backTopLeft = front.topLeft() + back;
+    const QPointF backBottomLeft = front.bottomLeft() + back;
+    const QPointF backBottomRight = front.bottomRight() + back;
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(248, 248, 248));
-    painter.drawRect(front.translated(box.back));
+    painter.drawRect(front.translated(back));
     painter.setBrush(QColor(232, 232, 232));
     painter.drawPolygon(QPolygonF { front.bottomLeft(), front.topLeft(), backTopLeft, backBottomLeft });
     painter.setBrush(QColor(214, 214, 214));
@@ -161,42 +149,39 @@ void MembershipChart::drawWalls(QPainter &painter, const Box &box) const
 
     // Membership lines run along the left wall and across the back, class lines across
     // the floor and up the back.
-    painter.setPen(m_membership->gridLinePen());
-    const auto position
-        = [this](double x, double y) { return chart()->mapToScene(chart()->mapToPosition(QPointF(x, y), m_bars)); };
+    painter.setPen(QPen(gridColour, 1));
     for (int step = 1; step <= membershipSteps; ++step) {
-        const QPointF left(front.left(), position(1, double(step) / membershipSteps).y());
-        const QPointF back = box.towardsBack(left);
-        painter.drawLine(left, back);
-        painter.drawLine(back, back + QPointF(front.width(), 0));
+        const QPointF left(front.left(), layout.positionOf(QPointF(1, double(step) / membershipSteps)).y());
+        painter.drawLine(left, left + back);
+        painter.drawLine(left + back, left + back + QPointF(front.width(), 0));
     }
     for (int classNumber = 1; classNumber <= classCount; ++classNumber) {
-        const QPointF bottom(position(classNumber, 0).x(), front.bottom());
-        const QPointF back = box.towardsBack(bottom);
-        painter.drawLine(bottom, back);
-        painter.drawLine(back, back - QPointF(0, front.height()));
+        const QPointF bottom(layout.positionOf(QPointF(classNumber, 0)).x(), front.bottom());
+        painter.drawLine(bottom, bottom + back);
+        painter.drawLine(bottom + back, bottom + back - QPointF(0, front.height()));
     }
 
     // The edges of the box; the front ones are the axes.
-    painter.setPen(m_membership->linePen());
+    painter.setPen(QPen(axisColour, 1));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPolyline(QPolygonF {
-        front.topLeft(), backTopLeft, box.towardsBack(front.topRight()), backBottomRight, front.bottomRight() });
+    painter.drawPolyline(
+        QPolygonF { front.topLeft(), backTopLeft, front.topRight() + back, backBottomRight, front.bottomRight() });
     painter.drawLine(backTopLeft, backBottomLeft);
     painter.drawLine(backBottomLeft, backBottomRight);
     painter.drawLine(backBottomLeft, front.bottomLeft());
     painter.drawPolyline(QPolygonF { front.topLeft(), front.bottomLeft(), front.bottomRight() });
 }
 
-void MembershipChart::drawBar(QPainter &painter, const Box &box, const QPointF &bar) const
+void MembershipChart::drawBar(QPainter &painter, const MembershipChartLayout &layout, const QPointF &bar) const
 {
-    const auto position
-        = [this](double x, double y) { return chart()->mapToScene(chart()->mapToPosition(QPointF(x, y), m_bars)); };
+    const QPointF back = layout.towardsBack();
+    const double halfWidth = MembershipChartLayout::barHalfWidth;
     // The cylinder is round: as deep as it is wide, standing in the middle of the depth.
-    const double across = position(bar.x() + barHalfWidth, 0).x() - position(bar.x() - barHalfWidth, 0).x();
-    const QPointF deep = box.back * (across / box.depth);
-    const QPointF baseCentre = box.towardsBack(position(bar.x(), 0), 0.5);
-    const QPointF topCentre = box.towardsBack(position(bar.x(), bar.y()), 0.5);
+    const double across = layout.positionOf(QPointF(bar.x() + halfWidth, 0)).x()
+        - layout.positionOf(QPointF(bar.x() - halfWidth, 0)).x();
+    const QPointF deep = back * (across / layout.depth());
+    const QPointF baseCentre = layout.positionOf(QPointF(bar.x(), 0)) + back * 0.5;
+    const QPointF topCentre = layout.positionOf(bar) + back * 0.5;
 
     if (baseCentre.y() > topCentre.y()) {
         QPen capPen(barColour.darker(200), 1);
@@ -204,7 +189,7 @@ void MembershipChart::drawBar(QPainter &painter, const Box &box, const QPointF &
         paintCylinder(painter, baseCentre, topCentre, across, deep, capPen);
     }
 
-    const QString mark = markText(bar.y(), QLocale());
+    const QString mark = markText(bar.y(), locale());
     const QFontMetricsF metrics(painter.font());
     const double width = metrics.horizontalAdvance(mark) + 6;
     const double capTop = topCentre.y() + deep.y() / 2;

@@ -1,19 +1,16 @@
 #pragma once
 
 #include "class_membership.h"
+#include "membership_chart_layout.h"
 
-#include <QMargins>
-#include <QtCharts/QChartView>
-
-class QLineSeries;
-class QValueAxis;
+#include "playback/chart_view.h"
 
 // The bar chart of the four class memberships on fixed axes, drawn in three dimensions:
 // the axes stand at the front, a box of walls and floor recedes behind them, and each bar
 // is a lime-green cylinder standing on the floor. The series holds the bars as points
-// (class, membership); the view draws each point as a cylinder from the floor up to it,
+// (class, membership); the chart draws each point as a cylinder from the floor up to it,
 // marked with its value.
-class MembershipChart : public QChartView
+class MembershipChart : public playback::ChartView
 {
     Q_OBJECT
 
@@ -24,23 +21,26 @@ public:
     void removeBars();
 
     // How far the back of the box is drawn right of and above its front, in pixels.
-    int depthShift() const { return m_depthShift; }
+    int depthShift() const { return layout().depthShift; }
+    // The texts of the membership axis that are drawn; the others would touch their neighbours.
+    QStringList shownMembershipLabels() const;
+
+    QRectF plotArea() const override { return layout().plotArea; }
+    QPointF positionOf(QPointF values) const override { return layout().positionOf(values); }
 
 protected:
-    void drawForeground(QPainter *painter, const QRectF &rect) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    struct Box;
+    const MembershipChartLayout &layout() const;
+    void drawAxes(QPainter &painter, const MembershipChartLayout &layout) const;
+    void drawWalls(QPainter &painter, const MembershipChartLayout &layout) const;
+    void drawBar(QPainter &painter, const MembershipChartLayout &layout, const QPointF &bar) const;
 
-    void makeRoomForDepth(const QRectF &plotArea);
-    Box box() const;
-    void drawWalls(QPainter &painter, const Box &box) const;
-    void drawBar(QPainter &painter, const Box &box, const QPointF &bar) const;
-
-    QLineSeries *m_bars;
-    QValueAxis *m_classes;
-    QValueAxis *m_membership;
-    QMargins m_flatMargins;
-    QMargins m_extraRoom;
-    int m_depthShift = 0;
+    playback::ChartSeries *m_bars;
+    // Laid out when first asked for after a change of size or font.
+    mutable MembershipChartLayout m_layout;
+    mutable bool m_laidOut = false;
 };

@@ -1,6 +1,7 @@
 #include "animated_picture.h"
 #include "helpunit.h"
 #include "main_form_driver.h"
+#include "membership_chart.h"
 #include "modal_answer.h"
 
 #include <QApplication>
@@ -10,8 +11,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
-#include <QtCharts/QChartView>
-#include <QtCharts/QXYSeries>
 
 namespace
 {
@@ -20,8 +19,8 @@ const QString inputError = QStringLiteral("Error|Ошибка ввода.|%1|1")
 
 QList<QPointF> chartBars(const MainFormDriver &driver)
 {
-    const auto *view = driver.control<QChartView>("Chart1");
-    const auto *series = view->chart()->findChild<QXYSeries *>(QStringLiteral("Series1"));
+    const auto *view = driver.control<MembershipChart>("Chart1");
+    const auto *series = view->findChild<playback::ChartSeries *>(QStringLiteral("Series1"));
     return series ? series->points() : QList<QPointF> { QPointF(-1, -1) };
 }
 
