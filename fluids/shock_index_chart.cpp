@@ -166,6 +166,7 @@ void ShockIndexChart::paintEvent(QPaintEvent *)
             painter.restore();
         }
     }
+    painter.setClipRect(layout.lineClip());
     painter.setPen(QPen(Qt::red, 1, Qt::DotLine));
     painter.setBrush(Qt::NoBrush);
     for (const playback::ChartSeries *guide : { m_verticalGuide, m_horizontalGuide }) {

@@ -203,6 +203,16 @@ QPointF ShockIndexChartGeometry::plotPointOf(QPointF values) const
     return { (values.x() - heartRate.from) * acrossScale, (values.y() - pressure.from) * -upScale + m_plot.height() };
 }
 
+QRectF ShockIndexChartGeometry::lineClip() const
+{
+    const auto fraction = [](double value) { return value - int(value); };
+    const double left = fraction(m_plot.left());
+    const double top = fraction(m_plot.top());
+    return QRectF(QPointF(0, 0), m_plot.size())
+        .adjusted(-left, -top, std::max(left, fraction(m_plot.width() + 0.5)),
+            std::max(top, fraction(m_plot.height() + 0.5)));
+}
+
 QPointF ShockIndexChartGeometry::valuesAt(QPointF position) const
 {
     const double acrossScale = m_plot.width() / (heartRate.to() - heartRate.from);

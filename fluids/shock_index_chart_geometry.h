@@ -61,6 +61,10 @@ public:
     QPointF positionOf(QPointF values) const;
     // The same position counted from the plot's top left corner, where the series are drawn.
     QPointF plotPointOf(QPointF values) const;
+    // Where lines are drawn, counted from the plot's top left corner: the plot, widened to
+    // whole pixels at its left and top and by up to a pixel at its right and bottom, so that a
+    // line along an edge shows yet nothing reaches a pixel beyond the plot.
+    QRectF lineClip() const;
     QPointF valuesAt(QPointF position) const;
 
 private:
