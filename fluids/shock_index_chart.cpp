@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 
 namespace
 {
@@ -45,7 +46,7 @@ ShockIndexChart::ShockIndexChart(QWidget *parent)
 const ShockIndexChartGeometry &ShockIndexChart::geometry() const
 {
     if (!m_geometry)
-        m_geometry.emplace(QSizeF(size()), font());
+        m_geometry.emplace(QSizeF(size()), font(), style()->pixelMetric(QStyle::PM_LayoutLeftMargin));
     return *m_geometry;
 }
 
@@ -188,7 +189,7 @@ void ShockIndexChart::resizeEvent(QResizeEvent *event)
 
 void ShockIndexChart::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         m_geometry.reset();
     playback::ChartView::changeEvent(event);
 }

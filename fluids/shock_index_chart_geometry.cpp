@@ -25,8 +25,7 @@ constexpr AxisRange heartRate { 70, 140, 0.96, u"ЧСС [1/мин]" };
 constexpr AxisRange pressure { 30, 130, 0.95, u"АД систолическоех [мм. рт.]" };
 constexpr double tickInterval = 10;
 
-// Between the widget's edge and the background, and between the background and the axes.
-constexpr double outerMargin = 9;
+// Between the background and the axes.
 constexpr double innerMargin = 4;
 // Between an axis line and its labels, and on either side of an axis title.
 constexpr double labelPadding = ShockIndexChartGeometry::tickLength;
@@ -82,14 +81,14 @@ QRectF wholePixels(double left, double top, double width, double height)
 
 } // namespace
 
-ShockIndexChartGeometry::ShockIndexChartGeometry(QSizeF size, const QFont &font)
+ShockIndexChartGeometry::ShockIndexChartGeometry(QSizeF size, const QFont &font, double edge)
     : m_textFont(font)
 {
     m_textFont.setBold(true);
     const QFontMetricsF metrics(m_textFont);
     m_baseline = textMargin + metrics.ascent();
 
-    m_background = QRectF(QPointF(0, 0), size).adjusted(outerMargin, outerMargin, -outerMargin, -outerMargin);
+    m_background = QRectF(QPointF(0, 0), size).adjusted(edge, edge, -edge, -edge);
     const QRectF content = m_background.adjusted(innerMargin, innerMargin, -innerMargin, -innerMargin);
 
     // Each axis asks for room for its labels and title beside the plot, and for half its

@@ -35,7 +35,9 @@ public:
     static constexpr double tickLength = 4;
     static constexpr double textMargin = 1;
 
-    ShockIndexChartGeometry(QSizeF size, const QFont &font);
+    // EDGE is the room between the widget's edge and the background: a layout's margin in the
+    // style of the widget, which grows with the screen's resolution.
+    ShockIndexChartGeometry(QSizeF size, const QFont &font, double edge);
 
     // Every text of the chart is in this font: the chart's own, bold.
     const QFont &textFont() const { return m_textFont; }
