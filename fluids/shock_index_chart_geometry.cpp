@@ -98,6 +98,7 @@ ShockIndexChartGeometry::ShockIndexChartGeometry(QSizeF size, const QFont &font,
     const QSizeF acrossLast = boxOf(metrics, labelOf(acrossValues.constLast()));
     const double acrossOverhang = std::max(acrossFirst.width(), acrossLast.width()) / 2;
     const double acrossTitleHeight = boxOf(metrics, QString::fromUtf16(heartRate.title)).height();
+    // Labels, padding and title, and a pixel to spare.
     const double bottomHeight
         = std::max(acrossFirst.height(), acrossLast.height()) + labelPadding + acrossTitleHeight + 2 * titlePadding + 1;
 
@@ -109,6 +110,7 @@ ShockIndexChartGeometry::ShockIndexChartGeometry(QSizeF size, const QFont &font,
                                   boxOf(metrics, labelOf(upValues.constLast())).height())
         / 2;
     const double upTitleHeight = boxOf(metrics, QString::fromUtf16(pressure.title)).height();
+    // Labels, padding and the upright title, and two pixels to spare.
     const double leftWidth = widestUpLabel + labelPadding + upTitleHeight + 2 * titlePadding + 2;
 
     // However short the labels, the plot keeps clear of half an ellipsis on every side.
@@ -120,6 +122,8 @@ ShockIndexChartGeometry::ShockIndexChartGeometry(QSizeF size, const QFont &font,
         -std::max(acrossOverhang, leastAcross), -std::max({ bottomHeight, upOverhang, leastUp }));
 
     layOutHeartRateAxis(wholePixels(content.left(), m_plot.bottom(), content.width(), bottomHeight));
+    // The pressure axis is as tall as the content's bottom lies below the widget's top, so
+    // its lowest label may reach a little below the content.
     layOutPressureAxis(wholePixels(m_plot.left() - leftWidth, content.top(), leftWidth, content.bottom()));
 }
 
