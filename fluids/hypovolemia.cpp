@@ -343,7 +343,7 @@ void TfrmHypovolemia::Chart2MouseMove(const QPointF &position)
 
 void TfrmHypovolemia::Chart2MouseDown(const QPointF &position)
 {
-    ui.Chart2->viewport()->update();
+    ui.Chart2->update();
     if (!m_patientReady || !ui.Chart2->isInsidePlot(position))
         return;
     const QPointF values = ui.Chart2->axisValuesAt(position);

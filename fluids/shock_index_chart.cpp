@@ -1,114 +1,75 @@
 #include "fluids/shock_index_chart.h"
 
-#include <QChart>
-#include <QLineSeries>
 #include <QLinearGradient>
 #include <QMouseEvent>
-#include <QScatterSeries>
-#include <QValueAxis>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyle>
 
 namespace
 {
 
-struct AxisLayout {
-    double from;
-    double to;
-    // The share of the plotting rectangle that the range from..to spans: the heart-rate axis
-    // ends at 96 % of the width, the pressure axis 5 % of the height below the top. The rest
-    // of the rectangle lies beyond the last tick and still reads as values.
-    double share;
-    const char16_t *title;
-    Qt::Alignment side;
-};
+constexpr QColor textColour(0x40, 0x40, 0x44);
+constexpr double markerSize = 10;
 
-constexpr AxisLayout heartRateAxis { 70, 140, 0.96, u"ЧСС [1/мин]", Qt::AlignBottom };
-constexpr AxisLayout systolicAxis { 30, 130, 0.95, u"АД систолическоех [мм. рт.]", Qt::AlignLeft };
-
-QValueAxis *makeAxis(const AxisLayout &layout)
+// A text drawn where its box says, clipped to the box.
+void drawText(QPainter &painter, const ShockIndexChartGeometry &geometry, const ShockIndexChartGeometry::Text &text)
 {
-    auto *axis = new QValueAxis;
-    axis->setRange(layout.from, layout.from + (layout.to - layout.from) / layout.share);
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(layout.from);
-    axis->setTickInterval(10);
-    axis->setMinorTickCount(0);
-    axis->setLabelFormat(QStringLiteral("%.0f"));
-    QFont labelFont = axis->labelsFont();
-    labelFont.setBold(true);
-    axis->setLabelsFont(labelFont);
-    axis->setGridLinePen(QPen(Qt::black, 1));
-    axis->setLinePen(QPen(Qt::black, 1));
-    axis->setTitleText(QString::fromUtf16(layout.title));
-    return axis;
-}
-
-QLineSeries *makeGuide(const QString &name)
-{
-    auto *series = new QLineSeries;
-    series->setObjectName(name);
-    series->setPen(QPen(Qt::red, 1, Qt::DotLine));
-    return series;
+    if (!text.shown)
+        return;
+    painter.save();
+    painter.translate(text.box.topLeft());
+    const QRectF box(QPointF(0, 0), text.box.size());
+    painter.setClipRect(box);
+    painter.drawText(QPointF(ShockIndexChartGeometry::textMargin, geometry.baseline()), text.text);
+    painter.restore();
 }
 
 } // namespace
 
 ShockIndexChart::ShockIndexChart(QWidget *parent)
-    // Made with its chart: a chart set later would leave the view's default one behind.
-    : QChartView(new QChart, parent)
-    , m_pickedPoint(new QScatterSeries)
-    , m_verticalGuide(makeGuide(QStringLiteral("Series2")))
-    , m_horizontalGuide(makeGuide(QStringLiteral("Series3")))
+    : playback::ChartView(parent)
+    , m_pickedPoint(new playback::ChartSeries(QStringLiteral("Series1"), this))
+    , m_verticalGuide(new playback::ChartSeries(QStringLiteral("Series2"), this))
+    , m_horizontalGuide(new playback::ChartSeries(QStringLiteral("Series3"), this))
 {
-    QChart *chart = this->chart();
-    chart->legend()->hide();
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    chart->setBackgroundRoundness(0);
-    QLinearGradient background(0, 0, 1, 0);
-    background.setCoordinateMode(QGradient::ObjectBoundingMode);
-    background.setColorAt(0, QColor(192, 192, 192));
-    background.setColorAt(1, QColor(232, 232, 232));
-    chart->setBackgroundBrush(background);
-    chart->setPlotAreaBackgroundVisible(false);
-
-    m_pickedPoint->setObjectName(QStringLiteral("Series1"));
-    m_pickedPoint->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-    m_pickedPoint->setMarkerSize(10);
-    m_pickedPoint->setColor(Qt::red);
-    m_pickedPoint->setBorderColor(Qt::red);
-    m_pickedPoint->setPointLabelsVisible(false);
-
-    QValueAxis *heartRate = makeAxis(heartRateAxis);
-    QValueAxis *systolic = makeAxis(systolicAxis);
-    chart->addAxis(heartRate, heartRateAxis.side);
-    chart->addAxis(systolic, systolicAxis.side);
-    for (QXYSeries *series : { static_cast<QXYSeries *>(m_pickedPoint), static_cast<QXYSeries *>(m_verticalGuide),
-             static_cast<QXYSeries *>(m_horizontalGuide) }) {
-        chart->addSeries(series);
-        series->attachAxis(heartRate);
-        series->attachAxis(systolic);
-    }
-
-    // Positions of the view, of its viewport and of the chart are then all the same.
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setCursor(Qt::CrossCursor);
     // The chart is no input: a pick leaves the focus in the field where it was.
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
-    viewport()->setMouseTracking(true);
+    // The chart takes whatever room its page has left.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Every pixel is painted each time.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+const ShockIndexChartGeometry &ShockIndexChart::geometry() const
+{
+    if (!m_geometry)
+        m_geometry.emplace(QSizeF(size()), font(), style()->pixelMetric(QStyle::PM_LayoutLeftMargin));
+    return *m_geometry;
+}
+
+QRectF ShockIndexChart::plotArea() const
+{
+    return geometry().plotArea();
+}
+
+QPointF ShockIndexChart::positionOf(QPointF values) const
+{
+    return geometry().positionOf(values);
 }
 
 bool ShockIndexChart::isInsidePlot(const QPointF &position) const
 {
-    const QRectF plot = chart()->plotArea();
+    const QRectF plot = plotArea();
     return plot.left() < position.x() && position.x() < plot.right() && plot.top() < position.y()
         && position.y() < plot.bottom();
 }
 
 QPointF ShockIndexChart::axisValuesAt(const QPointF &position) const
 {
-    return chart()->mapToValue(position, m_pickedPoint);
+    return geometry().valuesAt(position);
 }
 
 void ShockIndexChart::setGuideLines(const QList<QPointF> &vertical, const QList<QPointF> &horizontal)
@@ -130,20 +91,107 @@ void ShockIndexChart::setPickedPoint(const QPointF &point)
     m_pickedPoint->replace(QList<QPointF> { point });
 }
 
-bool ShockIndexChart::event(QEvent *event)
+void ShockIndexChart::paintEvent(QPaintEvent *)
 {
-    // A scroll area leaves mouse events sent to itself rather than to its viewport unhandled;
-    // the chart takes them either way.
-    switch (event->type()) {
-    case QEvent::MouseMove:
-        mouseMoveEvent(static_cast<QMouseEvent *>(event));
-        return true;
-    case QEvent::MouseButtonPress:
-        mousePressEvent(static_cast<QMouseEvent *>(event));
-        return true;
-    default:
-        return QChartView::event(event);
+    const ShockIndexChartGeometry &layout = geometry();
+    const QRectF plot = layout.plotArea();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(rect(), palette().window());
+
+    QLinearGradient background(0, 0, 1, 0);
+    background.setCoordinateMode(QGradient::ObjectBoundingMode);
+    background.setColorAt(0, QColor(192, 192, 192));
+    background.setColorAt(1, QColor(232, 232, 232));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(background);
+    painter.drawRect(layout.background());
+    painter.setBrush(Qt::NoBrush);
+
+    // In the order they overlap: the grid and titles, then each axis with its ticks and
+    // labels, then the series.
+    const QPen black(Qt::black, 1);
+    painter.setFont(layout.textFont());
+    painter.setPen(black);
+    for (const ShockIndexChartGeometry::Tick &tick : layout.heartRateTicks())
+        painter.drawLine(QLineF(tick.at, plot.top(), tick.at, plot.bottom()));
+    painter.setPen(textColour);
+    drawText(painter, layout, layout.heartRateTitle());
+    painter.setPen(black);
+    for (const ShockIndexChartGeometry::Tick &tick : layout.pressureTicks())
+        painter.drawLine(QLineF(plot.left(), tick.at, plot.right(), tick.at));
+    {
+        const ShockIndexChartGeometry::Text &title = layout.pressureTitle();
+        const QPointF centre(title.box.width() / 2, title.box.height() / 2);
+        painter.save();
+        painter.translate(title.box.topLeft() + centre);
+        painter.rotate(270);
+        painter.translate(-centre);
+        painter.setPen(textColour);
+        drawText(painter, layout, { title.text, QRectF(QPointF(0, 0), title.box.size()), title.shown });
+        painter.restore();
     }
+
+    const double acrossY = layout.heartRateAxisY();
+    painter.drawLine(QLineF(plot.left(), acrossY, plot.right(), acrossY));
+    for (const ShockIndexChartGeometry::Tick &tick : layout.heartRateTicks())
+        painter.drawLine(QLineF(tick.at, acrossY, tick.at, acrossY + ShockIndexChartGeometry::tickLength));
+    painter.setPen(textColour);
+    for (const ShockIndexChartGeometry::Tick &tick : layout.heartRateTicks())
+        drawText(painter, layout, tick.label);
+    painter.setPen(black);
+    const double upX = layout.pressureAxisX();
+    painter.drawLine(QLineF(upX, plot.top(), upX, plot.bottom()));
+    for (const ShockIndexChartGeometry::Tick &tick : layout.pressureTicks())
+        painter.drawLine(QLineF(upX - ShockIndexChartGeometry::tickLength, tick.at, upX, tick.at));
+    painter.setPen(textColour);
+    for (const ShockIndexChartGeometry::Tick &tick : layout.pressureTicks())
+        drawText(painter, layout, tick.label);
+
+    // The series are drawn from the plot's corner, clipped to the plot.
+    painter.translate(plot.topLeft());
+    const QRectF inPlot(QPointF(0, 0), plot.size());
+    painter.setClipRect(inPlot);
+    if (m_pickedPoint->isVisible()) {
+        // The marker's box, pen included, is centred on the point.
+        const double half = (markerSize + 1) / 2;
+        painter.setPen(QPen(Qt::red, 1));
+        painter.setBrush(Qt::red);
+        for (const QPointF &point : m_pickedPoint->points()) {
+            const QPointF at = layout.plotPointOf(point);
+            if (!inPlot.contains(at))
+                continue;
+            painter.save();
+            painter.translate(at - QPointF(half, half));
+            painter.drawEllipse(QRectF(0, 0, markerSize, markerSize));
+            painter.restore();
+        }
+    }
+    painter.setClipRect(layout.lineClip());
+    painter.setPen(QPen(Qt::red, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    for (const playback::ChartSeries *guide : { m_verticalGuide, m_horizontalGuide }) {
+        if (!guide->isVisible() || guide->count() < 2)
+            continue;
+        QPainterPath line;
+        line.moveTo(layout.plotPointOf(guide->points().constFirst()));
+        for (qsizetype i = 1; i < guide->count(); ++i)
+            line.lineTo(layout.plotPointOf(guide->points().at(i)));
+        painter.drawPath(line);
+    }
+}
+
+void ShockIndexChart::resizeEvent(QResizeEvent *event)
+{
+    m_geometry.reset();
+    playback::ChartView::resizeEvent(event);
+}
+
+void ShockIndexChart::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_geometry.reset();
+    playback::ChartView::changeEvent(event);
 }
 
 void ShockIndexChart::mouseMoveEvent(QMouseEvent *event)
@@ -158,6 +206,6 @@ void ShockIndexChart::mousePressEvent(QMouseEvent *event)
 
 void ShockIndexChart::mouseReleaseEvent(QMouseEvent *event)
 {
-    // The chart has no rubber band or other mouse action of its own.
+    // The chart has no mouse action of its own on release.
     event->accept();
 }

@@ -1,21 +1,25 @@
 #pragma once
 
-#include <QChartView>
+#include "fluids/shock_index_chart_geometry.h"
+#include "playback/chart_view.h"
+
 #include <QList>
 #include <QPointF>
 
-class QLineSeries;
-class QScatterSeries;
+#include <optional>
 
 // The shock-index chart (Chart2): heart rate across, systolic pressure up, the picked point
 // (Series1) and the two dotted guide lines (Series2 vertical, Series3 horizontal). It only
 // draws and converts positions; the window decides what a move or a click does.
-class ShockIndexChart : public QChartView
+class ShockIndexChart : public playback::ChartView
 {
     Q_OBJECT
 
 public:
     explicit ShockIndexChart(QWidget *parent = nullptr);
+
+    QRectF plotArea() const override;
+    QPointF positionOf(QPointF values) const override;
 
     // Strictly inside the plotting rectangle: a pointer on its border does not count.
     bool isInsidePlot(const QPointF &position) const;
@@ -31,13 +35,19 @@ signals:
     void pointerPressed(const QPointF &position);
 
 protected:
-    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QScatterSeries *m_pickedPoint;
-    QLineSeries *m_verticalGuide;
-    QLineSeries *m_horizontalGuide;
+    const ShockIndexChartGeometry &geometry() const;
+
+    playback::ChartSeries *m_pickedPoint;
+    playback::ChartSeries *m_verticalGuide;
+    playback::ChartSeries *m_horizontalGuide;
+    // Laid out on first use after a change of size or font.
+    mutable std::optional<ShockIndexChartGeometry> m_geometry;
 };

@@ -4,9 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QMouseEvent>
-#include <QScatterSeries>
 #include <QTest>
 #include <QToolButton>
 
@@ -33,8 +31,7 @@ private:
     template <typename T> T *control(const char *name) { return window->findChild<T *>(QLatin1String(name)); }
     void pressYesAsMan();
     QPointF pixelOf(double hr, double sbp);
-    enum class Target { Viewport, View };
-    void mouse(QEvent::Type type, const QPointF &position, Target target = Target::Viewport);
+    void mouse(QEvent::Type type, const QPointF &position);
 
     TfrmHypovolemia *window = nullptr;
 };
@@ -61,14 +58,12 @@ void TestHypovolemiaWindow::pressYesAsMan()
 
 QPointF TestHypovolemiaWindow::pixelOf(double hr, double sbp)
 {
-    auto *chart = control<ShockIndexChart>("Chart2");
-    return chart->chart()->mapToPosition(QPointF(hr, sbp), chart->chart()->series().constFirst());
+    return control<ShockIndexChart>("Chart2")->positionOf(QPointF(hr, sbp));
 }
 
-void TestHypovolemiaWindow::mouse(QEvent::Type type, const QPointF &position, Target target)
+void TestHypovolemiaWindow::mouse(QEvent::Type type, const QPointF &position)
 {
-    auto *chart = control<ShockIndexChart>("Chart2");
-    QWidget *receiver = target == Target::Viewport ? chart->viewport() : chart;
+    QWidget *receiver = control<ShockIndexChart>("Chart2");
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, position, receiver->mapToGlobal(position), button, button, Qt::NoModifier);
     QApplication::sendEvent(receiver, &event);
@@ -139,13 +134,12 @@ void TestHypovolemiaWindow::chartFollowsThePointerAfterYes()
     pressYesAsMan();
     mouse(QEvent::MouseMove, pixelOf(120, 80));
     QCOMPARE(control<QLabel>("lblAlg3")->text(), QStringLiteral("1,5"));
-    auto *vertical = control<ShockIndexChart>("Chart2")->chart()->findChild<QLineSeries *>(QStringLiteral("Series2"));
+    auto *vertical = control<ShockIndexChart>("Chart2")->findChild<playback::ChartSeries *>(QStringLiteral("Series2"));
     QVERIFY(vertical);
     QCOMPARE(vertical->points(), (QList<QPointF> { { 120, 20 }, { 120, 80 } }));
-    // The same through the view itself rather than its viewport.
-    mouse(QEvent::MouseMove, pixelOf(100, 100), Target::View);
+    mouse(QEvent::MouseMove, pixelOf(100, 100));
     QCOMPARE(control<QLabel>("lblAlg3")->text(), QStringLiteral("1,0"));
-    mouse(QEvent::MouseButtonPress, pixelOf(100, 100), Target::View);
+    mouse(QEvent::MouseButtonPress, pixelOf(100, 100));
     QCOMPARE(control<QLabel>("lblBL6")->text(), QStringLiteral("980,0"));
 }
 
@@ -160,7 +154,7 @@ void TestHypovolemiaWindow::chartIgnoresThePointerBeforeYes()
 void TestHypovolemiaWindow::pointerOnThePlotBorderDrawsNothing()
 {
     pressYesAsMan();
-    const QRectF plot = control<ShockIndexChart>("Chart2")->chart()->plotArea();
+    const QRectF plot = control<ShockIndexChart>("Chart2")->plotArea();
     mouse(QEvent::MouseMove, QPointF(plot.left(), plot.center().y()));
     QCOMPARE(control<QLabel>("lblAlg1")->text(), QString());
     mouse(QEvent::MouseMove, QPointF(plot.left() + 1, plot.center().y()));

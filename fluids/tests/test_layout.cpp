@@ -84,10 +84,10 @@ void TestFluidsLayout::run(const QString &step)
     } else if (step == QLatin1String("pick")) {
         // The top of the shock index: the largest loss, and blood added to the plan.
         auto *chart = control<ShockIndexChart>("Chart2");
-        const QPointF pick = chart->chart()->mapToPosition(QPointF(139, 31), chart->chart()->series().constFirst());
-        QMouseEvent press(QEvent::MouseButtonPress, pick, chart->viewport()->mapToGlobal(pick), Qt::LeftButton,
-            Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(chart->viewport(), &press);
+        const QPointF pick = chart->positionOf(QPointF(139, 31));
+        QMouseEvent press(
+            QEvent::MouseButtonPress, pick, chart->mapToGlobal(pick), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(chart, &press);
         QCOMPARE(control<QLabel>("lblBL7")->text(), QStringLiteral("класс IV \n (массивная)"));
         QVERIFY(!control<QLabel>("lblBloodAdd2")->text().isEmpty());
     } else if (step == QLatin1String("sectors")) {
