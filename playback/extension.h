@@ -24,8 +24,8 @@ public:
     virtual std::optional<QString> takePdfFile() = 0;
 };
 
-// Support for a kind of window or control that needs a Qt module the core does not link
-// (charts, print previews), so that a program pays at start only for the modules it uses.
+// Support for a kind of window or control the core does not link (the programs' charts,
+// print previews with their Qt module), so that a program pays at start only for what it uses.
 class Extension
 {
 public:

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake g++ make
     clang-format        # the test command checks the house style
-    qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libxkbcommon-dev libgl-dev
+    qt6-base-dev qt6-base-dev-tools libxkbcommon-dev libgl-dev   # Qt Gui's CMake package looks for both
     fonts-dejavu-core   # Cyrillic glyphs; without a font text draws blank
     poppler-utils       # pdftotext and pdfinfo read the printed report back in tests
     locales
