@@ -112,23 +112,19 @@ void MembershipChart::drawAxes(QPainter &painter, const MembershipChartLayout &l
     painter.setFont(membershipChartTitleFont(font()));
     drawLabel(layout.classTitle);
 
-    const QPen axisPen(axisColour, 1);
+    const auto drawAxis = [&painter, &drawLabel](const QLineF &axis, const QList<QLineF> &ticks,
+                              const QList<MembershipChartLayout::Label> &labels) {
+        painter.setPen(QPen(axisColour, 1));
+        painter.drawLine(axis);
+        for (const QLineF &tick : ticks)
+            painter.drawLine(tick);
+        painter.setPen(textColour);
+        for (const MembershipChartLayout::Label &label : labels)
+            drawLabel(label);
+    };
     painter.setFont(font());
-    painter.setPen(axisPen);
-    painter.drawLine(layout.classAxis);
-    for (const QLineF &tick : layout.classTicks)
-        painter.drawLine(tick);
-    painter.setPen(textColour);
-    for (const MembershipChartLayout::Label &label : layout.classLabels)
-        drawLabel(label);
-
-    painter.setPen(axisPen);
-    painter.drawLine(layout.membershipAxis);
-    for (const QLineF &tick : layout.membershipTicks)
-        painter.drawLine(tick);
-    painter.setPen(textColour);
-    for (const MembershipChartLayout::Label &label : layout.membershipLabels)
-        drawLabel(label);
+    drawAxis(layout.classAxis, layout.classTicks, layout.classLabels);
+    drawAxis(layout.membershipAxis, layout.membershipTicks, layout.membershipLabels);
 }
 
 void MembershipChart::drawWalls(QPainter &painter, const MembershipChartLayout &layout) const
