@@ -6,15 +6,18 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QTabBar>
+#include <QToolButton>
 
 #include <algorithm>
 #include <optional>
 
-// Palettes, fonts, frames and least sizes rather than a style sheet: a style sheet over the
-// window sends every control through its rule matching at each polish, which cost about a
-// third of the start-up. Style sheets stay only where a palette cannot do it, each on the
-// few controls that need it.
+// Palettes, fonts, frames, least sizes and one small style rather than style sheets: a style
+// sheet sends its controls through rule matching at every polish and size hint and paints
+// them through a style of its own, which the start-up pays for even on a few controls.
 
 namespace
 {
@@ -225,6 +228,138 @@ void keepWordsWhole(QLabel *label)
     label->setMinimumWidth(std::max(label->minimumWidth(), widest + textFrame(label).width()));
 }
 
+// The tool button's least width is what its style makes of a caption that wide, so a narrow
+// letter does not make a narrow button and the style's own margins still count.
+void keepCaptionWidth(QToolButton *button, int captionWidth)
+{
+    QStyleOptionToolButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.toolButtonStyle = button->toolButtonStyle();
+    option.subControls = QStyle::SC_ToolButton;
+    const QSize least
+        = button->style()->sizeFromContents(QStyle::CT_ToolButton, &option, QSize(captionWidth, 0), button);
+    button->setMinimumWidth(least.width());
+}
+
+// Tabs drawn as buttons with rounded corners apart from each other: a grey line around each,
+// the selected one filled silver, its caption centred as the application style centres it.
+class TabButtonStyle : public QProxyStyle
+{
+public:
+    // The tab's room around its caption is the button's own: none is left to the style, nor
+    // any shift of the selected caption.
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        switch (metric) {
+        case PM_TabBarTabHSpace:
+        case PM_TabBarTabVSpace:
+        case PM_TabBarTabShiftHorizontal:
+        case PM_TabBarTabShiftVertical:
+            return 0;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+
+    QSize sizeFromContents(
+        ContentsType type, const QStyleOption *option, const QSize &contents, const QWidget *widget) const override
+    {
+        if (type != CT_TabBarTab)
+            return QProxyStyle::sizeFromContents(type, option, contents, widget);
+        const QMargins room = outside + line + inside;
+        return contents + QSize(room.left() + room.right(), room.top() + room.bottom());
+    }
+
+    void drawControl(
+        ControlElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const override
+    {
+        if (element == CE_TabBarTabShape) {
+            const bool selected = option->state & State_Selected;
+            drawButton(painter, option->rect - outside, selected);
+            return;
+        }
+        if (element == CE_TabBarTabLabel) {
+            if (const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option)) {
+                QStyleOptionTab caption(*tab);
+                caption.rect = tab->rect - (outside + line + inside);
+                QProxyStyle::drawControl(element, &caption, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+private:
+    static constexpr QMargins outside { 2, 2, 2, 2 };
+    static constexpr QMargins line { 1, 1, 1, 1 };
+    static constexpr QMargins inside { 8, 3, 8, 3 };
+    static constexpr int radius = 3;
+
+    // The fill and the line are drawn antialiased, the line as straight runs between the
+    // corners and each corner as two eighth arcs, one from either side.
+    static void drawButton(QPainter *painter, const QRect &box, bool selected)
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const QRectF outer(box);
+        if (selected)
+            painter->fillPath(fillOutline(outer), silver);
+
+        const qreal x = outer.x(), y = outer.y(), w = outer.width(), h = outer.height();
+        // Each corner's arcs run inside the corner's square of twice the radius, half a pixel in.
+        const qreal arc = 2 * radius - 1;
+        const QRectF topLeft(x + 0.5, y + 0.5, arc, arc);
+        const QRectF topRight(x + w - 2 * radius + 0.5, y + 0.5, arc, arc);
+        const QRectF bottomLeft(x + 0.5, y + h - 2 * radius + 0.5, arc, arc);
+        const QRectF bottomRight(x + w - 2 * radius + 0.5, y + h - 2 * radius + 0.5, arc, arc);
+        const struct {
+            QRectF run;
+            QRectF firstCorner;
+            int firstStart, firstSpan;
+            QRectF secondCorner;
+            int secondStart, secondSpan;
+        } sides[] = {
+            // Bottom, right, left and top, each over the one before where they meet.
+            { { x + radius, y + h - 1, w - 2 * radius, 1 }, bottomLeft, -90, -45, bottomRight, -90, 45 },
+            { { x + w - 1, y + radius, 1, h - 2 * radius }, topRight, 45, -45, bottomRight, 315, 45 },
+            { { x, y + radius, 1, h - 2 * radius }, topLeft, 135, 45, bottomLeft, 180, 45 },
+            { { x + radius, y, w - 2 * radius, 1 }, topLeft, 135, -45, topRight, 45, 45 },
+        };
+        QPen pen(gray, 1, Qt::SolidLine, Qt::SquareCap);
+        for (const auto &side : sides) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(gray);
+            painter->drawRect(side.run);
+            painter->setPen(pen);
+            painter->setBrush(Qt::NoBrush);
+            painter->drawArc(side.firstCorner, side.firstStart * 16, side.firstSpan * 16);
+            painter->drawArc(side.secondCorner, side.secondStart * 16, side.secondSpan * 16);
+        }
+        painter->restore();
+    }
+
+    // The fill follows the middle of the line, its corners rounded as the line's are.
+    static QPainterPath fillOutline(const QRectF &outer)
+    {
+        const qreal left = outer.left() + 0.5, right = outer.right() - 0.5;
+        const qreal top = outer.top() + 0.5, bottom = outer.bottom() - 0.5;
+        const qreal arc = 2 * radius - 1;
+        QPainterPath path;
+        path.moveTo(outer.left() + radius, top);
+        path.lineTo(outer.right() - radius, top);
+        path.arcTo(right - arc, top, arc, arc, 90, -90);
+        path.lineTo(right, outer.bottom() - radius);
+        path.arcTo(right - arc, bottom - arc, arc, arc, 0, -90);
+        path.lineTo(outer.left() + radius, bottom);
+        path.arcTo(left, bottom - arc, arc, arc, 270, -90);
+        path.lineTo(left, outer.top() + radius);
+        path.arcTo(left, top, arc, arc, 180, -90);
+        path.closeSubpath();
+        return path;
+    }
+};
+
 } // namespace
 
 void applyWorkbenchLook(Ui::TfrmHypovolemia &ui)
@@ -274,15 +409,15 @@ void applyWorkbenchLook(Ui::TfrmHypovolemia &ui)
         }
     }
 
-    // A style sheet's least width counts the contents of a tool button, not the button with
-    // its style's margins, which no plain least size gives.
+    // The sex buttons are as wide as a 24 px caption would make them, whatever their letter.
     for (QToolButton *sex : { ui.sbSex1, ui.sbSex2 })
-        sex->setStyleSheet(QStringLiteral("min-width: 24px;"));
+        keepCaptionWidth(sex, 24);
 
-    // The tab pages show their tabs as buttons, which no palette can draw.
-    ui.pcPages->tabBar()->setStyleSheet(
-        QStringLiteral("QTabBar::tab { border: 1px solid gray; border-radius: 3px; padding: 3px 8px; margin: 2px; }"
-                       "QTabBar::tab:selected { background-color: rgb(192, 192, 192); }"));
+    // The tab pages show their tabs as buttons. The style belongs to the tab bar, which deletes it.
+    QTabBar *tabs = ui.pcPages->tabBar();
+    auto *style = new TabButtonStyle;
+    style->setParent(tabs);
+    tabs->setStyle(style);
 
     // The form made each tab widget's first page current as it was built, which measured those
     // pages with the fonts and least sizes they had before this look. Measured afresh, the

@@ -5,13 +5,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QMouseEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+
+#include <algorithm>
+#include <cstdlib>
 
 // The workbench's windows as a user sees them, at the default and at the larger font: with
 // the widest results it computes no text is cut and no control lies over another, the
@@ -28,6 +33,10 @@ private slots:
     void resultsMoveNothing_data();
     void resultsMoveNothing();
     void windowOpensAtItsSize();
+    void tabsAndSexButtonsKeepTheirSizes_data();
+    void tabsAndSexButtonsKeepTheirSizes();
+    void tabsShowAsButtons_data();
+    void tabsShowAsButtons();
 
 private:
     template <typename T> T *control(const char *name) { return m_window->findChild<T *>(QLatin1String(name)); }
@@ -226,6 +235,108 @@ void TestFluidsLayout::windowOpensAtItsSize()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     settle();
     QCOMPARE(window.size(), made);
+}
+
+namespace
+{
+
+QTabBar *pageTabs(QWidget *window)
+{
+    auto *pages = window->findChild<QTabWidget *>(QStringLiteral("pcPages"));
+    return pages ? pages->tabBar() : nullptr;
+}
+
+} // namespace
+
+// The tabs and the sex buttons as they have always been, in pixels, at either font: a change
+// of style or font handling that resizes them shows here before it moves the window.
+void TestFluidsLayout::tabsAndSexButtonsKeepTheirSizes_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QSize>("atDefaultFont");
+    QTest::addColumn<QSize>("atLargeFont");
+
+    QTest::newRow("tab инфузии") << "инфузии" << QSize(77, 26) << QSize(91, 30);
+    QTest::newRow("tab кровопотеря") << "кровопотеря" << QSize(103, 26) << QSize(124, 30);
+    QTest::newRow("tab сектора") << "сектора" << QSize(73, 26) << QSize(86, 30);
+    QTest::newRow("tab калькулятор") << "калькулятор" << QSize(103, 26) << QSize(123, 30);
+    QTest::newRow("button м") << "sbSex1" << QSize(32, 21) << QSize(32, 25);
+    QTest::newRow("button ж") << "sbSex2" << QSize(32, 21) << QSize(32, 25);
+}
+
+void TestFluidsLayout::tabsAndSexButtonsKeepTheirSizes()
+{
+    QFETCH(QString, control);
+    QFETCH(QSize, atDefaultFont);
+    QFETCH(QSize, atLargeFont);
+
+    settle();
+    const QSize expected = playback::largeFontRun() ? atLargeFont : atDefaultFont;
+    if (auto *button = m_window->findChild<QToolButton *>(control)) {
+        QCOMPARE(button->size(), expected);
+        return;
+    }
+    QTabBar *tabs = pageTabs(m_window);
+    QVERIFY(tabs);
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->tabText(i) == control) {
+            QCOMPARE(tabs->tabRect(i).size(), expected);
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no tab or button %1").arg(control)));
+}
+
+// Each tab is a button apart from its neighbours: a grey line around it, the selected one
+// filled silver and the others left in the window's colour, its caption whole in the middle.
+void TestFluidsLayout::tabsShowAsButtons_data()
+{
+    QTest::addColumn<QString>("page");
+    for (const char *page : { "инфузии", "кровопотеря", "сектора", "калькулятор" })
+        QTest::addRow("%s selected", page) << QString::fromUtf8(page);
+}
+
+void TestFluidsLayout::tabsShowAsButtons()
+{
+    QFETCH(QString, page);
+
+    bringForward(page);
+    settle();
+    QTabBar *tabs = pageTabs(m_window);
+    QVERIFY(tabs);
+    const QImage picture = tabs->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QColor gray(128, 128, 128);
+    const QColor silver(192, 192, 192);
+    const QColor window = tabs->palette().color(QPalette::Window);
+
+    for (int i = 0; i < tabs->count(); ++i) {
+        const QString caption = tabs->tabText(i);
+        const QRect tab = tabs->tabRect(i);
+        // The line runs 2 px inside the tab on every side; the fill starts next to it.
+        const QRect line = tab.adjusted(2, 2, -2, -2);
+        const QPoint middle = tab.center();
+        QCOMPARE(picture.pixelColor(line.left(), middle.y()), gray);
+        QCOMPARE(picture.pixelColor(line.right(), middle.y()), gray);
+        QCOMPARE(picture.pixelColor(middle.x(), line.top()), gray);
+        QCOMPARE(picture.pixelColor(middle.x(), line.bottom()), gray);
+        QCOMPARE(picture.pixelColor(tab.left(), middle.y()), window);
+        const QColor fill = caption == page ? silver : window;
+        QCOMPARE(picture.pixelColor(line.left() + 1, middle.y()), fill);
+
+        // The caption's ink lies whole within the line, as wide as its text, and centred.
+        int inkLeft = tab.right(), inkRight = tab.left();
+        for (int y = line.top() + 1; y < line.bottom(); ++y) {
+            for (int x = line.left() + 1; x < line.right(); ++x) {
+                if (qGray(picture.pixel(x, y)) < 100) {
+                    inkLeft = std::min(inkLeft, x);
+                    inkRight = std::max(inkRight, x);
+                }
+            }
+        }
+        const int textWidth = tabs->fontMetrics().tightBoundingRect(caption).width();
+        QVERIFY2(inkRight - inkLeft + 1 >= textWidth - 3, qPrintable(caption));
+        QVERIFY2(std::abs((inkLeft - line.left()) - (line.right() - inkRight)) <= 2, qPrintable(caption));
+    }
 }
 
 QTEST_MAIN(TestFluidsLayout)
