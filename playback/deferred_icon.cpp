@@ -22,6 +22,11 @@ class DeferredIconEngine : public QIconEngine
 {
 public:
     struct Source {
+        explicit Source(std::function<QIcon()> maker)
+            : make(std::move(maker))
+        {
+        }
+
         std::function<QIcon()> make;
         std::optional<QIcon> icon;
     };
