@@ -3,7 +3,6 @@
 #include "cylinder_shading.h"
 #include "number_rules.h"
 
-#include <QEvent>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
@@ -60,26 +59,16 @@ QStringList MembershipChart::shownMembershipLabels() const
 
 const MembershipChartLayout &MembershipChart::layout() const
 {
-    if (!m_laidOut) {
+    if (!m_layout) {
         const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
         m_layout = layOutMembershipChart(QSizeF(size()), font(), margin, locale());
-        m_laidOut = true;
     }
-    return m_layout;
+    return *m_layout;
 }
 
-void MembershipChart::resizeEvent(QResizeEvent *event)
+void MembershipChart::forgetLayout()
 {
-    m_laidOut = false;
-    playback::ChartView::resizeEvent(event);
-}
-
-void MembershipChart::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange
-        || event->type() == QEvent::LocaleChange)
-        m_laidOut = false;
-    playback::ChartView::changeEvent(event);
+    m_layout.reset();
 }
 
 void MembershipChart::paintEvent(QPaintEvent *)

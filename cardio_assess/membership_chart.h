@@ -5,6 +5,8 @@
 
 #include "playback/chart_view.h"
 
+#include <optional>
+
 // The bar chart of the four class memberships on fixed axes, drawn in three dimensions:
 // the axes stand at the front, a box of walls and floor recedes behind them, and each bar
 // is a lime-green cylinder standing on the floor. The series holds the bars as points
@@ -30,8 +32,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    void forgetLayout() override;
 
 private:
     const MembershipChartLayout &layout() const;
@@ -40,7 +41,6 @@ private:
     void drawBar(QPainter &painter, const MembershipChartLayout &layout, const QPointF &bar) const;
 
     playback::ChartSeries *m_bars;
-    // Laid out when first asked for after a change of size or font.
-    mutable MembershipChartLayout m_layout;
-    mutable bool m_laidOut = false;
+    // Laid out when first asked for after a change of size, font, style or locale.
+    mutable std::optional<MembershipChartLayout> m_layout;
 };

@@ -181,17 +181,9 @@ void ShockIndexChart::paintEvent(QPaintEvent *)
     }
 }
 
-void ShockIndexChart::resizeEvent(QResizeEvent *event)
+void ShockIndexChart::forgetLayout()
 {
     m_geometry.reset();
-    playback::ChartView::resizeEvent(event);
-}
-
-void ShockIndexChart::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        m_geometry.reset();
-    playback::ChartView::changeEvent(event);
 }
 
 void ShockIndexChart::mouseMoveEvent(QMouseEvent *event)

@@ -36,8 +36,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    void forgetLayout() override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -48,6 +47,6 @@ private:
     playback::ChartSeries *m_pickedPoint;
     playback::ChartSeries *m_verticalGuide;
     playback::ChartSeries *m_horizontalGuide;
-    // Laid out on first use after a change of size or font.
+    // Laid out on first use after a change of size, font, style or locale.
     mutable std::optional<ShockIndexChartGeometry> m_geometry;
 };

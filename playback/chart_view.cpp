@@ -1,5 +1,7 @@
 #include "playback/chart_view.h"
 
+#include <QEvent>
+
 namespace playback
 {
 
@@ -43,6 +45,26 @@ void ChartSeries::changed()
 QList<ChartSeries *> ChartView::series() const
 {
     return findChildren<ChartSeries *>(Qt::FindDirectChildrenOnly);
+}
+
+void ChartView::resizeEvent(QResizeEvent *event)
+{
+    forgetLayout();
+    QWidget::resizeEvent(event);
+}
+
+void ChartView::changeEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::LocaleChange:
+        forgetLayout();
+        break;
+    default:
+        break;
+    }
+    QWidget::changeEvent(event);
 }
 
 } // namespace playback

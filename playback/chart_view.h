@@ -59,6 +59,14 @@ public:
     virtual QPointF positionOf(QPointF values) const = 0;
 
     QList<ChartSeries *> series() const;
+
+protected:
+    // What the chart laid out for its size, font, style and locale no longer holds: one of
+    // them changed. A chart that keeps its layout lays itself out again when next asked.
+    virtual void forgetLayout() { }
+
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 };
 
 } // namespace playback
