@@ -11,8 +11,8 @@
 namespace
 {
 
-constexpr int classCount = 4;
-constexpr int membershipSteps = 10;
+constexpr int classCount = MembershipChartLayout::classCount;
+constexpr int membershipSteps = MembershipChartLayout::membershipSteps;
 constexpr double backgroundRadius = 5;
 
 // The light look of the chart: a white rounded background, grey axes and grid, dark grey

@@ -13,8 +13,8 @@ namespace
 {
 
 constexpr double firstClass = 0.5;
-constexpr double lastClass = 4.5;
-constexpr int membershipSteps = 10;
+constexpr double lastClass = MembershipChartLayout::classCount + 0.5;
+constexpr int membershipSteps = MembershipChartLayout::membershipSteps;
 constexpr double flatMargin = 20; // between the background's edge and the axes' outer edges
 constexpr double labelPadding = 4; // the length of a tick, and the gap from it to its label
 constexpr double titlePadding = 2; // above and below the class axis' title
@@ -212,7 +212,7 @@ MembershipChartLayout layOutMembershipChart(QSizeF size, const QFont &font, int 
         layout.membershipLabels.append({ text, topLeft, shown });
     }
 
-    const double plotCentreX = (plot.left() + plot.left() + plot.width()) / 2;
+    const double plotCentreX = (plot.left() + plot.right()) / 2;
     layout.classTitle = { texts.title,
         QPointF(plotCentreX - room.title.width() / 2, classAxisBottom - room.title.height() - titlePadding), true };
     return layout;

@@ -27,6 +27,9 @@ struct MembershipChartLayout {
         bool shown = true;
     };
 
+    static constexpr int classCount = 4;
+    // Membership runs from 0 to 1 in this many steps, a tick at each.
+    static constexpr int membershipSteps = 10;
     // A bar is this many classes wide on each side of its class.
     static constexpr double barHalfWidth = 0.3;
     // The box is a quarter as deep as its front is wide (one class).
