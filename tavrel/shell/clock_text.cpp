@@ -3,12 +3,8 @@
 namespace
 {
 
-bool isBlank(QChar c)
-{
-    return c == u' ' || (c >= u'\t' && c <= u'\r');
-}
-
-// The format without its time zone: each run of "t" goes with the blanks on either side.
+// The format without its time zone: each run of "t" goes with the white space of any kind on
+// either side.
 // Written out rather than as a pattern, which would load the regular-expression engine at
 // start for this one use.
 QString withoutTimeZone(const QString &format)
@@ -16,12 +12,12 @@ QString withoutTimeZone(const QString &format)
     QString kept;
     for (qsizetype i = 0; i < format.size();) {
         qsizetype end = i;
-        while (end < format.size() && isBlank(format[end]))
+        while (end < format.size() && format[end].isSpace())
             ++end;
         if (end < format.size() && format[end] == u't') {
             while (end < format.size() && format[end] == u't')
                 ++end;
-            while (end < format.size() && isBlank(format[end]))
+            while (end < format.size() && format[end].isSpace())
                 ++end;
             i = end;
         } else {
