@@ -1,0 +1,85 @@
+#include "fluids/banded_painting.h"
+
+#include <QList>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace
+{
+
+// The raster engine splits a fill between threads from 96 pieces of rows on. A rectangle's
+// outline is one fill: in a band its two upright sides give 2 x 32 pieces, in a strip's
+// column its top or bottom line 64 and one upright side 8 more.
+constexpr int bandHeight = 32;
+constexpr int stripHeight = 8;
+constexpr int columnWidth = 64;
+
+// The area's parts reach this far beyond it.
+struct Reach {
+    explicit Reach(const QRect &area)
+        : left(area.left() - area.width())
+        , right(area.right() + area.width())
+        , top(area.top() - area.height())
+        , bottom(area.bottom() + area.height())
+    {
+    }
+    int left, right, top, bottom;
+};
+
+// Bands of whole rows from top to bottom, the first from the reach's top, the last to its
+// bottom if they lie on the area's edges.
+void addBands(QList<QRect> &parts, const Reach &reach, int top, int bottom, bool fromEdge, bool toEdge)
+{
+    for (int y = top; y <= bottom; y += bandHeight) {
+        const int last = std::min(y + bandHeight - 1, bottom);
+        parts.append(QRect(QPoint(reach.left, fromEdge && y == top ? reach.top : y),
+            QPoint(reach.right, toEdge && last == bottom ? reach.bottom : last)));
+    }
+}
+
+void paintParts(QPainter &painter, const QList<QRect> &parts, const std::function<void()> &paint)
+{
+    for (const QRect &part : parts) {
+        painter.save();
+        painter.setClipRect(part, Qt::IntersectClip);
+        paint();
+        painter.restore();
+    }
+}
+
+} // namespace
+
+void paintFillInBands(QPainter &painter, const QRect &area, const std::function<void()> &paint)
+{
+    if (area.isEmpty()) {
+        paint();
+        return;
+    }
+    QList<QRect> bands;
+    addBands(bands, Reach(area), area.top(), area.bottom(), true, true);
+    paintParts(painter, bands, paint);
+}
+
+void paintOutlineInParts(QPainter &painter, const QRect &area, const std::function<void()> &paint)
+{
+    if (area.height() < 2 * stripHeight) {
+        paint();
+        return;
+    }
+    const Reach reach(area);
+    QList<QRect> parts;
+    const auto addColumns = [&](int top, int bottom) {
+        for (int left = area.left(); left <= area.right(); left += columnWidth) {
+            const int right = left + columnWidth - 1;
+            parts.append(QRect(QPoint(left == area.left() ? reach.left : left, top),
+                QPoint(right >= area.right() ? reach.right : right, bottom)));
+        }
+    };
+    const int topStripEnd = area.top() + stripHeight - 1;
+    const int bottomStripStart = area.bottom() - stripHeight + 1;
+    addColumns(reach.top, topStripEnd);
+    addBands(parts, reach, topStripEnd + 1, bottomStripStart - 1, false, false);
+    addColumns(bottomStripStart, reach.bottom);
+    paintParts(painter, parts, paint);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QRect>
+
+#include <functional>
+
+class QPainter;
+
+// Qt's raster engine hands a fill of 96 or more pieces of rows at once to worker threads and
+// waits for them. For a one-pixel frame line or a light gradient, waking the threads costs
+// more than the fill: drawn a part of the area at a time, each fill stays on the painting
+// thread. The parts only clip what paint() draws; paint() runs once per part and must not
+// depend on how often it runs. The parts on the area's edges reach outwards as far again as
+// the area is wide or high, for what is drawn just outside it.
+
+// A fill of the area, one piece per row, drawn in bands of whole rows: a gradient is
+// computed along each row from its start, so cutting rows would change its pixels.
+void paintFillInBands(QPainter &painter, const QRect &area, const std::function<void()> &paint);
+
+// An outline around the area, drawn in bands and, along its top and bottom, where the
+// lines are filled a pixel at a time, in short columns. An area too low for that is drawn
+// whole.
+void paintOutlineInParts(QPainter &painter, const QRect &area, const std::function<void()> &paint);

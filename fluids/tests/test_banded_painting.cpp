@@ -1,0 +1,111 @@
+#include "fluids/banded_painting.h"
+
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTest>
+
+// Painting an area in parts must give the pixels of painting it whole: every pixel in exactly
+// one part (a light colour drawn twice would darken), the painter's own clip kept, lines just
+// outside the area still drawn, and a gradient computed along whole rows.
+class TestBandedPainting : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void partsPaintAsTheWhole_data();
+    void partsPaintAsTheWhole();
+};
+
+namespace
+{
+
+using Painting = void (*)(QPainter &, const QRect &, const std::function<void()> &);
+
+void paintWhole(QPainter &, const QRect &, const std::function<void()> &paint)
+{
+    paint();
+}
+
+// A frame as a style draws one: a fill, an outline and a light inner line, a faint shadow
+// under the area and a point on its corner.
+void drawFrame(QPainter &painter, const QRect &area)
+{
+    painter.fillRect(area.adjusted(0, 0, -1, -1), QColor(239, 239, 239));
+    painter.setPen(QColor(0, 0, 0, 15));
+    painter.drawLine(area.bottomLeft() + QPoint(1, 1), area.bottomRight() + QPoint(-1, 1));
+    painter.setPen(QColor(160, 160, 160));
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    painter.setPen(QColor(255, 255, 255, 30));
+    painter.drawRect(area.adjusted(1, 1, -2, -2));
+    painter.drawPoint(area.topLeft());
+}
+
+void drawGradient(QPainter &painter, const QRect &area)
+{
+    QLinearGradient gradient(0, 0, 1, 0);
+    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+    gradient.setColorAt(0, QColor(192, 192, 192));
+    gradient.setColorAt(1, QColor(232, 232, 232, 200));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(gradient);
+    painter.drawRect(QRectF(area).adjusted(0.5, 0.25, -0.5, 0));
+}
+
+QImage painted(Painting painting, void (*draw)(QPainter &, const QRect &), const QRect &area, bool clipped)
+{
+    QImage image(480, 420, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(90, 140, 200));
+    QPainter painter(&image);
+    if (clipped)
+        painter.setClipRegion(QRegion(image.rect()) - QRegion(area.center().x() - 20, area.top() - 5, 40, 60));
+    painting(painter, area, [&] { draw(painter, area); });
+    return image;
+}
+
+} // namespace
+
+void TestBandedPainting::partsPaintAsTheWhole_data()
+{
+    QTest::addColumn<Painting>("painting");
+    QTest::addColumn<void *>("draw");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<bool>("clipped");
+
+    const struct {
+        const char *name;
+        QRect area;
+    } areas[] = {
+        { "large", QRect(20, 30, 428, 366) },
+        { "two strips high", QRect(20, 30, 200, 16) },
+        { "too low for strips", QRect(20, 30, 200, 15) },
+        { "narrower than a column", QRect(20, 30, 40, 200) },
+        { "whole columns and bands", QRect(20, 30, 128, 16 + 64) },
+        { "odd sizes", QRect(7, 9, 131, 97) },
+    };
+    for (const auto &area : areas) {
+        for (bool clipped : { false, true }) {
+            const QByteArray clip = clipped ? ", clipped" : "";
+            QTest::addRow("outline, %s%s", area.name, clip.constData())
+                << Painting(paintOutlineInParts) << reinterpret_cast<void *>(drawFrame) << area.area << clipped;
+            QTest::addRow("gradient, %s%s", area.name, clip.constData())
+                << Painting(paintFillInBands) << reinterpret_cast<void *>(drawGradient) << area.area << clipped;
+        }
+    }
+}
+
+void TestBandedPainting::partsPaintAsTheWhole()
+{
+    QFETCH(Painting, painting);
+    QFETCH(void *, draw);
+    QFETCH(QRect, area);
+    QFETCH(bool, clipped);
+
+    const auto drawing = reinterpret_cast<void (*)(QPainter &, const QRect &)>(draw);
+    const QImage whole = painted(paintWhole, drawing, area, clipped);
+    const QImage inParts = painted(painting, drawing, area, clipped);
+    QCOMPARE(inParts, whole);
+}
+
+QTEST_MAIN(TestBandedPainting)
+#include "test_banded_painting.moc"
