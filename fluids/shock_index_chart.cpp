@@ -1,6 +1,6 @@
 #include "fluids/shock_index_chart.h"
 
-#include "fluids/banded_painting.h"
+#include "playback/banded_painting.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -107,7 +107,8 @@ void ShockIndexChart::paintEvent(QPaintEvent *)
     background.setColorAt(1, QColor(232, 232, 232));
     painter.setPen(Qt::NoPen);
     painter.setBrush(background);
-    paintFillInBands(painter, layout.background().toAlignedRect(), [&] { painter.drawRect(layout.background()); });
+    desktop::paintFillInBands(
+        painter, layout.background().toAlignedRect(), [&] { painter.drawRect(layout.background()); });
     painter.setBrush(Qt::NoBrush);
 
     // In the order they overlap: the grid and titles, then each axis with its ticks and

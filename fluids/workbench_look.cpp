@@ -1,6 +1,5 @@
 #include "fluids/workbench_look.h"
 
-#include "fluids/banded_painting.h"
 #include "ui_hypovolemia.h"
 
 #include <QEvent>
@@ -11,7 +10,6 @@
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QTabBar>
-#include <QTabWidget>
 #include <QToolButton>
 
 #include <algorithm>
@@ -362,23 +360,6 @@ private:
     }
 };
 
-// The tab widgets' frames as the application style draws them, a piece at a time: drawn
-// whole, each of their long lines would be handed to worker threads.
-class BandedFrameStyle : public QProxyStyle
-{
-public:
-    void drawPrimitive(
-        PrimitiveElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const override
-    {
-        if (element != PE_FrameTabWidget || !painter) {
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
-            return;
-        }
-        paintOutlineInParts(
-            *painter, option->rect, [&] { QProxyStyle::drawPrimitive(element, option, painter, widget); });
-    }
-};
-
 } // namespace
 
 void applyWorkbenchLook(Ui::TfrmHypovolemia &ui)
@@ -437,12 +418,6 @@ void applyWorkbenchLook(Ui::TfrmHypovolemia &ui)
     auto *style = new TabButtonStyle;
     style->setParent(tabs);
     tabs->setStyle(style);
-    // The tab widgets draw their frames in parts; each style belongs to its tab widget.
-    for (QTabWidget *pages : { ui.pcChart, ui.pcPages }) {
-        auto *frameStyle = new BandedFrameStyle;
-        frameStyle->setParent(pages);
-        pages->setStyle(frameStyle);
-    }
 
     // The form made each tab widget's first page current as it was built, which measured those
     // pages with the fonts and least sizes they had before this look. Measured afresh, the

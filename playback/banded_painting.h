@@ -5,6 +5,10 @@
 #include <functional>
 
 class QPainter;
+class QStyle;
+
+namespace desktop
+{
 
 // Qt's raster engine hands a fill of 96 or more pieces of rows at once to worker threads and
 // waits for them. For a one-pixel frame line or a light gradient, waking the threads costs
@@ -21,3 +25,9 @@ void paintFillInBands(QPainter &painter, const QRect &area, const std::function<
 // lines are filled a pixel at a time, in short columns. An area too low for that is drawn
 // whole.
 void paintOutlineInParts(QPainter &painter, const QRect &area, const std::function<void()> &paint);
+
+// STYLE, with the frames of tab pages drawn in parts as above if STYLE is Fusion. Takes STYLE
+// over; everything else is STYLE's own.
+QStyle *withBandedPainting(QStyle *style);
+
+} // namespace desktop

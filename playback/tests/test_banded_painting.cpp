@@ -1,13 +1,16 @@
-#include "fluids/banded_painting.h"
+#include "playback/banded_painting.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTest>
 
 // Painting an area in parts must give the pixels of painting it whole: every pixel in exactly
 // one part (a light colour drawn twice would darken), the painter's own clip kept, lines just
-// outside the area still drawn, and a gradient computed along whole rows.
+// outside the area still drawn, and a gradient computed along whole rows. A style that draws
+// in parts draws as the style it stands for.
 class TestBandedPainting : public QObject
 {
     Q_OBJECT
@@ -15,6 +18,8 @@ class TestBandedPainting : public QObject
 private slots:
     void partsPaintAsTheWhole_data();
     void partsPaintAsTheWhole();
+    void styleDrawsAsItsBase_data();
+    void styleDrawsAsItsBase();
 };
 
 namespace
@@ -87,9 +92,11 @@ void TestBandedPainting::partsPaintAsTheWhole_data()
         for (bool clipped : { false, true }) {
             const QByteArray clip = clipped ? ", clipped" : "";
             QTest::addRow("outline, %s%s", area.name, clip.constData())
-                << Painting(paintOutlineInParts) << reinterpret_cast<void *>(drawFrame) << area.area << clipped;
+                << Painting(desktop::paintOutlineInParts) << reinterpret_cast<void *>(drawFrame) << area.area
+                << clipped;
             QTest::addRow("gradient, %s%s", area.name, clip.constData())
-                << Painting(paintFillInBands) << reinterpret_cast<void *>(drawGradient) << area.area << clipped;
+                << Painting(desktop::paintFillInBands) << reinterpret_cast<void *>(drawGradient) << area.area
+                << clipped;
         }
     }
 }
@@ -105,6 +112,34 @@ void TestBandedPainting::partsPaintAsTheWhole()
     const QImage whole = painted(paintWhole, drawing, area, clipped);
     const QImage inParts = painted(painting, drawing, area, clipped);
     QCOMPARE(inParts, whole);
+}
+
+void TestBandedPainting::styleDrawsAsItsBase_data()
+{
+    QTest::addColumn<QRect>("rect");
+
+    QTest::newRow("tab page frame") << QRect(20, 20, 428, 366);
+    QTest::newRow("low tab page frame") << QRect(20, 20, 300, 12);
+}
+
+void TestBandedPainting::styleDrawsAsItsBase()
+{
+    QFETCH(QRect, rect);
+
+    const std::unique_ptr<QStyle> base(QStyleFactory::create(QStringLiteral("Fusion")));
+    const std::unique_ptr<QStyle> banded(desktop::withBandedPainting(QStyleFactory::create(QStringLiteral("Fusion"))));
+    QStyleOptionTabWidgetFrame frame;
+    frame.rect = rect;
+    frame.palette = QApplication::palette();
+    frame.state = QStyle::State_Enabled;
+    const auto drawnBy = [&](const QStyle &style) {
+        QImage image(rect.size() + QSize(40, 40), QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(90, 140, 200));
+        QPainter painter(&image);
+        style.drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, nullptr);
+        return image;
+    };
+    QCOMPARE(drawnBy(*banded), drawnBy(*base));
 }
 
 QTEST_MAIN(TestBandedPainting)

@@ -1,9 +1,14 @@
-#include "fluids/banded_painting.h"
+#include "playback/banded_painting.h"
 
 #include <QList>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
 
 #include <algorithm>
+
+namespace desktop
+{
 
 namespace
 {
@@ -83,3 +88,48 @@ void paintOutlineInParts(QPainter &painter, const QRect &area, const std::functi
     addColumns(bottomStripStart, reach.bottom);
     paintParts(painter, parts, paint);
 }
+
+namespace
+{
+
+bool isFusion(const QStyle *style)
+{
+    while (const auto *proxy = qobject_cast<const QProxyStyle *>(style))
+        style = proxy->baseStyle();
+    return style && style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+}
+
+// Only for Fusion, which draws a tab page's frame without clips of its own: a style that set
+// one would draw the whole frame in every part.
+class BandedPaintingStyle : public QProxyStyle
+{
+public:
+    explicit BandedPaintingStyle(QStyle *style)
+        : QProxyStyle(style)
+        , m_bandsFrames(isFusion(style))
+    {
+    }
+
+    void drawPrimitive(
+        PrimitiveElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const override
+    {
+        if (element != PE_FrameTabWidget || !m_bandsFrames || !painter) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        paintOutlineInParts(
+            *painter, option->rect, [&] { QProxyStyle::drawPrimitive(element, option, painter, widget); });
+    }
+
+private:
+    bool m_bandsFrames;
+};
+
+} // namespace
+
+QStyle *withBandedPainting(QStyle *style)
+{
+    return new BandedPaintingStyle(style);
+}
+
+} // namespace desktop
