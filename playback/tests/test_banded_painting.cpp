@@ -57,11 +57,13 @@ void drawGradient(QPainter &painter, const QRect &area)
     painter.drawRect(QRectF(area).adjusted(0.5, 0.25, -0.5, 0));
 }
 
-QImage painted(Painting painting, void (*draw)(QPainter &, const QRect &), const QRect &area, bool clipped)
+QImage painted(
+    Painting painting, void (*draw)(QPainter &, const QRect &), const QRect &area, bool clipped, double scale)
 {
     QImage image(480, 420, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(90, 140, 200));
     QPainter painter(&image);
+    painter.scale(scale, scale);
     if (clipped)
         painter.setClipRegion(QRegion(image.rect()) - QRegion(area.center().x() - 20, area.top() - 5, 40, 60));
     painting(painter, area, [&] { draw(painter, area); });
@@ -76,6 +78,7 @@ void TestBandedPainting::partsPaintAsTheWhole_data()
     QTest::addColumn<void *>("draw");
     QTest::addColumn<QRect>("area");
     QTest::addColumn<bool>("clipped");
+    QTest::addColumn<double>("scale");
 
     const struct {
         const char *name;
@@ -92,13 +95,18 @@ void TestBandedPainting::partsPaintAsTheWhole_data()
         for (bool clipped : { false, true }) {
             const QByteArray clip = clipped ? ", clipped" : "";
             QTest::addRow("outline, %s%s", area.name, clip.constData())
-                << Painting(desktop::paintOutlineInParts) << reinterpret_cast<void *>(drawFrame) << area.area
-                << clipped;
+                << Painting(desktop::paintOutlineInParts) << reinterpret_cast<void *>(drawFrame) << area.area << clipped
+                << 1.0;
             QTest::addRow("gradient, %s%s", area.name, clip.constData())
-                << Painting(desktop::paintFillInBands) << reinterpret_cast<void *>(drawGradient) << area.area
-                << clipped;
+                << Painting(desktop::paintFillInBands) << reinterpret_cast<void *>(drawGradient) << area.area << clipped
+                << 1.0;
         }
     }
+    // A screen of 125 % pixels per point, where the parts' edges fall between pixels.
+    QTest::newRow("outline, scaled") << Painting(desktop::paintOutlineInParts) << reinterpret_cast<void *>(drawFrame)
+                                     << QRect(7, 9, 131, 97) << false << 1.25;
+    QTest::newRow("gradient, scaled") << Painting(desktop::paintFillInBands) << reinterpret_cast<void *>(drawGradient)
+                                      << QRect(7, 9, 131, 97) << false << 1.25;
 }
 
 void TestBandedPainting::partsPaintAsTheWhole()
@@ -107,10 +115,11 @@ void TestBandedPainting::partsPaintAsTheWhole()
     QFETCH(void *, draw);
     QFETCH(QRect, area);
     QFETCH(bool, clipped);
+    QFETCH(double, scale);
 
     const auto drawing = reinterpret_cast<void (*)(QPainter &, const QRect &)>(draw);
-    const QImage whole = painted(paintWhole, drawing, area, clipped);
-    const QImage inParts = painted(painting, drawing, area, clipped);
+    const QImage whole = painted(paintWhole, drawing, area, clipped, scale);
+    const QImage inParts = painted(painting, drawing, area, clipped, scale);
     QCOMPARE(inParts, whole);
 }
 
