@@ -13,12 +13,13 @@ namespace desktop
 namespace
 {
 
-// The raster engine splits a fill between threads from 96 pieces of rows on. A rectangle's
-// outline is one fill: in a band its two upright sides give 2 x 32 pieces, in a strip's
-// column its top or bottom line 64 and one upright side 8 more.
-constexpr int bandHeight = 32;
+// The raster engine splits a fill between threads from 96 pieces on. An outline is stroked a
+// side at a time, the pixels of a side and of the side it runs on into going as one fill: in
+// a band an upright side gives at most 80 pieces, in a strip's column a top or bottom line 80
+// and the upright side after it 8 more.
+constexpr int bandHeight = 80;
 constexpr int stripHeight = 8;
-constexpr int columnWidth = 64;
+constexpr int columnWidth = 80;
 
 // The area's parts reach this far beyond it.
 struct Reach {
