@@ -19,9 +19,10 @@ void TestWindowIcon::sizes_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<int>("size");
-    for (const char *program : { "tavrel", "fluids", "cardio_assess" }) {
+    for (const QString &program :
+        { QStringLiteral("tavrel"), QStringLiteral("fluids"), QStringLiteral("cardio_assess") }) {
         for (const int size : { 16, 32, 64, 128 })
-            QTest::addRow("%s %d", program, size) << QString::fromLatin1(program) << size;
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(program).arg(size))) << program << size;
     }
 }
 
