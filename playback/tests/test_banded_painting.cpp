@@ -26,6 +26,7 @@ namespace
 {
 
 using Painting = void (*)(QPainter &, const QRect &, const std::function<void()> &);
+using Drawing = void (*)(QPainter &, const QRect &);
 
 void paintWhole(QPainter &, const QRect &, const std::function<void()> &paint)
 {
@@ -57,8 +58,7 @@ void drawGradient(QPainter &painter, const QRect &area)
     painter.drawRect(QRectF(area).adjusted(0.5, 0.25, -0.5, 0));
 }
 
-QImage painted(
-    Painting painting, void (*draw)(QPainter &, const QRect &), const QRect &area, bool clipped, double scale)
+QImage painted(Painting painting, Drawing draw, const QRect &area, bool clipped, double scale)
 {
     QImage image(480, 420, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(90, 140, 200));
@@ -75,7 +75,7 @@ QImage painted(
 void TestBandedPainting::partsPaintAsTheWhole_data()
 {
     QTest::addColumn<Painting>("painting");
-    QTest::addColumn<void *>("draw");
+    QTest::addColumn<Drawing>("draw");
     QTest::addColumn<QRect>("area");
     QTest::addColumn<bool>("clipped");
     QTest::addColumn<double>("scale");
@@ -88,38 +88,35 @@ void TestBandedPainting::partsPaintAsTheWhole_data()
         { "two strips high", QRect(20, 30, 200, 16) },
         { "too low for strips", QRect(20, 30, 200, 15) },
         { "narrower than a column", QRect(20, 30, 40, 200) },
-        { "whole columns and bands", QRect(20, 30, 128, 16 + 64) },
+        { "whole columns and bands", QRect(20, 30, 2 * 80, 2 * 8 + 2 * 80) },
         { "odd sizes", QRect(7, 9, 131, 97) },
     };
     for (const auto &area : areas) {
         for (bool clipped : { false, true }) {
             const QByteArray clip = clipped ? ", clipped" : "";
             QTest::addRow("outline, %s%s", area.name, clip.constData())
-                << Painting(desktop::paintOutlineInParts) << reinterpret_cast<void *>(drawFrame) << area.area << clipped
-                << 1.0;
+                << Painting(desktop::paintOutlineInParts) << Drawing(drawFrame) << area.area << clipped << 1.0;
             QTest::addRow("gradient, %s%s", area.name, clip.constData())
-                << Painting(desktop::paintFillInBands) << reinterpret_cast<void *>(drawGradient) << area.area << clipped
-                << 1.0;
+                << Painting(desktop::paintFillInBands) << Drawing(drawGradient) << area.area << clipped << 1.0;
         }
     }
     // A screen of 125 % pixels per point, where the parts' edges fall between pixels.
-    QTest::newRow("outline, scaled") << Painting(desktop::paintOutlineInParts) << reinterpret_cast<void *>(drawFrame)
+    QTest::newRow("outline, scaled") << Painting(desktop::paintOutlineInParts) << Drawing(drawFrame)
                                      << QRect(7, 9, 131, 97) << false << 1.25;
-    QTest::newRow("gradient, scaled") << Painting(desktop::paintFillInBands) << reinterpret_cast<void *>(drawGradient)
+    QTest::newRow("gradient, scaled") << Painting(desktop::paintFillInBands) << Drawing(drawGradient)
                                       << QRect(7, 9, 131, 97) << false << 1.25;
 }
 
 void TestBandedPainting::partsPaintAsTheWhole()
 {
     QFETCH(Painting, painting);
-    QFETCH(void *, draw);
+    QFETCH(Drawing, draw);
     QFETCH(QRect, area);
     QFETCH(bool, clipped);
     QFETCH(double, scale);
 
-    const auto drawing = reinterpret_cast<void (*)(QPainter &, const QRect &)>(draw);
-    const QImage whole = painted(paintWhole, drawing, area, clipped, scale);
-    const QImage inParts = painted(painting, drawing, area, clipped, scale);
+    const QImage whole = painted(paintWhole, draw, area, clipped, scale);
+    const QImage inParts = painted(painting, draw, area, clipped, scale);
     QCOMPARE(inParts, whole);
 }
 
