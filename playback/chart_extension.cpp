@@ -67,14 +67,14 @@ public:
     QWidget *drawingWidget(QObject *control) const override
     {
         const auto *series = qobject_cast<const ChartSeries *>(control);
-        return series ? static_cast<ChartView *>(series->parent()) : nullptr;
+        return series ? series->chart() : nullptr;
     }
 
     std::optional<QPointF> positionOfValues(QObject *control, QPointF values) const override
     {
         const ChartView *view = qobject_cast<ChartView *>(control);
         if (const auto *series = qobject_cast<const ChartSeries *>(control))
-            view = static_cast<const ChartView *>(series->parent());
+            view = series->chart();
         if (!view)
             return std::nullopt;
         return view->positionOf(values);

@@ -37,9 +37,14 @@ void ChartSeries::setVisible(bool visible)
     changed();
 }
 
+ChartView *ChartSeries::chart() const
+{
+    return static_cast<ChartView *>(parent());
+}
+
 void ChartSeries::changed()
 {
-    static_cast<ChartView *>(parent())->update();
+    chart()->update();
 }
 
 QList<ChartSeries *> ChartView::series() const

@@ -34,6 +34,9 @@ public:
     bool isVisible() const { return m_visible; }
     void setVisible(bool visible);
 
+    // The chart the series belongs to and is drawn on.
+    ChartView *chart() const;
+
 private:
     void changed();
 
