@@ -58,8 +58,8 @@ void TestDeferredIcon::drawnAsTheStyleDrawsIt_data()
         { QStyle::SP_ToolBarHorizontalExtensionButton, "menu bar extension" },
     };
     for (const auto &[which, name] : icons) {
-        // Sizes the icon holds, and one it is scaled to.
-        for (const int size : { 16, 24, 32 }) {
+        // Sizes the icon holds, and ones it is scaled to.
+        for (const int size : { 16, 24, 32, 100, 128 }) {
             QTest::addRow("%s %d", name, size) << int(which) << size << QIcon::Normal;
             QTest::addRow("%s %d disabled", name, size) << int(which) << size << QIcon::Disabled;
         }
@@ -83,6 +83,11 @@ void TestDeferredIcon::drawnAsTheStyleDrawsIt()
     const QImage image = icon.pixmap(QSize(size, size), mode).toImage();
     QVERIFY(!image.isNull());
     QCOMPARE(image, expected.pixmap(QSize(size, size), mode).toImage());
+    // On screens of more device pixels than points.
+    for (const qreal ratio : { 2.0, 1.25 }) {
+        const QPixmap pixmap = icon.pixmap(QSize(size, size), ratio, mode);
+        QCOMPARE(pixmap.toImage(), expected.pixmap(QSize(size, size), ratio, mode).toImage());
+    }
 
     // Painted into a larger square, the icon keeps its size and stands in the middle.
     const auto painted = [size, mode](const QIcon &icon) {
@@ -92,6 +97,12 @@ void TestDeferredIcon::drawnAsTheStyleDrawsIt()
         icon.paint(&painter, canvas.rect(), Qt::AlignCenter, mode);
         return canvas;
     };
+    QCOMPARE(painted(icon), painted(expected));
+
+    // Qt's engine holds a file at the size its name gives until it has read it, and
+    // chooses among its files again by what it read: drawn again, the icon follows.
+    QCOMPARE(icon.availableSizes(mode), expected.availableSizes(mode));
+    QCOMPARE(icon.pixmap(QSize(size, size), mode).toImage(), expected.pixmap(QSize(size, size), mode).toImage());
     QCOMPARE(painted(icon), painted(expected));
 }
 
