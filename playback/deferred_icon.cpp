@@ -1,7 +1,5 @@
 #include "playback/deferred_icon.h"
 
-#include "playback/png_icon.h"
-
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
@@ -83,28 +81,6 @@ private:
     std::shared_ptr<Source> m_source;
 };
 
-// The standard icons the programs draw that Fusion makes of Qt's own files, 16, 32 and 128
-// pixels, when no icon theme is set and text runs left to right. Null for the others.
-QIcon fusionIconOfFiles(const QStyle &style, QStyle::StandardPixmap which)
-{
-    const char *name = nullptr;
-    switch (which) {
-    case QStyle::SP_DialogApplyButton:
-        name = "standardbutton-apply";
-        break;
-    case QStyle::SP_ArrowRight:
-        name = "right";
-        break;
-    default:
-        return QIcon();
-    }
-    if (style.name() != QLatin1String("fusion") || !QIcon::themeName().isEmpty() || QGuiApplication::isRightToLeft())
-        return QIcon();
-    return pngIcon(
-        QStringLiteral(":/qt-project.org/styles/commonstyle/images/") + QLatin1String(name) + QStringLiteral("-%1.png"),
-        { 16, 32, 128 });
-}
-
 class DeferredIconsStyle : public QProxyStyle
 {
 public:
@@ -114,13 +90,8 @@ public:
     // not depend on them but for the layout direction, which a program sets once.
     QIcon standardIcon(StandardPixmap which, const QStyleOption *, const QWidget *) const override
     {
-        return deferredIcon([style = QPointer<QStyle>(baseStyle()), which] {
-            if (!style)
-                return QIcon();
-            // Should Qt have moved its files, the style still has the icon.
-            const QIcon ofFiles = fusionIconOfFiles(*style, which);
-            return ofFiles.isNull() ? style->standardIcon(which) : ofFiles;
-        });
+        return deferredIcon(
+            [style = QPointer<QStyle>(baseStyle()), which] { return style ? style->standardIcon(which) : QIcon(); });
     }
 };
 

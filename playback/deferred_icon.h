@@ -17,8 +17,7 @@ QIcon deferredIcon(std::function<QIcon()> make);
 
 // STYLE, with its standard icons deferred: Qt asks the style for some as it makes a control
 // (the menu bar its extension button's icon), long before any of them is shown, if ever.
-// Those the programs draw of Qt's own files are read as PNGs (see pngIcon). Takes STYLE
-// over; everything else is STYLE's own.
+// Takes STYLE over; everything else is STYLE's own.
 QStyle *withDeferredIcons(QStyle *style);
 
 } // namespace desktop

@@ -1,7 +1,7 @@
 #include "playback/window_icon.h"
 
 #include "playback/deferred_icon.h"
-#include "playback/png_icon.h"
+#include "playback/png_pictures.h"
 
 namespace desktop
 {

@@ -1,4 +1,5 @@
 #include "playback/deferred_icon.h"
+#include "playback/png_pictures.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -73,8 +74,9 @@ void TestDeferredIcon::drawnAsTheStyleDrawsIt()
     QFETCH(QIcon::Mode, mode);
     const auto standard = QStyle::StandardPixmap(which);
     const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    // As a program's style hands them out.
     const std::unique_ptr<QStyle> deferring(
-        desktop::withDeferredIcons(QStyleFactory::create(QStringLiteral("Fusion"))));
+        desktop::withDeferredIcons(desktop::withPicturesReadAsPng(QStyleFactory::create(QStringLiteral("Fusion")))));
     const QIcon expected = plain->standardIcon(standard);
     const QIcon icon = deferring->standardIcon(standard);
 
