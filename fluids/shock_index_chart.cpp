@@ -105,11 +105,7 @@ void ShockIndexChart::paintEvent(QPaintEvent *)
     background.setCoordinateMode(QGradient::ObjectBoundingMode);
     background.setColorAt(0, QColor(192, 192, 192));
     background.setColorAt(1, QColor(232, 232, 232));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(background);
-    desktop::paintFillInBands(
-        painter, layout.background().toAlignedRect(), [&] { painter.drawRect(layout.background()); });
-    painter.setBrush(Qt::NoBrush);
+    desktop::paintRowsAlike(painter, layout.background(), background);
 
     // In the order they overlap: the grid and titles, then each axis with its ticks and
     // labels, then the series.

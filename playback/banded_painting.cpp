@@ -1,5 +1,8 @@
 #include "playback/banded_painting.h"
 
+#include "playback/fusion_style.h"
+
+#include <QImage>
 #include <QList>
 #include <QPainter>
 #include <QProxyStyle>
@@ -90,15 +93,36 @@ void paintOutlineInParts(QPainter &painter, const QRect &area, const std::functi
     paintParts(painter, parts, paint);
 }
 
+void paintRowsAlike(QPainter &painter, const QRectF &area, const QBrush &brush)
+{
+    const QRect pixels = area.toAlignedRect();
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    if (pixels.isEmpty() || painter.device()->devicePixelRatio() != 1 || !painter.worldTransform().isIdentity()) {
+        painter.setBrush(brush);
+        paintFillInBands(painter, pixels, [&] { painter.drawRect(area); });
+        painter.restore();
+        return;
+    }
+    // The top row, drawn as the painter draws it: the same area, whole pixels away.
+    QImage row(pixels.width(), 1, QImage::Format_ARGB32_Premultiplied);
+    row.fill(Qt::transparent);
+    QPainter rowPainter(&row);
+    rowPainter.setPen(Qt::NoPen);
+    rowPainter.setBrush(brush);
+    rowPainter.setBrushOrigin(painter.brushOrigin());
+    rowPainter.translate(-pixels.topLeft());
+    rowPainter.drawRect(area);
+    rowPainter.end();
+
+    painter.setBrush(QBrush(row));
+    painter.setBrushOrigin(pixels.topLeft());
+    paintFillInBands(painter, pixels, [&] { painter.drawRect(area); });
+    painter.restore();
+}
+
 namespace
 {
-
-bool isFusion(const QStyle *style)
-{
-    while (const auto *proxy = qobject_cast<const QProxyStyle *>(style))
-        style = proxy->baseStyle();
-    return style && style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
-}
 
 // Only for Fusion, which draws a tab page's frame without clips of its own: a style that set
 // one would draw the whole frame in every part.

@@ -1,5 +1,7 @@
 #include "playback/png_pictures.h"
 
+#include "playback/fusion_style.h"
+
 #include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -133,7 +135,7 @@ class PicturesReadAsPngStyle : public QProxyStyle
 public:
     explicit PicturesReadAsPngStyle(QStyle *style)
         : QProxyStyle(style)
-        , m_fusion(style->name() == QLatin1String("fusion"))
+        , m_fusion(isFusion(style))
     {
     }
 

@@ -9,8 +9,8 @@
 
 // Painting an area in parts must give the pixels of painting it whole: every pixel in exactly
 // one part (a light colour drawn twice would darken), the painter's own clip kept, lines just
-// outside the area still drawn, and a gradient computed along whole rows. A style that draws
-// in parts draws as the style it stands for.
+// outside the area still drawn, and a gradient computed along whole rows, or copied from its
+// top row. A style that draws in parts draws as the style it stands for.
 class TestBandedPainting : public QObject
 {
     Q_OBJECT
@@ -18,6 +18,8 @@ class TestBandedPainting : public QObject
 private slots:
     void partsPaintAsTheWhole_data();
     void partsPaintAsTheWhole();
+    void rowsCopiedAsTheWholeRow_data();
+    void rowsCopiedAsTheWholeRow();
     void styleDrawsAsItsBase_data();
     void styleDrawsAsItsBase();
 };
@@ -47,25 +49,50 @@ void drawFrame(QPainter &painter, const QRect &area)
     painter.drawPoint(area.topLeft());
 }
 
-void drawGradient(QPainter &painter, const QRect &area)
+// Across, to a translucent end, over an area that does not end on whole pixels.
+QLinearGradient gradient()
 {
     QLinearGradient gradient(0, 0, 1, 0);
     gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
     gradient.setColorAt(0, QColor(192, 192, 192));
     gradient.setColorAt(1, QColor(232, 232, 232, 200));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(gradient);
-    painter.drawRect(QRectF(area).adjusted(0.5, 0.25, -0.5, 0));
+    return gradient;
 }
+
+QRectF gradientArea(const QRect &area)
+{
+    return QRectF(area).adjusted(0.5, 0.25, -0.5, 0);
+}
+
+void drawGradient(QPainter &painter, const QRect &area)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(gradient());
+    painter.drawRect(gradientArea(area));
+}
+
+// The gradient's rows copied from its top one, in place of drawing it.
+void paintGradientRowsAlike(QPainter &painter, const QRect &area, const std::function<void()> &)
+{
+    desktop::paintRowsAlike(painter, gradientArea(area), gradient());
+}
+
+// What a clipped painter leaves out: a hole across the area's top edge.
+QRect clipHole(const QRect &area)
+{
+    return QRect(area.center().x() - 20, area.top() - 5, 40, 60);
+}
+
+const QColor ground(90, 140, 200);
 
 QImage painted(Painting painting, Drawing draw, const QRect &area, bool clipped, double scale)
 {
     QImage image(480, 420, QImage::Format_ARGB32_Premultiplied);
-    image.fill(QColor(90, 140, 200));
+    image.fill(ground);
     QPainter painter(&image);
     painter.scale(scale, scale);
     if (clipped)
-        painter.setClipRegion(QRegion(image.rect()) - QRegion(area.center().x() - 20, area.top() - 5, 40, 60));
+        painter.setClipRegion(QRegion(image.rect()) - QRegion(clipHole(area)));
     painting(painter, area, [&] { draw(painter, area); });
     return image;
 }
@@ -105,6 +132,8 @@ void TestBandedPainting::partsPaintAsTheWhole_data()
                                      << QRect(7, 9, 131, 97) << false << 1.25;
     QTest::newRow("gradient, scaled") << Painting(desktop::paintFillInBands) << Drawing(drawGradient)
                                       << QRect(7, 9, 131, 97) << false << 1.25;
+    QTest::newRow("gradient rows, scaled")
+        << Painting(paintGradientRowsAlike) << Drawing(drawGradient) << QRect(7, 9, 131, 97) << false << 1.25;
 }
 
 void TestBandedPainting::partsPaintAsTheWhole()
@@ -118,6 +147,38 @@ void TestBandedPainting::partsPaintAsTheWhole()
     const QImage whole = painted(paintWhole, draw, area, clipped, scale);
     const QImage inParts = painted(painting, draw, area, clipped, scale);
     QCOMPARE(inParts, whole);
+}
+
+void TestBandedPainting::rowsCopiedAsTheWholeRow_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<bool>("clipped");
+    QTest::addColumn<double>("scale");
+
+    for (bool clipped : { false, true }) {
+        const QByteArray clip = clipped ? ", clipped" : "";
+        QTest::addRow("large%s", clip.constData()) << QRect(20, 30, 428, 366) << clipped << 1.0;
+        QTest::addRow("one row%s", clip.constData()) << QRect(20, 30, 200, 1) << clipped << 1.0;
+        QTest::addRow("odd sizes%s", clip.constData()) << QRect(7, 9, 131, 97) << clipped << 1.0;
+    }
+    // Drawn as a gradient: where the parts' edges fall between pixels, and when moved.
+    QTest::newRow("scaled") << QRect(7, 9, 131, 97) << false << 1.25;
+}
+
+// Every row as the gradient's whole row. (Drawn directly, a gradient cut by a clip starts
+// afresh after the cut, a step apart; copied rows are the same on either side of it.)
+void TestBandedPainting::rowsCopiedAsTheWholeRow()
+{
+    QFETCH(QRect, area);
+    QFETCH(bool, clipped);
+    QFETCH(double, scale);
+
+    QImage expected = painted(paintWhole, drawGradient, area, false, scale);
+    if (clipped) {
+        QPainter painter(&expected);
+        painter.fillRect(clipHole(area), ground);
+    }
+    QCOMPARE(painted(paintGradientRowsAlike, drawGradient, area, clipped, scale), expected);
 }
 
 void TestBandedPainting::styleDrawsAsItsBase_data()
