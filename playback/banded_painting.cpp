@@ -1,12 +1,8 @@
 #include "playback/banded_painting.h"
 
-#include "playback/fusion_style.h"
-
 #include <QImage>
 #include <QList>
 #include <QPainter>
-#include <QProxyStyle>
-#include <QStyleOption>
 
 #include <algorithm>
 
@@ -119,42 +115,6 @@ void paintRowsAlike(QPainter &painter, const QRectF &area, const QBrush &brush)
     painter.setBrushOrigin(pixels.topLeft());
     paintFillInBands(painter, pixels, [&] { painter.drawRect(area); });
     painter.restore();
-}
-
-namespace
-{
-
-// Only for Fusion, which draws a tab page's frame without clips of its own: a style that set
-// one would draw the whole frame in every part.
-class BandedPaintingStyle : public QProxyStyle
-{
-public:
-    explicit BandedPaintingStyle(QStyle *style)
-        : QProxyStyle(style)
-        , m_bandsFrames(isFusion(style))
-    {
-    }
-
-    void drawPrimitive(
-        PrimitiveElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const override
-    {
-        if (element != PE_FrameTabWidget || !m_bandsFrames || !painter) {
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
-            return;
-        }
-        paintOutlineInParts(
-            *painter, option->rect, [&] { QProxyStyle::drawPrimitive(element, option, painter, widget); });
-    }
-
-private:
-    bool m_bandsFrames;
-};
-
-} // namespace
-
-QStyle *withBandedPainting(QStyle *style)
-{
-    return new BandedPaintingStyle(style);
 }
 
 } // namespace desktop

@@ -7,7 +7,6 @@
 
 class QBrush;
 class QPainter;
-class QStyle;
 
 namespace desktop
 {
@@ -34,9 +33,5 @@ void paintRowsAlike(QPainter &painter, const QRectF &area, const QBrush &brush);
 // lines are filled a pixel at a time, in short columns. An area too low for that is drawn
 // whole.
 void paintOutlineInParts(QPainter &painter, const QRect &area, const std::function<void()> &paint);
-
-// STYLE, with the frames of tab pages drawn in parts as above if STYLE is Fusion. Takes STYLE
-// over; everything else is STYLE's own.
-QStyle *withBandedPainting(QStyle *style);
 
 } // namespace desktop

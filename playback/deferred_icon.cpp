@@ -3,8 +3,6 @@
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
-#include <QPointer>
-#include <QProxyStyle>
 
 #include <memory>
 #include <optional>
@@ -81,30 +79,11 @@ private:
     std::shared_ptr<Source> m_source;
 };
 
-class DeferredIconsStyle : public QProxyStyle
-{
-public:
-    using QProxyStyle::QProxyStyle;
-
-    // The option and widget are gone by the time the icon is made; the standard icons do
-    // not depend on them but for the layout direction, which a program sets once.
-    QIcon standardIcon(StandardPixmap which, const QStyleOption *, const QWidget *) const override
-    {
-        return deferredIcon(
-            [style = QPointer<QStyle>(baseStyle()), which] { return style ? style->standardIcon(which) : QIcon(); });
-    }
-};
-
 } // namespace
 
 QIcon deferredIcon(std::function<QIcon()> make)
 {
     return QIcon(new DeferredIconEngine(std::make_shared<DeferredIconEngine::Source>(std::move(make))));
-}
-
-QStyle *withDeferredIcons(QStyle *style)
-{
-    return new DeferredIconsStyle(style);
 }
 
 } // namespace desktop

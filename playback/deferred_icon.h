@@ -2,8 +2,6 @@
 
 #include <QIcon>
 
-class QStyle;
-
 #include <functional>
 
 namespace desktop
@@ -14,10 +12,5 @@ namespace desktop
 // the first; an icon on a hidden page, or one the platform never shows, then costs start-up
 // time for nothing. Until then the icon counts as not null.
 QIcon deferredIcon(std::function<QIcon()> make);
-
-// STYLE, with its standard icons deferred: Qt asks the style for some as it makes a control
-// (the menu bar its extension button's icon), long before any of them is shown, if ever.
-// Takes STYLE over; everything else is STYLE's own.
-QStyle *withDeferredIcons(QStyle *style);
 
 } // namespace desktop

@@ -1,20 +1,12 @@
 #include "playback/png_pictures.h"
 
-#include "playback/fusion_style.h"
-
 #include <QFile>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
-#include <QProxyStyle>
-#include <QStyleOption>
 #include <QVector>
-#include <qdrawutil.h>
-
-#include <optional>
 
 namespace desktop
 {
@@ -28,8 +20,6 @@ QImage readPng(const QString &path)
     reader.setAutoDetectImageFormat(false);
     return reader.read();
 }
-
-const QString qtImages = QStringLiteral(":/qt-project.org/styles/commonstyle/images/");
 
 struct PngFile {
     QString path;
@@ -130,62 +120,6 @@ private:
     QVector<PngFile> m_files;
 };
 
-class PicturesReadAsPngStyle : public QProxyStyle
-{
-public:
-    explicit PicturesReadAsPngStyle(QStyle *style)
-        : QProxyStyle(style)
-        , m_fusion(isFusion(style))
-    {
-    }
-
-    // As Fusion frames a group box: its picture of a frame, stretched between corners of 6
-    // pixels, from below the title (a box with neither title nor check box has the room of
-    // one less).
-    void drawPrimitive(
-        PrimitiveElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const override
-    {
-        if (element != PE_FrameGroupBox || !m_fusion || !painter || groupBoxFrame().isNull()) {
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
-            return;
-        }
-        const int margin = 3;
-        int top = margin;
-        const auto *box = qobject_cast<const QGroupBox *>(widget);
-        if (!box || box->isCheckable() || !box->title().isEmpty())
-            top += qMax(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
-        qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), groupBoxFrame());
-    }
-
-    // The arrow and the apply mark, as Fusion makes them of Qt's files of 16, 32 and 128
-    // pixels. Should Qt have moved its files, the style still has the icons.
-    QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override
-    {
-        const char *name = nullptr;
-        if (which == SP_DialogApplyButton)
-            name = "standardbutton-apply";
-        else if (which == SP_ArrowRight)
-            name = "right";
-        if (name && m_fusion && QIcon::themeName().isEmpty() && QGuiApplication::isLeftToRight()) {
-            const QIcon icon = pngIcon(qtImages + QLatin1String(name) + QStringLiteral("-%1.png"), { 16, 32, 128 });
-            if (!icon.isNull())
-                return icon;
-        }
-        return QProxyStyle::standardIcon(which, option, widget);
-    }
-
-private:
-    const QPixmap &groupBoxFrame() const
-    {
-        if (!m_groupBoxFrame)
-            m_groupBoxFrame = QPixmap::fromImage(readPng(qtImages + QStringLiteral("fusion_groupbox.png")));
-        return *m_groupBoxFrame;
-    }
-
-    const bool m_fusion;
-    mutable std::optional<QPixmap> m_groupBoxFrame;
-};
-
 } // namespace
 
 QIcon pngIcon(const QString &pattern, std::initializer_list<int> sizes)
@@ -200,9 +134,9 @@ QIcon pngIcon(const QString &pattern, std::initializer_list<int> sizes)
     return files.isEmpty() ? QIcon() : QIcon(new PngFilesIconEngine(std::move(files)));
 }
 
-QStyle *withPicturesReadAsPng(QStyle *style)
+QPixmap pngPixmap(const QString &path)
 {
-    return new PicturesReadAsPngStyle(style);
+    return QPixmap::fromImage(readPng(path));
 }
 
 } // namespace desktop

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <QIcon>
+#include <QPixmap>
 #include <QString>
 
 #include <initializer_list>
-
-class QStyle;
 
 namespace desktop
 {
@@ -21,10 +20,7 @@ namespace desktop
 // is missing; a file that turns out not to be a PNG is passed over, as Qt passes over it.
 QIcon pngIcon(const QString &pattern, std::initializer_list<int> sizes);
 
-// STYLE, drawing the pictures Fusion takes from Qt's own files the way Fusion draws them,
-// from the files read as PNGs: the frame of a group box, and the standard icons the
-// programs show (when no icon theme is set and text runs left to right). Anything else, and
-// everything when STYLE is not Fusion, is STYLE's own. Takes STYLE over.
-QStyle *withPicturesReadAsPng(QStyle *style);
+// The picture of a PNG file; null when it cannot be read as one.
+QPixmap pngPixmap(const QString &path);
 
 } // namespace desktop

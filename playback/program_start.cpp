@@ -1,8 +1,6 @@
 #include "playback/program_start.h"
 
-#include "playback/banded_painting.h"
-#include "playback/deferred_icon.h"
-#include "playback/png_pictures.h"
+#include "playback/program_style.h"
 #include "playback/window_icon.h"
 
 #include <QApplication>
@@ -102,9 +100,7 @@ int startProgram(QApplication &app, const QString &programName, const CommandLin
     if (status >= 0)
         return status;
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.icu_desktop.") + programName);
-    // The style the desktop or the command line chose, its pictures read as PNGs, its icons
-    // made when first shown and its tall frames drawn in parts.
-    QApplication::setStyle(withBandedPainting(withDeferredIcons(withPicturesReadAsPng(QApplication::style()))));
+    QApplication::setStyle(programStyle(QApplication::style()));
     QApplication::setWindowIcon(windowIcon(programName));
     // The style keeps drawn pieces of controls for reuse; every window made afresh has
     // palettes of its own and adds pieces of its own, up to Qt's limit of 10 MB. A few

@@ -3,14 +3,12 @@
 #include <QApplication>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QStyleFactory>
-#include <QStyleOption>
 #include <QTest>
 
 // Painting an area in parts must give the pixels of painting it whole: every pixel in exactly
 // one part (a light colour drawn twice would darken), the painter's own clip kept, lines just
 // outside the area still drawn, and a gradient computed along whole rows, or copied from its
-// top row. A style that draws in parts draws as the style it stands for.
+// top row.
 class TestBandedPainting : public QObject
 {
     Q_OBJECT
@@ -20,8 +18,6 @@ private slots:
     void partsPaintAsTheWhole();
     void rowsCopiedAsTheWholeRow_data();
     void rowsCopiedAsTheWholeRow();
-    void styleDrawsAsItsBase_data();
-    void styleDrawsAsItsBase();
 };
 
 namespace
@@ -179,34 +175,6 @@ void TestBandedPainting::rowsCopiedAsTheWholeRow()
         painter.fillRect(clipHole(area), ground);
     }
     QCOMPARE(painted(paintGradientRowsAlike, drawGradient, area, clipped, scale), expected);
-}
-
-void TestBandedPainting::styleDrawsAsItsBase_data()
-{
-    QTest::addColumn<QRect>("rect");
-
-    QTest::newRow("tab page frame") << QRect(20, 20, 428, 366);
-    QTest::newRow("low tab page frame") << QRect(20, 20, 300, 12);
-}
-
-void TestBandedPainting::styleDrawsAsItsBase()
-{
-    QFETCH(QRect, rect);
-
-    const std::unique_ptr<QStyle> base(QStyleFactory::create(QStringLiteral("Fusion")));
-    const std::unique_ptr<QStyle> banded(desktop::withBandedPainting(QStyleFactory::create(QStringLiteral("Fusion"))));
-    QStyleOptionTabWidgetFrame frame;
-    frame.rect = rect;
-    frame.palette = QApplication::palette();
-    frame.state = QStyle::State_Enabled;
-    const auto drawnBy = [&](const QStyle &style) {
-        QImage image(rect.size() + QSize(40, 40), QImage::Format_ARGB32_Premultiplied);
-        image.fill(QColor(90, 140, 200));
-        QPainter painter(&image);
-        style.drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, nullptr);
-        return image;
-    };
-    QCOMPARE(drawnBy(*banded), drawnBy(*base));
 }
 
 QTEST_MAIN(TestBandedPainting)

@@ -1,123 +1,35 @@
-#include "playback/deferred_icon.h"
 #include "playback/png_pictures.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QGroupBox>
-#include <QPainter>
-#include <QStyle>
-#include <QStyleFactory>
-#include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
-
-// Pictures of PNG files: drawn without loading Qt's image plugins, as Fusion draws them, and
-// never blank for a file that cannot be read. (That the standard icons draw as Fusion's own
-// is shown with the deferred icons' test, as the programs' style hands them out.)
+// Pictures of PNG files: drawn as Qt draws the same files, and never blank for a file that
+// cannot be read. (That they load no image plugin, and that the icons hold their files as Qt's
+// own do, is shown with the program style.)
 class TestPngPictures : public QObject
 {
     Q_OBJECT
 
 private slots:
-    // First: any picture Qt reads itself loads the plugins for the rest of the process.
-    void drawnWithoutImagePlugins();
-    void groupBoxFramedAsFusionFramesIt_data();
-    void groupBoxFramedAsFusionFramesIt();
+    void drawnAsQtDrawsTheFiles();
     void unreadableFiles();
 };
 
-namespace
+void TestPngPictures::drawnAsQtDrawsTheFiles()
 {
+    const QString pattern = QStringLiteral(":/qt-project.org/styles/commonstyle/images/right-%1.png");
+    const QIcon icon = desktop::pngIcon(pattern, { 16, 32 });
+    QIcon expected;
+    expected.addFile(pattern.arg(16), QSize(16, 16));
+    expected.addFile(pattern.arg(32), QSize(32, 32));
+    QCOMPARE(icon.availableSizes(), expected.availableSizes());
+    for (const int size : { 16, 24, 32, 48 })
+        QCOMPARE(icon.pixmap(size).toImage(), expected.pixmap(size).toImage());
 
-bool imagePluginLoaded()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return false;
-    return maps.readAll().contains("/imageformats/");
-}
-
-std::unique_ptr<QStyle> fusion()
-{
-    return std::unique_ptr<QStyle>(QStyleFactory::create(QStringLiteral("Fusion")));
-}
-
-std::unique_ptr<QStyle> programStyle()
-{
-    return std::unique_ptr<QStyle>(desktop::withDeferredIcons(desktop::withPicturesReadAsPng(fusion().release())));
-}
-
-} // namespace
-
-void TestPngPictures::drawnWithoutImagePlugins()
-{
-    QVERIFY(!imagePluginLoaded());
-    const QIcon icon
-        = desktop::pngIcon(QStringLiteral(":/qt-project.org/styles/commonstyle/images/right-%1.png"), { 16, 32 });
-    QCOMPARE(icon.availableSizes(), QList<QSize>({ QSize(16, 16), QSize(32, 32) }));
-    QCOMPARE(icon.pixmap(24).size(), QSize(24, 24));
-
-    // The "Да" button's icon and a group box, as a program's style draws them.
-    const std::unique_ptr<QStyle> style = programStyle();
-    QVERIFY(!style->standardIcon(QStyle::SP_DialogApplyButton).pixmap(16).isNull());
-    QGroupBox box(QStringLiteral("Пол"));
-    box.setStyle(style.get());
-    box.resize(120, 80);
-    QVERIFY(!box.grab().isNull());
-    QVERIFY(!imagePluginLoaded());
-}
-
-void TestPngPictures::groupBoxFramedAsFusionFramesIt_data()
-{
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<bool>("checkable");
-    QTest::addColumn<int>("pointSize");
-    for (const int pointSize : { 0, 14 }) {
-        const QByteArray font = pointSize ? QByteArray(" larger font") : QByteArray();
-        QTest::newRow("titled" + font) << QStringLiteral("Пол") << false << pointSize;
-        QTest::newRow("untitled" + font) << QString() << false << pointSize;
-        QTest::newRow("untitled, checkable" + font) << QString() << true << pointSize;
-        QTest::newRow("titled, checkable" + font) << QStringLiteral("Пол") << true << pointSize;
-    }
-}
-
-void TestPngPictures::groupBoxFramedAsFusionFramesIt()
-{
-    QFETCH(QString, title);
-    QFETCH(bool, checkable);
-    QFETCH(int, pointSize);
-    const auto drawn = [&](QStyle *style) {
-        QGroupBox box(title);
-        box.setCheckable(checkable);
-        if (pointSize) {
-            QFont font = box.font();
-            font.setPointSize(pointSize);
-            box.setFont(font);
-        }
-        box.setStyle(style);
-        box.resize(150, 90);
-        return box.grab().toImage();
-    };
-    const std::unique_ptr<QStyle> plain = fusion();
-    const std::unique_ptr<QStyle> ours = programStyle();
-    QCOMPARE(drawn(ours.get()), drawn(plain.get()));
-
-    // Drawn for no widget, as a frame of its own.
-    const auto frame = [](QStyle *style) {
-        QImage canvas(60, 50, QImage::Format_ARGB32_Premultiplied);
-        canvas.fill(Qt::white);
-        QPainter painter(&canvas);
-        QStyleOptionFrame option;
-        option.palette = QApplication::palette();
-        option.state = QStyle::State_Enabled;
-        option.rect = canvas.rect().adjusted(2, 2, -2, -2);
-        option.fontMetrics = QFontMetrics(QApplication::font());
-        style->drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter);
-        return canvas;
-    };
-    QCOMPARE(frame(ours.get()), frame(plain.get()));
+    const QString frame = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+    QCOMPARE(desktop::pngPixmap(frame).toImage(), QPixmap(frame).toImage());
+    QVERIFY(desktop::pngPixmap(frame + QStringLiteral(".missing")).isNull());
 }
 
 void TestPngPictures::unreadableFiles()
