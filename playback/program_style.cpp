@@ -77,19 +77,22 @@ public:
     QIcon standardIcon(StandardPixmap which, const QStyleOption *, const QWidget *) const override
     {
         return deferredIcon([style = QPointer<QStyle>(baseStyle()), fusion = m_fusion, which] {
-            const QIcon ofFiles = fusion ? fusionIconOfFiles(which) : QIcon();
-            return !ofFiles.isNull() || !style ? ofFiles : style->standardIcon(which);
+            if (fusion) {
+                const QIcon ofFiles = fusionIconOfFiles(which);
+                if (!ofFiles.isNull())
+                    return ofFiles;
+            }
+            return style ? style->standardIcon(which) : QIcon();
         });
     }
 
 private:
     // As Fusion frames a group box: its picture of a frame, stretched between corners of 6
-    // pixels, from below the title (a box with neither title nor check box has the room of
-    // one less).
+    // pixels, from 3 pixels below the title's room (a box with neither title nor check box
+    // has none).
     void drawGroupBoxFrame(const QStyleOption &option, QPainter &painter, const QWidget *widget) const
     {
-        const int gap = 3;
-        int top = gap;
+        int top = 3;
         const auto *box = qobject_cast<const QGroupBox *>(widget);
         if (!box || box->isCheckable() || !box->title().isEmpty())
             top += qMax(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight), option.fontMetrics.height());
