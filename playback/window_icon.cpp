@@ -1,6 +1,5 @@
 #include "playback/window_icon.h"
 
-#include "playback/deferred_icon.h"
 #include "playback/png_pictures.h"
 
 namespace desktop
@@ -8,9 +7,7 @@ namespace desktop
 
 QIcon windowIcon(const QString &program)
 {
-    return deferredIcon([program] {
-        return pngIcon(QStringLiteral(":/icons/") + program + QStringLiteral("-%1.png"), { 16, 32, 64, 128 });
-    });
+    return pngIcon(QStringLiteral(":/icons/") + program + QStringLiteral("-%1.png"), { 16, 32, 64, 128 });
 }
 
 } // namespace desktop
