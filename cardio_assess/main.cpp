@@ -3,10 +3,10 @@
 #include "splashunit.h"
 #include "start_options.h"
 
+#include "desktop/program_start.h"
 #include "playback/charts.h"
 #include "playback/playback.h"
 #include "playback/print_preview.h"
-#include "playback/program_start.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
 #include "mainunit.h"
 
+#include "desktop/results_copy.h"
+#include "desktop/text_room.h"
 #include "number_rules.h"
 #include "plausible_ranges.h"
-#include "playback/results_copy.h"
-#include "playback/text_room.h"
 
 #include "aboutunit.h"
 #include "glyphs.h"

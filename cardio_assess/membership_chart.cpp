@@ -24,8 +24,8 @@ constexpr QColor textColour(0x40, 0x40, 0x44);
 } // namespace
 
 MembershipChart::MembershipChart(QWidget *parent)
-    : playback::ChartView(parent)
-    , m_bars(new playback::ChartSeries(QStringLiteral("Series1"), this))
+    : desktop::ChartView(parent)
+    , m_bars(new desktop::ChartSeries(QStringLiteral("Series1"), this))
 {
     // The window's colour shows at the background's rounded corners.
     setBackgroundRole(QPalette::Window);

@@ -3,7 +3,7 @@
 #include "class_membership.h"
 #include "membership_chart_layout.h"
 
-#include "playback/chart_view.h"
+#include "desktop/chart_view.h"
 
 #include <optional>
 
@@ -12,7 +12,7 @@
 // is a lime-green cylinder standing on the floor. The series holds the bars as points
 // (class, membership); the chart draws each point as a cylinder from the floor up to it,
 // marked with its value.
-class MembershipChart : public playback::ChartView
+class MembershipChart : public desktop::ChartView
 {
     Q_OBJECT
 
@@ -40,7 +40,7 @@ private:
     void drawWalls(QPainter &painter, const MembershipChartLayout &layout) const;
     void drawBar(QPainter &painter, const MembershipChartLayout &layout, const QPointF &bar) const;
 
-    playback::ChartSeries *m_bars;
+    desktop::ChartSeries *m_bars;
     // Laid out when first asked for after a change of size, font, style or locale.
     mutable std::optional<MembershipChartLayout> m_layout;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playback/plausibility_hint.h"
+#include "desktop/plausibility_hint.h"
 
 // What an adult intensive-care patient plausibly has: a value outside its row is marked
 // beside its field, never refused.

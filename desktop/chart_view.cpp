@@ -1,8 +1,8 @@
-#include "playback/chart_view.h"
+#include "desktop/chart_view.h"
 
 #include <QEvent>
 
-namespace playback
+namespace desktop
 {
 
 ChartSeries::ChartSeries(const QString &objectName, ChartView *chart)
@@ -72,4 +72,4 @@ void ChartView::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-} // namespace playback
+} // namespace desktop

@@ -6,7 +6,7 @@
 #include <QRectF>
 #include <QWidget>
 
-namespace playback
+namespace desktop
 {
 
 class ChartView;
@@ -72,4 +72,4 @@ protected:
     void changeEvent(QEvent *event) override;
 };
 
-} // namespace playback
+} // namespace desktop

@@ -1,6 +1,4 @@
-#include "playback/plausibility_hint.h"
-
-#include "playback/hint.h"
+#include "desktop/plausibility_hint.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -27,16 +25,27 @@ QLineEdit *editOf(QWidget *field)
 // loads no icon for them stays as quick as before.
 QAction *signOf(QLineEdit *edit, const PlausibleRange &range)
 {
-    if (QAction *sign = playback::hintSignOf(edit))
+    if (QAction *sign = hintSignOf(edit))
         return sign;
     QAction *sign
         = edit->addAction(edit->style()->standardIcon(QStyle::SP_MessageBoxWarning), QLineEdit::TrailingPosition);
-    sign->setObjectName(QLatin1String(playback::plausibilityHintName));
+    sign->setObjectName(QLatin1String(plausibilityHintName));
     sign->setToolTip(plausibilityHintText(range));
     return sign;
 }
 
 } // namespace
+
+QAction *hintSignOf(const QLineEdit *edit)
+{
+    return edit ? edit->findChild<QAction *>(QLatin1String(plausibilityHintName), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+QString shownHint(const QLineEdit *edit)
+{
+    const QAction *sign = hintSignOf(edit);
+    return sign && sign->isVisible() ? sign->toolTip() : QString();
+}
 
 QString plausibilityHintText(const PlausibleRange &range)
 {
@@ -55,7 +64,7 @@ void markImplausibleValues(QWidget *field, const PlausibleRange &range, NumberRe
         const bool improbable = value && (*value < range.lowest || *value > range.highest);
         if (improbable)
             signOf(edit, range)->setVisible(true);
-        else if (QAction *sign = playback::hintSignOf(edit))
+        else if (QAction *sign = hintSignOf(edit))
             sign->setVisible(false);
     };
     QObject::connect(edit, &QLineEdit::textChanged, edit, follow);

@@ -5,10 +5,23 @@
 #include <functional>
 #include <optional>
 
+class QAction;
+class QLineEdit;
 class QWidget;
 
 namespace desktop
 {
+
+// The object name of the sign markImplausibleValues puts inside a text box (an action in
+// the box's trailing position, its tooltip the hint). The copy of results and scenarios
+// read the sign by this name.
+inline constexpr char plausibilityHintName[] = "plausibilityHint";
+
+// The sign of EDIT, shown or not; nullptr when it has none yet (or there is no EDIT).
+QAction *hintSignOf(const QLineEdit *edit);
+
+// The hint EDIT shows now; empty when no sign shows.
+QString shownHint(const QLineEdit *edit);
 
 // What values of a quantity an adult intensive-care patient plausibly has; a row of a
 // program's table of plausible ranges.

@@ -1,7 +1,7 @@
-#include "playback/program_start.h"
+#include "desktop/program_start.h"
 
-#include "playback/program_style.h"
-#include "playback/window_icon.h"
+#include "desktop/program_style.h"
+#include "desktop/window_icon.h"
 
 #include <QApplication>
 #include <QEvent>

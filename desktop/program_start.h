@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playback/command_line.h"
+#include "desktop/command_line.h"
 
 #include <QString>
 

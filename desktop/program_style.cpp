@@ -1,8 +1,8 @@
-#include "playback/program_style.h"
+#include "desktop/program_style.h"
 
-#include "playback/banded_painting.h"
-#include "playback/deferred_icon.h"
-#include "playback/png_pictures.h"
+#include "desktop/banded_painting.h"
+#include "desktop/deferred_icon.h"
+#include "desktop/png_pictures.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "playback/results_copy.h"
+#include "desktop/results_copy.h"
 
-#include "playback/hint.h"
+#include "desktop/plausibility_hint.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -188,7 +188,7 @@ private:
 // A value the window marks as improbable is marked in the record too.
 QString hintMark(const QLineEdit *edit)
 {
-    return playback::shownHint(edit).isEmpty() ? QString() : QStringLiteral(" (!)");
+    return shownHint(edit).isEmpty() ? QString() : QStringLiteral(" (!)");
 }
 
 QString valueOf(const QWidget *control)

@@ -1,4 +1,4 @@
-#include "playback/text_room.h"
+#include "desktop/text_room.h"
 
 #include <QLabel>
 

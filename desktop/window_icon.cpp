@@ -1,6 +1,6 @@
-#include "playback/window_icon.h"
+#include "desktop/window_icon.h"
 
-#include "playback/png_pictures.h"
+#include "desktop/png_pictures.h"
 
 namespace desktop
 {

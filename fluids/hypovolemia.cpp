@@ -1,7 +1,7 @@
 #include "fluids/hypovolemia.h"
 
+#include "desktop/results_copy.h"
 #include "fluids/plausible_ranges.h"
-#include "playback/results_copy.h"
 
 #include "fluids/abouthypovol.h"
 #include "fluids/dilution_calculators.h"

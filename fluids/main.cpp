@@ -1,8 +1,8 @@
 #include "fluids/hypovolemia.h"
 
+#include "desktop/program_start.h"
 #include "playback/charts.h"
 #include "playback/playback.h"
-#include "playback/program_start.h"
 
 #include <QApplication>
 

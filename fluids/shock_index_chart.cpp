@@ -1,6 +1,6 @@
 #include "fluids/shock_index_chart.h"
 
-#include "playback/banded_painting.h"
+#include "desktop/banded_painting.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -30,10 +30,10 @@ void drawText(QPainter &painter, const ShockIndexChartGeometry &geometry, const 
 } // namespace
 
 ShockIndexChart::ShockIndexChart(QWidget *parent)
-    : playback::ChartView(parent)
-    , m_pickedPoint(new playback::ChartSeries(QStringLiteral("Series1"), this))
-    , m_verticalGuide(new playback::ChartSeries(QStringLiteral("Series2"), this))
-    , m_horizontalGuide(new playback::ChartSeries(QStringLiteral("Series3"), this))
+    : desktop::ChartView(parent)
+    , m_pickedPoint(new desktop::ChartSeries(QStringLiteral("Series1"), this))
+    , m_verticalGuide(new desktop::ChartSeries(QStringLiteral("Series2"), this))
+    , m_horizontalGuide(new desktop::ChartSeries(QStringLiteral("Series3"), this))
 {
     setCursor(Qt::CrossCursor);
     // The chart is no input: a pick leaves the focus in the field where it was.
@@ -169,7 +169,7 @@ void ShockIndexChart::paintEvent(QPaintEvent *)
     painter.setClipRect(layout.lineClip());
     painter.setPen(QPen(Qt::red, 1, Qt::DotLine));
     painter.setBrush(Qt::NoBrush);
-    for (const playback::ChartSeries *guide : { m_verticalGuide, m_horizontalGuide }) {
+    for (const desktop::ChartSeries *guide : { m_verticalGuide, m_horizontalGuide }) {
         if (!guide->isVisible() || guide->count() < 2)
             continue;
         QPainterPath line;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "desktop/chart_view.h"
 #include "fluids/shock_index_chart_geometry.h"
-#include "playback/chart_view.h"
 
 #include <QList>
 #include <QPointF>
@@ -11,7 +11,7 @@
 // The shock-index chart (Chart2): heart rate across, systolic pressure up, the picked point
 // (Series1) and the two dotted guide lines (Series2 vertical, Series3 horizontal). It only
 // draws and converts positions; the window decides what a move or a click does.
-class ShockIndexChart : public playback::ChartView
+class ShockIndexChart : public desktop::ChartView
 {
     Q_OBJECT
 
@@ -44,9 +44,9 @@ protected:
 private:
     const ShockIndexChartGeometry &geometry() const;
 
-    playback::ChartSeries *m_pickedPoint;
-    playback::ChartSeries *m_verticalGuide;
-    playback::ChartSeries *m_horizontalGuide;
+    desktop::ChartSeries *m_pickedPoint;
+    desktop::ChartSeries *m_verticalGuide;
+    desktop::ChartSeries *m_horizontalGuide;
     // Laid out on first use after a change of size, font, style or locale.
     mutable std::optional<ShockIndexChartGeometry> m_geometry;
 };

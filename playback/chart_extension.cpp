@@ -1,6 +1,6 @@
 #include "playback/charts.h"
 
-#include "playback/chart_view.h"
+#include "desktop/chart_view.h"
 #include "playback/extension.h"
 #include "playback/playback_error.h"
 
@@ -9,6 +9,9 @@ namespace playback
 
 namespace
 {
+
+using desktop::ChartSeries;
+using desktop::ChartView;
 
 // Numbers as a chart's points are printed: C locale, up to 10 significant digits.
 QString number(double value)

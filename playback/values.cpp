@@ -1,8 +1,8 @@
 #include "playback/values.h"
 
+#include "desktop/plausibility_hint.h"
 #include "playback/address.h"
 #include "playback/extension.h"
-#include "playback/hint.h"
 #include "playback/playback_error.h"
 #include "playback/window_catcher.h"
 
@@ -118,7 +118,7 @@ std::optional<QString> hintOf(const QObject *control)
     const QLineEdit *edit = hintedEdit(control);
     if (!edit)
         return std::nullopt;
-    return shownHint(edit);
+    return desktop::shownHint(edit);
 }
 
 QString controlValue(const ControlRef &ref, const QString &property)

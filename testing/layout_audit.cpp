@@ -1,4 +1,4 @@
-#include "playback/layout_audit.h"
+#include "testing/layout_audit.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -18,7 +18,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 
-namespace playback
+namespace testing
 {
 
 namespace
@@ -255,4 +255,4 @@ bool largeFontRun()
     return screen && screen->logicalDotsPerInch() > 100;
 }
 
-} // namespace playback
+} // namespace testing

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace playback
+namespace testing
 {
 
 struct LayoutAuditOptions {
@@ -25,4 +25,4 @@ QStringList layoutFaults(QWidget *window, const LayoutAuditOptions &options = {}
 // True when the process runs with the 25 % larger font (a logical DPI above the usual 96).
 bool largeFontRun();
 
-} // namespace playback
+} // namespace testing

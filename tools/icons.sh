@@ -3,7 +3,7 @@
 # (installed for the desktop). Run after changing an SVG and commit both; the programs
 # take PNGs because loading Qt's SVG icon engine at start costs start-up time.
 set -euo pipefail
-cd "$(dirname "$0")/../desktop/icons"
+cd "$(dirname "$0")/../desktop/data/icons"
 
 command -v rsvg-convert >/dev/null || { echo "rsvg-convert is missing: apt-get install librsvg2-bin" >&2; exit 1; }
 for svg in ru.icu_desktop.*.svg; do

@@ -5,7 +5,7 @@
 #include "splash_picture.h"
 #include "splashunit.h"
 
-#include "playback/layout_audit.h"
+#include "testing/layout_audit.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -54,9 +54,9 @@ QStringList faultsOf(QWidget *window)
 {
     if (!QTest::qWaitForWindowExposed(window))
         return { window->objectName() + QStringLiteral(" was not shown") };
-    playback::LayoutAuditOptions options;
-    options.checkScreenFit = !playback::largeFontRun();
-    return playback::layoutFaults(window, options) + textBoxFaults(window);
+    testing::LayoutAuditOptions options;
+    options.checkScreenFit = !testing::largeFontRun();
+    return testing::layoutFaults(window, options) + textBoxFaults(window);
 }
 
 // The longest texts the report carries: a long name and free texts typed where numbers belong.

@@ -20,7 +20,7 @@ const QString inputError = QStringLiteral("Error|Ошибка ввода.|%1|1")
 QList<QPointF> chartBars(const MainFormDriver &driver)
 {
     const auto *view = driver.control<MembershipChart>("Chart1");
-    const auto *series = view->findChild<playback::ChartSeries *>(QStringLiteral("Series1"));
+    const auto *series = view->findChild<desktop::ChartSeries *>(QStringLiteral("Series1"));
     return series ? series->points() : QList<QPointF> { QPointF(-1, -1) };
 }
 

@@ -1,5 +1,6 @@
+#include "desktop/plausibility_hint.h"
 #include "main_form_driver.h"
-#include "playback/hint.h"
+#include "testing/plausibility_rows.h"
 
 #include <QTest>
 
@@ -36,15 +37,10 @@ void TestPlausibilityHints::marksImprobableValues_data()
     for (const auto &f : fields) {
         const QString hint
             = QStringLiteral("Необычное значение: ожидается %1. Проверьте ввод.").arg(QString::fromUtf8(f.hint));
-        QTest::addRow("%s inside", f.field) << f.field << f.inside << "";
-        QTest::addRow("%s lowest", f.field) << f.field << f.lowest << "";
-        QTest::addRow("%s highest", f.field) << f.field << f.highest << "";
-        QTest::addRow("%s below", f.field) << f.field << f.belowLowest << hint;
-        QTest::addRow("%s above", f.field) << f.field << f.aboveHighest << hint;
-        QTest::addRow("%s empty", f.field) << f.field << ""
-                                           << "";
-        QTest::addRow("%s unreadable", f.field) << f.field << "7o"
-                                                << "";
+        testing::addPlausibilityRows({ f.lowest, f.highest, f.inside, f.belowLowest, f.aboveHighest, "7o" }, hint,
+            [&](const char *label, const QString &text, const QString &expected) {
+                QTest::addRow("%s %s", f.field, label) << f.field << text << expected;
+            });
     }
     // A whole-number field reads "70,5" as no number: its own message, no mark.
     QTest::newRow("decimal in a whole-number field") << "Edit5"
@@ -59,9 +55,9 @@ void TestPlausibilityHints::marksImprobableValues()
     MainFormDriver driver;
     auto *box = driver.form().findChild<QLineEdit *>(field);
     QVERIFY(box);
-    QCOMPARE(playback::shownHint(box), QString());
+    QCOMPARE(desktop::shownHint(box), QString());
     driver.setText(qPrintable(field), text);
-    QTEST(playback::shownHint(box), "hint");
+    QTEST(desktop::shownHint(box), "hint");
     QCOMPARE(box->text(), text);
 }
 

@@ -1,4 +1,4 @@
-#include "playback/banded_painting.h"
+#include "desktop/banded_painting.h"
 
 #include <QApplication>
 #include <QLinearGradient>

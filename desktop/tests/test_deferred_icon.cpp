@@ -1,4 +1,4 @@
-#include "playback/deferred_icon.h"
+#include "desktop/deferred_icon.h"
 
 #include <QApplication>
 #include <QStyle>

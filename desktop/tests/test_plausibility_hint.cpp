@@ -1,6 +1,5 @@
-#include "playback/hint.h"
-#include "playback/plausibility_hint.h"
-#include "playback/results_copy.h"
+#include "desktop/plausibility_hint.h"
+#include "desktop/results_copy.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -82,9 +81,9 @@ void TestPlausibilityHint::followsTheText()
     // Through an improbable value and back: the sign follows each change of the text.
     edit->setText(QStringLiteral("1000"));
     QCOMPARE(
-        playback::shownHint(edit), QStringLiteral("Необычное значение: ожидается от 30 до 250 кг. Проверьте ввод."));
+        desktop::shownHint(edit), QStringLiteral("Необычное значение: ожидается от 30 до 250 кг. Проверьте ввод."));
     edit->setText(text);
-    QCOMPARE(playback::shownHint(edit).isEmpty(), !hinted);
+    QCOMPARE(desktop::shownHint(edit).isEmpty(), !hinted);
     QCOMPARE(edit->text(), text);
     QCOMPARE(edit->size(), sizeBefore);
 }

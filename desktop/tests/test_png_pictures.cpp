@@ -1,4 +1,4 @@
-#include "playback/png_pictures.h"
+#include "desktop/png_pictures.h"
 
 #include <QFile>
 #include <QTemporaryDir>

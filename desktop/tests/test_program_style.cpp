@@ -1,4 +1,4 @@
-#include "playback/program_style.h"
+#include "desktop/program_style.h"
 
 #include <QApplication>
 #include <QFile>

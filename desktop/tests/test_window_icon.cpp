@@ -1,7 +1,7 @@
 // The window icon of each program, built in as the program's CMake rules build it: every
 // size is there and drawn, so that no window of the program shows a blank icon.
 
-#include "playback/window_icon.h"
+#include "desktop/window_icon.h"
 
 #include <QGuiApplication>
 #include <QTest>

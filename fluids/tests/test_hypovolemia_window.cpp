@@ -134,7 +134,7 @@ void TestHypovolemiaWindow::chartFollowsThePointerAfterYes()
     pressYesAsMan();
     mouse(QEvent::MouseMove, pixelOf(120, 80));
     QCOMPARE(control<QLabel>("lblAlg3")->text(), QStringLiteral("1,5"));
-    auto *vertical = control<ShockIndexChart>("Chart2")->findChild<playback::ChartSeries *>(QStringLiteral("Series2"));
+    auto *vertical = control<ShockIndexChart>("Chart2")->findChild<desktop::ChartSeries *>(QStringLiteral("Series2"));
     QVERIFY(vertical);
     QCOMPARE(vertical->points(), (QList<QPointF> { { 120, 20 }, { 120, 80 } }));
     mouse(QEvent::MouseMove, pixelOf(100, 100));

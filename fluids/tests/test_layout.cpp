@@ -1,7 +1,7 @@
 #include "fluids/hypovolemia.h"
 #include "fluids/shock_index_chart.h"
 
-#include "playback/layout_audit.h"
+#include "testing/layout_audit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -180,9 +180,9 @@ void TestFluidsLayout::everyTextShowsWhole()
     QVERIFY(shown);
     settle();
 
-    playback::LayoutAuditOptions options;
-    options.checkScreenFit = !playback::largeFontRun();
-    const QStringList faults = playback::layoutFaults(shown, options);
+    testing::LayoutAuditOptions options;
+    options.checkScreenFit = !testing::largeFontRun();
+    const QStringList faults = testing::layoutFaults(shown, options);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
@@ -271,7 +271,7 @@ void TestFluidsLayout::tabsAndSexButtonsKeepTheirSizes()
     QFETCH(QSize, atLargeFont);
 
     settle();
-    const QSize expected = playback::largeFontRun() ? atLargeFont : atDefaultFont;
+    const QSize expected = testing::largeFontRun() ? atLargeFont : atDefaultFont;
     if (auto *button = m_window->findChild<QToolButton *>(control)) {
         QCOMPARE(button->size(), expected);
         return;

@@ -1,5 +1,6 @@
+#include "desktop/plausibility_hint.h"
 #include "fluids/hypovolemia.h"
-#include "playback/hint.h"
+#include "testing/plausibility_rows.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -36,16 +37,11 @@ void TestPlausibilityHints::marksImprobableValues_data()
     for (const auto &f : fields) {
         const QString hint
             = QStringLiteral("Необычное значение: ожидается %1. Проверьте ввод.").arg(QString::fromUtf8(f.hint));
-        QTest::addRow("%s inside", f.field) << f.field << f.inside << "";
-        QTest::addRow("%s lowest", f.field) << f.field << f.lowest << "";
-        QTest::addRow("%s highest", f.field) << f.field << f.highest << "";
-        QTest::addRow("%s below", f.field) << f.field << f.belowLowest << hint;
-        QTest::addRow("%s above", f.field) << f.field << f.aboveHighest << hint;
-        QTest::addRow("%s empty", f.field) << f.field << ""
-                                           << "";
-        // The workbench reads such a text as 0; it is no number to judge.
-        QTest::addRow("%s unreadable", f.field) << f.field << "abc"
-                                                << "";
+        // The workbench reads a text that is no number as 0; it is no number to judge.
+        testing::addPlausibilityRows({ f.lowest, f.highest, f.inside, f.belowLowest, f.aboveHighest, "abc" }, hint,
+            [&](const char *label, const QString &text, const QString &expected) {
+                QTest::addRow("%s %s", f.field, label) << f.field << text << expected;
+            });
     }
     QTest::newRow("a mass of 700 for 70,0") << "txtkg"
                                             << "700"
@@ -63,9 +59,9 @@ void TestPlausibilityHints::marksImprobableValues()
     window.show();
     auto *box = window.findChild<QLineEdit *>(field);
     QVERIFY(box);
-    QCOMPARE(playback::shownHint(box), QString()); // the starting values are plausible
+    QCOMPARE(desktop::shownHint(box), QString()); // the starting values are plausible
     box->setText(text);
-    QTEST(playback::shownHint(box), "hint");
+    QTEST(desktop::shownHint(box), "hint");
     QCOMPARE(box->text(), text);
 }
 

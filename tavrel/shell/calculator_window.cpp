@@ -4,7 +4,7 @@
 #include "shell/numeric_rules.h"
 #include "shell/steady_layout.h"
 
-#include "playback/results_copy.h"
+#include "desktop/results_copy.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

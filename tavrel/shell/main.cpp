@@ -1,7 +1,7 @@
 #include "shell/tvcmain.h"
 
+#include "desktop/program_start.h"
 #include "playback/playback.h"
-#include "playback/program_start.h"
 
 #include <QApplication>
 

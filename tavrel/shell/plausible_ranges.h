@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playback/plausibility_hint.h"
+#include "desktop/plausibility_hint.h"
 #include "shell/numeric_rules.h"
 
 #include <QWidget>

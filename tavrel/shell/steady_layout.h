@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playback/text_room.h"
+#include "desktop/text_room.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "playback/layout_audit.h"
+#include "testing/layout_audit.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -71,7 +71,7 @@ void LayoutAuditTest::findsFaults()
     QWidget window;
     window.setObjectName(QStringLiteral("window"));
     window.resize(400, 300);
-    playback::LayoutAuditOptions options;
+    testing::LayoutAuditOptions options;
     const QString caption = QStringLiteral("Сист. АД, мм рт. ст.");
     if (kind == QLatin1String("sound")) {
         placed(new QLabel(caption), &window, QStringLiteral("caption"), QRect(10, 10, 200, 30));
@@ -114,7 +114,7 @@ void LayoutAuditTest::findsFaults()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    const QStringList faults = playback::layoutFaults(&window, options);
+    const QStringList faults = testing::layoutFaults(&window, options);
     if (fault.isEmpty()) {
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     } else {
@@ -130,8 +130,8 @@ void LayoutAuditTest::screenFit()
     window.resize(1400, 500);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(!playback::layoutFaults(&window).isEmpty());
-    QVERIFY(playback::layoutFaults(&window, { {}, false }).isEmpty());
+    QVERIFY(!testing::layoutFaults(&window).isEmpty());
+    QVERIFY(testing::layoutFaults(&window, { {}, false }).isEmpty());
 }
 
 QTEST_MAIN(LayoutAuditTest)

@@ -1,6 +1,6 @@
 #include "sample_windows.h"
 
-#include "playback/hint.h"
+#include "desktop/plausibility_hint.h"
 
 #include <QAction>
 #include <QApplication>
@@ -123,7 +123,7 @@ FormWindow::FormWindow(QWidget *parent)
     number->installEventFilter(this);
     number->setToolTip(QStringLiteral("Число до 100"));
     QAction *hint = number->addAction(QIcon(), QLineEdit::TrailingPosition);
-    hint->setObjectName(QLatin1String(playback::plausibilityHintName));
+    hint->setObjectName(QLatin1String(desktop::plausibilityHintName));
     hint->setToolTip(QStringLiteral("Больше 100"));
     hint->setVisible(false);
     connect(number, &QLineEdit::textChanged, hint,
@@ -228,7 +228,7 @@ AboutDialog::AboutDialog(QWidget *parent)
 }
 
 ValueChartView::ValueChartView(QLabel *moveLabel, QLabel *pressLabel, QWidget *parent)
-    : playback::ChartView(parent)
+    : desktop::ChartView(parent)
     , m_moveLabel(moveLabel)
     , m_pressLabel(pressLabel)
 {
@@ -259,8 +259,8 @@ void ValueChartView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawRect(plotArea());
-    const QList<playback::ChartSeries *> all = series();
-    for (const playback::ChartSeries *one : all) {
+    const QList<desktop::ChartSeries *> all = series();
+    for (const desktop::ChartSeries *one : all) {
         QPolygonF line;
         for (const QPointF &point : one->points())
             line << positionOf(point);
@@ -291,10 +291,10 @@ ChartWindow::ChartWindow(QWidget *parent)
     layout->addWidget(move);
     layout->addWidget(press);
 
-    auto *line = new playback::ChartSeries(QStringLiteral("seriesA"), view);
+    auto *line = new desktop::ChartSeries(QStringLiteral("seriesA"), view);
     line->setName(QStringLiteral("Линия"));
     line->replace({ QPointF(0, 0), QPointF(10, 100), QPointF(2.5, 1.0 / 3.0) });
-    auto *dots = new playback::ChartSeries(QStringLiteral("seriesB"), view);
+    auto *dots = new desktop::ChartSeries(QStringLiteral("seriesB"), view);
     dots->append(QPointF(5, 50));
     resize(500, 400);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playback/chart_view.h"
+#include "desktop/chart_view.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -48,7 +48,7 @@ public:
 
 // A plain line and dot chart on fixed axes (x 0 to 10, y 0 to 100) that shows the axis
 // values under the pointer, as the programs' charts do.
-class ValueChartView : public playback::ChartView
+class ValueChartView : public desktop::ChartView
 {
     Q_OBJECT
 public:

@@ -1,3 +1,4 @@
+#include "desktop/plausibility_hint.h"
 #include "dosing/form2.h"
 #include "fluid_therapy/hbalans.h"
 #include "fluid_therapy/hemorrfrm.h"
@@ -6,8 +7,8 @@
 #include "fluid_therapy/infusfrm.h"
 #include "nutrition/spit.h"
 #include "nutrition/trof1.h"
-#include "playback/hint.h"
 #include "test_support.h"
+#include "testing/plausibility_rows.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -98,7 +99,7 @@ QLineEdit *editOf(QWidget *field)
 // The tooltip of the sign the field shows, or an empty text when it shows none.
 QString shownHint(QWidget *field)
 {
-    return playback::shownHint(editOf(field));
+    return desktop::shownHint(editOf(field));
 }
 
 // A number as it is typed into a tavrel field: the full stop is the decimal point there.
@@ -119,18 +120,13 @@ void TestPlausibilityHints::signFollowsTheValue_data()
     for (const Window &window : hintedWindows()) {
         for (const Field &field : window.fields) {
             const Range &r = field.range;
-            const QString hint = QString::fromUtf8(r.hint);
-            const auto row = [&](const char *label, const QString &text, const QString &expected) {
-                QTest::addRow("%s.%s: %s", window.name, field.control, label)
-                    << window.make << QString::fromLatin1(field.control) << text << expected;
-            };
-            row("inside", typed((r.lowest + r.highest) / 2), QString());
-            row("lowest", typed(r.lowest), QString());
-            row("highest", typed(r.highest), QString());
-            row("just below", typed(r.lowest - 0.1), hint);
-            row("just above", typed(r.highest + 0.1), hint);
-            row("empty", QString(), QString());
-            row("no number", QStringLiteral("нет"), QString());
+            const testing::TypedRange typedRange { typed(r.lowest), typed(r.highest), typed((r.lowest + r.highest) / 2),
+                typed(r.lowest - 0.1), typed(r.highest + 0.1), QStringLiteral("нет") };
+            testing::addPlausibilityRows(typedRange, QString::fromUtf8(r.hint),
+                [&](const char *label, const QString &text, const QString &expected) {
+                    QTest::addRow("%s.%s: %s", window.name, field.control, label)
+                        << window.make << QString::fromLatin1(field.control) << text << expected;
+                });
         }
     }
 }

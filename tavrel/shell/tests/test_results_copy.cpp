@@ -1,3 +1,4 @@
+#include "desktop/results_copy.h"
 #include "dosing/doza.h"
 #include "dosing/form2.h"
 #include "fluid_therapy/hbalans.h"
@@ -9,7 +10,6 @@
 #include "nutrition/pep.h"
 #include "nutrition/spit.h"
 #include "nutrition/trof1.h"
-#include "playback/results_copy.h"
 #include "scores/apach.h"
 #include "scores/gsc.h"
 #include "scores/sofa.h"

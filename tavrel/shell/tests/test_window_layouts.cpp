@@ -8,7 +8,6 @@
 #include "fluid_therapy/infusfrm.h"
 #include "nutrition/nutrition_factors.h"
 #include "nutrition/trof1.h"
-#include "playback/layout_audit.h"
 #include "scores/apach.h"
 #include "scores/gsc.h"
 #include "scores/sofa.h"
@@ -18,6 +17,7 @@
 #include "shell/steady_layout.h"
 #include "shell/tvcmain.h"
 #include "test_support.h"
+#include "testing/layout_audit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -292,13 +292,13 @@ void TestWindowLayouts::textsWhole()
     QWidget *shown = window.open();
     QVERIFY(QTest::qWaitForWindowExposed(shown));
 
-    playback::LayoutAuditOptions options;
+    testing::LayoutAuditOptions options;
     options.backdrops = window.backdrops;
-    options.checkScreenFit = !playback::largeFontRun();
-    QStringList faults = playback::layoutFaults(shown, options);
+    options.checkScreenFit = !testing::largeFontRun();
+    QStringList faults = testing::layoutFaults(shown, options);
     for (qsizetype i = 0; i < window.fills.size(); ++i) {
         write(shown, window.fills[i]);
-        for (const QString &fault : playback::layoutFaults(shown, options))
+        for (const QString &fault : testing::layoutFaults(shown, options))
             faults << QStringLiteral("fill %1: %2").arg(i + 1).arg(fault);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
