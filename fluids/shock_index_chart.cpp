@@ -1,7 +1,5 @@
 #include "fluids/shock_index_chart.h"
 
-#include "desktop/banded_painting.h"
-
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -93,11 +91,10 @@ void ShockIndexChart::setPickedPoint(const QPointF &point)
     m_pickedPoint->replace(QList<QPointF> { point });
 }
 
-void ShockIndexChart::paintEvent(QPaintEvent *)
+void ShockIndexChart::paintStillLayer(QPainter &painter) const
 {
     const ShockIndexChartGeometry &layout = geometry();
     const QRectF plot = layout.plotArea();
-    QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.fillRect(rect(), palette().window());
 
@@ -105,7 +102,7 @@ void ShockIndexChart::paintEvent(QPaintEvent *)
     background.setCoordinateMode(QGradient::ObjectBoundingMode);
     background.setColorAt(0, QColor(192, 192, 192));
     background.setColorAt(1, QColor(232, 232, 232));
-    desktop::paintRowsAlike(painter, layout.background(), background);
+    painter.fillRect(layout.background(), background);
 
     // In the order they overlap: the grid and titles, then each axis with its ticks and
     // labels, then the series.
@@ -146,6 +143,25 @@ void ShockIndexChart::paintEvent(QPaintEvent *)
     painter.setPen(textColour);
     for (const ShockIndexChartGeometry::Tick &tick : layout.pressureTicks())
         drawText(painter, layout, tick.label);
+}
+
+void ShockIndexChart::paintEvent(QPaintEvent *)
+{
+    // Everything but the series stays as it is while the pointer moves: drawn once into a
+    // picture kept as long as what it was drawn for, and copied at each move.
+    const StillLayerKey key { size(), font(), locale(), palette().cacheKey(), devicePixelRatio() };
+    if (m_stillLayer.isNull() || key != m_stillLayerKey) {
+        m_stillLayer = QPixmap(size() * key.ratio);
+        m_stillLayer.setDevicePixelRatio(key.ratio);
+        QPainter still(&m_stillLayer);
+        paintStillLayer(still);
+        m_stillLayerKey = key;
+    }
+
+    const ShockIndexChartGeometry &layout = geometry();
+    const QRectF plot = layout.plotArea();
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_stillLayer);
 
     // The series are drawn from the plot's corner, clipped to the plot.
     painter.translate(plot.topLeft());

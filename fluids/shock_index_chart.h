@@ -3,7 +3,10 @@
 #include "desktop/chart_view.h"
 #include "fluids/shock_index_chart_geometry.h"
 
+#include <QFont>
 #include <QList>
+#include <QLocale>
+#include <QPixmap>
 #include <QPointF>
 
 #include <optional>
@@ -43,10 +46,24 @@ protected:
 
 private:
     const ShockIndexChartGeometry &geometry() const;
+    // The background, grid, axes and their labels.
+    void paintStillLayer(QPainter &painter) const;
 
     desktop::ChartSeries *m_pickedPoint;
     desktop::ChartSeries *m_verticalGuide;
     desktop::ChartSeries *m_horizontalGuide;
     // Laid out on first use after a change of size, font, style or locale.
     mutable std::optional<ShockIndexChartGeometry> m_geometry;
+
+    // What the still layer was drawn for.
+    struct StillLayerKey {
+        QSize size;
+        QFont font;
+        QLocale locale;
+        qint64 palette = 0;
+        qreal ratio = 1;
+        bool operator==(const StillLayerKey &) const = default;
+    };
+    QPixmap m_stillLayer;
+    StillLayerKey m_stillLayerKey;
 };

@@ -5,8 +5,7 @@
 #include <QTest>
 
 // Pictures of PNG files: drawn as Qt draws the same files, and never blank for a file that
-// cannot be read. (That they load no image plugin, and that the icons hold their files as Qt's
-// own do, is shown with the program style.)
+// cannot be read. (That they load no image plugin is shown with the program style.)
 class TestPngPictures : public QObject
 {
     Q_OBJECT
@@ -27,9 +26,8 @@ void TestPngPictures::drawnAsQtDrawsTheFiles()
     for (const int size : { 16, 24, 32, 48 })
         QCOMPARE(icon.pixmap(size).toImage(), expected.pixmap(size).toImage());
 
-    const QString frame = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
-    QCOMPARE(desktop::pngPixmap(frame).toImage(), QPixmap(frame).toImage());
-    QVERIFY(desktop::pngPixmap(frame + QStringLiteral(".missing")).isNull());
+    QCOMPARE(desktop::pngPixmap(pattern.arg(16)).toImage(), QPixmap(pattern.arg(16)).toImage());
+    QVERIFY(desktop::pngPixmap(pattern.arg(16) + QStringLiteral(".missing")).isNull());
 }
 
 void TestPngPictures::unreadableFiles()
@@ -42,17 +40,13 @@ void TestPngPictures::unreadableFiles()
     // A missing file: Qt's files moved, say; the style then gives its own icon.
     QVERIFY(desktop::pngIcon(pattern, { 16, 32 }).isNull());
 
-    // A file that is not a PNG is passed over, and the next size drawn smaller.
+    // A file that is not a PNG: the caller falls back on an icon of its own, as for a missing one.
     QFile notPng(pattern.arg(16));
     QVERIFY(notPng.open(QIODevice::WriteOnly));
     notPng.write("GIF89a");
     notPng.close();
-    const QIcon icon = desktop::pngIcon(pattern, { 16, 32 });
-    QVERIFY(!icon.isNull());
-    const QPixmap drawn = icon.pixmap(16);
-    QCOMPARE(drawn.size(), QSize(16, 16));
-    QCOMPARE(drawn.toImage(), QIcon(pattern.arg(32)).pixmap(16).toImage());
-    QCOMPARE(icon.availableSizes(), QList<QSize>({ QSize(32, 32) }));
+    QVERIFY(desktop::pngIcon(pattern, { 16, 32 }).isNull());
+    QVERIFY(desktop::pngPixmap(pattern.arg(16)).isNull());
 }
 
 QTEST_MAIN(TestPngPictures)
