@@ -2,8 +2,15 @@
 #include "fluids/shock_index_chart_geometry.h"
 
 #include <QApplication>
+#include <QPalette>
 #include <QStyle>
 #include <QTest>
+
+#include <functional>
+#include <memory>
+
+using ChartChange = std::function<void(ShockIndexChart &)>;
+Q_DECLARE_METATYPE(ChartChange)
 
 // Where the shock-index chart puts its plot, labels and titles for a size and a font, and how
 // it turns pixels into axis values. The expected figures are those the chart has always had
@@ -23,6 +30,8 @@ private slots:
     void pixelsAndValues_data();
     void pixelsAndValues();
     void chartLaysOutAgainOnResizeAndFontChange();
+    void stillLayerFollowsTheChart_data();
+    void stillLayerFollowsTheChart();
 };
 
 namespace
@@ -178,6 +187,53 @@ void TestShockIndexChart::chartLaysOutAgainOnResizeAndFontChange()
     chart.setFont(fontOf(11.25));
     QCOMPARE(chart.plotArea(), ShockIndexChartGeometry(QSizeF(600, 400), fontOf(11.25), edge).plotArea());
     QCOMPARE(chart.positionOf(QPointF(70, 30)), chart.plotArea().bottomLeft());
+}
+
+void TestShockIndexChart::stillLayerFollowsTheChart_data()
+{
+    QTest::addColumn<ChartChange>("change");
+
+    QTest::newRow("a pick") << ChartChange([](ShockIndexChart &chart) {
+        chart.setPickedPoint(QPointF(100, 100));
+        chart.setGuideLines({ { 100, 30 }, { 100, 100 } }, { { 70, 100 }, { 100, 100 } });
+    });
+    QTest::newRow("the pick moved away") << ChartChange([](ShockIndexChart &chart) {
+        chart.setPickedPoint(QPointF(120, 60));
+        chart.clearGuideLines();
+    });
+    QTest::newRow("a larger size") << ChartChange([](ShockIndexChart &chart) { chart.resize(600, 400); });
+    QTest::newRow("a larger font") << ChartChange([](ShockIndexChart &chart) { chart.setFont(fontOf(11.25)); });
+    QTest::newRow("another palette") << ChartChange([](ShockIndexChart &chart) {
+        QPalette palette = chart.palette();
+        palette.setColor(QPalette::Window, Qt::darkCyan);
+        chart.setPalette(palette);
+    });
+}
+
+// The background, grid and labels are drawn once and kept; after any change the chart
+// shows what a chart made afresh with that change shows.
+void TestShockIndexChart::stillLayerFollowsTheChart()
+{
+    QFETCH(ChartChange, change);
+    const auto made = [](const ChartChange &first) {
+        auto chart = std::make_unique<ShockIndexChart>();
+        chart->setFont(fontOf(9));
+        chart->resize(windowSize.toSize());
+        if (first)
+            first(*chart);
+        return chart;
+    };
+    const auto picked = [](ShockIndexChart &chart) { chart.setPickedPoint(QPointF(90, 80)); };
+
+    const std::unique_ptr<ShockIndexChart> chart = made(picked);
+    QVERIFY(!chart->grab().isNull());
+    change(*chart);
+    const QImage shown = chart->grab().toImage();
+    const std::unique_ptr<ShockIndexChart> fresh = made([&](ShockIndexChart &chart) {
+        picked(chart);
+        change(chart);
+    });
+    QCOMPARE(shown, fresh->grab().toImage());
 }
 
 QTEST_MAIN(TestShockIndexChart)
