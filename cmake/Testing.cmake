@@ -25,9 +25,18 @@ endfunction()
 
 # icu_add_layout_test (testing/CMakeLists.txt) runs a test at two fonts.
 
+# icu_pinned_to_qt_metrics(TEST...): the tests expect pixels as Qt 6.4 and DejaVu Sans lay
+# them out (sizes, positions, pictures), not only relations between them. Label
+# "qt_metrics" lets a Qt or font upgrade run them apart (ctest -L qt_metrics) and tell a
+# change of metrics from a fault.
+function(icu_pinned_to_qt_metrics)
+    set_property(TEST ${ARGN} APPEND PROPERTY LABELS qt_metrics)
+endfunction()
+
 # icu_add_scenario_tests(PROGRAM_TARGET DIRECTORY)
 # One test per *.scn file in DIRECTORY: the program plays it and must exit with 0 (every
-# expect held). When NAME.out lies beside NAME.scn, the printed lines must equal it too.
+# expect held). When NAME.out lies beside NAME.scn, the printed lines must equal it too. A
+# scenario that expects a rectangle in pixels is pinned to Qt's metrics (see above).
 function(icu_add_scenario_tests program directory)
     file(GLOB scenarios CONFIGURE_DEPENDS ${directory}/*.scn)
     foreach(scenario IN LISTS scenarios)
@@ -45,6 +54,10 @@ function(icu_add_scenario_tests program directory)
             ENVIRONMENT "${ICU_TEST_ENVIRONMENT}"
             TIMEOUT 120
             LABELS scenario)
+        file(STRINGS ${scenario} pixels REGEX "^expect [^ ]+:(geometry|plotarea) ")
+        if(pixels)
+            icu_pinned_to_qt_metrics(${test_name})
+        endif()
     endforeach()
 endfunction()
 

@@ -3,7 +3,9 @@
 #
 # Start-up: each program starts, shows its main window and ends, against a minimal Qt
 # Widgets program built beside it; the runs are interleaved (one of each program per
-# round), so that a change in the machine's load falls on all of them alike. Wall time and
+# round), so that a change in the machine's load falls on all of them alike. Offscreen, and
+# on an X display (Xvfb, package xvfb, with Qt's xcb platform) where users see what the
+# window system makes the program do at start, such as reading every size of its icon. Wall time and
 # peak memory come from benchmarks/measured_run, which counts the program's own pages and
 # not those of an interpreter that launches it.
 #
@@ -89,67 +91,94 @@ for keys in 2000 8000; do
         >"$scenarios/tavrel-type-$keys.scn"
 done
 
-python3 - "$runs" "$step_runs" "$(nproc)" "${step_cases[@]}" <<'PY'
-import statistics, subprocess, sys, time
+# An X display of its own for the start-up on X, left out when Xvfb is not installed.
+display=
+if command -v Xvfb >/dev/null; then
+    number=90
+    while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do number=$((number + 1)); done
+    Xvfb ":$number" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    trap 'kill "$xvfb_pid" 2>/dev/null' EXIT
+    for ((i = 0; i < 100; i++)); do
+        [ -e "/tmp/.X11-unix/X$number" ] && break
+        sleep 0.1
+    done
+    display=":$number"
+else
+    echo "Xvfb is not installed (package xvfb): start-up on X left out" >&2
+fi
 
-runs, step_runs, cores = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
-step_args = sys.argv[4:]
+python3 - "$runs" "$step_runs" "$(nproc)" "$display" "${step_cases[@]}" <<'PY'
+import os, statistics, subprocess, sys, time
+
+runs, step_runs, cores, display = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3], sys.argv[4]
+step_args = sys.argv[5:]
 launcher = "build-bench/benchmarks/measured_run"
 
-def measure(command):
-    out = subprocess.run([launcher, *command], capture_output=True, text=True, check=True).stdout.split()
+def measure(command, env=None):
+    out = subprocess.run([launcher, *command], capture_output=True, text=True, check=True, env=env).stdout.split()
     seconds, kib, status = float(out[0]), int(out[1]), int(out[2])
     if status != 0:
         sys.exit(f"{' '.join(command)}: exit status {status}")
     return seconds * 1000, kib / 1024
 
-def interleaved(commands, rounds):
+def interleaved(commands, rounds, env=None):
     for command in commands:  # warm the file cache
-        measure(command)
+        measure(command, env)
     samples = [[] for _ in commands]
     for _ in range(rounds):
         for i, command in enumerate(commands):
-            samples[i].append(measure(command))
+            samples[i].append(measure(command, env))
     return samples
 
 empty = "benchmarks/scenarios/empty.scn"
-starts = [
-    ("minimal Qt program", ["build-bench/benchmarks/minimal_qt"], None),
-    ("tavrel start", ["build-bench/tavrel/tavrel", "--scenario", empty], (1.3, 1.2)),
-    ("fluids start", ["build-bench/fluids/fluids", "--scenario", empty], (1.8, 1.35)),
-    ("cardio_assess -ns start", ["build-bench/cardio_assess/cardio_assess", "-ns", "--scenario", empty], (1.7, 1.3)),
+programs_started = [
+    ("minimal Qt program", ["build-bench/benchmarks/minimal_qt"]),
+    ("tavrel start", ["build-bench/tavrel/tavrel", "--scenario", empty]),
+    ("fluids start", ["build-bench/fluids/fluids", "--scenario", empty]),
+    ("cardio_assess -ns start", ["build-bench/cardio_assess/cardio_assess", "-ns", "--scenario", empty]),
 ]
 began = time.time()
 floor = min(measure(["/bin/true"])[1] for _ in range(5))
-samples = interleaved([command for _, command, _ in starts], runs)
 
 def summary(values):
     return min(values), statistics.median(values)
 
-base_time = summary([t for t, _ in samples[0]])
-base_memory = summary([m for _, m in samples[0]])
-print(f"Start-up, {runs} interleaved rounds, ratios to the minimal Qt program"
-      f" (min / median; peak memory of /bin/true under the launcher: {floor:.1f} MiB)")
-print(f"{'':<26}{'time ms':>15}{'time x':>13}{'target':>8}{'peak MiB':>15}{'mem x':>13}{'target':>8}")
-met = True
-for (name, _, target), values in zip(starts, samples):
-    t = summary([v[0] for v in values])
-    m = summary([v[1] for v in values])
-    line = f"{name:<26}{t[0]:>7.1f} /{t[1]:>6.1f}"
-    if target is None:
-        print(line + f"{'':>21}{m[0]:>7.1f} /{m[1]:>6.1f}")
-        continue
-    tx = (t[0] / base_time[0], t[1] / base_time[1])
-    mx = (m[0] / base_memory[0], m[1] / base_memory[1])
-    ok = tx[1] <= target[0] and mx[1] <= target[1]
-    met &= ok
-    print(line + f"{tx[0]:>6.2f} /{tx[1]:>5.2f}{'<= ' + str(target[0]):>8}"
-          f"{m[0]:>7.1f} /{m[1]:>6.1f}{mx[0]:>6.2f} /{mx[1]:>5.2f}{'<= ' + str(target[1]):>8}"
-          f"  {'ok' if ok else 'OVER TARGET'}")
+# TARGETS: per program after the minimal one, (time x, peak memory x) or (time x, None).
+def start_table(title, env, targets):
+    samples = interleaved([command for _, command in programs_started], runs, env)
+    base_time = summary([t for t, _ in samples[0]])
+    base_memory = summary([m for _, m in samples[0]])
+    print(f"Start-up {title}, {runs} interleaved rounds, ratios to the minimal Qt program"
+          f" (min / median; peak memory of /bin/true under the launcher: {floor:.1f} MiB)")
+    print(f"{'':<26}{'time ms':>15}{'time x':>13}{'target':>8}{'peak MiB':>15}{'mem x':>13}{'target':>8}")
+    met = True
+    for (name, _), target, values in zip(programs_started, [None, *targets], samples):
+        t = summary([v[0] for v in values])
+        m = summary([v[1] for v in values])
+        line = f"{name:<26}{t[0]:>7.1f} /{t[1]:>6.1f}"
+        if target is None:
+            print(line + f"{'':>21}{m[0]:>7.1f} /{m[1]:>6.1f}")
+            continue
+        tx = (t[0] / base_time[0], t[1] / base_time[1])
+        mx = (m[0] / base_memory[0], m[1] / base_memory[1])
+        ok = tx[1] <= target[0] and (target[1] is None or mx[1] <= target[1])
+        met &= ok
+        memory_target = "" if target[1] is None else "<= " + str(target[1])
+        print(line + f"{tx[0]:>6.2f} /{tx[1]:>5.2f}{'<= ' + str(target[0]):>8}"
+              f"{m[0]:>7.1f} /{m[1]:>6.1f}{mx[0]:>6.2f} /{mx[1]:>5.2f}{memory_target:>8}"
+              f"  {'ok' if ok else 'OVER TARGET'}")
+    return met
+
+met = start_table("offscreen", None, [(1.3, 1.2), (1.8, 1.35), (1.7, 1.3)])
+if display:
+    print()
+    on_x = dict(os.environ, QT_QPA_PLATFORM="xcb", DISPLAY=display)
+    met &= start_table(f"on X (Xvfb {display}, xcb)", on_x, [(1.5, None)] * 3)
 
 print()
 print(f"Steps: 1,000 of each against 1,000 \"wait 0\" after the same set-up, {step_runs} interleaved rounds"
-      " (medians; no target is set for these)")
+      " (medians; a target for the chart move only)")
 print(f"{'':<34}{'steps ms':>10}{'waits ms':>10}{'ratio':>8}{'one step ms':>13}")
 programs = {"fluids": "build-bench/fluids/fluids", "tavrel": "build-bench/tavrel/tavrel"}
 for k in range(0, len(step_args), 3):
@@ -158,7 +187,12 @@ for k in range(0, len(step_args), 3):
                                 [programs[program], "--scenario", f"{stem}-waits.scn"]], step_runs)
     s = statistics.median(v[0] for v in steps)
     w = statistics.median(v[0] for v in waits)
-    print(f"{name:<34}{s:>10.1f}{w:>10.1f}{s / w:>8.2f}{(s - w) / 1000:>13.3f}")
+    line = f"{name:<34}{s:>10.1f}{w:>10.1f}{s / w:>8.2f}{(s - w) / 1000:>13.3f}"
+    if name == "fluids: chart move":
+        ok = (s - w) / 1000 <= 0.3
+        met &= ok
+        line += f"  <= 0.3 {'ok' if ok else 'OVER TARGET'}"
+    print(line)
 
 typed = interleaved([[programs["tavrel"], "--scenario", f"build-bench/bench-scenarios/tavrel-type-{keys}.scn"]
                      for keys in (2000, 8000)], step_runs)
