@@ -364,6 +364,13 @@ private:
 
 void applyWorkbenchLook(Ui::TfrmHypovolemia &ui)
 {
+    // The workbench keeps the light look its colours are chosen for under any desktop theme:
+    // its coloured captions could not be read on a dark theme's window, nor a dark theme's
+    // light text on its compartments and outputs. The style's standard palette is that look,
+    // the one a light desktop gives it.
+    ui.centralwidget->setPalette(ui.centralwidget->style()->standardPalette());
+    ui.centralwidget->setAutoFillBackground(true);
+
     // Controls that look otherwise than their role says, each with its whole look.
     const struct {
         QWidget *widget;

@@ -1,6 +1,7 @@
 #include "fluids/hypovolemia.h"
 #include "fluids/shock_index_chart.h"
 
+#include "playback/contrast_audit.h"
 #include "playback/layout_audit.h"
 
 #include <QAction>
@@ -37,6 +38,8 @@ private slots:
     void tabsAndSexButtonsKeepTheirSizes();
     void tabsShowAsButtons_data();
     void tabsShowAsButtons();
+    void readableUnderADarkTheme_data();
+    void readableUnderADarkTheme();
 
 private:
     template <typename T> T *control(const char *name) { return m_window->findChild<T *>(QLatin1String(name)); }
@@ -48,6 +51,7 @@ private:
     QMap<QString, QRect> geometries() const;
 
     TfrmHypovolemia *m_window = nullptr;
+    const QPalette m_desktop = QApplication::palette();
 };
 
 namespace
@@ -78,6 +82,7 @@ void TestFluidsLayout::cleanup()
 {
     delete m_window;
     m_window = nullptr;
+    QApplication::setPalette(m_desktop);
 }
 
 void TestFluidsLayout::run(const QString &step)
@@ -337,6 +342,46 @@ void TestFluidsLayout::tabsShowAsButtons()
         QVERIFY2(inkRight - inkLeft + 1 >= textWidth - 3, qPrintable(caption));
         QVERIFY2(std::abs((inkLeft - line.left()) - (line.right() - inkRight)) <= 2, qPrintable(caption));
     }
+}
+
+// Under a dark desktop theme, every text on a colour of the workbench's own (the compartments,
+// the outputs, the coloured captions) is as readable as under a light one, on every page and
+// with every result shown.
+void TestFluidsLayout::readableUnderADarkTheme_data()
+{
+    everyTextShowsWhole_data();
+}
+
+void TestFluidsLayout::readableUnderADarkTheme()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, page);
+    QFETCH(bool, filled);
+
+    delete m_window;
+    QApplication::setPalette(desktop::darkDesktopPalette());
+    m_window = new TfrmHypovolemia;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    if (filled) {
+        for (const char *step : { "yes", "pick", "sectors", "calculators" }) {
+            run(QLatin1String(step));
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+    if (!page.isEmpty())
+        bringForward(page);
+    QWidget *shown = window == QLatin1String("AboutHypoVol") ? openAbout() : m_window;
+    QVERIFY(shown);
+    settle();
+
+    QStringList faults = desktop::hardToRead(shown);
+    // The red of the heaviest blood-loss class on the window's grey is the workbench's own
+    // colour, the same under any theme; it stays as the workbench has always shown it.
+    faults.removeIf(
+        [](const QString &fault) { return fault == QStringLiteral("lblBL7: #ff0000 on #efefef, 3.5 : 1"); });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestFluidsLayout)
