@@ -40,6 +40,7 @@ private slots:
     void tabsShowAsButtons();
     void readableUnderADarkTheme_data();
     void readableUnderADarkTheme();
+    void keepsTheLightLookOfAPlainDesktop();
 
 private:
     template <typename T> T *control(const char *name) { return m_window->findChild<T *>(QLatin1String(name)); }
@@ -382,6 +383,21 @@ void TestFluidsLayout::readableUnderADarkTheme()
     faults.removeIf(
         [](const QString &fault) { return fault == QStringLiteral("lblBL7: #ff0000 on #efefef, 3.5 : 1"); });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// The light look the workbench keeps under any theme is the one it shows on a desktop without
+// a theme of its own (as here, offscreen), colour for colour.
+void TestFluidsLayout::keepsTheLightLookOfAPlainDesktop()
+{
+    const QPalette kept = control<QWidget>("centralwidget")->palette();
+    const QPalette plain = QApplication::palette();
+    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            if (role != QPalette::NoRole)
+                QCOMPARE(kept.color(group, QPalette::ColorRole(role)).rgba(),
+                    plain.color(group, QPalette::ColorRole(role)).rgba());
+        }
+    }
 }
 
 QTEST_MAIN(TestFluidsLayout)
