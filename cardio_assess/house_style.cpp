@@ -29,22 +29,28 @@ bool isTextInput(const QObject *control)
 }
 
 // A text box's own background, and the window colour its style draws the frame from, as a
-// background in a style sheet gives both.
+// background in a style sheet gives both; its text black on it, as a dark desktop theme's
+// light text would not show there (a disabled text keeps the theme's colour).
 void setBackground(QWidget *control, const QBrush &brush)
 {
     QPalette palette = control->palette();
     palette.setBrush(QPalette::Base, brush);
     palette.setBrush(QPalette::Window, brush);
+    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive })
+        palette.setColor(group, QPalette::Text, Qt::black);
     control->setPalette(palette);
 }
 
-// The standard background, set on the control so that it no longer follows its parent's.
+// The standard background and text, set on the control so that it no longer follows its
+// parent's.
 void keepStandardBackground(QWidget *control)
 {
     const QPalette standard = QApplication::palette(control);
     QPalette palette = control->palette();
     palette.setBrush(QPalette::Base, standard.brush(QPalette::Base));
     palette.setBrush(QPalette::Window, standard.brush(QPalette::Window));
+    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
+        palette.setBrush(group, QPalette::Text, standard.brush(group, QPalette::Text));
     control->setPalette(palette);
 }
 

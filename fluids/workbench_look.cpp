@@ -35,6 +35,46 @@ const QColor silver(192, 192, 192);
 const QColor moneyGreen(192, 220, 192);
 const QColor cream(255, 251, 240);
 
+// The light look the workbench's colours are chosen for: Qt's own light palette, the one a
+// desktop without a theme of its own gives (the style's standard palette follows the
+// desktop's theme, dark ones too).
+QPalette lightPalette()
+{
+    const struct {
+        QPalette::ColorRole role;
+        QColor colour;
+        QColor disabled;
+    } colours[] = {
+        { QPalette::WindowText, black, QColor(190, 190, 190) },
+        { QPalette::Button, QColor(239, 239, 239), QColor(239, 239, 239) },
+        { QPalette::Light, white, white },
+        { QPalette::Midlight, QColor(202, 202, 202), QColor(202, 202, 202) },
+        { QPalette::Dark, QColor(159, 159, 159), QColor(190, 190, 190) },
+        { QPalette::Mid, QColor(184, 184, 184), QColor(184, 184, 184) },
+        { QPalette::Text, black, QColor(190, 190, 190) },
+        { QPalette::BrightText, white, white },
+        { QPalette::ButtonText, black, QColor(190, 190, 190) },
+        { QPalette::Base, white, QColor(239, 239, 239) },
+        { QPalette::Window, QColor(239, 239, 239), QColor(239, 239, 239) },
+        { QPalette::Shadow, QColor(118, 118, 118), QColor(177, 177, 177) },
+        { QPalette::Highlight, QColor(48, 140, 198), QColor(145, 145, 145) },
+        { QPalette::HighlightedText, white, white },
+        { QPalette::Link, blue, blue },
+        { QPalette::LinkVisited, QColor(255, 0, 255), QColor(255, 0, 255) },
+        { QPalette::AlternateBase, QColor(247, 247, 247), QColor(247, 247, 247) },
+        { QPalette::ToolTipBase, QColor(255, 255, 220), QColor(255, 255, 220) },
+        { QPalette::ToolTipText, black, black },
+        { QPalette::PlaceholderText, QColor(0, 0, 0, 128), QColor(0, 0, 0, 128) },
+    };
+    QPalette palette;
+    for (const auto &entry : colours) {
+        palette.setColor(QPalette::Active, entry.role, entry.colour);
+        palette.setColor(QPalette::Inactive, entry.role, entry.colour);
+        palette.setColor(QPalette::Disabled, entry.role, entry.disabled);
+    }
+    return palette;
+}
+
 struct Font {
     bool bold = false;
     bool underline = false;
@@ -364,6 +404,12 @@ private:
 
 void applyWorkbenchLook(Ui::TfrmHypovolemia &ui)
 {
+    // The workbench keeps the light look its colours are chosen for under any desktop theme:
+    // its coloured captions could not be read on a dark theme's window, nor a dark theme's
+    // light text on its compartments and outputs.
+    ui.centralwidget->setPalette(lightPalette());
+    ui.centralwidget->setAutoFillBackground(true);
+
     // Controls that look otherwise than their role says, each with its whole look.
     const struct {
         QWidget *widget;

@@ -5,6 +5,7 @@
 #include "splash_picture.h"
 #include "splashunit.h"
 
+#include "testing/contrast_audit.h"
 #include "testing/layout_audit.h"
 
 #include <QApplication>
@@ -50,7 +51,7 @@ QStringList textBoxFaults(QWidget *window)
     return faults;
 }
 
-QStringList faultsOf(QWidget *window)
+QStringList layoutFaultsOf(QWidget *window)
 {
     if (!QTest::qWaitForWindowExposed(window))
         return { window->objectName() + QStringLiteral(" was not shown") };
@@ -85,21 +86,38 @@ ReportContent longReport()
 
 } // namespace
 
+using Audit = QStringList (*)(QWidget *);
+
 // Every window of the program, shown with the longest texts its computations can give, at the
-// font of the run: no text cut or covered, and at the default font every window fits the screen.
+// font of the run: no text cut or covered, and at the default font every window fits the screen;
+// under a dark desktop theme, every text on a colour of the program's own reads as under a light one.
 class TestCardioLayout : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void cleanup();
     void windowsShowEveryTextWhole_data();
     void windowsShowEveryTextWhole();
+    void readableUnderADarkTheme_data();
+    void readableUnderADarkTheme();
+
+private:
+    // Opens the window of the row (the main window computed from INPUTS) and audits it.
+    static QStringList faultsOf(const QString &window, const QStringList &inputs, Audit audit);
+
+    const QPalette m_desktop = QApplication::palette();
 };
 
 void TestCardioLayout::initTestCase()
 {
     applyHouseStyle(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+}
+
+void TestCardioLayout::cleanup()
+{
+    QApplication::setPalette(m_desktop);
 }
 
 void TestCardioLayout::windowsShowEveryTextWhole_data()
@@ -120,42 +138,68 @@ void TestCardioLayout::windowsShowEveryTextWhole_data()
     QTest::newRow("SplashForm with the built-in picture") << "SplashForm" << QStringList();
 }
 
-void TestCardioLayout::windowsShowEveryTextWhole()
+QStringList TestCardioLayout::faultsOf(const QString &window, const QStringList &inputs, Audit audit)
 {
-    QFETCH(QString, window);
-    QFETCH(QStringList, inputs);
-
+    const auto shownFaults = [audit](QWidget *shown) {
+        if (!QTest::qWaitForWindowExposed(shown))
+            return QStringList { shown->objectName() + QStringLiteral(" was not shown") };
+        return audit(shown);
+    };
     QStringList faults;
     if (window == QLatin1String("RepForm")) {
         TRepForm report;
         report.fill(longReport());
         report.show();
-        faults = faultsOf(&report);
+        faults = shownFaults(&report);
     } else if (window == QLatin1String("SplashForm")) {
         TSplashForm splash(builtInSplashPicture());
         splash.show();
-        faults = faultsOf(&splash);
+        faults = shownFaults(&splash);
     } else {
         MainFormDriver driver;
         if (window == QLatin1String("MainForm")) {
             const char *fields[] = { "Edit3", "Edit4", "Edit2", "Edit5", "Edit6", "Edit10" };
             for (int k = 0; k < inputs.size(); ++k)
                 driver.setText(fields[k], inputs[k]);
-            QCOMPARE(driver.compute(), QString());
-            faults = faultsOf(&driver.form());
+            const QString message = driver.compute();
+            if (!message.isEmpty())
+                return { QStringLiteral("computing: ") + message };
+            faults = shownFaults(&driver.form());
         } else {
             const char *opener = window == QLatin1String("HelpForm") ? "BitBtn2" : "BitBtn3";
             QString shown;
             const bool opened = answerModal([&] { driver.control<QPushButton>(opener)->click(); },
                 [&](QWidget *modal) {
                     shown = modal->objectName();
-                    faults = faultsOf(modal);
+                    faults = shownFaults(modal);
                     modal->close();
                 });
-            QVERIFY(opened);
-            QCOMPARE(shown, window);
+            if (!opened || shown != window)
+                return { window + QStringLiteral(" did not open") };
         }
     }
+    return faults;
+}
+
+void TestCardioLayout::windowsShowEveryTextWhole()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, inputs);
+    const QStringList faults = faultsOf(window, inputs, &layoutFaultsOf);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestCardioLayout::readableUnderADarkTheme_data()
+{
+    windowsShowEveryTextWhole_data();
+}
+
+void TestCardioLayout::readableUnderADarkTheme()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, inputs);
+    QApplication::setPalette(testing::darkDesktopPalette());
+    const QStringList faults = faultsOf(window, inputs, [](QWidget *shown) { return testing::hardToRead(shown); });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 

@@ -1,6 +1,7 @@
 #include "fluids/hypovolemia.h"
 #include "fluids/shock_index_chart.h"
 
+#include "testing/contrast_audit.h"
 #include "testing/layout_audit.h"
 
 #include <QAction>
@@ -37,6 +38,9 @@ private slots:
     void tabsAndSexButtonsKeepTheirSizes();
     void tabsShowAsButtons_data();
     void tabsShowAsButtons();
+    void readableUnderADarkTheme_data();
+    void readableUnderADarkTheme();
+    void keepsTheLightLookOfAPlainDesktop();
 
 private:
     template <typename T> T *control(const char *name) { return m_window->findChild<T *>(QLatin1String(name)); }
@@ -48,6 +52,7 @@ private:
     QMap<QString, QRect> geometries() const;
 
     TfrmHypovolemia *m_window = nullptr;
+    const QPalette m_desktop = QApplication::palette();
 };
 
 namespace
@@ -78,6 +83,7 @@ void TestFluidsLayout::cleanup()
 {
     delete m_window;
     m_window = nullptr;
+    QApplication::setPalette(m_desktop);
 }
 
 void TestFluidsLayout::run(const QString &step)
@@ -336,6 +342,61 @@ void TestFluidsLayout::tabsShowAsButtons()
         const int textWidth = tabs->fontMetrics().tightBoundingRect(caption).width();
         QVERIFY2(inkRight - inkLeft + 1 >= textWidth - 3, qPrintable(caption));
         QVERIFY2(std::abs((inkLeft - line.left()) - (line.right() - inkRight)) <= 2, qPrintable(caption));
+    }
+}
+
+// Under a dark desktop theme, every text on a colour of the workbench's own (the compartments,
+// the outputs, the coloured captions) is as readable as under a light one, on every page and
+// with every result shown.
+void TestFluidsLayout::readableUnderADarkTheme_data()
+{
+    everyTextShowsWhole_data();
+}
+
+void TestFluidsLayout::readableUnderADarkTheme()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, page);
+    QFETCH(bool, filled);
+
+    delete m_window;
+    QApplication::setPalette(testing::darkDesktopPalette());
+    m_window = new TfrmHypovolemia;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    if (filled) {
+        for (const char *step : { "yes", "pick", "sectors", "calculators" }) {
+            run(QLatin1String(step));
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+    if (!page.isEmpty())
+        bringForward(page);
+    QWidget *shown = window == QLatin1String("AboutHypoVol") ? openAbout() : m_window;
+    QVERIFY(shown);
+    settle();
+
+    QStringList faults = testing::hardToRead(shown);
+    // The red of the heaviest blood-loss class on the window's grey is the workbench's own
+    // colour, the same under any theme; it stays as the workbench has always shown it.
+    faults.removeIf(
+        [](const QString &fault) { return fault == QStringLiteral("lblBL7: #ff0000 on #efefef, 3.5 : 1"); });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// The light look the workbench keeps under any theme is the one it shows on a desktop without
+// a theme of its own (as here, offscreen), colour for colour.
+void TestFluidsLayout::keepsTheLightLookOfAPlainDesktop()
+{
+    const QPalette kept = control<QWidget>("centralwidget")->palette();
+    const QPalette plain = QApplication::palette();
+    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            if (role != QPalette::NoRole)
+                QCOMPARE(kept.color(group, QPalette::ColorRole(role)).rgba(),
+                    plain.color(group, QPalette::ColorRole(role)).rgba());
+        }
     }
 }
 

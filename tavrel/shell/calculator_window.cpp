@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -112,6 +113,15 @@ bool CalculatorWindow::event(QEvent *event)
     if (event->type() == QEvent::Polish) {
         for (QComboBox *list : findChildren<QComboBox *>())
             keepTypedText(list);
+        // Group titles are black on the window's cyan under any desktop theme, as its labels
+        // are (the style sheet's labels); a rule for them in the sheet would have it draw them
+        // itself, a pixel off. Disabled titles keep the theme's colour.
+        for (QGroupBox *group : findChildren<QGroupBox *>()) {
+            QPalette palette = group->palette();
+            for (QPalette::ColorGroup colourGroup : { QPalette::Active, QPalette::Inactive })
+                palette.setColor(colourGroup, QPalette::WindowText, Qt::black);
+            group->setPalette(palette);
+        }
     }
     return QWidget::event(event);
 }

@@ -127,7 +127,8 @@ std::optional<double> numberInText(const QString &text)
         if (isDigit(c)) {
             anyDigit = true;
             number += char(c.unicode());
-        } else if (c == u'.' && !pointSeen) {
+        } else if ((c == u'.' || c == u',') && !pointSeen) {
+            // Either separator: a figure shown under Russian settings ("12,5") reads back unchanged.
             pointSeen = true;
             number += '.';
         } else {

@@ -62,8 +62,13 @@ void TvcMain::paintWithPalettes()
     banner.setColorAt(0, QColor(0, 64, 128));
     banner.setColorAt(1, QColor(0, 128, 160));
     fill(ui.Image1, banner);
-    for (QLabel *hotKey : { ui.Label3, ui.Label4, ui.Label5, ui.Label6, ui.Label7 })
+    for (QLabel *hotKey : { ui.Label3, ui.Label4, ui.Label5, ui.Label6, ui.Label7 }) {
         fill(hotKey, QColor(255, 255, 0));
+        // Black on the yellow whatever the desktop's text colour.
+        QPalette palette = hotKey->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        hotKey->setPalette(palette);
+    }
     const struct {
         QLabel *label;
         qreal pointSize;

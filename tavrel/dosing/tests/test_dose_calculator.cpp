@@ -73,8 +73,8 @@ void TestDoseCalculator::compute_data()
     QTest::newRow("rate with a fraction uses the locale's separator")
         << rateFromPerMin << QStringList { "7", "50", "1", "" } << doseResult(rateCaption, "0,4285714", "10,28571")
         << QString();
-    QTest::newRow("fields read by the number rules: blanks, a unit, a comma")
-        << perKgPerMin << QStringList { " 2 00", "50мл", "80,9", "12" } << doseResult(perKgCaption, "10", "288")
+    QTest::newRow("fields read by the number rules: blanks, a unit, a decimal comma")
+        << perKgPerMin << QStringList { " 2 00", "50мл", "80,0", "12" } << doseResult(perKgCaption, "10", "288")
         << QString();
 
     // A zero divisor asks for the missing field instead of computing with 1.

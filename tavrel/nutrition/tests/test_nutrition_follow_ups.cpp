@@ -165,9 +165,9 @@ void TestNutritionFollowUps::enteral_data()
     QTest::newRow("density 0.5") << 2815.67f << "0.5"
                                  << "5631"
                                  << "150";
-    QTest::newRow("comma ends the number") << 2815.67f << "1,5"
-                                           << "2816"
-                                           << "150";
+    QTest::newRow("density with a decimal comma") << 2815.67f << "1,5"
+                                                  << "1877"
+                                                  << "120";
     QTest::newRow("energy 0") << 0.0f << "1"
                               << "0"
                               << "150";

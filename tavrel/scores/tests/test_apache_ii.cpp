@@ -293,8 +293,8 @@ void TestApacheII::comaRowReadsItsTextAsNumber_data()
                                      << "-5";
     QTest::newRow("fraction") << "7.5"
                               << "7,5";
-    QTest::newRow("comma ends the number") << "7,5"
-                                           << "8";
+    QTest::newRow("decimal comma") << "7,5"
+                                   << "7,5";
     QTest::newRow("thousand") << "1000"
                               << "-985";
 }
@@ -409,10 +409,10 @@ void TestApacheII::alveolarArterialDifference_data()
                                   << "80"
                                   << "40"
                                   << "236,5";
-    QTest::newRow("comma FiO2 reads as 0") << "0,5"
-                                           << "80"
-                                           << "40"
-                                           << "29,73";
+    QTest::newRow("FiO2 with a decimal comma") << "0,5"
+                                               << "80"
+                                               << "40"
+                                               << "236,5";
     QTest::newRow("zero answers take defaults") << "0"
                                                 << "0"
                                                 << "0"

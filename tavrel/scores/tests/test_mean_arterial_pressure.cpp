@@ -30,8 +30,8 @@ void TestMeanArterialPressure::meanOfSystolicAndDiastolic_data()
                                           << "" << russian << "0";
     QTest::newRow("diastolic cancelled") << "120"
                                          << "" << russian << "40";
-    QTest::newRow("comma ends the number") << "120,5"
-                                           << "80" << russian << "93,33334";
+    QTest::newRow("decimal comma") << "120,5"
+                                   << "80" << russian << "93,5";
     QTest::newRow("point under English settings") << "120"
                                                   << "80" << QLocale(QLocale::English) << "93.33334";
 }

@@ -102,7 +102,7 @@ QString shownHint(QWidget *field)
     return desktop::shownHint(editOf(field));
 }
 
-// A number as it is typed into a tavrel field: the full stop is the decimal point there.
+// A number as it may be typed into a tavrel field, with a full stop.
 QString typed(double value)
 {
     return QString::number(value);
@@ -151,7 +151,8 @@ void TestPlausibilityHints::readsAsTheComputationReads_data()
     QTest::addColumn<bool>("hinted");
 
     // The body mass of the infusion plan, 30 to 250 kg.
-    QTest::newRow("a comma ends the number") << "250,9" << false;
+    QTest::newRow("a decimal comma inside the range") << "249,9" << false;
+    QTest::newRow("a decimal comma beyond the range") << "250,1" << true;
     QTest::newRow("a slip of the comma") << "700,5" << true;
     QTest::newRow("a unit after the number") << "70кг" << false;
     QTest::newRow("blanks inside the number") << "2 50 0" << true;

@@ -17,6 +17,7 @@
 #include "shell/steady_layout.h"
 #include "shell/tvcmain.h"
 #include "test_support.h"
+#include "testing/contrast_audit.h"
 #include "testing/layout_audit.h"
 
 #include <QAbstractButton>
@@ -31,7 +32,8 @@
 
 // Every window of tavrel as a user meets it, its output fields holding the longest texts its computations can show:
 // every text whole and no control over another, at the default font and at the 25 % larger one; the window fits a
-// 1366 x 768 screen at the default font; and results change texts only, never the place or size of a control.
+// 1366 x 768 screen at the default font; results change texts only, never the place or size of a control; and under a
+// dark desktop theme every text on a colour of the program's own is as readable as under a light one.
 
 using namespace TestSupport;
 
@@ -63,9 +65,13 @@ private slots:
     void textsWhole();
     void resultsMoveNothing_data();
     void resultsMoveNothing();
+    void readableUnderADarkTheme_data();
+    void readableUnderADarkTheme();
 
 private:
     static void windowTable();
+
+    const QPalette m_desktop = QApplication::palette();
 };
 
 namespace
@@ -279,6 +285,7 @@ void TestWindowLayouts::cleanup()
     for (QWidget *window : QApplication::topLevelWidgets())
         window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::setPalette(m_desktop);
 }
 
 void TestWindowLayouts::textsWhole_data()
@@ -321,6 +328,27 @@ void TestWindowLayouts::resultsMoveNothing()
         write(shown, fill);
         QCOMPARE(placesIn(shown), opening);
     }
+}
+
+void TestWindowLayouts::readableUnderADarkTheme_data()
+{
+    windowTable();
+}
+
+void TestWindowLayouts::readableUnderADarkTheme()
+{
+    QFETCH(WindowCase, window);
+    QApplication::setPalette(testing::darkDesktopPalette());
+    QWidget *shown = window.open();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    write(shown, window.fills.value(0));
+
+    QStringList faults = testing::hardToRead(shown);
+    // The red hint line of the dose calculator and the red death rate of APACHE II on the
+    // window's cyan are the windows' own colours, the same under any theme; they stay as the
+    // windows have always shown them.
+    faults.removeIf([](const QString &fault) { return fault.contains(QStringLiteral("#ff0000 on #80ffff")); });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 QTEST_MAIN(TestWindowLayouts)
