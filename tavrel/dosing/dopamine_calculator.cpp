@@ -30,7 +30,7 @@ std::optional<Outcome<Outputs, QString Inputs::*>> missingInput(
 {
     for (QString Inputs::*field : fields) {
         if (isMissingNumber(in.*field))
-            return missingInputOutcome(RequiredInput<QString Inputs::*> { field, true, fillEveryField }, emptied);
+            return Outcome<Outputs, QString Inputs::*> { emptied, missingChoiceMessage(fillEveryField), field };
     }
     return std::nullopt;
 }
