@@ -2,18 +2,22 @@
 
 #include "fluids/clswaterelectrolits.h"
 #include "fluids/floating_point_fault.h"
+#include "fluids/missing_input.h"
 #include "fluids/number_text.h"
 
 namespace
 {
 
 using Target = DilutionCalculator::Target;
+using Field = DilutionCalculator::Field;
 
+// A value of 0 to dilute or concentrate, or a target of 0 to dilute to, would give a
+// made-up volume or value.
 constexpr DilutionCalculator calculators[] = {
-    { 1, &CWaterElectrolits::HbAfterDilution, Target::Any },
-    { 2, &CWaterElectrolits::VolumeToDilute, Target::Below },
-    { 3, &CWaterElectrolits::HbAfterRemoval, Target::Any },
-    { 4, &CWaterElectrolits::VolumeToConcentrate, Target::Above },
+    { 1, &CWaterElectrolits::HbAfterDilution, Target::Any, Field::First },
+    { 2, &CWaterElectrolits::VolumeToDilute, Target::Below, Field::Second },
+    { 3, &CWaterElectrolits::HbAfterRemoval, Target::Any, Field::First },
+    { 4, &CWaterElectrolits::VolumeToConcentrate, Target::Above, Field::First },
 };
 
 bool targetOnTheWrongSide(Target target, double start, double wanted)
@@ -40,12 +44,17 @@ const DilutionCalculator *dilutionCalculatorForTag(int tag)
     return nullptr;
 }
 
-Outcome<DilutionResult> runDilutionCalculator(const CWaterElectrolits &model, const DilutionCalculator &calculator,
-    const QString &firstText, const QString &secondText, const QLocale &locale)
+Outcome<DilutionResult, Field> runDilutionCalculator(const CWaterElectrolits &model,
+    const DilutionCalculator &calculator, const QString &firstText, const QString &secondText, const QLocale &locale)
 {
-    Outcome<DilutionResult> outcome;
+    Outcome<DilutionResult, Field> outcome;
     if (firstText.isEmpty() || secondText.isEmpty()) {
         outcome.message = inputErrorMessage();
+        return outcome;
+    }
+    if (isMissingNumber(calculator.required == Field::First ? firstText : secondText)) {
+        outcome.message = inputErrorMessage();
+        outcome.focus = calculator.required;
         return outcome;
     }
     const double a = ReadNumber(firstText);

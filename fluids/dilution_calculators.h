@@ -12,6 +12,8 @@ struct DilutionCalculator {
     // Which side of the starting value the target must lie on; none for the two calculators
     // that take a value and a volume.
     enum class Target { Any, Below, Above } target;
+    // The field the calculator divides or scales by, which may not read as 0.
+    enum class Field { First, Second } required;
 };
 
 // The calculator of a Tag, or null for a Tag other than 1 to 4.
@@ -25,7 +27,8 @@ struct DilutionResult {
     QString result;
 };
 
-// Reads the two fields: an empty one, or a target on the wrong side, gives the input-error
-// box; otherwise the result as a whole number.
-Outcome<DilutionResult> runDilutionCalculator(const CWaterElectrolits &model, const DilutionCalculator &calculator,
-    const QString &firstText, const QString &secondText, const QLocale &locale);
+// Reads the two fields: an empty one, the required one reading as 0 (the focus then goes to
+// it) or a target on the wrong side gives the input-error box; otherwise the result as a
+// whole number.
+Outcome<DilutionResult, DilutionCalculator::Field> runDilutionCalculator(const CWaterElectrolits &model,
+    const DilutionCalculator &calculator, const QString &firstText, const QString &secondText, const QLocale &locale);

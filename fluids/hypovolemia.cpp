@@ -206,6 +206,15 @@ void TfrmHypovolemia::showMessage(const std::optional<Message> &message)
         ShowMessage(this, *message);
 }
 
+void TfrmHypovolemia::showMessage(const std::optional<Message> &message, QWidget *focus)
+{
+    showMessage(message);
+    if (focus) {
+        activateWindow();
+        focus->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void TfrmHypovolemia::setOutputTooltips()
 {
     const QLocale locale;
@@ -302,7 +311,21 @@ void TfrmHypovolemia::sbYesClick()
     write(ui.lblVol4, band.interstitial);
     write(ui.lblVol5, band.plasma);
     write(ui.lblBL1, band.bloodVolume);
-    showMessage(setup.outcome.message);
+    QWidget *focus = nullptr;
+    if (setup.outcome.focus) {
+        switch (*setup.outcome.focus) {
+        case PatientInput::Mass:
+            focus = ui.txtkg;
+            break;
+        case PatientInput::Height:
+            focus = ui.txtcm;
+            break;
+        case PatientInput::Sex:
+            focus = ui.sbSex1;
+            break;
+        }
+    }
+    showMessage(setup.outcome.message, focus);
 }
 
 // The two sex buttons form a group that may be all up: pressing one releases the other.
@@ -362,16 +385,19 @@ void TfrmHypovolemia::Chart2MouseDown(const QPointF &position)
     write(ui.lblBL7, texts.lossClass);
     writeReadouts(texts.readouts);
     writePages(texts.pages);
-    showMessage(pick->outcome.message);
+    showMessage(pick->outcome.message, pick->outcome.focus ? ui.txtHbstart : nullptr);
 }
 
 void TfrmHypovolemia::sbCalculateClick()
 {
-    const Outcome<SectorShares> outcome = distributeOverSectors(m_model, ui.txtSolVolum->text(), QLocale());
+    const auto outcome = distributeOverSectors(m_model, ui.txtSolVolum->text(), QLocale());
     write({ ui.lblSol0, ui.lblSol1, ui.lblSol2 }, outcome.outputs.plasma);
     write({ ui.lblSol00, ui.lblSol10, ui.lblSol20 }, outcome.outputs.interstitial);
     write({ ui.lblSol01, ui.lblSol11, ui.lblSol21 }, outcome.outputs.cells);
-    showMessage(outcome.message);
+    QWidget *focus = nullptr;
+    if (outcome.focus)
+        focus = *outcome.focus == SectorInput::Mass ? ui.txtkg : ui.txtSolVolum;
+    showMessage(outcome.message, focus);
 }
 
 void TfrmHypovolemia::sbGG1Click()
@@ -384,13 +410,15 @@ void TfrmHypovolemia::sbGG1Click()
         return;
     // Each calculator's two text boxes and result label, by Tag.
     const struct {
-        const QLineEdit *first, *second;
+        QLineEdit *first, *second;
         QLabel *result;
     } fields[] = { { ui.txtGG1, ui.txtGG2, ui.lblGG1 }, { ui.txtGG3, ui.txtGG4, ui.lblGG2 },
         { ui.txtGG5, ui.txtGG6, ui.lblGG3 }, { ui.txtGG7, ui.txtGG8, ui.lblGG4 } };
     const auto &[first, second, result] = fields[calculator->tag - 1];
-    const Outcome<DilutionResult> outcome
-        = runDilutionCalculator(m_model, *calculator, first->text(), second->text(), QLocale());
+    const auto outcome = runDilutionCalculator(m_model, *calculator, first->text(), second->text(), QLocale());
     result->setText(outcome.outputs.result);
-    showMessage(outcome.message);
+    QWidget *focus = nullptr;
+    if (outcome.focus)
+        focus = *outcome.focus == DilutionCalculator::Field::First ? first : second;
+    showMessage(outcome.message, focus);
 }

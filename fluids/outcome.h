@@ -20,9 +20,14 @@ struct Message {
     friend bool operator==(const Message &, const Message &) = default;
 };
 
-template <class Outputs> struct Outcome {
+// A computation that reports a missing input also names it (`Focus`), and the window gives
+// that input's box the focus after the message.
+struct NoFocus {
+};
+template <class Outputs, class Focus = NoFocus> struct Outcome {
     Outputs outputs;
     std::optional<Message> message;
+    std::optional<Focus> focus = {};
 };
 
 // "Введите данные" / "Ошибка ввода": how the calculators report an empty or unusable field.

@@ -2,7 +2,10 @@
 
 #include "fluids/clswaterelectrolits.h"
 #include "fluids/floating_point_fault.h"
+#include "fluids/missing_input.h"
 #include "fluids/number_text.h"
+
+#include <utility>
 
 namespace
 {
@@ -26,10 +29,18 @@ constexpr CompartmentDisplay compartmentDisplays[] = {
 PatientSetup setUpPatient(CWaterElectrolits &model, const PatientEntry &entry, const QLocale &locale)
 {
     PatientSetup result;
-    if (entry.massText.isEmpty() || entry.heightText.isEmpty())
-        return result;
-    if (!entry.maleDown && !entry.femaleDown)
-        return result;
+    const std::pair<PatientInput, bool> required[] = {
+        { PatientInput::Mass, isMissingNumber(entry.massText) },
+        { PatientInput::Height, isMissingNumber(entry.heightText) },
+        { PatientInput::Sex, !entry.maleDown && !entry.femaleDown },
+    };
+    for (const auto &[input, missing] : required) {
+        if (missing) {
+            result.outcome.message = inputErrorMessage();
+            result.outcome.focus = input;
+            return result;
+        }
+    }
 
     try {
         model.SetPatient(ReadNumber(entry.heightText), entry.maleDown, ReadNumber(entry.massText));

@@ -21,12 +21,16 @@ struct PatientBand {
     std::optional<QString> bloodVolume;
 };
 
+// The input "Да" asks for when it is missing.
+enum class PatientInput { Mass, Height, Sex };
+
 struct PatientSetup {
-    Outcome<PatientBand> outcome;
+    Outcome<PatientBand, PatientInput> outcome;
     // The patient is set up: the chart may now follow the mouse.
     bool done = false;
 };
 
-// "Да": sets the model up from the panel and writes the top band. An empty mass or height,
-// or no sex chosen, does nothing and says nothing.
+// "Да": sets the model up from the panel and writes the top band. A mass or height that
+// reads as 0, or no sex chosen, gives the input-error box and changes nothing, so the
+// previous patient's figures stay.
 PatientSetup setUpPatient(CWaterElectrolits &model, const PatientEntry &entry, const QLocale &locale);

@@ -2,6 +2,7 @@
 
 #include "fluids/clswaterelectrolits.h"
 #include "fluids/floating_point_fault.h"
+#include "fluids/missing_input.h"
 #include "fluids/number_text.h"
 
 namespace
@@ -17,12 +18,17 @@ constexpr SectorRow sectorRows[] = { { Sector::Plasma, &SectorShares::plasma },
 
 } // namespace
 
-Outcome<SectorShares> distributeOverSectors(
+Outcome<SectorShares, SectorInput> distributeOverSectors(
     const CWaterElectrolits &model, const QString &volumeText, const QLocale &locale)
 {
-    Outcome<SectorShares> outcome;
-    if (volumeText.isEmpty())
+    Outcome<SectorShares, SectorInput> outcome;
+    // The model has no compartments until "Да" sets a patient up.
+    const bool noPatient = model.totalWater == 0;
+    if (isMissingNumber(volumeText) || noPatient) {
+        outcome.message = inputErrorMessage();
+        outcome.focus = noPatient ? SectorInput::Mass : SectorInput::Volume;
         return outcome;
+    }
     const double volume = ReadNumber(volumeText);
     try {
         for (const SectorRow &row : sectorRows) {

@@ -15,7 +15,11 @@ struct SectorShares {
     PerKind plasma, interstitial, cells;
 };
 
+// The input the sector distribution asks for: the volume, or a patient set up from the mass on.
+enum class SectorInput { Volume, Mass };
+
 // "сектора": how a volume of each kind of solution spreads over plasma, interstitial space
-// and cells. An empty volume does nothing.
-Outcome<SectorShares> distributeOverSectors(
+// and cells. A volume that reads as 0, or no patient set up yet, gives the input-error box
+// and changes nothing.
+Outcome<SectorShares, SectorInput> distributeOverSectors(
     const CWaterElectrolits &model, const QString &volumeText, const QLocale &locale);

@@ -2,6 +2,7 @@
 
 #include "fluids/clswaterelectrolits.h"
 #include "fluids/floating_point_fault.h"
+#include "fluids/missing_input.h"
 #include "fluids/number_text.h"
 
 namespace
@@ -52,6 +53,11 @@ std::optional<ShockIndexPick> pickShockIndex(
     if (onZero(reading))
         return std::nullopt;
     ShockIndexPick pick;
+    if (isMissingNumber(replacement.hbText)) {
+        pick.outcome.message = inputErrorMessage();
+        pick.outcome.focus = &ReplacementEntry::hbText;
+        return pick;
+    }
     PickedTexts &texts = pick.outcome.outputs;
     try {
         model.EstimateBloodLoss(reading.heartRate, reading.systolic);

@@ -51,12 +51,15 @@ PickTooltips pickTooltips(const QLocale &locale);
 
 // A click on the chart of a set-up patient.
 struct ShockIndexPick {
-    Outcome<PickedTexts> outcome; // with a floating-point box
+    // With a floating-point box, or the input-error box for a missing haemoglobin (the focus
+    // then goes to it).
+    Outcome<PickedTexts, QString ReplacementEntry::*> outcome;
     std::optional<Rgb> classColour; // the font colour of the loss class, once it is written
     std::optional<QPointF> point; // the picked point of the chart, once the pick got that far
 };
 
-// Nothing on a zero value. Estimates the blood loss in the model and goes on with the
-// replacement pages.
+// Nothing on a zero value. A starting haemoglobin that reads as 0 gives the input-error box
+// and changes nothing, in the model or on the window. Otherwise estimates the blood loss in
+// the model and goes on with the replacement pages.
 std::optional<ShockIndexPick> pickShockIndex(
     CWaterElectrolits &model, const ChartReading &reading, const ReplacementEntry &replacement, const QLocale &locale);

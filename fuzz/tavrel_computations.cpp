@@ -47,7 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QStringList f = fuzz::fieldTexts(data, size, 18);
     static const QLocale russian(QLocale::Russian, QLocale::Russia);
     const QString temperature = listText(f[6], { "36", "37", "38", "39", "40", "41" });
-    const QString ventilation = listText(f[7], { "нет ВЛ", "ВЛ с увлажнением", "ВЛ без увлажнения" });
+    const QString ventilation
+        = listText(f[7], { "нет ВЛ", "с согр. и увл. газовой смеси", "без согр. и увлажн. газовой смеси" });
+    const QString previousVentilation
+        = listText(f[7], { "нет ВЛ", "ВЛ с увлажн. и согр. газовой смеси", "ВЛ без увлажн. и согр. газовой смеси" });
     const QString hours = listText(f[10], { "6", "12", "24" });
 
     {
@@ -59,17 +62,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             "infusion plan");
     }
     {
-        const auto out = BalancePlan::compute({ f[0], f[1], f[2], f[3], f[4], f[5], f[8], f[9], ventilation, f[11],
-                                                  f[12], f[13], f[14], temperature, ventilation, f[15], f[16], hours },
-            russian)
-                             .outputs;
+        const auto out
+            = BalancePlan::compute({ f[0], f[1], f[2], f[3], f[4], f[5], f[8], f[9], previousVentilation, f[11], f[12],
+                                       f[13], f[14], temperature, ventilation, f[15], f[16], hours },
+                russian)
+                  .outputs;
         checkFigures({ out.balance, out.requirement, out.physiologicalLosses, out.physiologicalDiuresis, out.volume,
                          out.expectedDiuresis },
             "balance plan");
     }
     {
-        const auto out
-            = IntraoperativeInfusion::compute({ f[0], f[1], f[2], f[7], f[11], f[3], f[4], f[5] }, russian).outputs;
+        const auto out = IntraoperativeInfusion::compute(
+            { f[0], f[1], f[2],
+                listText(
+                    f[7], { "спонтанное дыхание", "с согр. и увл. газовой смеси", "без согр. и увл. газовой смеси" }),
+                listText(
+                    f[11], { "минимальная (грыжесечение)", "умеренная (холецистэктомия)", "тяжелая (резекция кишки)" }),
+                f[3], f[4], f[5] },
+            russian)
+                             .outputs;
         checkFigures({ out.colloids, out.bloodProducts, out.total, out.crystalloids, out.bloodVolume },
             "intra-operative infusion");
     }
@@ -90,8 +101,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             "acute blood loss");
     }
     {
-        const trofic::NeedsInputs inputs { f[0], f[1], f[2], f[11], f[12], f[13],
-            listText(f[14], { "мужской", "женский" }), f[15] };
+        const trofic::NeedsInputs inputs { f[0], f[1], f[2],
+            listText(f[11], { "постельный режим", "палатный режим", "общий режим" }),
+            listText(f[12], { "", "небольшие операции", "сепсис" }), f[13], listText(f[14], { "мужской", "женский" }),
+            f[15] };
         const auto out = trofic::CalcNutritionNeeds(inputs, trofic::NutritionNeeds {}, russian).outcome.outputs;
         checkFigures({ out.basalMetabolism, out.energy, out.protein, out.lipid, out.carbohydrate, out.water,
                          out.bodyMassIndex, out.recommendedMass },

@@ -4,9 +4,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+
+#include <functional>
 
 // The window's own wiring that the computations cannot show: the key preview and key filter,
 // the chart's pixel conversion and border, and the class colour over the panel's own look.
@@ -26,12 +31,16 @@ private slots:
     void pointerOnThePlotBorderDrawsNothing();
     void pickColoursTheClassOverThePanelLook();
     void buttonsOfThePagesRunTheirRows();
+    void missingInputGetsTheFocus_data();
+    void missingInputGetsTheFocus();
 
 private:
     template <typename T> T *control(const char *name) { return window->findChild<T *>(QLatin1String(name)); }
     void pressYesAsMan();
     QPointF pixelOf(double hr, double sbp);
     void mouse(QEvent::Type type, const QPointF &position);
+    // The texts of the message boxes that `action` opens, each accepted as soon as it shows.
+    static QStringList messagesDuring(const std::function<void()> &action);
 
     TfrmHypovolemia *window = nullptr;
 };
@@ -67,6 +76,22 @@ void TestHypovolemiaWindow::mouse(QEvent::Type type, const QPointF &position)
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, position, receiver->mapToGlobal(position), button, button, Qt::NoModifier);
     QApplication::sendEvent(receiver, &event);
+}
+
+QStringList TestHypovolemiaWindow::messagesDuring(const std::function<void()> &action)
+{
+    QStringList seen;
+    QTimer watcher;
+    watcher.setInterval(5);
+    QObject::connect(&watcher, &QTimer::timeout, &watcher, [&seen] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            seen << box->windowTitle() + QStringLiteral(": ") + box->text();
+            box->accept();
+        }
+    });
+    watcher.start();
+    action();
+    return seen;
 }
 
 void TestHypovolemiaWindow::typingGoesThroughTheKeyFilter_data()
@@ -125,7 +150,8 @@ void TestHypovolemiaWindow::sexButtonsMayBeAllUp()
     QVERIFY(female->isChecked());
     female->click();
     QVERIFY(!female->isChecked());
-    control<QToolButton>("sbYes")->click();
+    QCOMPARE(messagesDuring([&] { control<QToolButton>("sbYes")->click(); }),
+        QStringList { QStringLiteral("Ошибка ввода: Введите данные") });
     QCOMPARE(control<QLabel>("lblkg")->text(), QStringLiteral("70"));
 }
 
@@ -184,6 +210,48 @@ void TestHypovolemiaWindow::buttonsOfThePagesRunTheirRows()
     control<QToolButton>("sbCalculate")->click();
     QCOMPARE(control<QLabel>("lblSol0")->text(), QStringLiteral("60,0"));
     QCOMPARE(control<QLabel>("lblSol21")->text(), QStringLiteral("0,0"));
+}
+
+// A missing input brings the input-error box and puts the cursor in its box.
+void TestHypovolemiaWindow::missingInputGetsTheFocus_data()
+{
+    QTest::addColumn<QString>("box"); // emptied after the patient is set up
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("Да without a mass") << "txtkg"
+                                       << "sbYes"
+                                       << "txtkg";
+    QTest::newRow("Да without a height") << "txtcm"
+                                         << "sbYes"
+                                         << "txtcm";
+    QTest::newRow("sectors without a volume") << "txtSolVolum"
+                                              << "sbCalculate"
+                                              << "txtSolVolum";
+    QTest::newRow("calculator without the value it scales") << "txtGG1"
+                                                            << "sbGG1"
+                                                            << "txtGG1";
+}
+
+void TestHypovolemiaWindow::missingInputGetsTheFocus()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, button);
+    QFETCH(QString, focus);
+
+    pressYesAsMan();
+    auto *input = window->findChild<QLineEdit *>(box);
+    // Its tab page shown, as when the user presses the page's button.
+    for (QWidget *page = input; page->parentWidget(); page = page->parentWidget()) {
+        if (auto *pages = qobject_cast<QStackedWidget *>(page->parentWidget()))
+            pages->setCurrentWidget(page);
+    }
+    input->setText(QStringLiteral("0"));
+    window->findChild<QWidget *>(QStringLiteral("txtHtstart"))->setFocus();
+    QCOMPARE(messagesDuring([&] { window->findChild<QToolButton *>(button)->click(); }),
+        QStringList { QStringLiteral("Ошибка ввода: Введите данные") });
+    QTRY_VERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
 }
 
 QTEST_MAIN(TestHypovolemiaWindow)

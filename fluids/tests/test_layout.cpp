@@ -89,9 +89,10 @@ void TestFluidsLayout::cleanup()
 void TestFluidsLayout::run(const QString &step)
 {
     if (step == QLatin1String("yes")) {
-        // A heavy patient whose height of 0 keeps the typed mass: the longest compartment texts.
+        // A heavy patient tall enough for the ideal mass to keep the typed one: the longest
+        // compartment texts.
         control<QLineEdit>("txtkg")->setText(QStringLiteral("999.99"));
-        control<QLineEdit>("txtcm")->setText(QStringLiteral("0"));
+        control<QLineEdit>("txtcm")->setText(QStringLiteral("500"));
         if (!control<QToolButton>("sbSex1")->isChecked())
             control<QToolButton>("sbSex1")->click();
         control<QToolButton>("sbYes")->click();

@@ -7,6 +7,7 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(Compartment)
+Q_DECLARE_METATYPE(PatientInput)
 
 class TestPatientModel : public QObject
 {
@@ -24,6 +25,8 @@ private slots:
     void patientSetup_data();
     void patientSetup();
     void patientSetupWithOverflowShowsTheBox();
+    void patientSetupWithMissingInput_data();
+    void patientSetupWithMissingInput();
 };
 
 void TestPatientModel::startsEmpty()
@@ -150,21 +153,6 @@ void TestPatientModel::patientSetup_data()
     QTest::newRow("ideal mass") << "140"
                                 << "180" << true << false << true << "вес: 74 кг"
                                 << "ОЦК  5208,0 мл.";
-    QTest::newRow("mass 0 shows an empty number") << "0"
-                                                  << "180" << true << false << true << "вес:  кг"
-                                                  << "ОЦК  0,0 мл.";
-    QTest::newRow("unreadable mass reads as 0") << "x"
-                                                << "180" << true << false << true << "вес:  кг"
-                                                << "ОЦК  0,0 мл.";
-    QTest::newRow("no sex") << "70"
-                            << "180" << false << false << false << "-"
-                            << "-";
-    QTest::newRow("empty mass") << ""
-                                << "180" << true << false << false << "-"
-                                << "-";
-    QTest::newRow("empty height") << "70"
-                                  << "" << false << true << false << "-"
-                                  << "-";
 }
 
 void TestPatientModel::patientSetup()
@@ -203,6 +191,52 @@ void TestPatientModel::patientSetupWithOverflowShowsTheBox()
     QCOMPARE(setup.outcome.message, floatingPointMessage(FloatingPointFault::Overflow));
     QCOMPARE(setup.outcome.message->text, QStringLiteral("Floating point overflow"));
     QCOMPARE(setup.outcome.message->title, QStringLiteral("fluids"));
+}
+
+// "Да" with a mass or height that reads as 0, or no sex: the input-error box, the focus on
+// the input, nothing written, and the previous patient stays in the model.
+void TestPatientModel::patientSetupWithMissingInput_data()
+{
+    QTest::addColumn<QString>("mass");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<bool>("maleDown");
+    QTest::addColumn<bool>("femaleDown");
+    QTest::addColumn<PatientInput>("focus");
+
+    for (const char *text : { "", "  ", "x", "-", ".", "0" }) {
+        QTest::addRow("mass \"%s\"", text) << text << "180" << true << false << PatientInput::Mass;
+        QTest::addRow("height \"%s\"", text) << "70" << text << false << true << PatientInput::Height;
+    }
+    QTest::newRow("no sex") << "70"
+                            << "180" << false << false << PatientInput::Sex;
+    QTest::newRow("mass asked before the sex") << ""
+                                               << "180" << false << false << PatientInput::Mass;
+}
+
+void TestPatientModel::patientSetupWithMissingInput()
+{
+    QFETCH(QString, mass);
+    QFETCH(QString, height);
+    QFETCH(bool, maleDown);
+    QFETCH(bool, femaleDown);
+    QFETCH(PatientInput, focus);
+
+    CWaterElectrolits model;
+    QVERIFY(setUpPatient(model, { QStringLiteral("60"), QStringLiteral("170"), false, true }, russian).done);
+    const double previousMass = model.mass;
+    const double previousBloodVolume = model.bloodVolume;
+
+    const PatientSetup setup = setUpPatient(model, { mass, height, maleDown, femaleDown }, russian);
+    QVERIFY(!setup.done);
+    QCOMPARE(setup.outcome.message, inputErrorMessage());
+    QVERIFY(setup.outcome.focus == focus);
+    const PatientBand &band = setup.outcome.outputs;
+    for (const auto *output : { &band.mass, &band.totalWater, &band.intracellular, &band.extracellular,
+             &band.interstitial, &band.plasma, &band.bloodVolume })
+        QVERIFY(!output->has_value());
+    QCOMPARE(model.mass, previousMass);
+    QCOMPARE(model.bloodVolume, previousBloodVolume);
+    QVERIFY(!model.male);
 }
 
 QTEST_GUILESS_MAIN(TestPatientModel)

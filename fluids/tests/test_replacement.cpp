@@ -44,6 +44,8 @@ class TestReplacement : public QObject
 private slots:
     void pagesAfterAPick_data();
     void pagesAfterAPick();
+    void missingHbStopsThePick_data();
+    void missingHbStopsThePick();
     void emptyHbOrHtKeepsTheBloodLossPage_data();
     void emptyHbOrHtKeepsTheBloodLossPage();
     void replacementVolumeWritesTheRatioOnlyWhenComputed();
@@ -90,12 +92,6 @@ void TestReplacement::pagesAfterAPick_data()
         << QStringList { "29400", "9800", "1960", "1:15", "1:5", "1:1", "7840", "7840", "0", "70,0%", "70,0%", "0,0%" }
         << QStringList { "103,95", "750", "1221", "1971", "423", "740", "[кровопотеря мл]:[кровь мл]=2,7" }
         << 103.95063707027806;
-    // Blood 2062.5 ml and colloids −1082.5 ml: halves are rounded away from zero.
-    QTest::newRow("Hb 0, blood exceeds the loss")
-        << 100.0 << 100.0 << "0"
-        << QStringList { "14700", "4900", "980", "1:15", "1:5", "1:1", "3920", "3920", "0", "35,0%", "35,0%", "0,0%" }
-        << QStringList { "109,09", "750", "-1083", "-333", "1179", "2063", "[кровопотеря мл]:[кровь мл]=0,5" }
-        << 825 / 7.5625;
 }
 
 void TestReplacement::pagesAfterAPick()
@@ -114,6 +110,40 @@ void TestReplacement::pagesAfterAPick()
     QVERIFY(!pick->outcome.message);
     QCOMPARE(infusionPage(pick->outcome.outputs.pages), infusion);
     QCOMPARE(bloodLossPage(pick->outcome.outputs.pages), bloodLoss);
+    QCOMPARE(model.hb, hbAfter);
+}
+
+// A starting Hb that reads as 0 would plan negative colloids and blood for the whole loss:
+// the input-error box, the focus on Hb, and the point, the loss and the plan of the pick
+// before stay, in the model and on the window.
+void TestReplacement::missingHbStopsThePick_data()
+{
+    QTest::addColumn<QString>("hb");
+    for (const char *hb : { "", "  ", "abc", "-", ".", "0" })
+        QTest::addRow("Hb \"%s\"", hb) << hb;
+}
+
+void TestReplacement::missingHbStopsThePick()
+{
+    QFETCH(QString, hb);
+
+    CWaterElectrolits model = manOf70();
+    QVERIFY(pickShockIndex(model, { 100, 100 }, { QStringLiteral("120"), QStringLiteral("40") }, russian));
+    const double loss = model.bloodLoss, shockIndex = model.shockIndex, hbAfter = model.hb;
+
+    const std::optional<ShockIndexPick> pick
+        = pickShockIndex(model, { 140, 70 }, { hb, QStringLiteral("40") }, russian);
+    QVERIFY(pick);
+    QCOMPARE(pick->outcome.message, inputErrorMessage());
+    QVERIFY(pick->outcome.focus == &ReplacementEntry::hbText);
+    QVERIFY(!pick->point);
+    QVERIFY(!pick->classColour);
+    const PickedTexts &texts = pick->outcome.outputs;
+    QVERIFY(!texts.lossPercent && !texts.bloodLoss && !texts.lossClass && !texts.readouts.shockIndex);
+    QCOMPARE(infusionPage(texts.pages), QStringList(12, notWritten));
+    QCOMPARE(bloodLossPage(texts.pages), QStringList(7, notWritten));
+    QCOMPARE(model.bloodLoss, loss);
+    QCOMPARE(model.shockIndex, shockIndex);
     QCOMPARE(model.hb, hbAfter);
 }
 
@@ -245,7 +275,7 @@ void TestReplacement::runawayHaemoglobinIsAnOverflow()
     CWaterElectrolits model = manOf70();
     const std::optional<ShockIndexPick> pick = pickShockIndex(model, { 100, 100 }, { hb, "40" }, russian);
     QVERIFY(pick);
-    const Outcome<PickedTexts> &outcome = pick->outcome;
+    const auto &outcome = pick->outcome;
     QCOMPARE(outcome.outputs.pages.volume[0].value_or(notWritten), QStringLiteral("14700"));
     if (hbEnd.isEmpty()) {
         QVERIFY(outcome.message);

@@ -45,6 +45,8 @@ QStringList sharesOf(const SectorShares &shares)
 } // namespace
 
 Q_DECLARE_METATYPE(Patient)
+Q_DECLARE_METATYPE(SectorInput)
+Q_DECLARE_METATYPE(DilutionCalculator::Field)
 
 class TestSectorsAndCalculators : public QObject
 {
@@ -53,9 +55,12 @@ class TestSectorsAndCalculators : public QObject
 private slots:
     void sectors_data();
     void sectors();
-    void emptyVolumeDoesNothing();
+    void sectorsAskForTheVolumeAndThePatient_data();
+    void sectorsAskForTheVolumeAndThePatient();
     void calculators_data();
     void calculators();
+    void calculatorsAskForWhatTheyScaleBy_data();
+    void calculatorsAskForWhatTheyScaleBy();
     void onlyTagsOneToFourAreCalculators();
 };
 
@@ -67,12 +72,8 @@ void TestSectorsAndCalculators::sectors_data()
     QTest::addColumn<QString>("message");
 
     const QStringList man900 { "60,0", "180,0", "900,0", "240,0", "720,0", "0,0", "600,0", "0,0", "0,0" };
-    const QStringList zeros(9, QStringLiteral("0,0"));
     QTest::newRow("man, 900 ml") << Patient::Man70 << "900" << man900 << noMessage;
     QTest::newRow("woman, 900 ml: the same shares") << Patient::Woman70 << "900" << man900 << noMessage;
-    QTest::newRow("before Да") << Patient::None << "900" << zeros << noMessage;
-    QTest::newRow("volume 0") << Patient::Man70 << "0" << zeros << noMessage;
-    QTest::newRow("not a number reads as 0") << Patient::Man70 << "abc" << zeros << noMessage;
     QTest::newRow("fractional volume") << Patient::Man70 << "100.5"
                                        << QStringList { "6,7", "20,1", "100,5", "26,8", "80,4", "0,0", "67,0", "0,0",
                                               "0,0" }
@@ -100,16 +101,34 @@ void TestSectorsAndCalculators::sectors()
     QFETCH(QString, message);
 
     const CWaterElectrolits model = modelOf(patient);
-    const Outcome<SectorShares> outcome = distributeOverSectors(model, volume, russian);
+    const auto outcome = distributeOverSectors(model, volume, russian);
     QCOMPARE(messageText(outcome.message), message);
     QCOMPARE(sharesOf(outcome.outputs), shares);
 }
 
-void TestSectorsAndCalculators::emptyVolumeDoesNothing()
+// A volume that reads as 0, or no patient yet, would spread into shares of 0: the input-error
+// box, nothing written, and the focus on the volume or on the mass that "Да" starts from.
+void TestSectorsAndCalculators::sectorsAskForTheVolumeAndThePatient_data()
 {
-    const Outcome<SectorShares> outcome = distributeOverSectors(modelOf(Patient::Man70), QString(), russian);
+    QTest::addColumn<Patient>("patient");
+    QTest::addColumn<QString>("volume");
+    QTest::addColumn<SectorInput>("focus");
+
+    for (const char *volume : { "", "  ", "abc", "-", ".", "0" })
+        QTest::addRow("volume \"%s\"", volume) << Patient::Man70 << volume << SectorInput::Volume;
+    QTest::newRow("before Да") << Patient::None << "900" << SectorInput::Mass;
+}
+
+void TestSectorsAndCalculators::sectorsAskForTheVolumeAndThePatient()
+{
+    QFETCH(Patient, patient);
+    QFETCH(QString, volume);
+    QFETCH(SectorInput, focus);
+
+    const auto outcome = distributeOverSectors(modelOf(patient), volume, russian);
+    QCOMPARE(outcome.message, inputErrorMessage());
+    QVERIFY(outcome.focus == focus);
     QVERIFY(sharesOf(outcome.outputs).isEmpty());
-    QVERIFY(!outcome.message);
 }
 
 void TestSectorsAndCalculators::calculators_data()
@@ -190,9 +209,6 @@ void TestSectorsAndCalculators::calculators_data()
     QTest::newRow("3 removing the whole blood volume") << Patient::Man70 << 3 << "96"
                                                        << "4900"
                                                        << "" << byZero;
-    QTest::newRow("3 removing it all from a value of 0") << Patient::Man70 << 3 << "0"
-                                                         << "4900"
-                                                         << "" << invalid;
     QTest::newRow("1 value beyond range") << Patient::Man70 << 1 << "1e999"
                                           << "1000"
                                           << ""
@@ -232,14 +248,46 @@ void TestSectorsAndCalculators::calculators()
 
     const DilutionCalculator *calculator = dilutionCalculatorForTag(tag);
     QVERIFY(calculator);
-    const Outcome<DilutionResult> outcome
-        = runDilutionCalculator(modelOf(patient), *calculator, first, second, russian);
+    const auto outcome = runDilutionCalculator(modelOf(patient), *calculator, first, second, russian);
     QCOMPARE(outcome.outputs.result, result);
     QCOMPARE(messageText(outcome.message), message);
     if (outcome.message && message == QStringLiteral("Введите данные")) {
         QCOMPARE(*outcome.message, inputErrorMessage());
         QCOMPARE(outcome.message->title, QStringLiteral("Ошибка ввода"));
     }
+}
+
+// The value each calculator scales, the target it dilutes to, or the start it concentrates
+// from reading as 0 would give a made-up figure: the input-error box, an empty result and the
+// focus on that field. The other field may read as 0.
+void TestSectorsAndCalculators::calculatorsAskForWhatTheyScaleBy_data()
+{
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<DilutionCalculator::Field>("focus");
+
+    using Field = DilutionCalculator::Field;
+    for (const char *text : { "  ", "abc", "-", ".", "0" }) {
+        QTest::addRow("1 value \"%s\"", text) << 1 << text << "1000" << Field::First;
+        QTest::addRow("2 target \"%s\"", text) << 2 << "40" << text << Field::Second;
+        QTest::addRow("3 value \"%s\"", text) << 3 << text << "1000" << Field::First;
+        QTest::addRow("4 start \"%s\"", text) << 4 << text << "40" << Field::First;
+    }
+}
+
+void TestSectorsAndCalculators::calculatorsAskForWhatTheyScaleBy()
+{
+    QFETCH(int, tag);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(DilutionCalculator::Field, focus);
+
+    const auto outcome
+        = runDilutionCalculator(modelOf(Patient::Man70), *dilutionCalculatorForTag(tag), first, second, russian);
+    QCOMPARE(outcome.message, inputErrorMessage());
+    QVERIFY(outcome.focus == focus);
+    QCOMPARE(outcome.outputs.result, QString());
 }
 
 void TestSectorsAndCalculators::onlyTagsOneToFourAreCalculators()

@@ -2,6 +2,7 @@
 
 #include "shell/guarded_calc.h"
 #include "shell/numeric_rules.h"
+#include "shell/required_inputs.h"
 
 #include <QList>
 
@@ -18,9 +19,20 @@ float input(const Calc &calc, const QString &text)
     return calc.single(calc.number(text));
 }
 
-bool anyEmpty(std::initializer_list<QString> texts)
+const QString fillEveryField = QStringLiteral("Заполните все поля!");
+
+// A column computes only from fields that all read as a number other than 0: an empty one
+// would otherwise keep the last result beside new inputs, a 0 make a rate or dose up. The
+// column's results are emptied with the message.
+template <class Outputs, class Inputs>
+std::optional<Outcome<Outputs, QString Inputs::*>> missingInput(
+    const Inputs &in, std::initializer_list<QString Inputs::*> fields, Outputs emptied)
 {
-    return std::any_of(texts.begin(), texts.end(), [](const QString &text) { return text.isEmpty(); });
+    for (QString Inputs::*field : fields) {
+        if (isMissingNumber(in.*field))
+            return Outcome<Outputs, QString Inputs::*> { emptied, missingChoiceMessage(fillEveryField), field };
+    }
+    return std::nullopt;
 }
 
 struct ConcentrationMode {
@@ -69,12 +81,14 @@ Tooltips tooltips()
     return tips;
 }
 
-Outcome<RateOutputs> infusionRate(const RateInputs &in, const QLocale &locale)
+Outcome<RateOutputs, RateField> infusionRate(const RateInputs &in, const QLocale &locale)
 {
-    if (anyEmpty({ in.dose, in.milligrams, in.millilitres, in.mass }))
-        return {};
+    const RateOutputs emptied { QString(), QString(), QString() };
+    if (auto missing = missingInput(
+            in, { &RateInputs::dose, &RateInputs::milligrams, &RateInputs::millilitres, &RateInputs::mass }, emptied))
+        return *missing;
     const Calc calc(locale);
-    return guarded(RateOutputs { QString(), QString(), QString() }, [&]() -> Outcome<RateOutputs> {
+    return guarded(emptied, [&]() -> Outcome<RateOutputs, RateField> {
         const float dose = input(calc, in.dose), mg = input(calc, in.milligrams), ml = input(calc, in.millilitres),
                     kg = input(calc, in.mass);
         const float rate = calc.single(calc.quotient(kg * double(dose) * 60 * ml, mg * 1000.0));
@@ -83,12 +97,14 @@ Outcome<RateOutputs> infusionRate(const RateInputs &in, const QLocale &locale)
     });
 }
 
-Outcome<DoseOutputs> receivedDose(const DoseInputs &in, const QLocale &locale)
+Outcome<DoseOutputs, DoseField> receivedDose(const DoseInputs &in, const QLocale &locale)
 {
-    if (anyEmpty({ in.rate, in.milligrams, in.millilitres, in.mass }))
-        return {};
+    const DoseOutputs emptied { QString() };
+    if (auto missing = missingInput(
+            in, { &DoseInputs::rate, &DoseInputs::milligrams, &DoseInputs::millilitres, &DoseInputs::mass }, emptied))
+        return *missing;
     const Calc calc(locale);
-    return guarded(DoseOutputs { QString() }, [&]() -> Outcome<DoseOutputs> {
+    return guarded(emptied, [&]() -> Outcome<DoseOutputs, DoseField> {
         const float rate = input(calc, in.rate), mg = input(calc, in.milligrams), ml = input(calc, in.millilitres),
                     kg = input(calc, in.mass);
         const double dose = calc.quotient(mg / 10.0 * (rate / 10.0) * 1000, kg / 10.0 * 60 * (ml / 10.0));
@@ -96,15 +112,16 @@ Outcome<DoseOutputs> receivedDose(const DoseInputs &in, const QLocale &locale)
     });
 }
 
-Outcome<ConcentrationOutputs> concentration(const ConcentrationInputs &in, const QLocale &locale)
+Outcome<ConcentrationOutputs, ConcentrationField> concentration(const ConcentrationInputs &in, const QLocale &locale)
 {
-    if (anyEmpty({ in.first, in.second }))
-        return {};
     const ConcentrationMode *mode = concentrationModeFor(in.mode);
     if (!mode)
         return {};
+    const ConcentrationOutputs emptied { QString() };
+    if (auto missing = missingInput(in, { &ConcentrationInputs::first, &ConcentrationInputs::second }, emptied))
+        return *missing;
     const Calc calc(locale);
-    return guarded(ConcentrationOutputs { QString() }, [&]() -> Outcome<ConcentrationOutputs> {
+    return guarded(emptied, [&]() -> Outcome<ConcentrationOutputs, ConcentrationField> {
         return { { calc.singleText(mode->result(calc, input(calc, in.first), input(calc, in.second))) }, std::nullopt };
     });
 }

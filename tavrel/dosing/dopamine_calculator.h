@@ -9,8 +9,9 @@
 class QLocale;
 
 // The three dopamine calculators of window Form2, one per column, each with its own
-// "рассчитать" and "сбросить". "рассчитать" computes nothing at all while any of the
-// column's text boxes is empty (a text of blanks is not empty: it reads as 0); "сбросить"
+// "рассчитать" and "сбросить". "рассчитать" computes nothing while any of the column's text
+// boxes reads as 0 (empty, blanks, no number, 0): it empties the column's results, asks for
+// every field and names the first such box; "сбросить"
 // empties the column's text boxes and results, and leaves the mode and captions as they are.
 namespace DopamineCalculator
 {
@@ -22,7 +23,8 @@ struct RateInputs {
 struct RateOutputs {
     std::optional<QString> rate, dropsPerMinute, dailyVolume;
 };
-Outcome<RateOutputs> infusionRate(const RateInputs &inputs, const QLocale &locale);
+using RateField = QString RateInputs::*;
+Outcome<RateOutputs, RateField> infusionRate(const RateInputs &inputs, const QLocale &locale);
 
 // The dose delivered by a running infusion: R ml/h, Q mg of dopamine in S ml, body mass W kg.
 struct DoseInputs {
@@ -31,17 +33,20 @@ struct DoseInputs {
 struct DoseOutputs {
     std::optional<QString> dose;
 };
-Outcome<DoseOutputs> receivedDose(const DoseInputs &inputs, const QLocale &locale);
+using DoseField = QString DoseInputs::*;
+Outcome<DoseOutputs, DoseField> receivedDose(const DoseInputs &inputs, const QLocale &locale);
 
 // Milligrams, millilitres or per cent, by the mode in the list, from the two text boxes
-// whose captions the mode sets.
+// whose captions the mode sets; nothing for a text that is no mode.
 struct ConcentrationInputs {
     QString mode, first, second;
 };
 struct ConcentrationOutputs {
     std::optional<QString> result;
 };
-Outcome<ConcentrationOutputs> concentration(const ConcentrationInputs &inputs, const QLocale &locale);
+using ConcentrationField = QString ConcentrationInputs::*;
+Outcome<ConcentrationOutputs, ConcentrationField> concentration(
+    const ConcentrationInputs &inputs, const QLocale &locale);
 
 // The captions a mode of the concentration column gives its two text boxes and its result.
 struct ConcentrationCaptions {

@@ -2,6 +2,7 @@
 
 #include "shell/guarded_calc.h"
 #include "shell/numeric_rules.h"
+#include "shell/required_inputs.h"
 
 #include <QList>
 
@@ -30,14 +31,31 @@ float input(const Inputs &in, const Calc &calc, Input field)
     return calc.single(calc.number(in.*field));
 }
 
-// Computing with 1 ml or 1 kg in place of an empty field would show a plausible dose many
-// times the real one, so a zero divisor stops the computation instead.
-Outcome<Outputs> missingDivisor()
+// The window holds its inputs in single precision: a field is empty, as far as it is
+// concerned, when its number is 0 there (a typed 1e-50 included).
+bool readsAsZero(const QString &text)
 {
-    Outcome<Outputs> outcome = missingChoiceOutcome<Outputs>(QStringLiteral("Заполните все поля!"));
-    outcome.outputs.result = QString();
-    outcome.outputs.dailyVolume = QString();
-    return outcome;
+    return ToSingle(NumberFromText(text)) == 0;
+}
+
+// Modes 1 to 4 need every input they show: computing with 1 ml or 1 kg in place of an empty
+// field would show a plausible dose many times the real one, and an empty rate or dose a
+// made-up 0. The results of an earlier computation are emptied with the message.
+std::optional<Outcome<Outputs, Field>> missingInput(const Inputs &in, bool fourthInputShown)
+{
+    const QString message = QStringLiteral("Заполните все поля!");
+    const auto missing = firstMissing<Field>({
+        { &Inputs::first, readsAsZero(in.first), message },
+        { &Inputs::second, readsAsZero(in.second), message },
+        { &Inputs::third, readsAsZero(in.third), message },
+        { &Inputs::fourth, fourthInputShown && readsAsZero(in.fourth), message },
+    });
+    if (!missing)
+        return std::nullopt;
+    Outputs emptied;
+    emptied.result = QString();
+    emptied.dailyVolume = QString();
+    return missingInputOutcome(*missing, emptied);
 }
 
 Outcome<Outputs> rateResult(const Calc &calc, const QString &caption, double value, double dailyVolume)
@@ -55,8 +73,6 @@ Outcome<Outputs> dosePerKilogram(const Inputs &in, const Calc &calc)
 {
     const float mg = input(in, calc, &Inputs::first), ml = input(in, calc, &Inputs::second),
                 kg = input(in, calc, &Inputs::third), rate = input(in, calc, &Inputs::fourth);
-    if (ml == 0 || kg == 0)
-        return missingDivisor();
     const double dose = calc.quotient(calc.quotient(mg * 1000.0 * rate, ml) / 60, kg);
     return rateResult(calc, QStringLiteral("Дозировка(мкгр\\кг\\мин)"), dose, rate * 24.0);
 }
@@ -66,8 +82,6 @@ Outcome<Outputs> dosePerMinute(const Inputs &in, const Calc &calc)
 {
     const float mg = input(in, calc, &Inputs::first), ml = input(in, calc, &Inputs::second),
                 rate = input(in, calc, &Inputs::third);
-    if (ml == 0)
-        return missingDivisor();
     const double dose = calc.quotient(mg * 1000.0 * rate, ml) / 60;
     return rateResult(calc, QStringLiteral("Дозировка(мкгр\\мин)"), dose, rate * 24.0);
 }
@@ -78,8 +92,6 @@ Outcome<Outputs> rateForDosePerKilogram(const Inputs &in, const Calc &calc)
 {
     const float mg = input(in, calc, &Inputs::first), ml = input(in, calc, &Inputs::second),
                 kg = input(in, calc, &Inputs::third), dose = input(in, calc, &Inputs::fourth);
-    if (mg == 0)
-        return missingDivisor();
     const double rate = calc.quotient(ml * 60.0 * kg * dose / 1000, mg);
     return rateResult(calc, rateCaption, rate, rate * 24);
 }
@@ -89,8 +101,6 @@ Outcome<Outputs> rateForDosePerMinute(const Inputs &in, const Calc &calc)
 {
     const float mg = input(in, calc, &Inputs::first), ml = input(in, calc, &Inputs::second),
                 dose = input(in, calc, &Inputs::third);
-    if (mg == 0)
-        return missingDivisor();
     const double rate = calc.quotient(ml * 60.0 * dose / 1000, mg);
     return rateResult(calc, rateCaption, rate, rate * 24);
 }
@@ -105,7 +115,7 @@ Outputs emptiedInputs(const Inputs &in)
 {
     Outputs out;
     for (std::size_t i = 0; i < solvedInputs.size(); ++i) {
-        if (ToSingle(NumberFromText(in.*solvedInputs[i])) == 0)
+        if (readsAsZero(in.*solvedInputs[i]))
             out.*solvedOutputs[i] = QString();
     }
     return out;
@@ -243,7 +253,7 @@ Outputs setUp(const ModeLayout &layout)
     return out;
 }
 
-Outcome<Outputs> compute(const Inputs &inputs, const QLocale &locale)
+Outcome<Outputs, Field> compute(const Inputs &inputs, const QLocale &locale)
 {
     const DoseMode *mode = modeFor(inputs.mode);
     if (!mode)
@@ -253,10 +263,15 @@ Outcome<Outputs> compute(const Inputs &inputs, const QLocale &locale)
     if (mode->fillsEmptyInput) {
         onFault = emptiedInputs(inputs);
     } else {
+        if (auto missing = missingInput(inputs, mode->layout.fourthInputShown))
+            return *missing;
         onFault.result = QString();
         onFault.dailyVolume = QString();
     }
-    return guarded(onFault, [&] { return mode->compute(inputs, calc); });
+    return guarded(onFault, [&]() -> Outcome<Outputs, Field> {
+        const Outcome<Outputs> outcome = mode->compute(inputs, calc);
+        return { outcome.outputs, outcome.message };
+    });
 }
 
 } // namespace DoseCalculator

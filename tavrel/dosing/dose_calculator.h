@@ -34,6 +34,9 @@ struct Inputs {
     QString first, second, third, fourth;
 };
 
+// The input a missing-input message asks for.
+using Field = QString Inputs::*;
+
 // Every text of the window besides the list, in the order the window writes them: the four
 // inputs, their captions, the hint, then the two results with their captions.
 struct Outputs {
@@ -47,8 +50,9 @@ struct Outputs {
 Outputs setUp(const ModeLayout &layout);
 
 // "Считать": computes by the list's current text, whether picked or typed. Modes 1 to 4 write
-// the results; modes 5 and 6 write the input left empty.
-Outcome<Outputs> compute(const Inputs &inputs, const QLocale &locale);
+// the results, or empty them when an input they show reads as 0; modes 5 and 6 write the
+// input left empty.
+Outcome<Outputs, Field> compute(const Inputs &inputs, const QLocale &locale);
 
 // How the results are computed, as their tooltips say it, mode by mode: the two result
 // labels of modes 1 to 4, and the first three inputs, which modes 5 and 6 fill in.

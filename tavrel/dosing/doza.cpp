@@ -86,7 +86,10 @@ void Doza::Command1Click()
         .fourth = ui.Text4->text() };
     const auto outcome = DoseCalculator::compute(in, QLocale());
     writeTexts(outcome.outputs);
-    showMessage(outcome.message);
+    using DoseCalculator::Inputs;
+    showMessage(outcome,
+        { { &Inputs::first, ui.Text1 }, { &Inputs::second, ui.Text2 }, { &Inputs::third, ui.Text3 },
+            { &Inputs::fourth, ui.Text4 } });
 }
 
 void Doza::writeTexts(const DoseCalculator::Outputs &out)

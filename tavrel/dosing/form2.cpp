@@ -90,7 +90,10 @@ void Form2::computeRate()
     write(ui.Label8, outcome.outputs.rate);
     write(ui.Label9, outcome.outputs.dropsPerMinute);
     write(ui.Label10, outcome.outputs.dailyVolume);
-    showMessage(outcome.message);
+    using DopamineCalculator::RateInputs;
+    showMessage(outcome,
+        { { &RateInputs::dose, ui.Text1 }, { &RateInputs::milligrams, ui.Text2 },
+            { &RateInputs::millilitres, ui.Text3 }, { &RateInputs::mass, ui.Text4 } });
 }
 
 void Form2::computeDose()
@@ -101,7 +104,10 @@ void Form2::computeDose()
                                                               .mass = ui.Text8->text() },
         QLocale());
     write(ui.Label16, outcome.outputs.dose);
-    showMessage(outcome.message);
+    using DopamineCalculator::DoseInputs;
+    showMessage(outcome,
+        { { &DoseInputs::rate, ui.Text5 }, { &DoseInputs::milligrams, ui.Text6 },
+            { &DoseInputs::millilitres, ui.Text7 }, { &DoseInputs::mass, ui.Text8 } });
 }
 
 void Form2::computeConcentration()
@@ -109,7 +115,8 @@ void Form2::computeConcentration()
     const auto outcome = DopamineCalculator::concentration(
         { .mode = ui.Combo1->currentText(), .first = ui.Text9->text(), .second = ui.Text10->text() }, QLocale());
     write(ui.Label20, outcome.outputs.result);
-    showMessage(outcome.message);
+    using DopamineCalculator::ConcentrationInputs;
+    showMessage(outcome, { { &ConcentrationInputs::first, ui.Text9 }, { &ConcentrationInputs::second, ui.Text10 } });
 }
 
 void Form2::Combo1Click()

@@ -3,7 +3,9 @@
 #include "fluid_therapy/blood_loss_replacement.h"
 #include "fluid_therapy/field_values.h"
 #include "fluid_therapy/item_factors.h"
+#include "fluid_therapy/missing_choices.h"
 #include "shell/guarded_calc.h"
+#include "shell/required_inputs.h"
 
 namespace AcuteBloodLoss
 {
@@ -16,16 +18,13 @@ const ItemFactor bloodVolumePerKgBySex[] = {
     { QStringLiteral("мужской"), 75 },
 };
 
-Outcome<Outputs> computeGuarded(const Inputs &in, const Calc &calc)
+Outcome<Outputs, Field> computeGuarded(const Inputs &in, const Calc &calc)
 {
     const float mass = singleOf(calc, in.mass);
     const float bloodLoss = singleOf(calc, in.bloodLoss);
     const ReplacementParts replacement = BloodLossReplacement(calc, mass, bloodLoss);
 
-    const std::optional<double> perKg = factorOfItem(bloodVolumePerKgBySex, in.sex);
-    if (!perKg)
-        return missingChoiceOutcome<Outputs>(QStringLiteral("Ну и какой-же все-таки пол?"));
-    const float bloodVolume = calc.single(mass * *perKg);
+    const float bloodVolume = calc.single(mass * *factorOfItem(bloodVolumePerKgBySex, in.sex));
 
     Outputs out;
     out.colloids = calc.singleText(replacement.colloids);
@@ -34,9 +33,7 @@ Outcome<Outputs> computeGuarded(const Inputs &in, const Calc &calc)
     out.replacement
         = calc.singleText(double(replacement.crystalloids) + replacement.bloodProducts + replacement.colloids);
     out.bloodVolume = calc.singleText(bloodVolume);
-    // Without a body mass the loss is shown against 1 ml, as a plain multiple of 100 %.
-    const float lossBase = bloodVolume == 0 ? 1.0f : bloodVolume;
-    out.lossPercent = calc.singleText(calc.quotient(bloodLoss * 100.0, lossBase));
+    out.lossPercent = calc.singleText(calc.quotient(bloodLoss * 100.0, bloodVolume));
     return { out, std::nullopt };
 }
 
@@ -63,10 +60,19 @@ Outputs Outputs::emptied()
     return { QString(), QString(), QString(), QString(), QString(), QString() };
 }
 
-Outcome<Outputs> compute(const Inputs &inputs, const QLocale &locale)
+Outcome<Outputs, Field> compute(const Inputs &in, const QLocale &locale)
 {
+    // The sex the window always asked for comes first, so that a reset window keeps asking for it.
+    if (const auto missing = firstMissing<Field>({
+            { &Inputs::sex, !factorOfItem(bloodVolumePerKgBySex, in.sex),
+                QStringLiteral("Ну и какой-же все-таки пол?") },
+            { &Inputs::mass, isMissingNumber(in.mass), MissingInput::mass },
+            { &Inputs::bloodLoss, isMissingNumber(in.bloodLoss), QStringLiteral("Введите объем кровопотери!") },
+        }))
+        return missingInputOutcome<Outputs>(*missing);
+
     const Calc calc(locale);
-    return guarded(Outputs::emptied(), [&] { return computeGuarded(inputs, calc); });
+    return guarded(Outputs::emptied(), [&] { return computeGuarded(in, calc); });
 }
 
 StartingTexts startingTexts()

@@ -19,7 +19,10 @@ struct Inputs {
     QString bloodLoss {}; // ml
 };
 
-// In the order the window writes them; all are left alone when the sex is not chosen.
+// The input a missing-input message asks for.
+using Field = QString Inputs::*;
+
+// In the order the window writes them; all are left alone when an input is missing.
 struct Outputs {
     std::optional<QString> colloids; // ml
     std::optional<QString> bloodProducts; // ml
@@ -32,7 +35,7 @@ struct Outputs {
     static Outputs emptied();
 };
 
-Outcome<Outputs> compute(const Inputs &inputs, const QLocale &locale);
+Outcome<Outputs, Field> compute(const Inputs &inputs, const QLocale &locale);
 
 // How each output is computed, as its tooltip says it.
 struct Tooltips {

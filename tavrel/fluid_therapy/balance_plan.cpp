@@ -4,6 +4,7 @@
 #include "fluid_therapy/fluid_requirement.h"
 #include "fluid_therapy/missing_choices.h"
 #include "shell/guarded_calc.h"
+#include "shell/required_inputs.h"
 #include "shell/tooltip_text.h"
 
 namespace BalancePlan
@@ -14,16 +15,40 @@ namespace
 // A previous-day balance beyond this (ml, either sign) is carried over by half only.
 constexpr float wholeCarryLimit = 1500;
 
-// A current-day choice is missing: the previous day's figures stand, but no plan of an
-// earlier computation may stand beside them.
-Outcome<Outputs> stopCurrentDay(Outputs previousDay, const Message &missing)
+// The inputs without which nothing is computed: the patient and the previous day. In each
+// table the lists the window always checked come first, so that each such case keeps its
+// message.
+std::optional<RequiredInput<Field>> missingPreviousDayInput(const Inputs &in)
 {
-    previousDay.volume = QString();
-    previousDay.expectedDiuresis = QString();
-    return { previousDay, missing };
+    const bool spontaneous = breathesSpontaneously(in.ventilation, previousDayVentilationItems());
+    return firstMissing<Field>({
+        { &Inputs::ventilation, isVentilationUnchosen(in.ventilation, previousDayVentilationItems()),
+            MissingInput::ventilation },
+        { &Inputs::age, isMissingNumber(in.age), MissingInput::age },
+        { &Inputs::mass, isMissingNumber(in.mass), MissingInput::mass },
+        { &Inputs::breathingRate, spontaneous && isMissingNumber(in.breathingRate), MissingInput::breathingRate },
+        { &Inputs::ventilationHours, !spontaneous && isMissingNumber(in.ventilationHours),
+            MissingInput::ventilationHours },
+    });
 }
 
-Outcome<Outputs> computeGuarded(const Inputs &in, const Calc &calc)
+// The inputs of the current day, checked once the previous day's figures are computed.
+std::optional<RequiredInput<Field>> missingCurrentDayInput(const Inputs &in)
+{
+    const bool spontaneous = breathesSpontaneously(in.expectedVentilation, expectedVentilationItems());
+    return firstMissing<Field>({
+        { &Inputs::expectedVentilation, isVentilationUnchosen(in.expectedVentilation, expectedVentilationItems()),
+            MissingInput::ventilation },
+        { &Inputs::expectedTemperature, isMissingNumber(in.expectedTemperature), MissingInput::temperature },
+        { &Inputs::expectedBreathingRate, spontaneous && isMissingNumber(in.expectedBreathingRate),
+            MissingInput::breathingRate },
+        { &Inputs::expectedVentilationHours, !spontaneous && isMissingNumber(in.expectedVentilationHours),
+            MissingInput::ventilationHours },
+        { &Inputs::hours, isMissingNumber(in.hours), MissingInput::hours },
+    });
+}
+
+Outcome<Outputs, Field> computeGuarded(const Inputs &in, const Calc &calc)
 {
     const float age = singleOf(calc, in.age);
     const float mass = singleOf(calc, in.mass);
@@ -38,8 +63,6 @@ Outcome<Outputs> computeGuarded(const Inputs &in, const Calc &calc)
 
     const float previousRespiratory = respiratoryTerm(calc, in.ventilation, previousDayVentilationItems(),
         calc.number(in.ventilationHours), calc.number(in.breathingRate), mass);
-    if (isUnchosen(in.ventilation, ventilationPrompt))
-        return { {}, missingVentilation() };
 
     // Age 70 falls in the middle band here and in the upper one of the plan without balance: intended.
     const float requirement = calc.single(mass * requirementPerKgByAge(age));
@@ -56,12 +79,16 @@ Outcome<Outputs> computeGuarded(const Inputs &in, const Calc &calc)
     const float expectedDrains = singleOf(calc, in.expectedDrains);
     const float expectedTemperature = singleOf(calc, in.expectedTemperature);
 
+    // A current-day input is missing: the previous day's figures stand, but no plan of an
+    // earlier computation may stand beside them.
+    if (const auto missing = missingCurrentDayInput(in)) {
+        out.volume = QString();
+        out.expectedDiuresis = QString();
+        return missingInputOutcome(*missing, out);
+    }
+
     const float expectedRespiratory = respiratoryTerm(calc, in.expectedVentilation, expectedVentilationItems(),
         calc.number(in.expectedVentilationHours), calc.number(in.expectedBreathingRate), mass);
-    if (isUnchosen(in.expectedVentilation, ventilationPrompt))
-        return stopCurrentDay(out, missingVentilation());
-    if (isTemperatureUnchosen(in.expectedTemperature))
-        return stopCurrentDay(out, missingTemperature());
 
     const float carried
         = (balance >= -wholeCarryLimit && balance <= wholeCarryLimit) ? balance : calc.single(balance / 2.0);
@@ -120,8 +147,10 @@ Outputs Outputs::emptied()
     return { QString(), QString(), QString(), QString(), QString(), QString() };
 }
 
-Outcome<Outputs> compute(const Inputs &inputs, const QLocale &locale)
+Outcome<Outputs, Field> compute(const Inputs &inputs, const QLocale &locale)
 {
+    if (const auto missing = missingPreviousDayInput(inputs))
+        return missingInputOutcome<Outputs>(*missing);
     const Calc calc(locale);
     return guarded(Outputs::emptied(), [&] { return computeGuarded(inputs, calc); });
 }

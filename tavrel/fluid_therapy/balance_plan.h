@@ -38,8 +38,11 @@ struct Inputs {
     QString hours {}; // the planning-period list
 };
 
-// In the order the window writes them. A missing previous-day choice leaves them all
-// alone; a missing current-day choice writes the previous day's figures and empties the
+// The input a missing-input message asks for.
+using Field = QString Inputs::*;
+
+// In the order the window writes them. A missing input of the patient or the previous day
+// leaves them all alone; a missing current-day input writes the previous day's figures and empties the
 // plan, so that no plan of an earlier computation stands beside them.
 struct Outputs {
     std::optional<QString> balance; // the previous day's water balance, ml
@@ -53,7 +56,7 @@ struct Outputs {
     static Outputs emptied();
 };
 
-Outcome<Outputs> compute(const Inputs &inputs, const QLocale &locale);
+Outcome<Outputs, Field> compute(const Inputs &inputs, const QLocale &locale);
 
 // How each output is computed, as its tooltip says it.
 struct Tooltips {

@@ -62,13 +62,16 @@ void Hbalans::Command1Click()
     in.hours = ui.Text9->text();
     in.breathing = Breathing(m_breathing.checkedId());
 
-    const Outcome<WaterBalance::Outputs> outcome = WaterBalance::compute(in, QLocale());
+    const auto outcome = WaterBalance::compute(in, QLocale());
     const WaterBalance::Outputs &out = outcome.outputs;
     write(ui.Label11, out.balance);
     write(ui.Label13, out.requirement);
     write(ui.Label15, out.physiologicalDiuresis);
     write(ui.Label17, out.extrarenalLosses);
-    showMessage(outcome.message);
+    using WaterBalance::Inputs;
+    showMessage(outcome,
+        { { &Inputs::mass, ui.Text1 }, { &Inputs::ageGroup, ui.Combo1 }, { &Inputs::breathingRate, ui.Text7 },
+            { &Inputs::temperature, ui.Text8 }, { &Inputs::hours, ui.Text9 } });
 }
 
 // An emptied temperature would read as 0 °C and add 3.7 x the requirement to the balance,

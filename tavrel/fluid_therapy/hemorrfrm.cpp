@@ -40,7 +40,7 @@ void HemorrFrm::Command1Click()
     in.sex = ui.Combo1->currentText();
     in.bloodLoss = ui.Text2->text();
 
-    const Outcome<AcuteBloodLoss::Outputs> outcome = AcuteBloodLoss::compute(in, QLocale());
+    const auto outcome = AcuteBloodLoss::compute(in, QLocale());
     const AcuteBloodLoss::Outputs &out = outcome.outputs;
     write(ui.Label14, out.colloids);
     write(ui.Label15, out.bloodProducts);
@@ -48,7 +48,9 @@ void HemorrFrm::Command1Click()
     write(ui.Label12, out.replacement);
     write(ui.Label10, out.bloodVolume);
     write(ui.Label11, out.lossPercent);
-    showMessage(outcome.message);
+    using AcuteBloodLoss::Inputs;
+    showMessage(
+        outcome, { { &Inputs::sex, ui.Combo1 }, { &Inputs::mass, ui.Text1 }, { &Inputs::bloodLoss, ui.Text2 } });
 }
 
 // The sex list is left without a choice, so that the next computation asks for one.

@@ -64,7 +64,7 @@ void Infus0Frm::Command1Click()
     in.breathingRate = ui.Text9->text();
     in.hours = ui.Combo4->currentText();
 
-    const Outcome<InfusionPlan::Outputs> outcome = InfusionPlan::compute(in, QLocale());
+    const auto outcome = InfusionPlan::compute(in, QLocale());
     const InfusionPlan::Outputs &out = outcome.outputs;
     write(ui.Label18, out.requirement);
     write(ui.Label19, out.physiologicalDiuresis);
@@ -72,7 +72,11 @@ void Infus0Frm::Command1Click()
     write(ui.Label21, out.bloodVolume);
     write(ui.Label25, out.volume);
     write(ui.Label27, out.expectedDiuresis);
-    showMessage(outcome.message);
+    using InfusionPlan::Inputs;
+    showMessage(outcome,
+        { { &Inputs::age, ui.Text1 }, { &Inputs::mass, ui.Text2 }, { &Inputs::ventilation, ui.Combo2 },
+            { &Inputs::breathingRate, ui.Text9 }, { &Inputs::ventilationHours, ui.Text8 },
+            { &Inputs::hours, ui.Combo4 }, { &Inputs::temperature, ui.Combo1 } });
 }
 
 void Infus0Frm::Command2Click()

@@ -52,14 +52,18 @@ void Infus1Frm::Command1Click()
     in.ventilationHours = ui.Text6->text();
     in.bloodLoss = ui.Text7->text();
 
-    const Outcome<IntraoperativeInfusion::Outputs> outcome = IntraoperativeInfusion::compute(in, QLocale());
+    const auto outcome = IntraoperativeInfusion::compute(in, QLocale());
     const IntraoperativeInfusion::Outputs &out = outcome.outputs;
     write(ui.Label18, out.colloids);
     write(ui.Label19, out.bloodProducts);
     write(ui.Label9, out.total);
     write(ui.Label17, out.crystalloids);
     write(ui.Label11, out.bloodVolume);
-    showMessage(outcome.message);
+    using IntraoperativeInfusion::Inputs;
+    showMessage(outcome,
+        { { &Inputs::age, ui.Text1 }, { &Inputs::mass, ui.Text2 }, { &Inputs::breathing, ui.Combo1 },
+            { &Inputs::ventilationHours, ui.Text6 }, { &Inputs::trauma, ui.Combo2 },
+            { &Inputs::operationHours, ui.Text5 } });
 }
 
 void Infus1Frm::Command2Click()

@@ -80,7 +80,7 @@ void InfusFrm::Command1Click()
     in.expectedBreathingRate = ui.Text12->text();
     in.hours = ui.Combo6->currentText();
 
-    const Outcome<BalancePlan::Outputs> outcome = BalancePlan::compute(in, QLocale());
+    const auto outcome = BalancePlan::compute(in, QLocale());
     const BalancePlan::Outputs &out = outcome.outputs;
     write(ui.Label21, out.balance);
     write(ui.Label34, out.requirement);
@@ -88,7 +88,13 @@ void InfusFrm::Command1Click()
     write(ui.Label36, out.physiologicalDiuresis);
     write(ui.Label27, out.volume);
     write(ui.Label30, out.expectedDiuresis);
-    showMessage(outcome.message);
+    using BalancePlan::Inputs;
+    showMessage(outcome,
+        { { &Inputs::age, ui.Text1 }, { &Inputs::mass, ui.Text2 }, { &Inputs::ventilation, ui.Combo2 },
+            { &Inputs::breathingRate, ui.Text10 }, { &Inputs::ventilationHours, ui.Text9 },
+            { &Inputs::expectedVentilation, ui.Combo3 }, { &Inputs::expectedBreathingRate, ui.Text12 },
+            { &Inputs::expectedVentilationHours, ui.Text11 }, { &Inputs::hours, ui.Combo6 },
+            { &Inputs::expectedTemperature, ui.Combo1 } });
 }
 
 // The temperature list keeps its text.

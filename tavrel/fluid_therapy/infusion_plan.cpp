@@ -4,6 +4,7 @@
 #include "fluid_therapy/missing_choices.h"
 #include "fluid_therapy/respiratory_term.h"
 #include "shell/guarded_calc.h"
+#include "shell/required_inputs.h"
 #include "shell/tooltip_text.h"
 
 namespace InfusionPlan
@@ -34,7 +35,7 @@ float sodiumOrHaematocritTerm(const Calc &calc, float sodium, float haematocrit,
     return 0.0f;
 }
 
-Outcome<Outputs> computeGuarded(const Inputs &in, const Calc &calc)
+Outcome<Outputs, Field> computeGuarded(const Inputs &in, const Calc &calc)
 {
     const float age = singleOf(calc, in.age);
     const float mass = singleOf(calc, in.mass);
@@ -54,10 +55,6 @@ Outcome<Outputs> computeGuarded(const Inputs &in, const Calc &calc)
 
     const float respiratory = respiratoryTerm(calc, in.ventilation, expectedVentilationItems(),
         calc.number(in.ventilationHours), calc.number(in.breathingRate), mass);
-    if (isUnchosen(in.ventilation, ventilationPrompt))
-        return { {}, missingVentilation() };
-    if (isTemperatureUnchosen(in.temperature))
-        return { {}, missingTemperature() };
 
     const float correction = sodiumOrHaematocritTerm(calc, sodium, haematocrit, mass);
     const double hours = calc.number(in.hours);
@@ -106,10 +103,25 @@ Outputs Outputs::emptied()
     return { QString(), QString(), QString(), QString(), QString(), QString() };
 }
 
-Outcome<Outputs> compute(const Inputs &inputs, const QLocale &locale)
+Outcome<Outputs, Field> compute(const Inputs &in, const QLocale &locale)
 {
+    // The lists the window always checked come first, so that each such case keeps its message.
+    const bool spontaneous = isSpontaneousBreathing(in.ventilation);
+    if (const auto missing = firstMissing<Field>({
+            { &Inputs::ventilation, isVentilationUnchosen(in.ventilation, expectedVentilationItems()),
+                MissingInput::ventilation },
+            { &Inputs::temperature, isMissingNumber(in.temperature), MissingInput::temperature },
+            { &Inputs::age, isMissingNumber(in.age), MissingInput::age },
+            { &Inputs::mass, isMissingNumber(in.mass), MissingInput::mass },
+            { &Inputs::breathingRate, spontaneous && isMissingNumber(in.breathingRate), MissingInput::breathingRate },
+            { &Inputs::ventilationHours, !spontaneous && isMissingNumber(in.ventilationHours),
+                MissingInput::ventilationHours },
+            { &Inputs::hours, isMissingNumber(in.hours), MissingInput::hours },
+        }))
+        return missingInputOutcome<Outputs>(*missing);
+
     const Calc calc(locale);
-    return guarded(Outputs::emptied(), [&] { return computeGuarded(inputs, calc); });
+    return guarded(Outputs::emptied(), [&] { return computeGuarded(in, calc); });
 }
 
 StartingTexts startingTexts()

@@ -30,7 +30,10 @@ struct Inputs {
     QString hours {}; // the planning-period list
 };
 
-// In the order the window writes them; all are left alone when a choice is missing.
+// The input a missing-input message asks for.
+using Field = QString Inputs::*;
+
+// In the order the window writes them; all are left alone when an input is missing.
 struct Outputs {
     std::optional<QString> requirement; // daily physiological requirement N, ml
     std::optional<QString> physiologicalDiuresis; // N x 0.6
@@ -43,7 +46,7 @@ struct Outputs {
     static Outputs emptied();
 };
 
-Outcome<Outputs> compute(const Inputs &inputs, const QLocale &locale);
+Outcome<Outputs, Field> compute(const Inputs &inputs, const QLocale &locale);
 
 // How each output is computed, as its tooltip says it.
 struct Tooltips {

@@ -6,17 +6,21 @@
 #include "fluid_therapy/item_factors.h"
 #include "fluid_therapy/missing_choices.h"
 #include "shell/guarded_calc.h"
+#include "shell/numeric_rules.h"
+#include "shell/required_inputs.h"
 
 namespace IntraoperativeInfusion
 {
 namespace
 {
 
+const QString spontaneousBreathing = QStringLiteral("спонтанное дыхание");
+
 // Loss through the breathing circuit, ml per hour of ventilation.
 const ItemFactor ventilationLossPerHour[] = {
     { QStringLiteral("с согр. и увл. газовой смеси"), 0 },
     { QStringLiteral("без согр. и увл. газовой смеси"), 40 },
-    { QStringLiteral("спонтанное дыхание"), 0 },
+    { spontaneousBreathing, 0 },
 };
 
 // Loss from the operative wound, ml per kg per hour of operation.
@@ -26,24 +30,17 @@ const ItemFactor traumaLossPerKgHour[] = {
     { QStringLiteral("тяжелая (резекция кишки)"), 6 },
 };
 
-Outcome<Outputs> computeGuarded(const Inputs &in, const Calc &calc)
+Outcome<Outputs, Field> computeGuarded(const Inputs &in, const Calc &calc)
 {
     const float age = singleOf(calc, in.age);
     const float mass = singleOf(calc, in.mass);
     const float bloodLoss = singleOf(calc, in.bloodLoss);
     const ReplacementParts replacement = BloodLossReplacement(calc, mass, bloodLoss);
 
-    // Both lists are checked before anything is written, so that a stopped computation
-    // leaves no new figure beside an old total.
-    const float ventilationLoss = calc.single(
-        calc.number(in.ventilationHours) * factorOfItem(ventilationLossPerHour, in.breathing).value_or(0));
-    if (isUnchosen(in.breathing, breathingPrompt))
-        return { {}, missingVentilation() };
-
-    const float traumaLoss = calc.single(
-        double(mass) * factorOfItem(traumaLossPerKgHour, in.trauma).value_or(0) * calc.number(in.operationHours));
-    if (isUnchosen(in.trauma, traumaPrompt))
-        return missingChoiceOutcome<Outputs>(QStringLiteral("Выберите тип операционной травмы!"));
+    const float ventilationLoss
+        = calc.single(calc.number(in.ventilationHours) * *factorOfItem(ventilationLossPerHour, in.breathing));
+    const float traumaLoss
+        = calc.single(double(mass) * *factorOfItem(traumaLossPerKgHour, in.trauma) * calc.number(in.operationHours));
 
     const float hours = calc.single(calc.number(in.fastingHours) + calc.number(in.ventilationHours));
     const float maintenance = calc.single(mass * requirementPerKgByAge(age) / 24 * hours);
@@ -88,10 +85,24 @@ Outputs Outputs::emptied()
     return { QString(), QString(), QString(), QString(), QString() };
 }
 
-Outcome<Outputs> compute(const Inputs &inputs, const QLocale &locale)
+Outcome<Outputs, Field> compute(const Inputs &in, const QLocale &locale)
 {
+    // The lists the window always checked come first, so that each such case keeps its message.
+    const bool ventilated = !TextEquals(in.breathing, spontaneousBreathing);
+    if (const auto missing = firstMissing<Field>({
+            { &Inputs::breathing, !factorOfItem(ventilationLossPerHour, in.breathing), MissingInput::ventilation },
+            { &Inputs::trauma, !factorOfItem(traumaLossPerKgHour, in.trauma),
+                QStringLiteral("Выберите тип операционной травмы!") },
+            { &Inputs::age, isMissingNumber(in.age), MissingInput::age },
+            { &Inputs::mass, isMissingNumber(in.mass), MissingInput::mass },
+            { &Inputs::ventilationHours, ventilated && isMissingNumber(in.ventilationHours),
+                MissingInput::ventilationHours },
+            { &Inputs::operationHours, isMissingNumber(in.operationHours), QStringLiteral("Введите время операции!") },
+        }))
+        return missingInputOutcome<Outputs>(*missing);
+
     const Calc calc(locale);
-    return guarded(Outputs::emptied(), [&] { return computeGuarded(inputs, calc); });
+    return guarded(Outputs::emptied(), [&] { return computeGuarded(in, calc); });
 }
 
 StartingTexts startingTexts()

@@ -1,24 +1,9 @@
 #include "fluid_therapy/missing_choices.h"
 
 #include "shell/numeric_rules.h"
-#include "shell/outcome.h"
 
-bool isUnchosen(const QString &listText, const QString &prompt)
+bool isVentilationUnchosen(const QString &listText, const VentilationItems &items)
 {
-    return TextEquals(listText, prompt) || listText.isEmpty();
-}
-
-Message missingVentilation()
-{
-    return missingChoiceMessage(QStringLiteral("Выберите параметры вентиляции!"));
-}
-
-bool isTemperatureUnchosen(const QString &listText)
-{
-    return NumberFromText(listText) == 0;
-}
-
-Message missingTemperature()
-{
-    return missingChoiceMessage(QStringLiteral("Выберите температуру тела!"));
+    return !TextEquals(listText, items.warmedAndHumidified) && !TextEquals(listText, items.dryGas)
+        && !TextEquals(listText, items.spontaneous);
 }

@@ -2,7 +2,9 @@
 
 #include "fluid_therapy/field_values.h"
 #include "fluid_therapy/item_factors.h"
+#include "fluid_therapy/missing_choices.h"
 #include "shell/guarded_calc.h"
+#include "shell/required_inputs.h"
 #include "shell/tooltip_text.h"
 
 namespace WaterBalance
@@ -32,7 +34,7 @@ double respiratoryLoss(Breathing breathing, double breathingRate, float mass, fl
     return 0;
 }
 
-Outcome<Outputs> computeGuarded(const Inputs &in, const Calc &calc)
+Outcome<Outputs, Field> computeGuarded(const Inputs &in, const Calc &calc)
 {
     const float mass = singleOf(calc, in.mass);
     const float intravenous = singleOf(calc, in.intravenous);
@@ -42,8 +44,7 @@ Outcome<Outputs> computeGuarded(const Inputs &in, const Calc &calc)
     const float gastric = singleOf(calc, in.gastric);
     const float hours = singleOf(calc, in.hours);
 
-    const std::optional<double> perKg = factorOfItem(requirementPerKgByAgeGroup, in.ageGroup);
-    const float requirement = perKg ? calc.single(mass * *perKg) : 0.0f;
+    const float requirement = calc.single(mass * *factorOfItem(requirementPerKgByAgeGroup, in.ageGroup));
     const float respiratory = calc.single(respiratoryLoss(in.breathing, calc.number(in.breathingRate), mass, hours));
     const float fever = calc.single((calc.number(in.temperature) - 37) * 0.1 * requirement);
     const float extrarenal = calc.single(requirement * 0.4 / 24 * hours);
@@ -84,10 +85,21 @@ Outputs Outputs::emptied()
     return { QString(), QString(), QString(), QString() };
 }
 
-Outcome<Outputs> compute(const Inputs &inputs, const QLocale &locale)
+Outcome<Outputs, Field> compute(const Inputs &in, const QLocale &locale)
 {
+    if (const auto missing = firstMissing<Field>({
+            { &Inputs::mass, isMissingNumber(in.mass), MissingInput::mass },
+            { &Inputs::ageGroup, !factorOfItem(requirementPerKgByAgeGroup, in.ageGroup),
+                QStringLiteral("Выберите возраст!") },
+            { &Inputs::breathingRate, in.breathing == Breathing::Spontaneous && isMissingNumber(in.breathingRate),
+                MissingInput::breathingRate },
+            { &Inputs::temperature, isMissingNumber(in.temperature), QStringLiteral("Введите температуру тела!") },
+            { &Inputs::hours, isMissingNumber(in.hours), QStringLiteral("Введите количество часов!") },
+        }))
+        return missingInputOutcome<Outputs>(*missing);
+
     const Calc calc(locale);
-    return guarded(Outputs::emptied(), [&] { return computeGuarded(inputs, calc); });
+    return guarded(Outputs::emptied(), [&] { return computeGuarded(in, calc); });
 }
 
 StartingTexts startingTexts()

@@ -30,7 +30,10 @@ struct Inputs {
     Breathing breathing = Breathing::Spontaneous;
 };
 
-// In the order the window writes them.
+// The input a missing-input message asks for.
+using Field = QString Inputs::*;
+
+// In the order the window writes them; all are left alone when an input is missing.
 struct Outputs {
     std::optional<QString> balance; // ml
     std::optional<QString> requirement; // for the period, ml
@@ -41,7 +44,7 @@ struct Outputs {
     static Outputs emptied();
 };
 
-Outcome<Outputs> compute(const Inputs &inputs, const QLocale &locale);
+Outcome<Outputs, Field> compute(const Inputs &inputs, const QLocale &locale);
 
 // How each output is computed, as its tooltip says it.
 struct Tooltips {

@@ -29,6 +29,16 @@ template <class Value> std::optional<Value> lookup(const TextTable<Value> &table
     return table.otherwise;
 }
 
+// Whether the text is one of the table's items, spelled exactly.
+template <class Value> bool isItem(const TextTable<Value> &table, const QString &text)
+{
+    for (const auto &[item, value] : table.items) {
+        if (TextEquals(item, text))
+            return true;
+    }
+    return false;
+}
+
 // Bands over a number: the first band whose bound holds for x (x <= bound, or x >= bound)
 // gives the value; `otherwise` stands for x past every bound.
 template <class Value, class Holds> struct Bands {

@@ -26,6 +26,11 @@ const TextTable<float> &activityTable()
 
 } // namespace
 
+bool isActivityItem(const QString &listText)
+{
+    return isItem(activityTable(), listText);
+}
+
 float activityFactor(const QString &listText)
 {
     return *lookup(activityTable(), listText);
@@ -60,6 +65,11 @@ const TextTable<float> &injuryTable()
 }
 
 } // namespace
+
+bool isInjuryItem(const QString &listText)
+{
+    return isItem(injuryTable(), listText);
+}
 
 float injuryFactor(const QString &listText)
 {
@@ -200,6 +210,11 @@ const TextTable<SexConstants> &sexTable()
 }
 
 } // namespace
+
+bool isSexItem(const QString &listText)
+{
+    return isItem(sexTable(), listText);
+}
 
 SexConstants sexConstants(const QString &listText)
 {

@@ -12,6 +12,11 @@ class QLocale;
 namespace trofic
 {
 
+// Whether a list's text is one of its items; an empty injury list is one (no injury).
+bool isActivityItem(const QString &listText);
+bool isInjuryItem(const QString &listText);
+bool isSexItem(const QString &listText);
+
 float activityFactor(const QString &listText);
 float injuryFactor(const QString &listText);
 float thermalFactor(const QString &listText);

@@ -4,6 +4,7 @@
 #include "nutrition/nutrition_factors.h"
 #include "shell/guarded_calc.h"
 #include "shell/numeric_rules.h"
+#include "shell/required_inputs.h"
 #include "shell/tooltip_text.h"
 
 namespace trofic
@@ -119,6 +120,18 @@ NeedsResult CalcNutritionNeeds(const NeedsInputs &inputs, const NutritionNeeds &
     if (NumberFromText(inputs.height) == 0 || NumberFromText(inputs.mass) == 0) {
         result.outcome
             = missingChoiceOutcome<NeedsOutputs>(QStringLiteral("Масса тела и рост должны быть больше нуля!"));
+        return result;
+    }
+    // Without an age, a sex, an activity or an injury of the lists the basal metabolism and
+    // the needs built on it would be made up (a basal metabolism of 0, negative lipids).
+    if (const auto missing = firstMissing<NeedsInput>({
+            { NeedsInput::Age, isMissingNumber(inputs.age), QStringLiteral("Введите возраст!") },
+            { NeedsInput::Sex, !isSexItem(inputs.sex), QStringLiteral("Ну и какой-же все-таки пол?") },
+            { NeedsInput::Activity, !isActivityItem(inputs.activity), QStringLiteral("Выберите фактор активности!") },
+            { NeedsInput::Injury, !isInjuryItem(inputs.injury), QStringLiteral("Выберите фактор увечья!") },
+        })) {
+        result.outcome.message = missingChoiceMessage(missing->message);
+        result.focus = missing->field;
         return result;
     }
 

@@ -36,8 +36,8 @@ struct NeedsInputs {
     QString respiratoryFailure {}; // the list of degrees of respiratory failure
 };
 
-// The typed inputs the computation insists on, in the order it asks for them.
-enum class NeedsInput { Age, Height, Mass };
+// The inputs the computation insists on, in the order it asks for them.
+enum class NeedsInput { Age, Height, Mass, Sex, Activity, Injury };
 
 // In the order the window writes them; all are left alone when the computation asks for
 // an input.

@@ -83,7 +83,7 @@ bool Trof1::computeNeeds()
     return result.computed;
 }
 
-QLineEdit *Trof1::inputOf(trofic::NeedsInput input) const
+QWidget *Trof1::inputOf(trofic::NeedsInput input) const
 {
     switch (input) {
     case trofic::NeedsInput::Age:
@@ -92,6 +92,12 @@ QLineEdit *Trof1::inputOf(trofic::NeedsInput input) const
         return ui.Text2;
     case trofic::NeedsInput::Mass:
         return ui.Text3;
+    case trofic::NeedsInput::Sex:
+        return ui.Combo4;
+    case trofic::NeedsInput::Activity:
+        return ui.Combo1;
+    case trofic::NeedsInput::Injury:
+        return ui.Combo2;
     }
     return ui.Text1;
 }

@@ -18,7 +18,7 @@ public:
     bool computeNeeds();
 
 private:
-    QLineEdit *inputOf(trofic::NeedsInput input) const;
+    QWidget *inputOf(trofic::NeedsInput input) const;
     void Command2Click();
 
     Ui::trof1 ui;

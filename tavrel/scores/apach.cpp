@@ -62,12 +62,15 @@ void Apach::holdResultSizes()
     desktop::holdSizeFor(ui.sad, numbers);
     desktop::holdSizeFor(ui.Label8, numbers);
     // Before the first computation the result lines hold words; after it, the score.
-    const auto computed = ApacheII::compute({}, QLocale()).outputs;
-    desktop::holdSizeFor(ui.Label19, { computed.scoreCaption });
+    ApacheII::Inputs opening;
+    for (const auto &content : ApacheII::lists())
+        opening[content.list] = content.startingText;
+    const auto computed = ApacheII::compute(opening, QLocale()).outputs;
+    desktop::holdSizeFor(ui.Label19, { computed.scoreCaption.value_or(QString()) });
     desktop::holdSizeFor(ui.Label20, numbers);
-    desktop::holdSizeFor(ui.Label21, { computed.probabilityCaption });
+    desktop::holdSizeFor(ui.Label21, { computed.probabilityCaption.value_or(QString()) });
     desktop::holdSizeFor(ui.Label22, numbers);
-    desktop::holdSizeFor(ui.Label23, { computed.percent });
+    desktop::holdSizeFor(ui.Label23, { computed.percent.value_or(QString()) });
 }
 
 Apach::~Apach()
@@ -110,7 +113,9 @@ void Apach::Command4Click()
     write(ui.Label21, outcome.outputs.probabilityCaption);
     write(ui.Label22, outcome.outputs.probability);
     write(ui.Label23, outcome.outputs.percent);
-    showMessage(outcome.message);
+    showMessage(outcome,
+        { { ApacheII::List::ComaScale, listOf(ApacheII::List::ComaScale) },
+            { ApacheII::List::Age, listOf(ApacheII::List::Age) } });
 }
 
 void Apach::Command5Click()

@@ -2,8 +2,10 @@
 
 #include "shell/guarded_calc.h"
 #include "shell/numeric_rules.h"
+#include "shell/required_inputs.h"
 #include "shell/tooltip_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ApacheII
@@ -81,7 +83,7 @@ const ScoredList &scoredList(List list)
     return *rowWith(scoredLists(), &ScoredList::list, list);
 }
 
-Outcome<Outputs> computeGuarded(const Inputs &in, const Calc &calc)
+Outcome<Outputs, List> computeGuarded(const Inputs &in, const Calc &calc)
 {
     const auto points
         = [&](List list) -> float { return float(pointsOf(scoredList(list).table, in[list]).value_or(0)); };
@@ -138,10 +140,23 @@ const QList<ListContent<List>> &lists()
     return all;
 }
 
-Outcome<Outputs> compute(const Inputs &inputs, const QLocale &locale)
+Outcome<Outputs, List> compute(const Inputs &inputs, const QLocale &locale)
 {
+    // Without a pick the coma points and the age points would be made up.
+    const auto isItemOf = [&](List list) {
+        const ListContent<List> &content = *rowWith(lists(), &ListContent<List>::list, list);
+        return std::any_of(content.items.begin(), content.items.end(),
+            [&](const QString &item) { return TextEquals(inputs[list], item); });
+    };
+    if (const auto missing = firstMissing<List>({
+            { List::ComaScale, !isItemOf(List::ComaScale), QStringLiteral("Выберите оценку по шкале Глазго!") },
+            { List::Age, !isItemOf(List::Age), QStringLiteral("Выберите возраст!") },
+        }))
+        return missingInputOutcome<Outputs>(*missing);
+
     const Calc calc(locale);
-    return guarded(Outputs {}, [&] { return computeGuarded(inputs, calc); });
+    return guarded(Outputs { QString(), QString(), QString(), QString(), QString() },
+        [&] { return computeGuarded(inputs, calc); });
 }
 
 bool scoresPaO2(const QString &fio2Text)

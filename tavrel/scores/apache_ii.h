@@ -47,12 +47,13 @@ struct Inputs {
 
 // The score and the probability with their captions, in the order the window writes them.
 struct Outputs {
-    QString scoreCaption, score, probabilityCaption, probability, percent;
+    std::optional<QString> scoreCaption, score, probabilityCaption, probability, percent;
 };
 
 // "с&читать": the score and the probability from the lists' current texts. A value that
-// cannot be shown empties every output.
-Outcome<Outputs> compute(const Inputs &inputs, const QLocale &locale);
+// cannot be shown empties every output. A Glasgow or age list whose text is none of its
+// items changes no output, asks for a pick and names the list (`focus`).
+Outcome<Outputs, List> compute(const Inputs &inputs, const QLocale &locale);
 
 // The FiO2 list reading "<0.5" makes PaO2 the oxygenation row; any other text, (A-a)O2.
 bool scoresPaO2(const QString &fio2Text);

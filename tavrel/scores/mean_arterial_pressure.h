@@ -9,10 +9,10 @@ struct MeanArterialPressure {
 };
 
 // "САД": the mean arterial pressure from the answers to the systolic and the diastolic box,
-// (S - D) / 3 + D held in single. An empty or cancelled answer reads as 0 and enters the
-// formula as such.
+// (S - D) / 3 + D held in single. A cancelled box (no answer) changes nothing and says
+// nothing; an answer that reads as 0 changes nothing and asks for both pressures.
 // The same formula in words, for the tooltip of the field it fills.
 QString meanArterialPressureTooltip();
 
 Outcome<MeanArterialPressure> meanArterialPressure(
-    const QString &systolicAnswer, const QString &diastolicAnswer, const QLocale &locale);
+    const std::optional<QString> &systolicAnswer, const std::optional<QString> &diastolicAnswer, const QLocale &locale);

@@ -15,11 +15,14 @@ ScoreWindow::ScoreWindow(QWidget *parent)
 
 void ScoreWindow::askMeanArterialPressure(QLabel *output, QWidget *nextList)
 {
-    const QString systolic
-        = AskText(this, QStringLiteral("Введите систолическое АД (mm.Hg)"), QStringLiteral("Нужна информация"));
-    const QString diastolic
-        = AskText(this, QStringLiteral("Введите диастолическое АД"), QStringLiteral("По-прежнему нужна информация"));
+    const std::optional<QString> systolic
+        = askAnswer(this, QStringLiteral("Введите систолическое АД (mm.Hg)"), QStringLiteral("Нужна информация"));
+    const std::optional<QString> diastolic
+        = askAnswer(this, QStringLiteral("Введите диастолическое АД"), QStringLiteral("По-прежнему нужна информация"));
     const auto outcome = meanArterialPressure(systolic, diastolic, QLocale());
+    // A cancelled box changes nothing.
+    if (!outcome.outputs.pressure && !outcome.message)
+        return;
     showFilledIn(output, outcome.outputs.pressure, outcome.message, nextList);
 }
 
@@ -36,11 +39,4 @@ void ScoreWindow::showFilledIn(
     value->style()->unpolish(value);
     value->style()->polish(value);
     focusOn(nextList);
-}
-
-void ScoreWindow::focusOn(QWidget *control)
-{
-    raise();
-    activateWindow();
-    control->setFocus(Qt::OtherFocusReason);
 }

@@ -41,7 +41,4 @@ protected:
     // matching range.
     void showFilledIn(
         QLabel *value, const std::optional<QString> &text, const std::optional<Message> &message, QWidget *nextList);
-
-    // Activates this window and gives `control` the focus.
-    void focusOn(QWidget *control);
 };

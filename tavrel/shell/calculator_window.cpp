@@ -82,6 +82,13 @@ void CalculatorWindow::showMessage(const std::optional<Message> &message)
         ShowMessage(this, *message);
 }
 
+void CalculatorWindow::focusOn(QWidget *control)
+{
+    raise();
+    activateWindow();
+    control->setFocus(Qt::OtherFocusReason);
+}
+
 void CalculatorWindow::setCancelButton(QAbstractButton *button)
 {
     button->setShortcut(QKeySequence(Qt::Key_Escape));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/message.h"
+#include "shell/outcome.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,6 +9,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 class QAbstractButton;
 class QComboBox;
@@ -43,6 +45,20 @@ protected:
     static void write(QComboBox *control, const std::optional<QString> &text);
     // Shows an Outcome's message, if any: call after its outputs are written.
     void showMessage(const std::optional<Message> &message);
+    // Shows an Outcome's message, then gives the focus to the control of the missing input
+    // it asks for (`controls` pairs the computation's inputs with the window's controls).
+    template <class Outputs, class Field>
+    void showMessage(
+        const Outcome<Outputs, Field> &outcome, std::initializer_list<std::pair<Field, QWidget *>> controls)
+    {
+        showMessage(outcome.message);
+        for (const auto &[field, control] : controls) {
+            if (outcome.focus == field)
+                focusOn(control);
+        }
+    }
+    // Raises and activates this window and gives `control` the focus.
+    void focusOn(QWidget *control);
     // The exit button: Esc presses it.
     void setCancelButton(QAbstractButton *button);
     // Gives output fields, before the window first shows, the size of the widest text that SingleText or DoubleText

@@ -14,6 +14,11 @@ void ShowMessage(QWidget *parent, const Message &message)
 
 QString AskText(QWidget *parent, const QString &prompt, const QString &title)
 {
+    return askAnswer(parent, prompt, title).value_or(QString());
+}
+
+std::optional<QString> askAnswer(QWidget *parent, const QString &prompt, const QString &title)
+{
     QInputDialog dialog(parent);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
@@ -27,6 +32,6 @@ QString AskText(QWidget *parent, const QString &prompt, const QString &title)
             area.left() + (area.width() - dialog.width()) / 2, area.top() + (area.height() - dialog.height()) / 3);
     }
     if (dialog.exec() != QDialog::Accepted)
-        return QString();
+        return std::nullopt;
     return dialog.textValue();
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 // The one place where tavrel shows a message box or an input box.
@@ -13,3 +15,5 @@ void ShowMessage(QWidget *parent, const Message &message);
 
 // A modal input box with one empty field; the typed text, or an empty text when cancelled.
 QString AskText(QWidget *parent, const QString &prompt, const QString &title);
+// The same box; the typed text, or nothing when cancelled.
+std::optional<QString> askAnswer(QWidget *parent, const QString &prompt, const QString &title);

@@ -12,9 +12,14 @@
 // most one message, shown after the outputs are written. An output held as
 // std::optional<QString> is left alone when empty and written when set (an empty text
 // empties the field), so a computation that stops part way writes only what it reached.
-template <class Outputs> struct Outcome {
+// A computation that asks for a missing input also names it (`Focus`, a member of its
+// Inputs), and its window gives that input's control the focus after the message.
+struct NoFocus {
+};
+template <class Outputs, class Focus = NoFocus> struct Outcome {
     Outputs outputs;
     std::optional<Message> message;
+    std::optional<Focus> focus = {};
 };
 
 // The box "Ошибка вычисления" of a computation that met a value it cannot show.
@@ -28,9 +33,9 @@ template <class Outputs> Outcome<Outputs> missingChoiceOutcome(const QString &te
     return { Outputs {}, missingChoiceMessage(text) };
 }
 
-// Runs `body`, which returns Outcome<Outputs>; on a CalcFault hands back `onFault` (the
+// Runs `body`, which returns an Outcome of Outputs; on a CalcFault hands back `onFault` (the
 // outputs the fault empties, each set to an empty text) with the computation-fault box.
-template <class Outputs, class Body> Outcome<Outputs> guarded(Outputs onFault, Body &&body)
+template <class Outputs, class Body> auto guarded(Outputs onFault, Body &&body) -> decltype(body())
 {
     try {
         return std::forward<Body>(body)();

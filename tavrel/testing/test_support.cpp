@@ -111,6 +111,15 @@ QWidget *openWindow(const QString &name)
     return found != windows.cend() ? *found : nullptr;
 }
 
+const QList<std::pair<QString, QString>> &textsReadAsZero()
+{
+    static const QList<std::pair<QString, QString>> texts { { QStringLiteral("empty"), QString() },
+        { QStringLiteral("blanks"), QStringLiteral("  ") }, { QStringLiteral("letters"), QStringLiteral("abc") },
+        { QStringLiteral("minus sign"), QStringLiteral("-") }, { QStringLiteral("full stop"), QStringLiteral(".") },
+        { QStringLiteral("zero"), QStringLiteral("0") } };
+    return texts;
+}
+
 QStringList messagesDuring(const std::function<void()> &action)
 {
     QStringList seen;

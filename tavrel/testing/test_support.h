@@ -54,6 +54,21 @@ template <class Inputs> Inputs with(Inputs base, std::type_identity_t<Changes<In
     return base;
 }
 
+// ----- Missing inputs
+
+// Texts that read as 0 under NumberFromText, each with a name for a data row: empty, blanks,
+// no digit ("abc", "-", ".") and 0 itself. A required number typed as any of them is missing.
+const QList<std::pair<QString, QString>> &textsReadAsZero();
+
+// One data row per text of textsReadAsZero(), named "`name` empty" and so on: `base` with
+// `field` set to the text, then `message` and `field` (the columns inputs, message, focus).
+template <class Inputs>
+void addMissingNumberRows(const char *name, const Inputs &base, QString Inputs::*field, const QString &message)
+{
+    for (const auto &[kind, text] : textsReadAsZero())
+        QTest::addRow("%s %s", name, qPrintable(kind)) << with(base, { { field, text } }) << message << field;
+}
+
 // ----- Driving a window
 
 // Shows the window and waits until it is active, as a click on it would leave it:

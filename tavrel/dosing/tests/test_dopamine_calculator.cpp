@@ -3,6 +3,9 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace
 {
 
@@ -15,9 +18,23 @@ const QString percentMode = QStringLiteral("Расчет концентраци�
 
 const QString cannotCompute = TestSupport::computationFaultLine();
 
-// The column's outputs as written, and its message, from its inputs top to bottom (the
-// concentration column: its two text boxes, then its mode).
-std::pair<QStringList, std::optional<Message>> computeColumn(Column column, const QStringList &in)
+// What a column shows: its outputs as written, its message, and the text box it names for
+// the focus (0 for the top one; -1 for none).
+struct Shown {
+    QStringList texts;
+    std::optional<Message> message;
+    int focus = -1;
+};
+
+template <class Field> int indexOf(const std::optional<Field> &focus, std::initializer_list<Field> fields)
+{
+    const auto found = std::find(fields.begin(), fields.end(), focus.value_or(nullptr));
+    return found == fields.end() ? -1 : int(found - fields.begin());
+}
+
+// What the column shows from its inputs top to bottom (the concentration column: its two text
+// boxes, then its mode).
+Shown computeColumn(Column column, const QStringList &in)
 {
     using namespace DopamineCalculator;
     using TestSupport::Written;
@@ -30,20 +47,25 @@ std::pair<QStringList, std::optional<Message>> computeColumn(Column column, cons
         const RateOutputs &out = outcome.outputs;
         return {
             Written {}("rate", out.rate)("dropsPerMinute", out.dropsPerMinute)("dailyVolume", out.dailyVolume).lines,
-            outcome.message
+            outcome.message,
+            indexOf<RateField>(outcome.focus,
+                { &RateInputs::dose, &RateInputs::milligrams, &RateInputs::millilitres, &RateInputs::mass })
         };
     }
     case Column::ReceivedDose: {
         const auto outcome = receivedDose(
             { .rate = in.value(0), .milligrams = in.value(1), .millilitres = in.value(2), .mass = in.value(3) },
             russian);
-        return { Written {}("dose", outcome.outputs.dose).lines, outcome.message };
+        return { Written {}("dose", outcome.outputs.dose).lines, outcome.message,
+            indexOf<DoseField>(outcome.focus,
+                { &DoseInputs::rate, &DoseInputs::milligrams, &DoseInputs::millilitres, &DoseInputs::mass }) };
     }
     case Column::Concentration:
         break;
     }
     const auto outcome = concentration({ .mode = in.value(2), .first = in.value(0), .second = in.value(1) }, russian);
-    return { Written {}("result", outcome.outputs.result).lines, outcome.message };
+    return { Written {}("result", outcome.outputs.result).lines, outcome.message,
+        indexOf<ConcentrationField>(outcome.focus, { &ConcentrationInputs::first, &ConcentrationInputs::second }) };
 }
 
 } // namespace
@@ -57,6 +79,8 @@ class TestDopamineCalculator : public QObject
 private slots:
     void compute_data();
     void compute();
+    void missingInputs_data();
+    void missingInputs();
     void concentrationCaptions_data();
     void concentrationCaptions();
 };
@@ -78,17 +102,6 @@ void TestDopamineCalculator::compute_data()
     QTest::newRow("rate with fractions: the daily volume comes from the single rate")
         << Column::InfusionRate << QStringList { "3", "200", "50", "70" }
         << QStringList { "rate=3,15", "dropsPerMinute=1,05", "dailyVolume=75,60001" } << QString();
-    QTest::newRow("rate: an empty dose does nothing")
-        << Column::InfusionRate << QStringList { "", "200", "50", "80" } << QStringList {} << QString();
-    QTest::newRow("rate: an empty mass does nothing")
-        << Column::InfusionRate << QStringList { "5", "200", "50", "" } << QStringList {} << QString();
-    QTest::newRow("rate: blanks are not empty and read as 0")
-        << Column::InfusionRate << QStringList { " ", "200", "50", "80" }
-        << QStringList { "rate=0", "dropsPerMinute=0", "dailyVolume=0" } << QString();
-    QTest::newRow("rate: 0 mg cannot be divided by")
-        << Column::InfusionRate << QStringList { "5", "0", "50", "80" } << rateEmptied << cannotCompute;
-    QTest::newRow("rate: unreadable milligrams read as 0")
-        << Column::InfusionRate << QStringList { "5", "мг", "50", "80" } << rateEmptied << cannotCompute;
     QTest::newRow("rate beyond single range")
         << Column::InfusionRate << QStringList { "1e30", "1e-30", "50", "80" } << rateEmptied << cannotCompute;
 
@@ -97,14 +110,6 @@ void TestDopamineCalculator::compute_data()
         << Column::ReceivedDose << QStringList { "6", "200", "50", "80" } << QStringList { "dose=5" } << QString();
     QTest::newRow("dose with a fraction") << Column::ReceivedDose << QStringList { "7", "200", "50", "80" }
                                           << QStringList { "dose=5,833333" } << QString();
-    QTest::newRow("dose: an empty rate does nothing")
-        << Column::ReceivedDose << QStringList { "", "200", "50", "80" } << QStringList {} << QString();
-    QTest::newRow("dose: an empty volume does nothing")
-        << Column::ReceivedDose << QStringList { "6", "200", "", "80" } << QStringList {} << QString();
-    QTest::newRow("dose: 0 kg cannot be divided by")
-        << Column::ReceivedDose << QStringList { "6", "200", "50", "0" } << QStringList { "dose=" } << cannotCompute;
-    QTest::newRow("dose: 0 ml cannot be divided by")
-        << Column::ReceivedDose << QStringList { "6", "200", " ", "80" } << QStringList { "dose=" } << cannotCompute;
 
     // Concentration: x, y, mode.
     QTest::newRow("milligrams in 50 ml at 4 %") << Column::Concentration << QStringList { "50", "4", milligramsMode }
@@ -114,17 +119,6 @@ void TestDopamineCalculator::compute_data()
         << QString();
     QTest::newRow("per cent of 200 mg in 50 ml") << Column::Concentration << QStringList { "200", "50", percentMode }
                                                  << QStringList { "result=0,4" } << QString();
-    QTest::newRow("milligrams with no per cent is 0")
-        << Column::Concentration << QStringList { "50", "0", milligramsMode } << QStringList { "result=0" }
-        << QString();
-    QTest::newRow("millilitres at 0 % cannot be divided by")
-        << Column::Concentration << QStringList { "200", "0", millilitresMode } << QStringList { "result=" }
-        << cannotCompute;
-    QTest::newRow("per cent in 0 ml cannot be divided by")
-        << Column::Concentration << QStringList { "200", "abc", percentMode } << QStringList { "result=" }
-        << cannotCompute;
-    QTest::newRow("concentration: an empty field does nothing")
-        << Column::Concentration << QStringList { "200", "", percentMode } << QStringList {} << QString();
     QTest::newRow("concentration before a mode was chosen")
         << Column::Concentration << QStringList { "200", "50", "" } << QStringList {} << QString();
     QTest::newRow("concentration with a typed text that is no mode")
@@ -138,12 +132,63 @@ void TestDopamineCalculator::compute()
     QFETCH(QStringList, written);
     QFETCH(QString, message);
 
-    const auto [texts, shown] = computeColumn(column, inputs);
-    QCOMPARE(texts, written);
-    QCOMPARE(TestSupport::messageLine(shown), message);
+    const Shown shown = computeColumn(column, inputs);
+    QCOMPARE(shown.texts, written);
+    QCOMPARE(TestSupport::messageLine(shown.message), message);
     // Every box the calculator shows is a warning.
-    if (shown)
-        QCOMPARE(shown->icon, MessageIcon::Warning);
+    if (shown.message)
+        QCOMPARE(shown.message->icon, MessageIcon::Warning);
+}
+
+// Each text box of a column missing alone, in every way it can be (empty, blanks, no number,
+// 0; an empty one used to keep the last result): the column's results are emptied, every
+// field is asked for and the box is named.
+void TestDopamineCalculator::missingInputs_data()
+{
+    QTest::addColumn<Column>("column");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<int>("focus");
+
+    const struct {
+        const char *name;
+        Column column;
+        QStringList filled;
+        QStringList emptied;
+    } columns[] = {
+        { "rate", Column::InfusionRate, { "5", "200", "50", "80" }, { "rate=", "dropsPerMinute=", "dailyVolume=" } },
+        { "dose", Column::ReceivedDose, { "6", "200", "50", "80" }, { "dose=" } },
+        { "concentration, milligrams", Column::Concentration, { "50", "4", milligramsMode }, { "result=" } },
+        { "concentration, millilitres", Column::Concentration, { "200", "4", millilitresMode }, { "result=" } },
+        { "concentration, per cent", Column::Concentration, { "200", "50", percentMode }, { "result=" } },
+    };
+    for (const auto &[name, column, filled, emptied] : columns) {
+        const int boxes = column == Column::Concentration ? 2 : 4;
+        for (int box = 0; box < boxes; ++box) {
+            for (const auto &[kind, text] : TestSupport::textsReadAsZero()) {
+                QStringList inputs = filled;
+                inputs[box] = text;
+                QTest::addRow("%s, box %d %s", name, box + 1, qPrintable(kind)) << column << inputs << emptied << box;
+            }
+        }
+    }
+    QTest::newRow("rate: the top missing box is named")
+        << Column::InfusionRate << QStringList { "5", "", "50", "" }
+        << QStringList { "rate=", "dropsPerMinute=", "dailyVolume=" } << 1;
+}
+
+void TestDopamineCalculator::missingInputs()
+{
+    QFETCH(Column, column);
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, written);
+    QFETCH(int, focus);
+
+    const Shown shown = computeColumn(column, inputs);
+    QCOMPARE(shown.texts, written);
+    QCOMPARE(
+        TestSupport::messageLine(shown.message), TestSupport::missingChoiceLine(QStringLiteral("Заполните все поля!")));
+    QCOMPARE(shown.focus, focus);
 }
 
 void TestDopamineCalculator::concentrationCaptions_data()

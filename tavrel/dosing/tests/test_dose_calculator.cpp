@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <utility>
+
 namespace
 {
 
@@ -13,6 +15,8 @@ const QString rateFromPerMin = QStringLiteral("мл\\час из мкгр\\ми�
 const QString solution = QStringLiteral("мг,мл,%");
 const QString drops = QStringLiteral("капли\\мин");
 
+using DoseCalculator::Field;
+using DoseCalculator::Inputs;
 using DoseCalculator::Outputs;
 
 QStringList doseTexts(const Outputs &out)
@@ -38,6 +42,9 @@ const QStringList resultsEmptied { QStringLiteral("result="), QStringLiteral("da
 
 } // namespace
 
+Q_DECLARE_METATYPE(Inputs)
+Q_DECLARE_METATYPE(Field)
+
 class TestDoseCalculator : public QObject
 {
     Q_OBJECT
@@ -45,6 +52,8 @@ class TestDoseCalculator : public QObject
 private slots:
     void compute_data();
     void compute();
+    void missingInputs_data();
+    void missingInputs();
     void setUpClearsAndCaptions();
     void setUpOnlyForAnExactModeText();
 };
@@ -64,8 +73,6 @@ void TestDoseCalculator::compute_data()
         << perKgPerMin << QStringList { "200", "50", "80", "12" } << doseResult(perKgCaption, "10", "288") << QString();
     QTest::newRow("dose per minute: 200 mg in 50 ml at 12 ml/h")
         << perMin << QStringList { "200", "50", "12", "" } << doseResult(perMinCaption, "800", "288") << QString();
-    QTest::newRow("dose per minute: no rate gives 0 and 0")
-        << perMin << QStringList { "200", "50", "", "" } << doseResult(perMinCaption, "0", "0") << QString();
     QTest::newRow("rate for 5 mcg/kg/min: 200 mg in 50 ml, 80 kg")
         << rateFromPerKg << QStringList { "200", "50", "80", "5" } << doseResult(rateCaption, "6", "144") << QString();
     QTest::newRow("rate for 400 mcg/min: 200 mg in 50 ml")
@@ -161,6 +168,51 @@ void TestDoseCalculator::compute()
     // Every box these modes show is a warning.
     if (outcome.message)
         QCOMPARE(outcome.message->icon, MessageIcon::Warning);
+}
+
+// Modes 1 to 4: each field the mode shows missing alone empties both results, asks for every
+// field and names the field; the fourth field of a mode that hides it is not asked for.
+void TestDoseCalculator::missingInputs_data()
+{
+    QTest::addColumn<Inputs>("inputs");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<Field>("focus");
+
+    const QString fillAll = QStringLiteral("Заполните все поля!");
+    const struct {
+        const char *name;
+        Inputs filled;
+    } modes[] = {
+        { "dose per kg", { perKgPerMin, "200", "50", "80", "12" } },
+        { "dose per minute", { perMin, "200", "50", "12", "" } },
+        { "rate per kg", { rateFromPerKg, "200", "50", "80", "5" } },
+        { "rate per minute", { rateFromPerMin, "200", "50", "400", "" } },
+    };
+    for (const auto &[name, filled] : modes) {
+        for (const auto &[field, fieldName] :
+            { std::pair { &Inputs::first, "first" }, std::pair { &Inputs::second, "second" },
+                std::pair { &Inputs::third, "third" }, std::pair { &Inputs::fourth, "fourth" } }) {
+            if (!(filled.*field).isEmpty())
+                TestSupport::addMissingNumberRows(
+                    qPrintable(QStringLiteral("%1, %2").arg(name, fieldName)), filled, field, fillAll);
+        }
+    }
+    // Held in single precision, 1e-50 is 0.
+    QTest::newRow("dose per kg with a mass that is 0 in single precision")
+        << Inputs { perKgPerMin, "200", "50", "1e-50", "12" } << fillAll << Field(&Inputs::third);
+    QTest::newRow("the first missing field is named")
+        << Inputs { perKgPerMin, "200", "", "", "12" } << fillAll << Field(&Inputs::second);
+}
+
+void TestDoseCalculator::missingInputs()
+{
+    QFETCH(Inputs, inputs);
+    QFETCH(QString, message);
+    QFETCH(Field, focus);
+    const auto outcome = DoseCalculator::compute(inputs, TestSupport::russian());
+    QCOMPARE(doseTexts(outcome.outputs), resultsEmptied);
+    QCOMPARE(TestSupport::messageLine(outcome.message), TestSupport::missingChoiceLine(message));
+    QVERIFY(outcome.focus == focus);
 }
 
 void TestDoseCalculator::setUpClearsAndCaptions()

@@ -4,10 +4,12 @@
 #include <QTest>
 
 using namespace TestSupport;
+using AcuteBloodLoss::Field;
 using AcuteBloodLoss::Inputs;
 using AcuteBloodLoss::Outputs;
 
 Q_DECLARE_METATYPE(Inputs)
+Q_DECLARE_METATYPE(Field)
 
 class TestAcuteBloodLoss : public QObject
 {
@@ -16,6 +18,8 @@ class TestAcuteBloodLoss : public QObject
 private slots:
     void compute_data();
     void compute();
+    void missingInputs_data();
+    void missingInputs();
 };
 
 namespace
@@ -56,17 +60,9 @@ void TestAcuteBloodLoss::compute_data()
         << patient("70", "мужской", "150") << outputs("0", "0", "150", "150", "5250", "2,857143") << QString();
     QTest::newRow("female 70 kg, 3000 ml: band 6")
         << patient("70", "женский", "3000") << outputs("2250", "3000", "2250", "7500", "4550", "65,93407") << QString();
-    QTest::newRow("no mass: band 6 and the loss against 1 ml")
-        << patient("", "мужской", "300") << outputs("225", "300", "225", "750", "0", "30000") << QString();
     QTest::newRow("female 10 kg, 150 ml: band 3 overrides band 1")
         << patient("10", "женский", "150") << outputs("48,75", "97,5", "48,75", "195", "650", "23,07692") << QString();
 
-    QTest::newRow("sex emptied by the reset")
-        << patient("70", "", "1000") << QStringList() << missingChoiceLine("Ну и какой-же все-таки пол?");
-    QTest::newRow("sex typed with a trailing blank")
-        << patient("70", "мужской ", "1000") << QStringList() << missingChoiceLine("Ну и какой-же все-таки пол?");
-    QTest::newRow("sex typed in capitals")
-        << patient("70", "Женский", "1000") << QStringList() << missingChoiceLine("Ну и какой-же все-таки пол?");
     QTest::newRow("blood loss beyond single range")
         << patient("70", "мужской", "1e39") << outputs("", "", "", "", "", "") << computationFaultLine();
 }
@@ -76,9 +72,39 @@ void TestAcuteBloodLoss::compute()
     QFETCH(Inputs, inputs);
     QFETCH(QStringList, written);
     QFETCH(QString, message);
-    const Outcome<Outputs> outcome = AcuteBloodLoss::compute(inputs, russian());
+    const auto outcome = AcuteBloodLoss::compute(inputs, russian());
     QCOMPARE(::written(outcome.outputs), written);
     QCOMPARE(messageLine(outcome.message), message);
+}
+
+// Each required input missing alone: nothing is written and the focus goes to the input.
+// (An empty mass used to give a loss of 100000 % and blood products for a band it never
+// reached.) The sex comes first, as the window always asked for it.
+void TestAcuteBloodLoss::missingInputs_data()
+{
+    QTest::addColumn<Inputs>("inputs");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<Field>("focus");
+
+    const Inputs man = patient("70", "мужской", "1000");
+    for (const char *sex : { "", "мужской ", "Женский" })
+        QTest::addRow("sex \"%s\"", sex) << patient("70", sex, "1000") << "Ну и какой-же все-таки пол?"
+                                         << Field(&Inputs::sex);
+    QTest::newRow("sex emptied by the reset, with every field")
+        << patient("", "", "") << "Ну и какой-же все-таки пол?" << Field(&Inputs::sex);
+    addMissingNumberRows("mass", man, &Inputs::mass, "Введите массу тела!");
+    addMissingNumberRows("blood loss", man, &Inputs::bloodLoss, "Введите объем кровопотери!");
+}
+
+void TestAcuteBloodLoss::missingInputs()
+{
+    QFETCH(Inputs, inputs);
+    QFETCH(QString, message);
+    QFETCH(Field, focus);
+    const auto outcome = AcuteBloodLoss::compute(inputs, russian());
+    QCOMPARE(written(outcome.outputs), QStringList());
+    QCOMPARE(messageLine(outcome.message), missingChoiceLine(message));
+    QVERIFY(outcome.focus == focus);
 }
 
 QTEST_GUILESS_MAIN(TestAcuteBloodLoss)

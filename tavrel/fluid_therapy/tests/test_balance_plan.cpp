@@ -4,10 +4,12 @@
 #include <QTest>
 
 using namespace TestSupport;
+using BalancePlan::Field;
 using BalancePlan::Inputs;
 using BalancePlan::Outputs;
 
 Q_DECLARE_METATYPE(Inputs)
+Q_DECLARE_METATYPE(Field)
 
 class TestBalancePlan : public QObject
 {
@@ -16,13 +18,15 @@ class TestBalancePlan : public QObject
 private slots:
     void compute_data();
     void compute();
+    void missingInputs_data();
+    void missingInputs();
 };
 
 namespace
 {
 
 // The worked example: previous balance 150 ml, spontaneous breathing on both days.
-Inputs example(Changes<Inputs> changes)
+Inputs example(Changes<Inputs> changes = {})
 {
     return with(Inputs { .age = "40",
                     .mass = "70",
@@ -118,45 +122,15 @@ void TestBalancePlan::compute_data()
     QTest::newRow("breathing rate over 22 on the previous day")
         << example({ { &Inputs::breathingRate, "25" } })
         << previousDay("-60", "2100", "840", "1260") + plan("3090", "1260") << QString();
-    QTest::newRow("previous day ventilated with humidified gas, empty hours")
-        << example({ { &Inputs::ventilation, "ВЛ с увлажн. и согр. газовой смеси" } })
-        << previousDay("-330", "2100", "840", "1260") + plan("3360", "1260") << QString();
-    QTest::newRow("current-day item texts of the previous day are none of the items")
-        << example({ { &Inputs::expectedVentilation, "ВЛ без увлажн. и согр. газовой смеси" },
-               { &Inputs::expectedBreathingRate, "40" } })
-        << examplePreviousDay + plan("2880", "1410") << QString();
+    QTest::newRow("previous day ventilated with humidified gas, 24 h, breathing rate empty") << example(
+        { { &Inputs::ventilation, "ВЛ с увлажн. и согр. газовой смеси" }, { &Inputs::ventilationHours, "24" },
+            { &Inputs::breathingRate, "" } }) << examplePreviousDay + plan("2880", "1410") << QString();
     QTest::newRow("current day without humidification, 10 h")
         << example({ { &Inputs::expectedVentilation, "без согр. и увлажн. газовой смеси" },
                { &Inputs::expectedVentilationHours, "10" } })
         << examplePreviousDay + plan("3580", "1410") << QString();
     QTest::newRow("hours typed by hand") << example({ { &Inputs::hours, "36" } })
                                          << examplePreviousDay + plan("4320", "2115") << QString();
-    QTest::newRow("hours list emptied") << example({ { &Inputs::hours, "" } }) << examplePreviousDay + plan("0", "0")
-                                        << QString();
-
-    QTest::newRow("previous-day list at its prompt")
-        << example({ { &Inputs::ventilation, "Вентиляция легких" } }) << QStringList()
-        << missingChoiceLine("Выберите параметры вентиляции!");
-    QTest::newRow("previous-day list empty") << example({ { &Inputs::ventilation, "" } }) << QStringList()
-                                             << missingChoiceLine("Выберите параметры вентиляции!");
-    QTest::newRow("current-day list at its prompt")
-        << example({ { &Inputs::expectedVentilation, "Вентиляция легких" } }) << examplePreviousDay + currentDayEmptied
-        << missingChoiceLine("Выберите параметры вентиляции!");
-    QTest::newRow("current-day list empty")
-        << example({ { &Inputs::expectedVentilation, "" } }) << examplePreviousDay + currentDayEmptied
-        << missingChoiceLine("Выберите параметры вентиляции!");
-    QTest::newRow("temperature list empty")
-        << example({ { &Inputs::expectedTemperature, "" } }) << examplePreviousDay + currentDayEmptied
-        << missingChoiceLine("Выберите температуру тела!");
-    // A temperature that reads as 0 would plan at 0 °C and turn the volume negative.
-    for (const char *temperature : { "0", "-", ".", "NaN", "abc" }) {
-        QTest::addRow("temperature list reads \"%s\" as 0", temperature)
-            << example({ { &Inputs::expectedTemperature, temperature } }) << examplePreviousDay + currentDayEmptied
-            << missingChoiceLine("Выберите температуру тела!");
-    }
-    QTest::newRow("ventilation asked before temperature")
-        << example({ { &Inputs::expectedTemperature, "" }, { &Inputs::expectedVentilation, "Вентиляция легких" } })
-        << examplePreviousDay + currentDayEmptied << missingChoiceLine("Выберите параметры вентиляции!");
     QTest::newRow("body mass beyond single range")
         << example({ { &Inputs::mass, "1e39" } }) << previousDay("", "", "", "") + plan("", "")
         << computationFaultLine();
@@ -167,9 +141,72 @@ void TestBalancePlan::compute()
     QFETCH(Inputs, inputs);
     QFETCH(QStringList, written);
     QFETCH(QString, message);
-    const Outcome<Outputs> outcome = BalancePlan::compute(inputs, russian());
+    const auto outcome = BalancePlan::compute(inputs, russian());
     QCOMPARE(::written(outcome.outputs), written);
     QCOMPARE(messageLine(outcome.message), message);
+}
+
+// Each required input missing alone. One of the patient or the previous day writes nothing;
+// one of the current day writes the previous day's figures and empties the plan. The focus
+// goes to the input.
+void TestBalancePlan::missingInputs_data()
+{
+    QTest::addColumn<Inputs>("inputs");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<Field>("focus");
+
+    const QString ventilation = QStringLiteral("Выберите параметры вентиляции!");
+    const QString rate = QStringLiteral("Введите частоту спонтанного дыхания!");
+    const QString ventilationHours = QStringLiteral("Введите время вентиляции!");
+    const Inputs ventilatedBefore = example(
+        { { &Inputs::ventilation, "ВЛ с увлажн. и согр. газовой смеси" }, { &Inputs::ventilationHours, "24" } });
+    const Inputs ventilatedNow = example({ { &Inputs::expectedVentilation, "без согр. и увлажн. газовой смеси" },
+        { &Inputs::expectedVentilationHours, "10" } });
+
+    for (const char *text : { "Вентиляция легких", "", "нет ВЛ ", "с согр. и увл. газовой смеси" })
+        QTest::addRow("previous-day list \"%s\"", text)
+            << example({ { &Inputs::ventilation, text } }) << ventilation << Field(&Inputs::ventilation);
+    addMissingNumberRows("age", example(), &Inputs::age, "Введите возраст!");
+    addMissingNumberRows("mass", example(), &Inputs::mass, "Введите массу тела!");
+    addMissingNumberRows("previous-day breathing rate", example(), &Inputs::breathingRate, rate);
+    addMissingNumberRows(
+        "previous-day ventilation hours", ventilatedBefore, &Inputs::ventilationHours, ventilationHours);
+    QTest::newRow("previous-day list checked before the age")
+        << example({ { &Inputs::ventilation, "" }, { &Inputs::age, "" } }) << ventilation
+        << Field(&Inputs::ventilation);
+
+    // The previous day's item texts are none of the current day's items.
+    for (const char *text : { "Вентиляция легких", "", "ВЛ без увлажн. и согр. газовой смеси" })
+        QTest::addRow("current-day list \"%s\"", text) << example({ { &Inputs::expectedVentilation, text } })
+                                                       << ventilation << Field(&Inputs::expectedVentilation);
+    // A temperature that reads as 0 would plan at 0 °C and turn the volume negative.
+    addMissingNumberRows("temperature list", example(), &Inputs::expectedTemperature, "Выберите температуру тела!");
+    QTest::newRow("temperature list NaN") << example({ { &Inputs::expectedTemperature, "NaN" } })
+                                          << "Выберите температуру тела!" << Field(&Inputs::expectedTemperature);
+    addMissingNumberRows("current-day breathing rate", example(), &Inputs::expectedBreathingRate, rate);
+    addMissingNumberRows(
+        "current-day ventilation hours", ventilatedNow, &Inputs::expectedVentilationHours, ventilationHours);
+    addMissingNumberRows("hours list", example(), &Inputs::hours, "Выберите количество часов расчета!");
+    QTest::newRow("current-day list checked before temperature")
+        << example({ { &Inputs::expectedTemperature, "" }, { &Inputs::expectedVentilation, "Вентиляция легких" } })
+        << ventilation << Field(&Inputs::expectedVentilation);
+    QTest::newRow("the previous day checked before the current day")
+        << example({ { &Inputs::expectedVentilation, "" }, { &Inputs::mass, "" } }) << "Введите массу тела!"
+        << Field(&Inputs::mass);
+}
+
+void TestBalancePlan::missingInputs()
+{
+    QFETCH(Inputs, inputs);
+    QFETCH(QString, message);
+    QFETCH(Field, focus);
+    const bool currentDay = QList<Field> { &Inputs::expectedVentilation, &Inputs::expectedTemperature,
+        &Inputs::expectedBreathingRate, &Inputs::expectedVentilationHours, &Inputs::hours }
+                                .contains(focus);
+    const auto outcome = BalancePlan::compute(inputs, russian());
+    QCOMPARE(written(outcome.outputs), currentDay ? examplePreviousDay + currentDayEmptied : QStringList());
+    QCOMPARE(messageLine(outcome.message), missingChoiceLine(message));
+    QVERIFY(outcome.focus == focus);
 }
 
 QTEST_GUILESS_MAIN(TestBalancePlan)

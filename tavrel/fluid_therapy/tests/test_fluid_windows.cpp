@@ -6,6 +6,7 @@
 #include "test_support.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QRadioButton>
 #include <QTest>
 
@@ -29,6 +30,8 @@ private slots:
     void workedExample();
     void startingTextsAndReset_data();
     void startingTextsAndReset();
+    void missingInputTakesTheFocus_data();
+    void missingInputTakesTheFocus();
 };
 
 namespace
@@ -189,6 +192,60 @@ void TestFluidWindows::startingTextsAndReset()
     click(window.get(), QStringLiteral("Command1"));
     click(window.get(), reset);
     compareShown(window.get(), afterReset);
+}
+
+void TestFluidWindows::missingInputTakesTheFocus_data()
+{
+    QTest::addColumn<WindowFactory>("factory");
+    QTest::addColumn<QStringList>("typed"); // control, text, ...: a worked example with one input emptied
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus"); // the control that has the focus after the message
+    QTest::addColumn<QStringList>("shown"); // control, text, ...: results left empty or written
+
+    const QStringList infus0frm { "Text1", "40", "Text2", "70", "Combo2", "нет ВЛ", "Text9", "20" };
+    QTest::newRow("infus0frm mass") << &make<Infus0Frm> << infus0frm + QStringList { "Text2", "" }
+                                    << "Введите массу тела!"
+                                    << "Text2" << QStringList { "Label18", "", "Label25", "" };
+    QTest::newRow("infus0frm hours list")
+        << &make<Infus0Frm> << infus0frm + QStringList { "Combo4", " " } << "Выберите количество часов расчета!"
+        << "Combo4" << QStringList { "Label18", "", "Label25", "" };
+    // The previous day's figures are written, the plan is not.
+    QTest::newRow("infusFrm current-day rate")
+        << &make<InfusFrm> << infusFrmWorkedExample + QStringList { "Text12", "0" }
+        << "Введите частоту спонтанного дыхания!"
+        << "Text12" << QStringList { "Label21", "150", "Label27", "", "Label30", "" };
+    QTest::newRow("infus1frm operation hours")
+        << &make<Infus1Frm> << infus1frmWorkedExample + QStringList { "Text5", "" } << "Введите время операции!"
+        << "Text5" << QStringList { "Label9", "", "Label11", "" };
+    QTest::newRow("hbalans temperature") << &make<Hbalans> << hbalansWorkedExample + QStringList { "Text8", "" }
+                                         << "Введите температуру тела!"
+                                         << "Text8" << QStringList { "Label11", "", "Label13", "" };
+    QTest::newRow("hemorrfrm blood loss")
+        << &make<HemorrFrm> << QStringList { "Text1", "70", "Text2", "abc" } << "Введите объем кровопотери!"
+        << "Text2" << QStringList { "Label11", "", "Label12", "" };
+}
+
+// The window shows the computation's message, then puts the cursor where the value is typed.
+void TestFluidWindows::missingInputTakesTheFocus()
+{
+    QFETCH(WindowFactory, factory);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    QFETCH(QStringList, shown);
+
+    const std::unique_ptr<QWidget> window(factory());
+    QVERIFY(showActive(window.get()));
+    typeInto(window.get(), typed);
+    QCOMPARE(messagesDuring([&] { click(window.get(), QStringLiteral("Command1")); }), QStringList { message });
+    // A list's edit field takes the focus for its list.
+    QTRY_VERIFY(QApplication::focusWidget());
+    const QWidget *focused = QApplication::focusWidget();
+    while (focused && focused->objectName().isEmpty())
+        focused = focused->parentWidget();
+    QVERIFY(focused);
+    QCOMPARE(focused->objectName(), focus);
+    compareShown(window.get(), shown);
 }
 
 QTEST_MAIN(TestFluidWindows)

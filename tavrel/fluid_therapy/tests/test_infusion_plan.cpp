@@ -4,6 +4,7 @@
 #include <QTest>
 
 using namespace TestSupport;
+using InfusionPlan::Field;
 using InfusionPlan::Inputs;
 using InfusionPlan::Outputs;
 
@@ -28,7 +29,7 @@ Inputs workedPatient(Changes<Inputs> changes = {})
         changes);
 }
 
-Outcome<Outputs> compute(const Inputs &inputs)
+Outcome<Outputs, Field> compute(const Inputs &inputs)
 {
     return InfusionPlan::compute(inputs, russian());
 }
@@ -44,6 +45,7 @@ QStringList written(const Outputs &out)
 } // namespace
 
 Q_DECLARE_METATYPE(Inputs)
+Q_DECLARE_METATYPE(Field)
 
 class TestInfusionPlan : public QObject
 {
@@ -54,8 +56,8 @@ private slots:
     void outputs();
     void infusionVolume_data();
     void infusionVolume();
-    void missingChoices_data();
-    void missingChoices();
+    void missingInputs_data();
+    void missingInputs();
     void valuesThatCannotBeShown_data();
     void valuesThatCannotBeShown();
     void startingTexts();
@@ -73,8 +75,6 @@ void TestInfusionPlan::outputs_data()
                                   << QStringList { "2100", "1260", "840", "4900", "1515", "630" };
     QTest::newRow("typed 36 hours") << workedPatient({ { &Inputs::hours, "36" } })
                                     << QStringList { "2100", "1260", "840", "4900", "4545", "1890" };
-    QTest::newRow("emptied hours list") << workedPatient({ { &Inputs::hours, "" } })
-                                        << QStringList { "2100", "1260", "840", "4900", "0", "0" };
     QTest::newRow("72.3 kg stored as single") << workedPatient({ { &Inputs::mass, "72.3" } })
                                               << QStringList { "2169", "1301,4", "867,6", "5061", "3119,7", "1301,4" };
     QTest::newRow("elderly dry gas with hyponatraemia") << Inputs { .age = "65",
@@ -91,7 +91,7 @@ void TestInfusionPlan::outputs()
 {
     QFETCH(Inputs, inputs);
     QFETCH(QStringList, expected);
-    const Outcome<Outputs> outcome = compute(inputs);
+    const auto outcome = compute(inputs);
     QVERIFY(!outcome.message);
     const Outputs &out = outcome.outputs;
     const QStringList shown { textOrUntouched(out.requirement), textOrUntouched(out.physiologicalDiuresis),
@@ -134,23 +134,23 @@ void TestInfusionPlan::infusionVolume_data()
     // Breathing support.
     QTest::newRow("spontaneous 18 per minute no loss") << workedPatient({ { &Inputs::breathingRate, "18" } }) << "2100"
                                                        << "3030";
-    QTest::newRow("spontaneous rate empty no loss") << workedPatient({ { &Inputs::breathingRate, "" } }) << "2100"
-                                                    << "3030";
+    QTest::newRow("spontaneous with ventilation hours empty")
+        << workedPatient({ { &Inputs::ventilationHours, "" } }) << "2100"
+        << "3030";
     QTest::newRow("spontaneous 30 per minute") << workedPatient({ { &Inputs::breathingRate, "30" } }) << "2100"
                                                << "3590";
     QTest::newRow("warmed gas 24 hours") << workedPatient(
         { { &Inputs::ventilation, warmedGas }, { &Inputs::ventilationHours, "24" } })
                                          << "2100"
                                          << "3030";
-    QTest::newRow("warmed gas hours empty")
-        << workedPatient({ { &Inputs::ventilation, warmedGas }, { &Inputs::ventilationHours, "" } }) << "2100"
-        << "3510";
+    QTest::newRow("warmed gas with breathing rate empty") << workedPatient(
+        { { &Inputs::ventilation, warmedGas }, { &Inputs::ventilationHours, "24" }, { &Inputs::breathingRate, "" } })
+                                                          << "2100"
+                                                          << "3030";
     QTest::newRow("dry gas 10 hours") << workedPatient(
         { { &Inputs::ventilation, dryGas }, { &Inputs::ventilationHours, "10" } })
                                       << "2100"
                                       << "3730";
-    QTest::newRow("typed text that is no item") << workedPatient({ { &Inputs::ventilation, "нет ВЛ " } }) << "2100"
-                                                << "3030";
 
     // A temperature typed below 35 still computes.
     QTest::newRow("temperature 37") << workedPatient({ { &Inputs::temperature, "37" } }) << "2100"
@@ -162,56 +162,63 @@ void TestInfusionPlan::infusionVolume()
     QFETCH(Inputs, inputs);
     QFETCH(QString, requirement);
     QFETCH(QString, volume);
-    const Outcome<Outputs> outcome = compute(inputs);
+    const auto outcome = compute(inputs);
     QVERIFY(!outcome.message);
     QCOMPARE(outcome.outputs.requirement, requirement);
     QCOMPARE(outcome.outputs.volume, volume);
 }
 
-void TestInfusionPlan::missingChoices_data()
+// Each required input missing alone, in every way it can be; the lists as the window always
+// checked them, then the typed numbers. Nothing is written and the focus goes to the input.
+void TestInfusionPlan::missingInputs_data()
 {
     QTest::addColumn<Inputs>("inputs");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<Field>("focus");
 
-    QTest::newRow("ventilation prompt") << workedPatient({ { &Inputs::ventilation, InfusionPlan::ventilationPrompt } })
-                                        << "Выберите параметры вентиляции!";
-    QTest::newRow("ventilation empty") << workedPatient({ { &Inputs::ventilation, "" } })
-                                       << "Выберите параметры вентиляции!";
+    const QString ventilation = QStringLiteral("Выберите параметры вентиляции!");
+    for (const char *text : { "Вентиляция легких", "", "нет ВЛ ", "Нет ВЛ" })
+        QTest::addRow("ventilation \"%s\"", text)
+            << workedPatient({ { &Inputs::ventilation, text } }) << ventilation << Field(&Inputs::ventilation);
     QTest::newRow("fresh window") << Inputs {
         .temperature = "37", .ventilation = InfusionPlan::ventilationPrompt, .hours = "24"
-    } << "Выберите параметры вентиляции!";
-    QTest::newRow("temperature empty") << workedPatient({ { &Inputs::temperature, "" } })
-                                       << "Выберите температуру тела!";
-    QTest::newRow("temperature blanks") << workedPatient({ { &Inputs::temperature, "  " } })
-                                        << "Выберите температуру тела!";
+    } << ventilation << Field(&Inputs::ventilation);
     // A temperature that reads as 0 would plan at 0 °C and turn the volume negative.
-    QTest::newRow("temperature 0") << workedPatient({ { &Inputs::temperature, "0" } }) << "Выберите температуру тела!";
-    QTest::newRow("temperature minus sign")
-        << workedPatient({ { &Inputs::temperature, "-" } }) << "Выберите температуру тела!";
-    QTest::newRow("temperature full stop")
-        << workedPatient({ { &Inputs::temperature, "." } }) << "Выберите температуру тела!";
+    addMissingNumberRows("temperature", workedPatient(), &Inputs::temperature, "Выберите температуру тела!");
     QTest::newRow("temperature NaN") << workedPatient({ { &Inputs::temperature, "NaN" } })
-                                     << "Выберите температуру тела!";
-    QTest::newRow("temperature letters") << workedPatient({ { &Inputs::temperature, "abc" } })
-                                         << "Выберите температуру тела!";
+                                     << "Выберите температуру тела!" << Field(&Inputs::temperature);
     QTest::newRow("ventilation checked before a temperature of 0")
-        << workedPatient({ { &Inputs::temperature, "0" }, { &Inputs::ventilation, "" } })
-        << "Выберите параметры вентиляции!";
-    QTest::newRow("ventilation checked before temperature")
-        << workedPatient({ { &Inputs::temperature, "" }, { &Inputs::ventilation, "" } })
-        << "Выберите параметры вентиляции!";
+        << workedPatient({ { &Inputs::temperature, "0" }, { &Inputs::ventilation, "" } }) << ventilation
+        << Field(&Inputs::ventilation);
+    QTest::newRow("temperature checked before the age")
+        << workedPatient({ { &Inputs::temperature, "" }, { &Inputs::age, "" } }) << "Выберите температуру тела!"
+        << Field(&Inputs::temperature);
+
+    addMissingNumberRows("age", workedPatient(), &Inputs::age, "Введите возраст!");
+    addMissingNumberRows("mass", workedPatient(), &Inputs::mass, "Введите массу тела!");
+    addMissingNumberRows("breathing rate, no ventilation", workedPatient(), &Inputs::breathingRate,
+        "Введите частоту спонтанного дыхания!");
+    addMissingNumberRows("ventilation hours, warmed gas",
+        workedPatient({ { &Inputs::ventilation, warmedGas }, { &Inputs::ventilationHours, "24" } }),
+        &Inputs::ventilationHours, "Введите время вентиляции!");
+    addMissingNumberRows("ventilation hours, dry gas",
+        workedPatient({ { &Inputs::ventilation, dryGas }, { &Inputs::ventilationHours, "10" } }),
+        &Inputs::ventilationHours, "Введите время вентиляции!");
+    addMissingNumberRows("hours", workedPatient(), &Inputs::hours, "Выберите количество часов расчета!");
+    QTest::newRow("age checked before mass")
+        << workedPatient({ { &Inputs::age, "" }, { &Inputs::mass, "" } }) << "Введите возраст!" << Field(&Inputs::age);
 }
 
-void TestInfusionPlan::missingChoices()
+void TestInfusionPlan::missingInputs()
 {
     QFETCH(Inputs, inputs);
     QFETCH(QString, message);
-    const Outcome<Outputs> outcome = compute(inputs);
+    QFETCH(Field, focus);
+    const auto outcome = compute(inputs);
     QCOMPARE(written(outcome.outputs), QStringList());
-    QVERIFY(outcome.message);
-    QCOMPARE(outcome.message->text, message);
-    QCOMPARE(outcome.message->title, QStringLiteral("Не все параметры заданы"));
+    QCOMPARE(messageLine(outcome.message), missingChoiceLine(message));
     QCOMPARE(outcome.message->icon, MessageIcon::Warning);
+    QVERIFY(outcome.focus == focus);
 }
 
 void TestInfusionPlan::valuesThatCannotBeShown_data()
@@ -228,7 +235,7 @@ void TestInfusionPlan::valuesThatCannotBeShown_data()
 void TestInfusionPlan::valuesThatCannotBeShown()
 {
     QFETCH(Inputs, inputs);
-    const Outcome<Outputs> outcome = compute(inputs);
+    const auto outcome = compute(inputs);
     QCOMPARE(messageLine(outcome.message), computationFaultLine());
     QCOMPARE(written(outcome.outputs),
         lines({ "requirement", "physiologicalDiuresis", "physiologicalLosses", "bloodVolume", "volume",

@@ -4,10 +4,12 @@
 #include <QTest>
 
 using namespace TestSupport;
+using IntraoperativeInfusion::Field;
 using IntraoperativeInfusion::Inputs;
 using IntraoperativeInfusion::Outputs;
 
 Q_DECLARE_METATYPE(Inputs)
+Q_DECLARE_METATYPE(Field)
 
 class TestIntraoperativeInfusion : public QObject
 {
@@ -16,13 +18,15 @@ class TestIntraoperativeInfusion : public QObject
 private slots:
     void compute_data();
     void compute();
+    void missingInputs_data();
+    void missingInputs();
 };
 
 namespace
 {
 
 // The first worked example: a cholecystectomy of 2 h with a loss of 500 ml.
-Inputs example(Changes<Inputs> changes)
+Inputs example(Changes<Inputs> changes = {})
 {
     return with(Inputs { .age = "40",
                     .mass = "70",
@@ -91,26 +95,9 @@ void TestIntraoperativeInfusion::compute_data()
         << example({ { &Inputs::age, "70" } }) << outputs("250", "0", "1982,083", "1732,083", "4900") << QString();
     QTest::newRow("age 70.5 takes 20 ml/kg")
         << example({ { &Inputs::age, "70.5" } }) << outputs("250", "0", "1821,667", "1571,667", "4900") << QString();
-    QTest::newRow("breathing typed by hand counts no ventilation loss")
-        << example({ { &Inputs::breathing, "ИВЛ" } }) << outputs("250", "0", "2022,5", "1772,5", "4900") << QString();
-    QTest::newRow("trauma typed by hand counts no trauma loss")
-        << example({ { &Inputs::trauma, "средняя" } }) << outputs("250", "0", "1582,5", "1332,5", "4900") << QString();
-    QTest::newRow("no body mass: the loss is in band 6")
-        << example({ { &Inputs::mass, "" } }) << outputs("375", "500", "1370", "495", "0") << QString();
-
-    QTest::newRow("breathing at its prompt writes nothing")
-        << example({ { &Inputs::breathing, "Тип ВЛ при анестезии" } }) << QStringList()
-        << missingChoiceLine("Выберите параметры вентиляции!");
-    QTest::newRow("breathing empty writes nothing") << example({ { &Inputs::breathing, "" } }) << QStringList()
-                                                    << missingChoiceLine("Выберите параметры вентиляции!");
-    QTest::newRow("trauma at its prompt writes nothing")
-        << example({ { &Inputs::trauma, "Тип операционной травмы" } }) << QStringList()
-        << missingChoiceLine("Выберите тип операционной травмы!");
-    QTest::newRow("trauma empty writes nothing") << example({ { &Inputs::trauma, "" } }) << QStringList()
-                                                 << missingChoiceLine("Выберите тип операционной травмы!");
-    QTest::newRow("breathing asked before trauma")
-        << example({ { &Inputs::breathing, "" }, { &Inputs::trauma, "" } }) << QStringList()
-        << missingChoiceLine("Выберите параметры вентиляции!");
+    QTest::newRow("spontaneous breathing without ventilation hours")
+        << example({ { &Inputs::breathing, "спонтанное дыхание" }, { &Inputs::ventilationHours, "" } })
+        << outputs("250", "0", "1760", "1510", "4900") << QString();
     QTest::newRow("blood loss beyond single range")
         << example({ { &Inputs::bloodLoss, "1e39" } }) << outputs("", "", "", "", "") << computationFaultLine();
 }
@@ -120,9 +107,50 @@ void TestIntraoperativeInfusion::compute()
     QFETCH(Inputs, inputs);
     QFETCH(QStringList, written);
     QFETCH(QString, message);
-    const Outcome<Outputs> outcome = IntraoperativeInfusion::compute(inputs, russian());
+    const auto outcome = IntraoperativeInfusion::compute(inputs, russian());
     QCOMPARE(::written(outcome.outputs), written);
     QCOMPARE(messageLine(outcome.message), message);
+}
+
+// Each required input missing alone: the lists as the window always checked them (a text
+// typed by hand that is no item included), then the typed numbers. Nothing is written and
+// the focus goes to the input.
+void TestIntraoperativeInfusion::missingInputs_data()
+{
+    QTest::addColumn<Inputs>("inputs");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<Field>("focus");
+
+    for (const char *text : { "Тип ВЛ при анестезии", "", "ИВЛ" })
+        QTest::addRow("breathing \"%s\"", text) << example({ { &Inputs::breathing, text } })
+                                                << "Выберите параметры вентиляции!" << Field(&Inputs::breathing);
+    for (const char *text : { "Тип операционной травмы", "", "средняя" })
+        QTest::addRow("trauma \"%s\"", text)
+            << example({ { &Inputs::trauma, text } }) << "Выберите тип операционной травмы!" << Field(&Inputs::trauma);
+    QTest::newRow("breathing asked before trauma") << example({ { &Inputs::breathing, "" }, { &Inputs::trauma, "" } })
+                                                   << "Выберите параметры вентиляции!" << Field(&Inputs::breathing);
+    QTest::newRow("trauma asked before the mass") << example({ { &Inputs::trauma, "" }, { &Inputs::mass, "" } })
+                                                  << "Выберите тип операционной травмы!" << Field(&Inputs::trauma);
+    addMissingNumberRows("age", example(), &Inputs::age, "Введите возраст!");
+    // Without a mass the loss fell in the last band and the blood volume showed 0.
+    addMissingNumberRows("mass", example(), &Inputs::mass, "Введите массу тела!");
+    addMissingNumberRows(
+        "ventilation hours, dry gas", example(), &Inputs::ventilationHours, "Введите время вентиляции!");
+    addMissingNumberRows("ventilation hours, warmed gas",
+        example({ { &Inputs::breathing, "с согр. и увл. газовой смеси" } }), &Inputs::ventilationHours,
+        "Введите время вентиляции!");
+    addMissingNumberRows("operation hours", example(), &Inputs::operationHours, "Введите время операции!");
+}
+
+void TestIntraoperativeInfusion::missingInputs()
+{
+    QFETCH(Inputs, inputs);
+    QFETCH(QString, message);
+    QFETCH(Field, focus);
+    const auto outcome = IntraoperativeInfusion::compute(inputs, russian());
+    QCOMPARE(written(outcome.outputs), QStringList());
+    QCOMPARE(messageLine(outcome.message), missingChoiceLine(message));
+    QVERIFY(outcome.focus == focus);
 }
 
 QTEST_GUILESS_MAIN(TestIntraoperativeInfusion)

@@ -5,11 +5,13 @@
 
 using namespace TestSupport;
 using WaterBalance::Breathing;
+using WaterBalance::Field;
 using WaterBalance::Inputs;
 using WaterBalance::Outputs;
 
 Q_DECLARE_METATYPE(WaterBalance::Breathing)
 Q_DECLARE_METATYPE(Inputs)
+Q_DECLARE_METATYPE(Field)
 
 class TestWaterBalance : public QObject
 {
@@ -18,13 +20,15 @@ class TestWaterBalance : public QObject
 private slots:
     void compute_data();
     void compute();
+    void missingInputs_data();
+    void missingInputs();
 };
 
 namespace
 {
 
 // The worked example: a day of spontaneous breathing at 20 per minute, 37 °C.
-Inputs example(Changes<Inputs> changes)
+Inputs example(Changes<Inputs> changes = {})
 {
     return with(Inputs { .mass = "70",
                     .ageGroup = "<65",
@@ -58,7 +62,6 @@ void TestWaterBalance::compute_data()
 {
     QTest::addColumn<Inputs>("inputs");
     QTest::addColumn<Breathing>("breathing");
-    // The window asks for nothing; only a value that cannot be shown brings up a box.
     QTest::addColumn<QStringList>("written");
     QTest::addColumn<QString>("message");
 
@@ -84,12 +87,10 @@ void TestWaterBalance::compute_data()
     QTest::newRow("humidified ventilation ignores the rate")
         << example({ { &Inputs::breathingRate, "40" } }) << humidified << outputs("-140", "2100", "1260", "840")
         << QString();
-    QTest::newRow("empty rate counts as a gain") << example({ { &Inputs::breathingRate, "" } }) << spontaneous
-                                                 << outputs("1120", "2100", "1260", "840") << QString();
+    QTest::newRow("humidified ventilation needs no rate") << example({ { &Inputs::breathingRate, "" } }) << humidified
+                                                          << outputs("-140", "2100", "1260", "840") << QString();
     QTest::newRow("rate under 18 counts as a gain") << example({ { &Inputs::breathingRate, "16" } }) << spontaneous
                                                     << outputs("0", "2100", "1260", "840") << QString();
-    QTest::newRow("empty temperature reads as 0 degrees") << example({ { &Inputs::temperature, "" } }) << spontaneous
-                                                          << outputs("7490", "2100", "1260", "840") << QString();
     QTest::newRow("temperature under 37 counts as a gain") << example({ { &Inputs::temperature, "36" } }) << spontaneous
                                                            << outputs("-70", "2100", "1260", "840") << QString();
     QTest::newRow("fractional temperature, 12 h")
@@ -99,10 +100,6 @@ void TestWaterBalance::compute_data()
                                << outputs("-140", "1750", "1050", "700") << QString();
     QTest::newRow("age over 75") << example({ { &Inputs::ageGroup, ">75" } }) << spontaneous
                                  << outputs("0", "1400", "840", "560") << QString();
-    QTest::newRow("age group typed by hand gives no requirement")
-        << example({ { &Inputs::ageGroup, "70" } }) << spontaneous << outputs("560", "0", "0", "0") << QString();
-    QTest::newRow("everything empty") << Inputs { .ageGroup = "<65", .temperature = "37", .hours = "24" } << spontaneous
-                                      << outputs("0", "0", "0", "0") << QString();
     QTest::newRow("body mass beyond single range")
         << example({ { &Inputs::mass, "1e39" } }) << spontaneous << outputs("", "", "", "") << computationFaultLine();
 }
@@ -114,9 +111,40 @@ void TestWaterBalance::compute()
     QFETCH(QStringList, written);
     QFETCH(QString, message);
     inputs.breathing = breathing;
-    const Outcome<Outputs> outcome = WaterBalance::compute(inputs, russian());
+    const auto outcome = WaterBalance::compute(inputs, russian());
     QCOMPARE(::written(outcome.outputs), written);
     QCOMPARE(messageLine(outcome.message), message);
+}
+
+// Each required input missing alone, spontaneous breathing: nothing is written, and the
+// focus goes to the input. (An emptied temperature used to add the fever term from 0 °C, an
+// empty rate a gain of 18 breaths a minute.)
+void TestWaterBalance::missingInputs_data()
+{
+    QTest::addColumn<Inputs>("inputs");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<Field>("focus");
+
+    addMissingNumberRows("mass", example(), &Inputs::mass, "Введите массу тела!");
+    for (const char *text : { "", "70", "<65 " })
+        QTest::addRow("age group \"%s\"", text)
+            << example({ { &Inputs::ageGroup, text } }) << "Выберите возраст!" << Field(&Inputs::ageGroup);
+    addMissingNumberRows("breathing rate", example(), &Inputs::breathingRate, "Введите частоту спонтанного дыхания!");
+    addMissingNumberRows("temperature", example(), &Inputs::temperature, "Введите температуру тела!");
+    addMissingNumberRows("hours", example(), &Inputs::hours, "Введите количество часов!");
+    QTest::newRow("fresh window asks for the mass") << Inputs { .ageGroup = "<65", .temperature = "37", .hours = "24" }
+                                                    << "Введите массу тела!" << Field(&Inputs::mass);
+}
+
+void TestWaterBalance::missingInputs()
+{
+    QFETCH(Inputs, inputs);
+    QFETCH(QString, message);
+    QFETCH(Field, focus);
+    const auto outcome = WaterBalance::compute(inputs, russian());
+    QCOMPARE(written(outcome.outputs), QStringList());
+    QCOMPARE(messageLine(outcome.message), missingChoiceLine(message));
+    QVERIFY(outcome.focus == focus);
 }
 
 QTEST_GUILESS_MAIN(TestWaterBalance)

@@ -32,6 +32,12 @@ QString nameOf(std::optional<NeedsInput> input)
         return QStringLiteral("height");
     case NeedsInput::Mass:
         return QStringLiteral("mass");
+    case NeedsInput::Sex:
+        return QStringLiteral("sex");
+    case NeedsInput::Activity:
+        return QStringLiteral("activity");
+    case NeedsInput::Injury:
+        return QStringLiteral("injury");
     }
     return QStringLiteral("?");
 }
@@ -67,13 +73,6 @@ void TestNutritionNeeds::outputs_data()
                            << 0.0f
                            << QStringList { "basalMetabolism=1387", "energy=2181,751", "recommendedMass=59,8",
                                   "bodyMassIndex=22,03857" };
-    QTest::newRow("sex not in the list: no basal metabolism, negative lipid and carbohydrate")
-        << with(workedExampleInputs(), { { &NeedsInputs::sex, "" } }) << 0.0f
-        << QStringList { "basalMetabolism=0", "recommendedMass=80", "energy=0", "protein=125,84", "lipid=-18,45653",
-               "carbohydrate=-84,31281" };
-    QTest::newRow("activity typed, not an item: needs become 0 but water")
-        << with(workedExampleInputs(), { { &NeedsInputs::activity, "ходячий" } }) << 0.0f
-        << QStringList { "basalMetabolism=1790", "energy=0", "protein=0", "lipid=0", "carbohydrate=0", "water=2400" };
     QTest::newRow("injury cleared gives 1") << with(workedExampleInputs(), { { &NeedsInputs::injury, "" } }) << 0.0f
                                             << QStringList { "energy=2165,9", "protein=96,8" };
     QTest::newRow("none of the above counts as a major operation")
@@ -111,8 +110,6 @@ void TestNutritionNeeds::outputs_data()
                                       << QStringList { "water=2000" };
     QTest::newRow("age 76: 20 ml/kg") << with(workedExampleInputs(), { { &NeedsInputs::age, "76" } }) << 0.0f
                                       << QStringList { "water=1600" };
-    QTest::newRow("blank age reads as 0") << with(workedExampleInputs(), { { &NeedsInputs::age, "  " } }) << 0.0f
-                                          << QStringList { "basalMetabolism=2062", "water=2400" };
 
     QTest::newRow("index 15") << with(workedExampleInputs(), { { &NeedsInputs::mass, "48.6" } }) << 0.0f
                               << QStringList { "bodyMassIndex=15", "nutritionalState=Гипотрофия 3 степени" };
@@ -206,6 +203,30 @@ void TestNutritionNeeds::stops_data()
     QTest::newRow("blank height") << with(workedExampleInputs(), { { &NeedsInputs::height, " " } }) << missingTitle
                                   << aboveZero << true << "";
 
+    // Then the inputs without which the basal metabolism and the needs built on it would be
+    // made up (a basal metabolism of 0 for an emptied sex list, negative lipids).
+    for (const char *age : { "  ", "abc", "-", ".", "0" })
+        QTest::addRow("age \"%s\"", age) << with(workedExampleInputs(), { { &NeedsInputs::age, age } }) << missingTitle
+                                         << "Введите возраст!" << true << "age";
+    for (const char *sex : { "", "мужской ", "Мужской" })
+        QTest::addRow("sex \"%s\"", sex) << with(workedExampleInputs(), { { &NeedsInputs::sex, sex } }) << missingTitle
+                                         << "Ну и какой-же все-таки пол?" << true << "sex";
+    for (const char *activity : { "", "ходячий" })
+        QTest::addRow("activity \"%s\"", activity)
+            << with(workedExampleInputs(), { { &NeedsInputs::activity, activity } }) << missingTitle
+            << "Выберите фактор активности!" << true << "activity";
+    QTest::newRow("injury typed, not an item") << with(workedExampleInputs(), { { &NeedsInputs::injury, "травма" } })
+                                               << missingTitle << "Выберите фактор увечья!" << true << "injury";
+    QTest::newRow("empty height asked before an age of 0")
+        << with(workedExampleInputs(), { { &NeedsInputs::age, "0" }, { &NeedsInputs::height, "" } }) << missingTitle
+        << enterValues << false << "height";
+    QTest::newRow("zero mass asked before the sex")
+        << with(workedExampleInputs(), { { &NeedsInputs::mass, "0" }, { &NeedsInputs::sex, "" } }) << missingTitle
+        << aboveZero << true << "";
+    QTest::newRow("age asked before the sex")
+        << with(workedExampleInputs(), { { &NeedsInputs::age, "0" }, { &NeedsInputs::sex, "" } }) << missingTitle
+        << "Введите возраст!" << true << "age";
+
     const QString cannotCompute = QStringLiteral("Результат не может быть вычислен: проверьте введённые значения.");
     QTest::newRow("basal metabolism beyond single range")
         << with(workedExampleInputs(), { { &NeedsInputs::age, "1e300" } }) << faultTitle << cannotCompute << true << "";
@@ -213,9 +234,6 @@ void TestNutritionNeeds::stops_data()
         << with(workedExampleInputs(), { { &NeedsInputs::mass, "1e39" } }) << faultTitle << cannotCompute << true << "";
     QTest::newRow("mass beyond double range") << with(workedExampleInputs(), { { &NeedsInputs::mass, "1e999" } })
                                               << faultTitle << cannotCompute << true << "";
-    QTest::newRow("no recommended mass: sex not in the list, 100 cm")
-        << with(workedExampleInputs(), { { &NeedsInputs::sex, "" }, { &NeedsInputs::height, "100" } }) << faultTitle
-        << cannotCompute << true << "";
     QTest::newRow("no recommended mass: man of 87 cm")
         << with(workedExampleInputs(), { { &NeedsInputs::height, "87" } }) << faultTitle << cannotCompute << true << "";
     QTest::newRow("height too small for the index")

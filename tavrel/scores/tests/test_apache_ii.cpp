@@ -31,12 +31,15 @@ ApacheII::Inputs openingTextsWith(const QList<std::pair<List, QString>> &changes
 QString scoreOf(const ApacheII::Inputs &texts)
 {
     const auto outcome = ApacheII::compute(texts, russian);
-    return outcome.message ? QStringLiteral("<none>") : outcome.outputs.score;
+    return outcome.message ? QStringLiteral("<none>") : outcome.outputs.score.value_or(QStringLiteral("<none>"));
 }
 
 } // namespace
 
+using ListTexts = QList<std::pair<List, QString>>;
+
 Q_DECLARE_METATYPE(List)
+Q_DECLARE_METATYPE(ListTexts)
 
 class TestApacheII : public QObject
 {
@@ -53,13 +56,11 @@ private slots:
     void oxygenationRowFollowsFio2();
     void oliguriaDoublesCreatinine_data();
     void oliguriaDoublesCreatinine();
-    void comaRowReadsItsTextAsNumber_data();
-    void comaRowReadsItsTextAsNumber();
+    void unpickedComaOrAgeStops_data();
+    void unpickedComaOrAgeStops();
     void probabilityOfDeath_data();
     void probabilityOfDeath();
     void worstItemsGiveTheHighestScore();
-    void valuesBeyondSingleRangeShowNoResult_data();
-    void valuesBeyondSingleRangeShowNoResult();
     void alveolarArterialDifference_data();
     void alveolarArterialDifference();
     void alveolarArterialDifferenceBeyondSingleRange();
@@ -180,7 +181,7 @@ void TestApacheII::typedTextsThatAreNoItemScoreNothing_data()
     QTest::newRow("leading blank") << List::MeanArterialPressure << " >=160";
     QTest::newRow("capital letter") << List::ChronicDisease << "У неоперированного";
     QTest::newRow("white cells at least 40") << List::WhiteCells << ">=40";
-    QTest::newRow("empty") << List::Age << "";
+    QTest::newRow("empty") << List::Hematocrit << "";
 }
 
 void TestApacheII::typedTextsThatAreNoItemScoreNothing()
@@ -280,64 +281,65 @@ void TestApacheII::oliguriaDoublesCreatinine()
     QCOMPARE(scoreOf(openingTextsWith({ { List::Oliguria, oliguria }, { List::Creatinine, creatinine } })), score);
 }
 
-void TestApacheII::comaRowReadsItsTextAsNumber_data()
+// The coma points and the age points come from a pick: a Glasgow or age list whose text is
+// none of its items changes no output, asks for the pick and names the list.
+void TestApacheII::unpickedComaOrAgeStops_data()
 {
-    QTest::addColumn<QString>("coma");
-    QTest::addColumn<QString>("score");
+    QTest::addColumn<ListTexts>("changes");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<List>("focus");
 
-    QTest::newRow("empty") << ""
-                           << "15";
-    QTest::newRow("unreadable") << "abc"
-                                << "15";
-    QTest::newRow("above the scale") << "20"
-                                     << "-5";
-    QTest::newRow("fraction") << "7.5"
-                              << "7,5";
-    QTest::newRow("decimal comma") << "7,5"
-                                   << "7,5";
-    QTest::newRow("thousand") << "1000"
-                              << "-985";
+    const QString coma = QStringLiteral("Выберите оценку по шкале Глазго!");
+    for (const char *text : { "", "abc", "0", "20", "7.5", "1000", " 15" })
+        QTest::addRow("Glasgow \"%s\"", text) << ListTexts { { List::ComaScale, text } } << coma << List::ComaScale;
+    for (const char *text : { "", "44", "<=44 " })
+        QTest::addRow("age \"%s\"", text)
+            << ListTexts { { List::Age, text } } << QStringLiteral("Выберите возраст!") << List::Age;
+    QTest::newRow("Glasgow asked before the age")
+        << ListTexts { { List::ComaScale, "" }, { List::Age, "" } } << coma << List::ComaScale;
 }
 
-void TestApacheII::comaRowReadsItsTextAsNumber()
+void TestApacheII::unpickedComaOrAgeStops()
 {
-    QFETCH(QString, coma);
-    QFETCH(QString, score);
+    QFETCH(ListTexts, changes);
+    QFETCH(QString, message);
+    QFETCH(List, focus);
 
-    QCOMPARE(scoreOf(openingTextsWith({ { List::ComaScale, coma } })), score);
+    const auto outcome = ApacheII::compute(openingTextsWith(changes), russian);
+    const ApacheII::Outputs &out = outcome.outputs;
+    for (const auto *text : { &out.scoreCaption, &out.score, &out.probabilityCaption, &out.probability, &out.percent })
+        QVERIFY(!text->has_value());
+    QCOMPARE(TestSupport::messageLine(outcome.message), TestSupport::missingChoiceLine(message));
+    QVERIFY(outcome.focus == focus);
 }
 
 void TestApacheII::probabilityOfDeath_data()
 {
-    QTest::addColumn<QString>("coma");
+    QTest::addColumn<ListTexts>("changes");
     QTest::addColumn<QString>("score");
     QTest::addColumn<QString>("probability");
 
-    // The coma row alone sets the score: 15 minus its number.
-    QTest::newRow("score 0") << "15"
-                             << "0"
+    // The coma row sets the score, 15 minus its number; age, chronic disease and one vital
+    // sign add to it.
+    QTest::newRow("score 0") << ListTexts { { List::ComaScale, "15" } } << "0"
                              << "2,883238";
-    QTest::newRow("score 10") << "5"
-                              << "10"
+    QTest::newRow("score 10") << ListTexts { { List::ComaScale, "5" } } << "10"
                               << "11,3347";
-    QTest::newRow("score 24") << "-9"
-                              << "24"
+    const ListTexts coma3OldUnoperated { { List::ComaScale, "3" }, { List::Age, ">=75" },
+        { List::ChronicDisease, "у неоперированного" } };
+    QTest::newRow("score 24") << coma3OldUnoperated + ListTexts { { List::Temperature, "34-35.9" } } << "24"
                               << "49,67501";
-    QTest::newRow("score 25") << "-10"
-                              << "25"
+    QTest::newRow("score 25") << coma3OldUnoperated + ListTexts { { List::MeanArterialPressure, "50-69" } } << "25"
                               << "53,32011";
-    QTest::newRow("score -985") << "1000"
-                                << "-985"
-                                << "0";
 }
 
 void TestApacheII::probabilityOfDeath()
 {
-    QFETCH(QString, coma);
+    QFETCH(ListTexts, changes);
     QFETCH(QString, score);
     QFETCH(QString, probability);
 
-    const auto outcome = ApacheII::compute(openingTextsWith({ { List::ComaScale, coma } }), russian);
+    const auto outcome = ApacheII::compute(openingTextsWith(changes), russian);
     QCOMPARE(outcome.outputs.score, score);
     QCOMPARE(outcome.outputs.probability, probability);
     QVERIFY(!outcome.message);
@@ -367,31 +369,12 @@ void TestApacheII::worstItemsGiveTheHighestScore()
     const auto outcome = ApacheII::compute(worst, russian);
 
     const ApacheII::Outputs &out = outcome.outputs;
-    const QStringList shown { out.scoreCaption, out.score, out.probabilityCaption, out.probability, out.percent };
+    QStringList shown;
+    for (const auto *text : { &out.scoreCaption, &out.score, &out.probabilityCaption, &out.probability, &out.percent })
+        shown << text->value_or(QStringLiteral("<none>"));
     const QStringList expected { "APACHE-II :", "71", "Вероятность летального исхода :", "99,89406", "%" };
     QCOMPARE(shown, expected);
     QVERIFY(!outcome.message);
-}
-
-void TestApacheII::valuesBeyondSingleRangeShowNoResult_data()
-{
-    QTest::addColumn<QString>("coma");
-
-    QTest::newRow("coma points beyond single") << "1e39";
-    QTest::newRow("coma text beyond double") << "1e400";
-    // A score of 1015 leaves the score shown in range, but e^L no longer fits a single.
-    QTest::newRow("odds beyond single") << "-1000";
-}
-
-void TestApacheII::valuesBeyondSingleRangeShowNoResult()
-{
-    QFETCH(QString, coma);
-
-    const auto outcome = ApacheII::compute(openingTextsWith({ { List::ComaScale, coma } }), russian);
-    const ApacheII::Outputs &out = outcome.outputs;
-    for (const QString &text : { out.scoreCaption, out.score, out.probabilityCaption, out.probability, out.percent })
-        QCOMPARE(text, QString());
-    QCOMPARE(TestSupport::messageLine(outcome.message), TestSupport::computationFaultLine());
 }
 
 void TestApacheII::alveolarArterialDifference_data()

@@ -1,0 +1,8 @@
+#include "fluids/missing_input.h"
+
+#include "fluids/number_text.h"
+
+bool isMissingNumber(const QString &text)
+{
+    return ReadNumber(text) == 0;
+}
