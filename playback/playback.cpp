@@ -96,12 +96,24 @@ bool isOption(const char *argument, const char *name)
     return std::strcmp(argument, name) == 0 || (argument[0] == '-' && std::strcmp(argument + 1, name) == 0);
 }
 
+bool &offscreenForWantOfDisplay()
+{
+    static bool chosen = false;
+    return chosen;
+}
+
 } // namespace
+
+bool windowsWithoutDisplay()
+{
+    return offscreenForWantOfDisplay();
+}
 
 Options prepare(int &argc, char **argv)
 {
     Options options;
     bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    bool displayNamed = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--scenario") == 0) {
@@ -115,6 +127,8 @@ Options prepare(int &argc, char **argv)
         }
         if (isOption(argv[i], "-platform"))
             platformChosen = true;
+        if (isOption(argv[i], "-display"))
+            displayNamed = true;
         argv[kept++] = argv[i];
     }
     argc = kept;
@@ -123,6 +137,11 @@ Options prepare(int &argc, char **argv)
     const bool scenarioAsked = options.hasScenario() || !options.problem.isEmpty();
     // Even a scenario that cannot be played must reach exec() to report why, with no display.
     if (scenarioAsked && !platformChosen)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Without a display the toolkit's default platform aborts the program as the
+    // application object is made, before "--version" or "--help" could be answered.
+    offscreenForWantOfDisplay() = !scenarioAsked && !platformChosen && !displayNamed;
+    if (offscreenForWantOfDisplay())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!options.problem.isEmpty()) {
         options.scenarioFile.clear();

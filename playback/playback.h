@@ -15,8 +15,16 @@ struct Options {
 
 // Call before the QApplication is constructed. Takes "--scenario FILE" out of argv and,
 // when a scenario is given and neither QT_QPA_PLATFORM nor "-platform" chooses a
-// platform, selects the offscreen platform.
+// platform, selects the offscreen platform. Without a scenario it selects it too when no
+// display can be reached (no platform chosen, no DISPLAY, WAYLAND_DISPLAY or "-display"),
+// so that "--help", "--version" and a wrong switch are answered instead of the toolkit
+// aborting; see windowsWithoutDisplay.
 Options prepare(int &argc, char **argv);
+
+// True when prepare() chose the offscreen platform for want of a display, not for a
+// scenario: the program may answer its command line, but must not open windows nobody
+// can see.
+bool windowsWithoutDisplay();
 
 // Runs the application's event loop. With a scenario, plays it against the windows the
 // program has shown and returns the scenario's exit status (0, 1 or 2). A scenario file
