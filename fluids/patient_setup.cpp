@@ -4,6 +4,8 @@
 #include "fluids/floating_point_fault.h"
 #include "fluids/number_text.h"
 
+#include <cmath>
+
 namespace
 {
 
@@ -31,8 +33,18 @@ PatientSetup setUpPatient(CWaterElectrolits &model, const PatientEntry &entry, c
     if (!entry.maleDown && !entry.femaleDown)
         return result;
 
+    const double height = ReadNumber(entry.heightText), mass = ReadNumber(entry.massText);
+    // Infinities pass on to the model, which reports them as an overflow.
+    const auto beyond = [](double value, double least, double most) {
+        return std::isfinite(value) && (value < least || value > most);
+    };
+    if (beyond(mass, lightestBody, heaviestBody) || beyond(height, shortestBody, tallestBody)) {
+        result.outcome.message = inputErrorMessage();
+        return result;
+    }
+
     try {
-        model.SetPatient(ReadNumber(entry.heightText), entry.maleDown, ReadNumber(entry.massText));
+        model.SetPatient(height, entry.maleDown, mass);
     } catch (const FloatingPointError &error) {
         result.outcome.message = floatingPointMessage(error.fault);
         return result;
