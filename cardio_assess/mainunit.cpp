@@ -123,11 +123,17 @@ void TMainForm::showResults(const Assessment::Results &results)
     m_barsShown = true;
     ui.Edit11->setText(results.kerdoIndex);
     ui.Label14->setText(results.kerdoRating);
-    ui.Memo1->clear();
+    // The comments belong to a patient: a recomputation for the same name (a pulse
+    // corrected) keeps the recommendations written, a new name starts them afresh.
+    const QString name = ui.Edit1->text();
+    if (name != m_computedName)
+        ui.Memo1->clear();
+    m_computedName = name;
     ui.BitBtn4->setEnabled(true);
 }
 
-// The memberships, the comments and the report button keep what the last success left.
+// The memberships and the comments keep what the last success left; the report, which
+// would print those memberships beside the new inputs, waits for the next success.
 void TMainForm::showInputError()
 {
     for (QLineEdit *output : { ui.Edit7, ui.Edit8, ui.Edit9, ui.Edit11 })
@@ -135,6 +141,7 @@ void TMainForm::showInputError()
     ui.Label14->clear();
     ui.Chart1->removeBars();
     m_barsShown = false;
+    ui.BitBtn4->setEnabled(false);
     QMessageBox box(
         QMessageBox::Critical, Assessment::inputErrorTitle, Assessment::inputErrorText, QMessageBox::Ok, this);
     box.exec();
@@ -180,17 +187,18 @@ QStringList TMainForm::membershipLines() const
 void TMainForm::BitBtn4Click()
 {
     ReportContent content;
-    content.name = ui.Edit1->text();
-    content.age = ui.Edit10->text();
-    content.systolic = ui.Edit3->text();
-    content.diastolic = ui.Edit4->text();
-    content.expectedSystolic = ui.Edit7->text();
-    content.expectedDiastolic = ui.Edit8->text();
-    content.mass = ui.Edit5->text();
-    content.optimalMass = ui.Edit9->text();
+    // Each text as its field shows it: a pasted line break is a blank there.
+    content.name = ui.Edit1->displayText();
+    content.age = ui.Edit10->displayText();
+    content.systolic = ui.Edit3->displayText();
+    content.diastolic = ui.Edit4->displayText();
+    content.expectedSystolic = ui.Edit7->displayText();
+    content.expectedDiastolic = ui.Edit8->displayText();
+    content.mass = ui.Edit5->displayText();
+    content.optimalMass = ui.Edit9->displayText();
     content.kerdoRating = ui.Label14->text();
-    content.pulse = ui.Edit2->text();
-    content.height = ui.Edit6->text();
+    content.pulse = ui.Edit2->displayText();
+    content.height = ui.Edit6->displayText();
     content.memberships = m_classMembership;
     content.comments = ui.Memo1->toPlainText();
     content.date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);

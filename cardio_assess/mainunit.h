@@ -39,6 +39,9 @@ private:
     Ui::TMainForm ui;
     Memberships m_classMembership {};
     bool m_barsShown = false;
+    // The name in Edit1 at the last successful computation; before the first, the empty
+    // name the window starts with.
+    QString m_computedName;
     // Made on first use, children of this window: most runs never open them, and making
     // them would lengthen the start.
     TRepForm *m_repForm = nullptr;

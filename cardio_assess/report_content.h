@@ -5,7 +5,7 @@
 #include <QDate>
 #include <QString>
 
-// Everything the one-page report prints, each text copied unchanged from the main window.
+// Everything the one-page report prints, each text as the main window shows it.
 struct ReportContent {
     QString name; // QRLabel4
     QString age; // QRLabel5

@@ -125,7 +125,8 @@ double paintChartSection(PageCanvas &canvas, const ReportContent &content, const
     return y;
 }
 
-// The comments box keeps its size: lines that would cross its lower edge are left out.
+// The comments box keeps its size: lines that would cross its lower edge are left out, and
+// the last line printed then ends with "…", so that the reader knows there was more.
 void paintComments(PageCanvas &canvas, const QString &comments, double top)
 {
     const QRectF box(marginLeft, top, 155, 72);
@@ -134,29 +135,57 @@ void paintComments(PageCanvas &canvas, const QString &comments, double top)
 
     QPainter &painter = canvas.painter();
     const QRectF inner = canvas.rect(box.adjusted(1.5, 1, -1.5, -1));
-    double y = inner.top();
     if (comments.isEmpty())
         return;
+    // The comments wrapped to the box, line by line; an empty paragraph is an empty line.
+    struct Line {
+        QString text;
+        double height;
+    };
+    std::vector<Line> lines;
+    const double emptyLineHeight = QFontMetricsF(painter.font(), painter.device()).height();
     for (const QString &paragraph : comments.split(QLatin1Char('\n'))) {
         QTextLayout layout(paragraph, painter.font(), painter.device());
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
         layout.beginLayout();
-        std::vector<QTextLine> lines;
+        const std::size_t first = lines.size();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(inner.width());
-            lines.push_back(line);
+            lines.push_back({ paragraph.mid(line.textStart(), line.textLength()), line.height() });
         }
         layout.endLayout();
-        for (const QTextLine &line : lines) {
-            if (y + line.height() > inner.bottom())
-                return;
+        if (lines.size() == first)
+            lines.push_back({ QString(), emptyLineHeight });
+    }
+
+    std::size_t fitting = 0;
+    for (double y = inner.top(); fitting < lines.size() && y + lines[fitting].height <= inner.bottom(); ++fitting)
+        y += lines[fitting].height;
+    if (fitting < lines.size() && fitting > 0) {
+        QString &last = lines[fitting - 1].text;
+        const QFontMetricsF metrics(painter.font(), painter.device());
+        last = last.trimmed();
+        while (!last.isEmpty() && metrics.horizontalAdvance(last + QChar(0x2026)) > inner.width())
+            last.chop(1);
+        last += QChar(0x2026);
+    }
+
+    double y = inner.top();
+    for (std::size_t i = 0; i < fitting; ++i) {
+        QTextLayout layout(lines[i].text, painter.font(), painter.device());
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        if (line.isValid())
+            line.setLineWidth(inner.width());
+        layout.endLayout();
+        if (line.isValid())
             line.draw(&painter, QPointF(inner.left() - line.x(), y - line.y()));
-            y += line.height();
-        }
-        if (lines.empty())
-            y += QFontMetricsF(painter.font(), painter.device()).height();
+        y += lines[i].height;
     }
 }
 

@@ -2,8 +2,11 @@
 
 #include "report_page.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -83,5 +86,17 @@ void TRepForm::QuickRep1Print(QPrinter *printer) const
 {
     useReportPage(*printer);
     QPainter painter(printer);
+    if (!painter.isActive()) {
+        // A file that cannot be written (a folder without the right, a full disc): the
+        // doctor must know the report is not there.
+        const QString file = printer->outputFileName();
+        const QString text = file.isEmpty()
+            ? QStringLiteral("Отчет не напечатан: принтер недоступен.")
+            : QStringLiteral("Не удалось записать отчет в файл\n%1").arg(QDir::toNativeSeparators(file));
+        QMessageBox box(
+            QMessageBox::Critical, QStringLiteral("Отчет"), text, QMessageBox::Ok, QApplication::activeModalWidget());
+        box.exec();
+        return;
+    }
     paintReportPage(painter, content(), QLocale());
 }

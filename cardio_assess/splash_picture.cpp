@@ -146,8 +146,10 @@ bool headerAddsUp(const QByteArray &bytes, const BitmapHeader &header)
     case bitFields: {
         if (bits != 16 && bits != 32)
             return false;
-        if (header.infoSize == 40)
-            headersEnd += 12; // the three masks follow the short header
+        // The three masks lie 40 bytes into the information header, after its end when
+        // the header is the short one (or a non-standard one shorter than the masks'
+        // end): all twelve bytes must be in the file before they are read.
+        headersEnd = std::max<std::uint64_t>(headersEnd, fileHeaderSize + 40 + 12);
         if (headersEnd > std::uint64_t(bytes.size()))
             return false;
         for (int mask = 0; mask < 3; ++mask) {

@@ -1,5 +1,6 @@
 #include "desktop/program_start.h"
 
+#include "desktop/display_platform.h"
 #include "desktop/program_style.h"
 #include "desktop/window_icon.h"
 
@@ -10,6 +11,8 @@
 #include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
+
+#include <cstdio>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -99,6 +102,13 @@ int startProgram(QApplication &app, const QString &programName, const CommandLin
     const int status = readCommandLine(app, programName, commandLine);
     if (status >= 0)
         return status;
+    if (windowsWithoutDisplay()) {
+        const QByteArray text = (programName
+            + QStringLiteral(": нет экрана для окон программы (переменные DISPLAY и WAYLAND_DISPLAY не заданы).\n"))
+                                    .toLocal8Bit();
+        std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
+        return 1;
+    }
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.icu_desktop.") + programName);
     QApplication::setStyle(programStyle(QApplication::style()));
     QApplication::setWindowIcon(windowIcon(programName));

@@ -13,8 +13,10 @@ namespace desktop
 // bounds its text boxes, lets Enter press a focused push button, reads its command line
 // (see readCommandLine), names its desktop entry, sets its window icon, draws with the
 // program style (see programStyle), keeps the style's cache of drawn pieces small and
-// returns large buffers to the system when freed. Returns the status the program must exit with at once, or -1 when it
-// goes on.
+// returns large buffers to the system when freed. Without a display (see
+// windowsWithoutDisplay) a command line that would open windows ends with
+// status 1 and a message. Returns the status the program must exit with at once, or -1
+// when it goes on.
 int startProgram(QApplication &app, const QString &programName, const CommandLine &commandLine);
 
 } // namespace desktop

@@ -193,10 +193,16 @@ QString hintMark(const QLineEdit *edit)
 
 QString valueOf(const QWidget *control)
 {
+    if (const QVariant given = control->property(copyTextProperty); given.isValid())
+        return given.toString();
+    // A text box shows a pasted line break or other control character as a blank, and
+    // computes with the text as it shows it ("70 80" reads as 7080): the record gets the
+    // shown text, not a value split over two lines.
     if (auto edit = qobject_cast<const QLineEdit *>(control))
-        return edit->text() + hintMark(edit);
+        return edit->displayText() + hintMark(edit);
     if (auto combo = qobject_cast<const QComboBox *>(control))
-        return combo->currentText() + hintMark(combo->lineEdit());
+        return (combo->lineEdit() ? combo->lineEdit()->displayText() : combo->currentText())
+            + hintMark(combo->lineEdit());
     if (auto spin = qobject_cast<const QAbstractSpinBox *>(control))
         return spin->text();
     if (auto box = qobject_cast<const QPlainTextEdit *>(control))

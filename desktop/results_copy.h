@@ -20,6 +20,11 @@ using OutputFields = std::function<QList<QWidget *>()>;
 // own caption: an empty text).
 inline constexpr char copyCaptionProperty[] = "copyCaption";
 
+// The dynamic property that gives a figure's text in a copy where the window shows a
+// passing value in its place (the workbench's chart read-outs follow the pointer after a
+// pick, the copy holds the picked point's).
+inline constexpr char copyTextProperty[] = "copyText";
+
 // Figures a window shows in no text field (bars of a chart), as "caption: value" lines.
 using ExtraLines = std::function<QStringList()>;
 

@@ -384,6 +384,9 @@ void TfrmHypovolemia::Chart2MouseDown(const QPointF &position)
     write(ui.lblBL6, texts.bloodLoss);
     write(ui.lblBL7, texts.lossClass);
     writeReadouts(texts.readouts);
+    // The read-outs follow the pointer from here on; the record takes the picked point's.
+    for (QLabel *readout : { ui.lblAlg1, ui.lblAlg2, ui.lblAlg3 })
+        readout->setProperty(desktop::copyTextProperty, readout->text());
     writePages(texts.pages);
     showMessage(pick->outcome.message, pick->outcome.focus ? ui.txtHbstart : nullptr);
 }

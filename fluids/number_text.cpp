@@ -1,5 +1,7 @@
 #include "fluids/number_text.h"
 
+#include "desktop/number_text_cleanup.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -141,13 +143,15 @@ int decimalsOf(NumberPattern pattern)
 
 } // namespace
 
-bool startsWithNumber(const QString &text)
+bool startsWithNumber(const QString &pasted)
 {
+    const QString text = desktop::numberTextCleanedUp(pasted);
     return numberLength(text, numberStart(text)) > 0;
 }
 
-double ReadNumber(const QString &text)
+double ReadNumber(const QString &pasted)
 {
+    const QString text = desktop::numberTextCleanedUp(pasted);
     const qsizetype start = numberStart(text);
     const qsizetype length = numberLength(text, start);
     if (length == 0)

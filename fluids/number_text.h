@@ -6,7 +6,9 @@ class QLocale;
 
 // How every handler of the workbench reads a number from a text box and writes one into a label.
 
-// The number at the start of the text in the C locale: leading white space, an optional
+// The number at the start of the text in the C locale, once no-break spaces are made
+// blanks, invisible format characters dropped and the minus sign U+2212 made a minus
+// (desktop::numberTextCleanedUp): leading white space, an optional
 // sign, digits with at most one full stop, an optional exponent. Reading stops at the first
 // character that does not fit ("12.5.3" reads 12.5); a text that does not start with a
 // number reads as 0. A magnitude beyond the range of a double reads as an infinity, which

@@ -5,6 +5,7 @@
 #include "fluids/missing_input.h"
 #include "fluids/number_text.h"
 
+#include <cmath>
 #include <utility>
 
 namespace
@@ -42,8 +43,19 @@ PatientSetup setUpPatient(CWaterElectrolits &model, const PatientEntry &entry, c
         }
     }
 
+    const double height = ReadNumber(entry.heightText), mass = ReadNumber(entry.massText);
+    // Infinities pass on to the model, which reports them as an overflow.
+    const auto beyond = [](double value, double least, double most) {
+        return std::isfinite(value) && (value < least || value > most);
+    };
+    if (beyond(mass, lightestBody, heaviestBody) || beyond(height, shortestBody, tallestBody)) {
+        result.outcome.message = inputErrorMessage();
+        result.outcome.focus = beyond(mass, lightestBody, heaviestBody) ? PatientInput::Mass : PatientInput::Height;
+        return result;
+    }
+
     try {
-        model.SetPatient(ReadNumber(entry.heightText), entry.maleDown, ReadNumber(entry.massText));
+        model.SetPatient(height, entry.maleDown, mass);
     } catch (const FloatingPointError &error) {
         result.outcome.message = floatingPointMessage(error.fault);
         return result;

@@ -5,13 +5,19 @@
 #include "playback/script.h"
 #include "playback/window_catcher.h"
 
+#include "desktop/display_platform.h"
+
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <utility>
+
+#include <unistd.h>
 
 namespace playback
 {
@@ -43,22 +49,68 @@ std::unique_ptr<Session> &currentSession()
     return session;
 }
 
-// The scenario, checked to be UTF-8 and opened for reading from its start; standard input
-// is read whole at once, since a pipe may have no line ready yet while it is still open.
+// Standard input, read once and no further than the bounds of a scenario: a pipe may have
+// no line ready yet while it is still open, and a source such as /dev/zero never ends.
+std::unique_ptr<QIODevice> readStandardInput(QString &problem, int &problemLine)
+{
+    QByteArray bytes;
+    qsizetype lineStart = 0;
+    int line = 1;
+    char chunk[65536];
+    while (true) {
+        const ssize_t got = ::read(STDIN_FILENO, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            problem = QStringLiteral("cannot read the scenario: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+            return nullptr;
+        }
+        if (got == 0)
+            break;
+        if (bytes.size() + got > largestScenario) {
+            problem = QStringLiteral("the scenario is longer than %1 bytes").arg(largestScenario);
+            return nullptr;
+        }
+        for (ssize_t i = 0; i < got; ++i) {
+            if (chunk[i] == '\n') {
+                ++line;
+                lineStart = bytes.size() + i + 1;
+            }
+        }
+        bytes.append(chunk, got);
+        if (bytes.size() - lineStart > longestScenarioLine) {
+            problem = QStringLiteral("line longer than %1 bytes").arg(longestScenarioLine);
+            problemLine = line;
+            return nullptr;
+        }
+    }
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(bytes);
+    buffer->open(QIODevice::ReadOnly);
+    return buffer;
+}
+
+// The scenario, checked to be UTF-8 and within the bounds of a scenario and opened for
+// reading from its start.
 std::unique_ptr<QIODevice> openScenario(const QString &fileName, QString &problem, int &problemLine)
 {
     std::unique_ptr<QIODevice> source;
     if (fileName == QLatin1String("-")) {
-        QFile input;
-        if (!input.open(stdin, QIODevice::ReadOnly)) {
-            problem = QStringLiteral("cannot read the scenario: %1").arg(input.errorString());
+        source = readStandardInput(problem, problemLine);
+        if (!source)
+            return nullptr;
+    } else {
+        // Checked before opening: opening a named pipe waits for a writer, and a device
+        // such as /dev/zero never ends.
+        const QFileInfo info(fileName);
+        if (info.exists() && !info.isFile()) {
+            problem = QStringLiteral("cannot read the scenario: not a regular file");
             return nullptr;
         }
-        auto buffer = std::make_unique<QBuffer>();
-        buffer->setData(input.readAll());
-        buffer->open(QIODevice::ReadOnly);
-        source = std::move(buffer);
-    } else {
+        if (info.size() > largestScenario) {
+            problem = QStringLiteral("the scenario is longer than %1 bytes").arg(largestScenario);
+            return nullptr;
+        }
         auto file = std::make_unique<QFile>(fileName);
         if (!file->open(QIODevice::ReadOnly)) {
             problem = QStringLiteral("cannot read the scenario: %1").arg(file->errorString());
@@ -68,9 +120,11 @@ std::unique_ptr<QIODevice> openScenario(const QString &fileName, QString &proble
     }
     // The whole file is checked before its first line is played, then read again line by
     // line as it is played, so that it is never held whole.
-    problemLine = firstLineNotUtf8(*source);
-    if (problemLine != 0 || !source->seek(0)) {
-        problem = problemLine != 0 ? QStringLiteral("not UTF-8") : QStringLiteral("cannot read the scenario twice");
+    problemLine = firstBadLine(*source, problem);
+    if (problemLine != 0)
+        return nullptr;
+    if (!source->seek(0)) {
+        problem = QStringLiteral("cannot read the scenario twice");
         return nullptr;
     }
     return source;
@@ -124,6 +178,8 @@ Options prepare(int &argc, char **argv)
     // Even a scenario that cannot be played must reach exec() to report why, with no display.
     if (scenarioAsked && !platformChosen)
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!scenarioAsked)
+        desktop::useOffscreenWithoutDisplay(argc, argv);
     if (!options.problem.isEmpty()) {
         options.scenarioFile.clear();
     } else if (options.hasScenario()) {

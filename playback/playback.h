@@ -15,7 +15,9 @@ struct Options {
 
 // Call before the QApplication is constructed. Takes "--scenario FILE" out of argv and,
 // when a scenario is given and neither QT_QPA_PLATFORM nor "-platform" chooses a
-// platform, selects the offscreen platform.
+// platform, selects the offscreen platform. Without a scenario it selects it too when no
+// display can be reached, so that "--help", "--version" and a wrong switch are answered
+// instead of the toolkit aborting (desktop::useOffscreenWithoutDisplay).
 Options prepare(int &argc, char **argv);
 
 // Runs the application's event loop. With a scenario, plays it against the windows the

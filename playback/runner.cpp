@@ -40,7 +40,7 @@ void Runner::schedule(int delayMs)
 std::optional<QStringList> Runner::nextCommand()
 {
     while (m_source && !m_source->atEnd()) {
-        QString line = QString::fromUtf8(m_source->readLine());
+        QString line = QString::fromUtf8(m_source->readLine(longestScenarioLine + 2));
         line.remove(u'\r');
         if (line.endsWith(u'\n'))
             line.chop(1);

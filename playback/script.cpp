@@ -82,15 +82,24 @@ QString bareWord(const QString &line, qsizetype &pos)
 
 } // namespace
 
-int firstLineNotUtf8(QIODevice &source)
+int firstBadLine(QIODevice &source, QString &reason)
 {
     // Line by line, so that a bad byte is reported at its line; stateless, so that a
     // sequence cut short at the end of a line is an error too.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     for (int line = 1; !source.atEnd(); ++line) {
-        const QString decoded = decoder(source.readLine());
-        if (decoder.hasError())
+        QByteArray bytes = source.readLine(longestScenarioLine + 2);
+        if (bytes.endsWith('\n'))
+            bytes.chop(1);
+        if (bytes.size() > longestScenarioLine) {
+            reason = QStringLiteral("line longer than %1 bytes").arg(longestScenarioLine);
             return line;
+        }
+        const QString decoded = decoder(bytes);
+        if (decoder.hasError()) {
+            reason = QStringLiteral("not UTF-8");
+            return line;
+        }
     }
     return 0;
 }
@@ -100,7 +109,8 @@ std::optional<QStringList> scenarioLines(const QByteArray &bytes, int &badLine)
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    badLine = firstLineNotUtf8(buffer);
+    QString reason;
+    badLine = firstBadLine(buffer, reason);
     if (badLine != 0)
         return std::nullopt;
     QStringList lines = QString::fromUtf8(bytes).split(u'\n');

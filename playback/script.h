@@ -12,13 +12,20 @@ class QIODevice;
 namespace playback
 {
 
-// The number of the first line of SOURCE, read to its end, that is not UTF-8, counted
-// from 1; 0 when every line is.
-int firstLineNotUtf8(QIODevice &source);
+// Bounds of a scenario, in a file or on standard input, so that an endless source (a
+// device, a pipe that never ends a line) is refused instead of read without end: a shift
+// of 500 cycles is some hundred kilobytes, the longest line a few hundred bytes.
+inline constexpr qint64 largestScenario = 16 * 1024 * 1024;
+inline constexpr qint64 longestScenarioLine = 64 * 1024;
+
+// The number of the first line of SOURCE, read to its end, that is not UTF-8 or holds more
+// than longestScenarioLine bytes, counted from 1, with what is wrong with it in REASON; 0
+// when every line is fine.
+int firstBadLine(QIODevice &source, QString &reason);
 
 // The lines of a scenario file's BYTES, which must be UTF-8: line feeds end lines and
-// carriage returns are dropped. Nothing when a line is not UTF-8; BAD_LINE is then its
-// number, counted from 1.
+// carriage returns are dropped. Nothing when a line is not UTF-8 or too long; BAD_LINE is
+// then its number, counted from 1.
 std::optional<QStringList> scenarioLines(const QByteArray &bytes, int &badLine);
 
 // The words of one scenario line: blanks separate words, a word in double quotes may hold

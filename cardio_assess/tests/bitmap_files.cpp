@@ -85,6 +85,26 @@ QByteArray bitFieldBitmap(QSize size, bool zeroMasks)
     return assembled(size, 32, 3, masks, QByteArray(size.width() * size.height() * 4, '\x60'));
 }
 
+QByteArray bitFieldHeaderOnly(int infoSize)
+{
+    QByteArray bytes(14 + infoSize, '\1');
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put32(bytes, 2, std::uint32_t(bytes.size()));
+    put32(bytes, 6, 0);
+    put32(bytes, 10, std::uint32_t(bytes.size()));
+    put32(bytes, 14, std::uint32_t(infoSize));
+    if (bytes.size() >= 14 + 40) {
+        put32(bytes, 18, 1);
+        put32(bytes, 22, 1);
+        put16(bytes, 26, 1);
+        put16(bytes, 28, 32);
+        put32(bytes, 30, 3);
+        put32(bytes, 46, 0); // palette size: none
+    }
+    return bytes;
+}
+
 QByteArray coreHeaderBitmap(QSize size)
 {
     const int rowBytes = (size.width() * 3 + 3) / 4 * 4;

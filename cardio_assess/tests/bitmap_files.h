@@ -18,6 +18,11 @@ QByteArray runLengthBitmap(QSize size);
 // 32 bits a pixel with explicit colour masks (all zero when ZERO_MASKS).
 QByteArray bitFieldBitmap(QSize size, bool zeroMasks = false);
 
+// A 1 x 1 picture of 32 bits a pixel with colour masks whose file ends where its
+// information header of INFO_SIZE bytes ends: the masks, which lie 40 bytes into that
+// header, run past the end of the file for the sizes from 41 to 51.
+QByteArray bitFieldHeaderOnly(int infoSize);
+
 // 24 bits a pixel behind the old 12-byte core header.
 QByteArray coreHeaderBitmap(QSize size);
 

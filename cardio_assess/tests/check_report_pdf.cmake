@@ -1,5 +1,6 @@
-# Reads back the report that scenarios/MainForm_input_errors.scn printed after a failed computation:
-# the inputs as they were then, emptied results, and the bars of the success before.
+# Reads back the report that scenarios/MainForm_input_errors.scn printed after failed
+# computations and the success that followed them: that success's inputs and results, the
+# name on one line as its field shows it, and the comments kept across the recomputation.
 #   cmake -DPDF=report-after-failure.pdf -P check_report_pdf.cmake
 execute_process(COMMAND pdftotext -layout ${PDF} - OUTPUT_VARIABLE text RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
@@ -7,17 +8,18 @@ if(NOT status EQUAL 0)
 endif()
 
 set(present
-    "Ф\\.И\\.О\\.:[ ]+Петров Петр"
-    "Возраст, лет:[ ]+40\\.5"
-    "Систолическое[ ]+120\n"
-    "Диастолическое[ ]+80\n"
-    "Вес, кг[ ]+70[ \n]"
+    "Ф\\.И\\.О\\.:[ ]+Петров Петр[ ]+Стр"
+    "Возраст, лет:[ ]+45"
+    "Систолическое[ ]+120[ ]+126\n"
+    "Диастолическое[ ]+80[ ]+80\n"
+    "Вес, кг[ ]+70[ ]+71"
     "Пульс, уд\\. в мин:[ ]+\\+70"
     "Рост, см:[ ]+170"
+    "Нормальный баланс"
     "0,031"
     "0,969"
-    "Комментарий после ошибки")
-set(absent "Нормальный баланс" "126")
+    "Рекомендовано наблюдение")
+set(absent "\n[ ]*Петр\n")
 
 foreach(pattern IN LISTS present)
     if(NOT text MATCHES "${pattern}")

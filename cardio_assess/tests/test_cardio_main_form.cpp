@@ -39,6 +39,9 @@ private slots:
     void failureKeepsTheLastSuccess_data();
     void failureKeepsTheLastSuccess();
     void failureBeforeAnySuccessKeepsReportDisabled();
+    void commentsBelongToThePatient_data();
+    void commentsBelongToThePatient();
+    void commentsKeptAcrossAFailedComputation();
     void helpWindowIsModalAndReadOnly();
     void helpScrollsFromTheKeyboard_data();
     void helpScrollsFromTheKeyboard();
@@ -135,7 +138,54 @@ void TestMainForm::failureKeepsTheLastSuccess()
     QVERIFY(chartBars(driver).isEmpty());
     QCOMPARE(driver.form().classMembership(), success);
     QCOMPARE(driver.text("Memo1"), QStringLiteral("комментарий врача"));
+    // The report would print those memberships beside the new inputs: it waits for the next
+    // success.
+    QVERIFY(!driver.control<QPushButton>("BitBtn4")->isEnabled());
+    driver.enterExamplePatient();
+    QCOMPARE(driver.compute(), QString());
     QVERIFY(driver.control<QPushButton>("BitBtn4")->isEnabled());
+}
+
+void TestMainForm::commentsBelongToThePatient_data()
+{
+    QTest::addColumn<QStringList>("changes"); // "Control=text" between two computations
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("pulse corrected") << QStringList { "Edit2=72" } << true;
+    QTest::newRow("every figure changed, same name")
+        << QStringList { "Edit3=130", "Edit4=85", "Edit5=80", "Edit6=180", "Edit10=50" } << true;
+    QTest::newRow("new name") << QStringList { "Edit1=Петров Петр" } << false;
+    QTest::newRow("name emptied") << QStringList { "Edit1=" } << false;
+    QTest::newRow("name changed in case only") << QStringList { "Edit1=иванов иван иванович" } << false;
+}
+
+// A recomputation for the same name keeps the comments written for that patient; a new
+// name is a new patient, whose comments start empty.
+void TestMainForm::commentsBelongToThePatient()
+{
+    QFETCH(QStringList, changes);
+    QFETCH(bool, kept);
+    MainFormDriver driver;
+    driver.enterExamplePatient();
+    QCOMPARE(driver.compute(), QString());
+    driver.setText("Memo1", QStringLiteral("Рекомендовано наблюдение"));
+    for (const QString &change : std::as_const(changes))
+        driver.setText(change.section(u'=', 0, 0).toLatin1().constData(), change.section(u'=', 1));
+    QCOMPARE(driver.compute(), QString());
+    QCOMPARE(driver.text("Memo1"), kept ? QStringLiteral("Рекомендовано наблюдение") : QString());
+}
+
+void TestMainForm::commentsKeptAcrossAFailedComputation()
+{
+    MainFormDriver driver;
+    driver.enterExamplePatient();
+    QCOMPARE(driver.compute(), QString());
+    driver.setText("Memo1", QStringLiteral("Рекомендовано наблюдение"));
+    driver.setText("Edit2", QStringLiteral("39"));
+    QCOMPARE(driver.compute(), inputError);
+    driver.setText("Edit2", QStringLiteral("72"));
+    QCOMPARE(driver.compute(), QString());
+    QCOMPARE(driver.text("Memo1"), QStringLiteral("Рекомендовано наблюдение"));
 }
 
 void TestMainForm::failureBeforeAnySuccessKeepsReportDisabled()

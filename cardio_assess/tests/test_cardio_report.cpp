@@ -89,12 +89,11 @@ private slots:
 void TestReport::printedPage_data()
 {
     QTest::addColumn<QStringList>("changes"); // "Control=text", typed after the first success
-    QTest::addColumn<bool>("computeAgain");
     QTest::addColumn<QString>("comments");
     QTest::addColumn<QStringList>("present");
     QTest::addColumn<QStringList>("absent");
 
-    QTest::newRow("after a success") << QStringList() << false << QStringLiteral("Комментарий врача\nВторая строка")
+    QTest::newRow("after a success") << QStringList() << QStringLiteral("Комментарий врача\nВторая строка")
                                      << QStringList { "Ф\\.И\\.О\\.:\\s+Иванов Иван Иванович", "Возраст, лет:\\s+45$",
                                             "Систолическое\\s+120\\s+126$", "Диастолическое\\s+80\\s+80$",
                                             "Вес, кг\\s+70\\s+71$", "Кердо:\\s+Нормальный баланс$",
@@ -103,27 +102,27 @@ void TestReport::printedPage_data()
                                      << QStringList { "Строка" };
 
     QTest::newRow("inputs changed without computing again")
-        << QStringList { "Edit1=Петров Петр", "Edit3=130" } << false << QString()
+        << QStringList { "Edit1=Петров Петр", "Edit3=130" } << QString()
         << QStringList { "Ф\\.И\\.О\\.:\\s+Петров Петр", "Систолическое\\s+130\\s+126$", "0,031", "0,969" }
         << QStringList { "Иванов" };
 
-    // The failed computation also changed inputs: the page shows them beside the emptied
-    // results, with the bars of the success before.
-    QTest::newRow("after a failure that followed a success")
-        << QStringList { "Edit1=Петров Петр", "Edit2=39" } << true << QString()
-        << QStringList { "Ф\\.И\\.О\\.:\\s+Петров Петр", "Систолическое\\s+120$", "Диастолическое\\s+80$",
-               "Вес, кг\\s+70$", "Пульс, уд\\. в мин:\\s+39$", "0,031", "0,969" }
-        << QStringList { "Нормальный баланс", "126", "Иванов" };
+    // Pasted with a line break, the name shows on one line in its field, and so it prints.
+    QTest::newRow("name with a line break")
+        << QStringList { "Edit1=Петров\nПетр" } << QString() << QStringList { "Ф\\.И\\.О\\.:\\s+Петров Петр\\s+Стр" }
+        << QStringList { "^\\s*Петр$" };
 
+    // The last line printed ends with a mark: the reader knows there was more.
     QTest::newRow("comments longer than the box")
-        << QStringList() << false << numberedLines(40) << QStringList { "^\\s*Строка 01$", "^\\s*Строка 10$" }
-        << QStringList { "Строка 30", "Строка 40" };
+        << QStringList() << numberedLines(40)
+        << QStringList { "^\\s*Строка 01$", "^\\s*Строка 10$", "^\\s*Строка 16…$" }
+        << QStringList { "Строка 17", "Строка 40" };
+    QTest::newRow("comments that fit carry no mark")
+        << QStringList() << numberedLines(16) << QStringList { "^\\s*Строка 16$" } << QStringList { "…" };
 }
 
 void TestReport::printedPage()
 {
     QFETCH(QStringList, changes);
-    QFETCH(bool, computeAgain);
     QFETCH(QString, comments);
     QFETCH(QStringList, present);
     QFETCH(QStringList, absent);
@@ -132,8 +131,6 @@ void TestReport::printedPage()
     driver.enterExamplePatient();
     QCOMPARE(driver.compute(), QString());
     typeChanges(driver, changes);
-    if (computeAgain)
-        QVERIFY(!driver.compute().isEmpty());
     driver.setText("Memo1", comments);
 
     QTemporaryDir folder;

@@ -97,6 +97,10 @@ void TestSplash::splashFile_data()
         << true << savedBitmap(QSize(largestSplashSide + 1, 1)) << QSize();
     for (const QString &name : brokenBitmapNames())
         QTest::newRow(qPrintable(QStringLiteral("broken: ") + name)) << true << brokenBitmap(name) << QSize();
+    // Under the address sanitizer these catch a read of the masks beyond the file.
+    for (int infoSize = 12; infoSize <= 124; ++infoSize)
+        QTest::addRow("colour masks, file ends after an information header of %d bytes", infoSize)
+            << true << bitFieldHeaderOnly(infoSize) << QSize();
 }
 
 void TestSplash::splashFile()

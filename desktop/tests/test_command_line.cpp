@@ -16,6 +16,8 @@ private slots:
     void commandLine_data();
     void commandLine();
     void version();
+    void withoutDisplay_data();
+    void withoutDisplay();
 
 private:
     QString m_program;
@@ -31,9 +33,11 @@ struct Run {
     QString err;
 };
 
-Run run(const QString &program, const QStringList &arguments, const QByteArray &scenario)
+Run run(const QString &program, const QStringList &arguments, const QByteArray &scenario,
+    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     process.write(scenario);
     process.closeWriteChannel();
@@ -131,6 +135,51 @@ void TestCommandLine::version()
         QCOMPARE(result.status, 0);
         QCOMPARE(result.out, m_name + QStringLiteral(" " ICU_VERSION "\n"));
     }
+}
+
+// As on a server or in a terminal without a desktop: no display, no platform chosen.
+void TestCommandLine::withoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out"); // printed on standard output, at its start
+    QTest::addColumn<QString>("err"); // printed on standard error, anywhere
+
+    const QString usage = QStringLiteral("Использование: ");
+    QTest::newRow("--version") << QStringList { "--version" } << 0 << m_name + QStringLiteral(" " ICU_VERSION "\n")
+                               << QString();
+    QTest::newRow("--help") << QStringList { "--help" } << 0 << usage << QString();
+    QTest::newRow("unknown switch") << QStringList { "--bogus" } << 2 << QString() << usage;
+    QTest::newRow("plain start: no windows, a reason")
+        << QStringList { "-ns" } << 1 << QString() << QStringLiteral("DISPLAY");
+}
+
+void TestCommandLine::withoutDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    // "-ns" is cardio_assess's; the others take it for a wrong switch.
+    if (m_name != QLatin1String("cardio_assess") && arguments == QStringList { "-ns" })
+        arguments.clear();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+        environment.remove(QString::fromLatin1(name));
+    const Run result = run(m_program, arguments, QByteArray(), environment);
+    QCOMPARE(result.status, status);
+    QVERIFY2(result.out.startsWith(out), qPrintable(result.out));
+    if (out.isEmpty())
+        QCOMPARE(result.out, QString());
+    // Nothing but what the program says itself (the toolkit's notices on the test machine's
+    // runtime folder aside).
+    QStringList said = result.err.split(u'\n', Qt::SkipEmptyParts);
+    said.removeIf([](const QString &line) { return line.startsWith(QLatin1String("QStandardPaths:")); });
+    if (err.isEmpty())
+        QCOMPARE(said, QStringList());
+    else
+        QVERIFY2(result.err.contains(err), qPrintable(result.err));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -89,14 +89,14 @@ void TestFluidsLayout::cleanup()
 void TestFluidsLayout::run(const QString &step)
 {
     if (step == QLatin1String("yes")) {
-        // A heavy patient tall enough for the ideal mass to keep the typed one: the longest
-        // compartment texts.
-        control<QLineEdit>("txtkg")->setText(QStringLiteral("999.99"));
-        control<QLineEdit>("txtcm")->setText(QStringLiteral("500"));
+        // The heaviest patient the workbench takes: 3 m tall, a body-mass index just under the
+        // 40 that would put the ideal mass in place: the longest compartment texts.
+        control<QLineEdit>("txtkg")->setText(QStringLiteral("359.99"));
+        control<QLineEdit>("txtcm")->setText(QStringLiteral("300"));
         if (!control<QToolButton>("sbSex1")->isChecked())
             control<QToolButton>("sbSex1")->click();
         control<QToolButton>("sbYes")->click();
-        QVERIFY(control<QLabel>("lblBL1")->text().startsWith(QStringLiteral("ОЦК  69999")));
+        QVERIFY(control<QLabel>("lblBL1")->text().startsWith(QStringLiteral("ОЦК  25199")));
     } else if (step == QLatin1String("pick")) {
         // The top of the shock index: the largest loss, and blood added to the plan.
         auto *chart = control<ShockIndexChart>("Chart2");

@@ -36,7 +36,6 @@ void TestNumberText::readNumber_data()
     QTest::newRow("decimal") << "7.5" << 7.5;
     QTest::newRow("second full stop ends the number") << "12.5.3" << 12.5;
     QTest::newRow("leading blanks") << "  \t42" << 42.0;
-    QTest::newRow("no-break space is not white space") << "\u00A042" << 0.0;
     QTest::newRow("plus sign") << "+3" << 3.0;
     QTest::newRow("minus sign") << "-3.25" << -3.25;
     QTest::newRow("exponent") << "1.5e3" << 1500.0;
@@ -65,6 +64,36 @@ void TestNumberText::readNumber_data()
     QTest::newRow("exponent longer than any integer")
         << "1e99999999999999999999999" << std::numeric_limits<double>::infinity();
     QTest::newRow("negative exponent longer than any integer") << "1e-99999999999999999999999" << 0.0;
+
+    // Pasted texts: no-break spaces are white space as the blank is (and end a number as
+    // it does), invisible format characters are dropped.
+    const struct {
+        const char *name;
+        QString character;
+        double inside; // the value of "1", the character, "500"
+    } invisible[] = {
+        { "no-break space", QStringLiteral("\u00A0"), 1.0 },
+        { "figure space", QStringLiteral("\u2007"), 1.0 },
+        { "narrow no-break space", QStringLiteral("\u202F"), 1.0 },
+        { "byte-order mark", QStringLiteral("\uFEFF"), 1500.0 },
+        { "left-to-right mark", QStringLiteral("\u200E"), 1500.0 },
+        { "right-to-left mark", QStringLiteral("\u200F"), 1500.0 },
+        { "zero-width space", QStringLiteral("\u200B"), 1500.0 },
+        { "zero-width joiner", QStringLiteral("\u200D"), 1500.0 },
+        { "word joiner", QStringLiteral("\u2060"), 1500.0 },
+        { "Arabic letter mark", QStringLiteral("\u061C"), 1500.0 },
+        { "language tag beyond 16 bits", QString::fromUcs4(U"\U000E0001"), 1500.0 },
+    };
+    for (const auto &[name, c, inside] : invisible) {
+        QTest::addRow("%s before", name) << c + QStringLiteral("70") << 70.0;
+        QTest::addRow("%s inside", name) << QStringLiteral("1") + c + QStringLiteral("500") << inside;
+        QTest::addRow("%s after", name) << QStringLiteral("36.6") + c << 36.6;
+    }
+    QTest::newRow("blank inside ends the number too") << "1 500" << 1.0;
+    QTest::newRow("minus sign") << QStringLiteral("\u22125") << -5.0;
+    QTest::newRow("minus sign in the exponent") << QStringLiteral("1e\u22123") << 0.001;
+    QTest::newRow("minus sign after the number") << QStringLiteral("5\u2212") << 5.0;
+    QTest::newRow("other spaces keep their rule: ideographic space") << QStringLiteral("\u300070") << 0.0;
 }
 
 void TestNumberText::readNumber()

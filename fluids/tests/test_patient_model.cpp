@@ -27,6 +27,8 @@ private slots:
     void patientSetupWithOverflowShowsTheBox();
     void patientSetupWithMissingInput_data();
     void patientSetupWithMissingInput();
+    void impossibleBodyIsRefused_data();
+    void impossibleBodyIsRefused();
 };
 
 void TestPatientModel::startsEmpty()
@@ -237,6 +239,66 @@ void TestPatientModel::patientSetupWithMissingInput()
     QCOMPARE(model.mass, previousMass);
     QCOMPARE(model.bloodVolume, previousBloodVolume);
     QVERIFY(!model.male);
+}
+
+void TestPatientModel::impossibleBodyIsRefused_data()
+{
+    QTest::addColumn<QString>("mass");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("a ten-millionth of a kilogram") << "0.0000001"
+                                                   << "180" << true;
+    QTest::newRow("mass 0") << "0"
+                            << "180" << true;
+    QTest::newRow("unreadable mass reads as 0") << "x"
+                                                << "180" << true;
+    QTest::newRow("negative mass") << "-70"
+                                   << "180" << true;
+    QTest::newRow("mass just under half a kilogram") << "0.49"
+                                                     << "180" << true;
+    QTest::newRow("half a kilogram") << "0.5"
+                                     << "180" << false;
+    QTest::newRow("a tonne") << "1000"
+                             << "180" << false;
+    QTest::newRow("over a tonne") << "1000.01"
+                                  << "180" << true;
+    QTest::newRow("height 0") << "70"
+                              << "0" << true;
+    QTest::newRow("height just under 20 cm") << "70"
+                                             << "19.9" << true;
+    QTest::newRow("height 20 cm") << "3"
+                                  << "20" << false;
+    QTest::newRow("height 3 m") << "70"
+                                << "300" << false;
+    QTest::newRow("height over 3 m") << "70"
+                                     << "300.5" << true;
+    QTest::newRow("height of 18 m") << "70"
+                                    << "1800" << true;
+}
+
+// The input-error box, and the patient set up before stays as it was.
+void TestPatientModel::impossibleBodyIsRefused()
+{
+    QFETCH(QString, mass);
+    QFETCH(QString, height);
+    QFETCH(bool, refused);
+
+    CWaterElectrolits model = patient(180, true, 70);
+    const PatientSetup setup = setUpPatient(model, { mass, height, false, true }, russian);
+    QCOMPARE(setup.done, !refused);
+    QCOMPARE(setup.outcome.message.has_value(), refused);
+    if (!refused)
+        return;
+    QCOMPARE(*setup.outcome.message, inputErrorMessage());
+    // The mass rows keep a height of 180 cm; the cursor goes to the field at fault.
+    QVERIFY(setup.outcome.focus == (height == QLatin1String("180") ? PatientInput::Mass : PatientInput::Height));
+    QVERIFY(!setup.outcome.outputs.mass);
+    QVERIFY(!setup.outcome.outputs.totalWater);
+    QVERIFY(!setup.outcome.outputs.bloodVolume);
+    QCOMPARE(model.male, true);
+    QCOMPARE(model.mass, 70.0);
+    QCOMPARE(model.bloodVolume, 4900.0);
 }
 
 QTEST_GUILESS_MAIN(TestPatientModel)

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 // Plays scenarios against the sample program and checks what playback prints, its error
 // lines and its exit status.
 class TestPlayback : public QObject
@@ -16,6 +18,8 @@ private slots:
     void exitStatus();
     void unreadableScenario();
     void scenarioThatIsNotUtf8();
+    void endlessOrOddSource_data();
+    void endlessOrOddSource();
     void modalWindowBeforeEventLoop_data();
     void modalWindowBeforeEventLoop();
 
@@ -233,6 +237,89 @@ void TestPlayback::scenarioThatIsNotUtf8()
     const Run fromInput = play({ QStringLiteral("--scenario"), QStringLiteral("-") }, "\xff\n", directory.path());
     QCOMPARE(fromInput.errors, QStringList { QStringLiteral("-:1: not UTF-8") });
     QCOMPARE(fromInput.exitCode, 2);
+}
+
+// A source that never ends, or that is no file, is refused at once with status 2: nothing of
+// it is played, and it is never read without bound nor waited on.
+void TestPlayback::endlessOrOddSource_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("error"); // the path of the scenario stands first
+
+    QTest::newRow("standard input from /dev/zero") << "zero on input"
+                                                   << "-:1: line longer than 65536 bytes";
+    QTest::newRow("standard input of endless short lines") << "endless lines on input"
+                                                           << "-: the scenario is longer than 16777216 bytes";
+    QTest::newRow("standard input with one line too long") << "long line on input"
+                                                           << "-:2: line longer than 65536 bytes";
+    QTest::newRow("named pipe nobody writes to") << "fifo"
+                                                 << ": cannot read the scenario: not a regular file";
+    QTest::newRow("/dev/null") << "/dev/null"
+                               << ": cannot read the scenario: not a regular file";
+    QTest::newRow("/dev/zero") << "/dev/zero"
+                               << ": cannot read the scenario: not a regular file";
+    QTest::newRow("folder") << "folder"
+                            << ": cannot read the scenario: not a regular file";
+    QTest::newRow("file with one line too long") << "long line in file"
+                                                 << ":2: line longer than 65536 bytes";
+    QTest::newRow("file beyond the largest scenario") << "large file"
+                                                      << ": the scenario is longer than 16777216 bytes";
+}
+
+void TestPlayback::endlessOrOddSource()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, error);
+
+    QTemporaryDir directory;
+    const QByteArray longLine = "print windows\n# " + QByteArray(70000, 'x') + "\nprint windows\n";
+    QString path = QStringLiteral("-");
+    QProcess sample;
+    QProcess endless;
+    if (source == QLatin1String("zero on input")) {
+        sample.setStandardInputFile(QStringLiteral("/dev/zero"));
+    } else if (source == QLatin1String("endless lines on input")) {
+        endless.setStandardOutputProcess(&sample);
+        endless.start(QStringLiteral("yes"), { QStringLiteral("# a comment") });
+    } else if (source == QLatin1String("long line on input")) {
+        QFile file(directory.filePath(QStringLiteral("input")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(longLine);
+        file.close();
+        sample.setStandardInputFile(file.fileName());
+    } else if (source == QLatin1String("fifo")) {
+        path = directory.filePath(QStringLiteral("fifo.scn"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (source == QLatin1String("folder")) {
+        path = directory.path();
+    } else if (source.startsWith(u'/')) {
+        path = source;
+    } else {
+        path = directory.filePath(QStringLiteral("scenario.scn"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (source == QLatin1String("long line in file"))
+            file.write(longLine);
+        else
+            QVERIFY(file.resize(16 * 1024 * 1024 + 1));
+    }
+    if (path != QLatin1String("-"))
+        sample.setStandardInputFile(QProcess::nullDevice());
+
+    sample.setWorkingDirectory(directory.path());
+    sample.start(QStringLiteral(SAMPLE_PROGRAM), { QStringLiteral("--scenario"), path });
+    const bool ended = sample.waitForFinished(30000);
+    if (!ended)
+        sample.kill();
+    endless.kill();
+    endless.waitForFinished();
+    sample.waitForFinished();
+    QVERIFY2(ended, "the scenario's source held the program");
+    QCOMPARE(sample.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(sample.exitCode(), 2);
+    QCOMPARE(QString::fromUtf8(sample.readAllStandardOutput()), QString());
+    const QString errors = QString::fromUtf8(sample.readAllStandardError());
+    QVERIFY2(errors.contains((path == QLatin1String("-") ? QString() : path) + error), qPrintable(errors));
 }
 
 // Playback goes on inside a modal window the program opens before its event loop, and the

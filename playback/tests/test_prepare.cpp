@@ -1,5 +1,7 @@
 #include "playback/playback.h"
 
+#include "desktop/display_platform.h"
+
 #include <QTest>
 
 #include <vector>
@@ -11,7 +13,47 @@ class TestPrepare : public QObject
 private slots:
     void takesScenarioOutOfArguments_data();
     void takesScenarioOutOfArguments();
+    void offscreenWithoutDisplay_data();
+    void offscreenWithoutDisplay();
 };
+
+namespace
+{
+
+struct Prepared {
+    QStringList remaining;
+    playback::Options options;
+};
+
+Prepared prepared(const QStringList &arguments)
+{
+    std::vector<QByteArray> storage { "program" };
+    for (const QString &argument : arguments)
+        storage.push_back(argument.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &argument : storage)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    int argc = int(storage.size());
+
+    Prepared result;
+    result.options = playback::prepare(argc, argv.data());
+    for (int i = 1; i < argc; ++i)
+        result.remaining << QString::fromLocal8Bit(argv[size_t(i)]);
+    if (argv[size_t(argc)] != nullptr)
+        result.remaining << QStringLiteral("(no end mark)");
+    return result;
+}
+
+void setEnvironment(const char *name, const QByteArray &value)
+{
+    if (value.isEmpty())
+        qunsetenv(name);
+    else
+        qputenv(name, value);
+}
+
+} // namespace
 
 void TestPrepare::takesScenarioOutOfArguments_data()
 {
@@ -58,30 +100,55 @@ void TestPrepare::takesScenarioOutOfArguments()
     QFETCH(QByteArray, platformBefore);
     QFETCH(QStringList, remaining);
 
-    if (platformBefore.isEmpty())
-        qunsetenv("QT_QPA_PLATFORM");
-    else
-        qputenv("QT_QPA_PLATFORM", platformBefore);
-
-    std::vector<QByteArray> storage { "program" };
-    for (const QString &argument : std::as_const(arguments))
-        storage.push_back(argument.toLocal8Bit());
-    std::vector<char *> argv;
-    for (QByteArray &argument : storage)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    int argc = int(storage.size());
-
-    const playback::Options options = playback::prepare(argc, argv.data());
-
-    QStringList left;
-    for (int i = 1; i < argc; ++i)
-        left << QString::fromLocal8Bit(argv[size_t(i)]);
-    QCOMPARE(left, remaining);
-    QCOMPARE(argv[size_t(argc)], nullptr);
-    QTEST(options.scenarioFile, "scenario");
-    QTEST(options.problem, "problem");
+    // As on a desktop: a display is there.
+    setEnvironment("DISPLAY", ":0");
+    setEnvironment("QT_QPA_PLATFORM", platformBefore);
+    const Prepared result = prepared(arguments);
+    QCOMPARE(result.remaining, remaining);
+    QTEST(result.options.scenarioFile, "scenario");
+    QTEST(result.options.problem, "problem");
     QTEST(qgetenv("QT_QPA_PLATFORM"), "platformAfter");
+    QVERIFY(!desktop::windowsWithoutDisplay());
+}
+
+// Without a display the toolkit would abort before --help or --version is answered.
+void TestPrepare::offscreenWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("waylandDisplay");
+    QTest::addColumn<QByteArray>("platformBefore");
+    QTest::addColumn<QByteArray>("platformAfter");
+    QTest::addColumn<bool>("withoutDisplay");
+
+    const QByteArray none;
+    const QByteArray offscreen("offscreen");
+    QTest::newRow("no display: offscreen") << QStringList { "--version" } << none << none << none << offscreen << true;
+    QTest::newRow("X display") << QStringList { "--version" } << QByteArray(":0") << none << none << none << false;
+    QTest::newRow("Wayland display") << QStringList {} << none << QByteArray("wayland-0") << none << none << false;
+    QTest::newRow("display on the command line")
+        << QStringList { "-display", ":1" } << none << none << none << none << false;
+    QTest::newRow("platform in the environment")
+        << QStringList {} << none << none << QByteArray("xcb") << QByteArray("xcb") << false;
+    QTest::newRow("platform on the command line")
+        << QStringList { "-platform", "xcb" } << none << none << none << none << false;
+    QTest::newRow("scenario: offscreen for the scenario")
+        << QStringList { "--scenario", "a.scn" } << none << none << none << offscreen << false;
+}
+
+void TestPrepare::offscreenWithoutDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, waylandDisplay);
+    QFETCH(QByteArray, platformBefore);
+
+    setEnvironment("DISPLAY", display);
+    setEnvironment("WAYLAND_DISPLAY", waylandDisplay);
+    setEnvironment("QT_QPA_PLATFORM", platformBefore);
+    prepared(arguments);
+    QTEST(qgetenv("QT_QPA_PLATFORM"), "platformAfter");
+    QTEST(desktop::windowsWithoutDisplay(), "withoutDisplay");
 }
 
 int main(int argc, char *argv[])

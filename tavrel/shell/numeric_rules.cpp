@@ -1,5 +1,7 @@
 #include "shell/numeric_rules.h"
 
+#include "desktop/number_text_cleanup.h"
+
 #include <QLocale>
 
 #include <cfloat>
@@ -109,7 +111,7 @@ std::optional<double> numberInText(const QString &text)
 {
     QString compact;
     compact.reserve(text.size());
-    for (QChar c : text) {
+    for (QChar c : desktop::numberTextCleanedUp(text)) {
         if (!isBlank(c))
             compact += c;
     }

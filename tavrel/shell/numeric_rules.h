@@ -11,9 +11,11 @@ class QLocale;
 // How every tavrel window reads a number from a text, holds it and writes it back.
 // Plain functions of their arguments: no window, no global state.
 
-// Reads the number at the start of a text. Blanks anywhere are ignored, the first full stop or
-// comma is the decimal point and a second one ends the number, "E" or "D" start an exponent;
-// a text without digits reads as 0.
+// Reads the number at the start of a text. Blanks anywhere are ignored (no-break spaces
+// count as blanks, invisible format characters are dropped and the minus sign U+2212 is a
+// minus, see desktop::numberTextCleanedUp), the first full stop or comma is the decimal
+// point and a second one ends the number, "E" or "D" start an exponent; a text without
+// digits reads as 0.
 // A number beyond the range of a double reads as an infinity (see guarded_calc.h).
 double NumberFromText(const QString &text);
 

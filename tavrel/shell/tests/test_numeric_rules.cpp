@@ -77,6 +77,33 @@ void TestNumericRules::numberFromText_data()
     QTest::newRow("tiny underflows to zero") << "1e-400" << 0.0;
     QTest::newRow("four hundred digit fraction") << QStringLiteral("0.") + QString(398, u'3') << 1.0 / 3;
     QTest::newRow("negative zero reads as zero") << "-0" << 0.0;
+
+    // Pasted texts: no-break spaces are blanks, invisible format characters are dropped.
+    const struct {
+        const char *name;
+        QString character;
+    } invisible[] = {
+        { "no-break space", QStringLiteral("\u00A0") },
+        { "figure space", QStringLiteral("\u2007") },
+        { "narrow no-break space", QStringLiteral("\u202F") },
+        { "byte-order mark", QStringLiteral("\uFEFF") },
+        { "left-to-right mark", QStringLiteral("\u200E") },
+        { "right-to-left mark", QStringLiteral("\u200F") },
+        { "zero-width space", QStringLiteral("\u200B") },
+        { "zero-width joiner", QStringLiteral("\u200D") },
+        { "word joiner", QStringLiteral("\u2060") },
+        { "Arabic letter mark", QStringLiteral("\u061C") },
+        { "language tag beyond 16 bits", QString::fromUcs4(U"\U000E0001") },
+    };
+    for (const auto &[name, c] : invisible) {
+        QTest::addRow("%s before", name) << c + QStringLiteral("70") << 70.0;
+        QTest::addRow("%s between thousands", name) << QStringLiteral("1") + c + QStringLiteral("500") << 1500.0;
+        QTest::addRow("%s after", name) << QStringLiteral("36.6") + c << 36.6;
+    }
+    QTest::newRow("minus sign") << QStringLiteral("\u22125") << -5.0;
+    QTest::newRow("minus sign in the exponent") << QStringLiteral("1e\u22123") << 0.001;
+    QTest::newRow("minus sign after the number") << QStringLiteral("5\u2212") << 5.0;
+    QTest::newRow("other spaces keep their rule: ideographic space") << QStringLiteral("\u300070") << 0.0;
 }
 
 void TestNumericRules::numberFromText()

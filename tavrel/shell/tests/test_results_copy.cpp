@@ -15,6 +15,7 @@
 #include "scores/sofa.h"
 #include "test_support.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -42,6 +43,8 @@ private slots:
     void initTestCase();
     void copiesEveryVisibleOutput_data();
     void copiesEveryVisibleOutput();
+    void copiesTextsAsTheyShow_data();
+    void copiesTextsAsTheyShow();
 };
 
 void TestResultsCopy::initTestCase()
@@ -130,6 +133,43 @@ void TestResultsCopy::copiesEveryVisibleOutput()
         QVERIFY2(line->endsWith(QStringLiteral(": ") + marker) && line->size() > marker.size() + 2,
             qPrintable(QStringLiteral("no caption: ") + *line));
     }
+}
+
+void TestResultsCopy::copiesTextsAsTheyShow_data()
+{
+    copiesEveryVisibleOutput_data();
+}
+
+// A pasted line break or control character shows as a blank in its box, and the number is
+// read from the text as it shows ("70 80" as 7080): the record holds that shown text, never
+// a value split over two lines or a raw control character.
+void TestResultsCopy::copiesTextsAsTheyShow()
+{
+    QFETCH(WindowMaker, make);
+    QFETCH(Preparation, prepare);
+    const std::unique_ptr<CalculatorWindow> window(make());
+    QVERIFY(TestSupport::showActive(window.get()));
+    prepare(window.get());
+
+    const QList<QWidget *> outputs = window->outputFields();
+    QStringList shown;
+    for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
+        if (!box->isVisibleTo(window.get()) || !box->isEnabled() || box->isReadOnly() || outputs.contains(box)
+            || qobject_cast<QAbstractSpinBox *>(box->parentWidget()))
+            continue;
+        box->setText(QStringLiteral("7%1\n80\r\u0001\u0007").arg(shown.size()));
+        QCOMPARE(box->displayText(), QStringLiteral("7%1 80   ").arg(shown.size()));
+        shown << box->displayText();
+    }
+    if (shown.isEmpty())
+        QSKIP("the window has no text box");
+
+    const QString copy = desktop::resultsText(window.get(), outputs, desktop::copyMoment());
+    for (const QString &text : std::as_const(shown))
+        QVERIFY2(copy.contains(text), qPrintable(text + QStringLiteral(" not in\n") + copy));
+    for (const QChar raw : { u'\r', u'\u0001', u'\u0007' })
+        QVERIFY2(!copy.contains(raw), qPrintable(copy));
+    QVERIFY2(!copy.contains(QStringLiteral("\n80")), qPrintable(copy));
 }
 
 QTEST_MAIN(TestResultsCopy)

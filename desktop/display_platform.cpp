@@ -1,0 +1,45 @@
+#include "desktop/display_platform.h"
+
+#include <QByteArray>
+
+#include <cstring>
+
+namespace desktop
+{
+
+namespace
+{
+
+bool &offscreenForWantOfDisplay()
+{
+    static bool chosen = false;
+    return chosen;
+}
+
+// "-name" or "--name", as Qt reads its own options.
+bool isOption(const char *argument, const char *name)
+{
+    return std::strcmp(argument, name) == 0 || (argument[0] == '-' && std::strcmp(argument + 1, name) == 0);
+}
+
+} // namespace
+
+void useOffscreenWithoutDisplay(int argc, char **argv)
+{
+    bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    bool displayNamed = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    for (int i = 1; i < argc; ++i) {
+        platformChosen = platformChosen || isOption(argv[i], "-platform");
+        displayNamed = displayNamed || isOption(argv[i], "-display");
+    }
+    offscreenForWantOfDisplay() = !platformChosen && !displayNamed;
+    if (offscreenForWantOfDisplay())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+bool windowsWithoutDisplay()
+{
+    return offscreenForWantOfDisplay();
+}
+
+} // namespace desktop

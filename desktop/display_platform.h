@@ -1,0 +1,17 @@
+#pragma once
+
+namespace desktop
+{
+
+// Without a display the toolkit's default platform aborts the program as the application
+// object is made, before "--version" or "--help" could be answered. With no platform chosen
+// (QT_QPA_PLATFORM or -platform) and no display named (DISPLAY, WAYLAND_DISPLAY or
+// -display), this chooses the offscreen platform, and windowsWithoutDisplay() says so from
+// then on. Call before the application object is made.
+void useOffscreenWithoutDisplay(int argc, char **argv);
+
+// The offscreen platform stands in for a missing display: the program can answer its command
+// line but has nowhere to show a window.
+bool windowsWithoutDisplay();
+
+} // namespace desktop
