@@ -43,7 +43,7 @@ protected:
     static void write(QComboBox *control, const std::optional<QString> &text);
     // Shows an Outcome's message, if any: call after its outputs are written.
     void showMessage(const std::optional<Message> &message);
-    // The exit button: Esc presses it.
+    // The exit button: Esc presses it (with no list's drop-down open).
     void setCancelButton(QAbstractButton *button);
     // Gives output fields, before the window first shows, the size of the widest text that SingleText or DoubleText
     // can write: a result then changes a text, never the window's size or a control's place.
@@ -53,4 +53,8 @@ protected:
     void takeLayoutSize();
 
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QAbstractButton *m_cancelButton = nullptr;
 };

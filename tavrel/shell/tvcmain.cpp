@@ -22,6 +22,7 @@
 #include <QDateTime>
 #include <QLinearGradient>
 #include <QLocale>
+#include <QMouseEvent>
 
 TvcMain::TvcMain(QWidget *parent)
     : QMainWindow(parent)
@@ -38,6 +39,7 @@ TvcMain::TvcMain(QWidget *parent)
     setFixedSize(sizeHint());
 
     connectMenu();
+    connectHotKeyLabels();
 
     // The clock stays empty until the first tick, one second after start.
     m_clockTimer.setInterval(1000);
@@ -94,6 +96,39 @@ void TvcMain::connectMenu()
     connect(ui.mnuGsc, &QAction::triggered, this, &openSingleWindow<Gsc>);
     connect(ui.mnuExit, &QAction::triggered, this, &TvcMain::endProgram);
     connect(ui.mnuAbout, &QAction::triggered, this, &openSingleWindow<AuthFrm>);
+    // The calculators open on top of the main window, so its hot keys serve the whole program.
+    for (QAction *item : findChildren<QAction *>())
+        item->setShortcutContext(Qt::ApplicationShortcut);
+}
+
+void TvcMain::connectHotKeyLabels()
+{
+    // The yellow boxes look like buttons: a click on one does what its hot key does.
+    for (const auto &[label, item] : hotKeyLabels()) {
+        label->setCursor(Qt::PointingHandCursor);
+        label->installEventFilter(this);
+    }
+}
+
+QList<std::pair<QLabel *, QAction *>> TvcMain::hotKeyLabels() const
+{
+    return { { ui.Label3, ui.mnuHbal }, { ui.Label4, ui.mnuNutr }, { ui.Label5, ui.mnuDof }, { ui.Label6, ui.mnuApach },
+        { ui.Label7, ui.mnuExit } };
+}
+
+bool TvcMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        for (const auto &[label, item] : hotKeyLabels()) {
+            if (label == watched && mouse->button() == Qt::LeftButton
+                && label->rect().contains(mouse->position().toPoint())) {
+                item->trigger();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TvcMain::showClock()
