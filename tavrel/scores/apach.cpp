@@ -91,6 +91,7 @@ void Apach::Command2Click()
         = AskText(this, QStringLiteral("Введите PaCO2 (mm.Hg)"), QStringLiteral("Все еще нужна информация"));
     const auto outcome = ApacheII::alveolarArterialDifference(fio2, pao2, paco2, QLocale());
     showFilledIn(ui.Label8, outcome.outputs.difference, outcome.message, ui.aao2);
+    checkIntervalAgainst(ui.aao2, ui.Label8);
 }
 
 void Apach::Command3Click()
@@ -136,7 +137,7 @@ void Apach::takeComaScore(const QString &score)
     if (!isVisible())
         return;
     focusOn(ui.gsc);
-    ui.gsc->setEditText(score);
+    showPicked(ui.gsc, score);
 }
 
 QComboBox *Apach::listOf(ApacheII::List list) const
