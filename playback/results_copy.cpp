@@ -129,23 +129,42 @@ public:
         const Placed placed { control, rectIn(control, m_window), pageOf(control, m_window) };
         QString caption;
         // A caption in the control's own frame comes first: a label of the next frame may
-        // stand in the same row.
+        // stand in the same row. A titled group holds its own captions: a field there with
+        // none of its own is named by the group alone.
+        const QString group = groupTitleOf(control);
         const std::array<const QWidget *, 2> frames { control->parentWidget(), nullptr };
         for (const QWidget *frame : frames) {
+            if (!frame && !group.isEmpty())
+                break;
             const Placed *label = nearestBefore(placed, frame);
             if (!label)
                 label = nearestAbove(placed, frame);
             if (label) {
                 caption = labelText(static_cast<const QLabel *>(label->widget));
+                // A figure of a grid: its row's caption, then its column's.
+                if (const Placed *column = frame ? columnHeader(placed, *label, frame) : nullptr)
+                    caption += QStringLiteral(", ") + labelText(static_cast<const QLabel *>(column->widget));
                 break;
             }
         }
         if (const Placed *unit = unitAfter(placed))
             caption += QStringLiteral(", ") + labelText(static_cast<const QLabel *>(unit->widget));
-        return caption;
+        if (group.isEmpty())
+            return caption;
+        return caption.isEmpty() ? group : group + QStringLiteral(", ") + caption;
     }
 
 private:
+    // The title of the group box the control stands in ("За прошлые сутки"), or an empty text.
+    QString groupTitleOf(const QWidget *control) const
+    {
+        for (const QWidget *w = control->parentWidget(); w && w != m_window; w = w->parentWidget()) {
+            if (auto box = qobject_cast<const QGroupBox *>(w); box && !box->title().isEmpty())
+                return shownText(box->title());
+        }
+        return QString();
+    }
+
     static bool isField(const QWidget *widget)
     {
         return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QComboBox *>(widget)
@@ -188,15 +207,30 @@ private:
         return found;
     }
 
-    // A short label right after the control that is nearer to it than to any control after
-    // it: a unit ("кг"), not the caption of the next column or a note.
+    // The label over CONTROL's column, right of its row's caption (a heading over the whole
+    // frame is none), in FRAME.
+    const Placed *columnHeader(const Placed &control, const Placed &rowCaption, const QWidget *frame) const
+    {
+        const Placed *found = nullptr;
+        for (const Placed &label : m_labels) {
+            if (within(label, frame) && onPageOf(label, control) && sameColumn(label.rect, control.rect)
+                && label.rect.bottom() <= control.rect.top() + 2 && label.rect.left() >= rowCaption.rect.right() - 2
+                && (!found || label.rect.bottom() > found->rect.bottom()))
+                found = &label;
+        }
+        return found;
+    }
+
+    // A short label right after the control, in its frame, that is nearer to it than to any
+    // control after it: a unit ("кг"), not the caption of the next column or a note.
     const Placed *unitAfter(const Placed &control) const
     {
         const QRect &rect = control.rect;
         constexpr qsizetype longestUnit = 12;
         const Placed *found = nullptr;
         for (const Placed &label : m_labels) {
-            if (onPageOf(label, control) && sameRow(label.rect, rect) && label.rect.left() >= rect.right() - 2
+            if (within(label, control.widget->parentWidget()) && onPageOf(label, control) && sameRow(label.rect, rect)
+                && label.rect.left() >= rect.right() - 2
                 && labelText(static_cast<const QLabel *>(label.widget)).size() <= longestUnit
                 && (!found || label.rect.left() < found->rect.left()))
                 found = &label;
@@ -303,7 +337,7 @@ QString resultsText(
          widget = widget->nextInFocusChain()) {
         // A disabled field takes no part in the computation.
         if (widget->window() != window || !shownOnItsPage(widget, window) || !widget->isEnabled()
-            || !isInput(widget, outputs))
+            || !isInput(widget, outputs) || widget->property(copyLeftOutProperty).toBool())
             continue;
         if (auto option = asOption(widget)) {
             if (option->isChecked())

@@ -20,6 +20,10 @@ using OutputFields = std::function<QList<QWidget *>()>;
 // own caption: an empty text).
 inline constexpr char copyCaptionProperty[] = "copyCaption";
 
+// The dynamic property that leaves an input out of a copy while it is true: a section of the
+// window that has not been used (its figures are empty) would give captions with nothing beside them.
+inline constexpr char copyLeftOutProperty[] = "copyLeftOut";
+
 // Figures a window shows in no text field (bars of a chart), as "caption: value" lines.
 using ExtraLines = std::function<QStringList()>;
 

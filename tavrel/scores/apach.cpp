@@ -33,6 +33,9 @@ Apach::Apach(QWidget *parent)
     ui.Label20->setToolTip(tips.score);
     ui.Label22->setToolTip(tips.probability);
     fillLists(ApacheII::lists(), [this](ApacheII::List list) { return listOf(list); });
+    // The helpers' values stand between these lists and their captions.
+    ui.Label2->setBuddy(ui.srad);
+    ui.Label7->setBuddy(ui.aao2);
 
     connect(ui.Command1, &QPushButton::clicked, this, &Apach::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &Apach::Command2Click);
