@@ -97,8 +97,13 @@ void TvcMain::connectMenu()
     connect(ui.mnuExit, &QAction::triggered, this, &TvcMain::endProgram);
     connect(ui.mnuAbout, &QAction::triggered, this, &openSingleWindow<AuthFrm>);
     // The calculators open on top of the main window, so its hot keys serve the whole program.
-    for (QAction *item : findChildren<QAction *>())
+    // Every other window carries them too: they work from it after the main window has closed.
+    for (QAction *item : findChildren<QAction *>()) {
         item->setShortcutContext(Qt::ApplicationShortcut);
+        if (!item->shortcut().isEmpty())
+            m_hotKeys.append(item);
+    }
+    qApp->installEventFilter(this);
 }
 
 void TvcMain::connectHotKeyLabels()
@@ -118,7 +123,10 @@ QList<std::pair<QLabel *, QAction *>> TvcMain::hotKeyLabels() const
 
 bool TvcMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonRelease) {
+    if (event->type() == QEvent::Show && watched != this) {
+        if (auto *window = qobject_cast<QWidget *>(watched); window && window->windowType() == Qt::Window)
+            window->addActions(m_hotKeys);
+    } else if (event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         for (const auto &[label, item] : hotKeyLabels()) {
             if (label == watched && mouse->button() == Qt::LeftButton

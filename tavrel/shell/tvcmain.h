@@ -26,5 +26,6 @@ private:
     void endProgram();
 
     Ui::tvcmain ui;
+    QList<QAction *> m_hotKeys;
     QTimer m_clockTimer;
 };

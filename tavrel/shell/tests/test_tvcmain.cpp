@@ -240,7 +240,12 @@ void TestTvcMain::closingMainWindowKeepsCalculators()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(guard);
     QVERIFY(calculator->isVisible());
-    calculator->close();
+    // The hot keys go on working from the calculators.
+    calculator->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(calculator));
+    QTest::keyClick(calculator->windowHandle(), Qt::Key_F1);
+    QTRY_COMPARE(activeCalculator(main), QStringLiteral("hbalans"));
+    closeCalculators(main);
 }
 
 void TestTvcMain::pictureCoversClientArea()
