@@ -23,15 +23,25 @@ QLineEdit *editOf(QWidget *field)
 
 // Made on the first improbable value only: most fields never need it, and a start that
 // loads no icon for them stays as quick as before.
-QAction *signOf(QLineEdit *edit, const PlausibleRange &range)
+QAction *signOf(QLineEdit *edit)
 {
     if (QAction *sign = hintSignOf(edit))
         return sign;
     QAction *sign
         = edit->addAction(edit->style()->standardIcon(QStyle::SP_MessageBoxWarning), QLineEdit::TrailingPosition);
     sign->setObjectName(QLatin1String(plausibilityHintName));
-    sign->setToolTip(plausibilityHintText(range));
     return sign;
+}
+
+void showSign(QLineEdit *edit, const std::optional<QString> &hint)
+{
+    if (hint) {
+        QAction *sign = signOf(edit);
+        sign->setToolTip(*hint);
+        sign->setVisible(true);
+    } else if (QAction *sign = hintSignOf(edit)) {
+        sign->setVisible(false);
+    }
 }
 
 } // namespace
@@ -62,13 +72,16 @@ void markImplausibleValues(QWidget *field, const PlausibleRange &range, NumberRe
     const auto follow = [edit, range, read = std::move(read)](const QString &text) {
         const std::optional<double> value = text.trimmed().isEmpty() ? std::nullopt : read(text);
         const bool improbable = value && (*value < range.lowest || *value > range.highest);
-        if (improbable)
-            signOf(edit, range)->setVisible(true);
-        else if (QAction *sign = hintSignOf(edit))
-            sign->setVisible(false);
+        showSign(edit, improbable ? std::optional(plausibilityHintText(range)) : std::nullopt);
     };
     QObject::connect(edit, &QLineEdit::textChanged, edit, follow);
     follow(edit->text());
+}
+
+void showWarningSign(QWidget *field, const std::optional<QString> &hint)
+{
+    if (QLineEdit *edit = editOf(field))
+        showSign(edit, hint);
 }
 
 } // namespace desktop

@@ -46,4 +46,8 @@ QString plausibilityHintText(const PlausibleRange &range);
 // changes neither the text nor the field's size or colours.
 void markImplausibleValues(QWidget *field, const PlausibleRange &range, NumberReader read);
 
+// Shows the same sign inside FIELD with HINT as its tooltip, or hides it when there is no
+// HINT: for a warning the window works out itself.
+void showWarningSign(QWidget *field, const std::optional<QString> &hint);
+
 } // namespace desktop

@@ -7,10 +7,13 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -44,8 +47,8 @@ protected:
                 box->setMaxLength(longestBoxText);
         } else if (event->type() == QEvent::KeyPress) {
             // Qt presses a focused button with Enter only in dialogs; users trained on other
-            // desktops expect it of every button, as of Space. (The workbench's tool buttons
-            // take no focus, so its Enter that moves the focus on is not touched.)
+            // desktops expect it of every button, as of Space. (The workbench's buttons are
+            // tool buttons, so its Enter that moves the focus on is not touched.)
             const auto *key = static_cast<QKeyEvent *>(event);
             const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
             const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -94,6 +97,37 @@ private:
     QList<ReturnPoint> m_returnPoints;
 };
 
+// Qt's Russian catalogue leaves the "OK" of its own buttons in Latin letters; in a Russian text
+// it is written in Cyrillic ones. Only Qt's own classes (their names begin with Q and a capital),
+// not the programs' forms.
+class CyrillicOk : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        const bool qtClass = context && context[0] == 'Q' && context[1] >= 'A' && context[1] <= 'Z';
+        return qtClass && qstrcmp(sourceText, "OK") == 0 ? QStringLiteral("ОК") : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// Qt's own buttons and dialogs (OK, Cancel, the print dialog) in the language of the system,
+// from the translations Qt installs with it; without them they stay English.
+void translateQtTexts(QApplication &app)
+{
+    auto *translator = new QTranslator(&app);
+    if (!translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return;
+    }
+    QCoreApplication::installTranslator(translator);
+    if (QLocale().language() == QLocale::Russian)
+        QCoreApplication::installTranslator(new CyrillicOk(&app));
+}
+
 } // namespace
 
 int startProgram(QApplication &app, const QString &programName, const CommandLine &commandLine)
@@ -109,6 +143,7 @@ int startProgram(QApplication &app, const QString &programName, const CommandLin
         std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
         return 1;
     }
+    translateQtTexts(app);
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.icu_desktop.") + programName);
     QApplication::setStyle(programStyle(QApplication::style()));
     QApplication::setWindowIcon(windowIcon(programName));

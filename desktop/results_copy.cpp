@@ -10,12 +10,14 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QTextDocument>
 
 #include <array>
@@ -29,6 +31,7 @@ namespace
 struct Placed {
     const QWidget *widget;
     QRect rect; // in the window's coordinates
+    const QWidget *page; // of a page control, or null: pages in the same place are told apart
 };
 
 QRect rectIn(const QWidget *widget, const QWidget *window)
@@ -63,6 +66,27 @@ QString labelText(const QLabel *label)
     return shownText(plainText(label));
 }
 
+// The page of a page control (a tabbed or stacked widget) that WIDGET stands on, or null.
+const QWidget *pageOf(const QWidget *widget, const QWidget *window)
+{
+    for (const QWidget *w = widget; w && w != window; w = w->parentWidget()) {
+        if (qobject_cast<const QStackedWidget *>(w->parentWidget()))
+            return w;
+    }
+    return nullptr;
+}
+
+// Whether WIDGET is shown in WINDOW, on whichever page of a page control it stands: a copy
+// holds every page, whichever is in front.
+bool shownOnItsPage(const QWidget *widget, const QWidget *window)
+{
+    for (const QWidget *w = widget; w && w != window; w = w->parentWidget()) {
+        if (w->isHidden() && !qobject_cast<const QStackedWidget *>(w->parentWidget()))
+            return false;
+    }
+    return true;
+}
+
 bool sameRow(const QRect &a, const QRect &b)
 {
     const int overlap = qMin(a.bottom(), b.bottom()) - qMax(a.top(), b.top());
@@ -82,18 +106,18 @@ public:
     {
         const QList<QWidget *> widgets = window->findChildren<QWidget *>();
         for (const QWidget *widget : widgets) {
-            if (!widget->isVisibleTo(window) || widget->window() != window)
+            if (!shownOnItsPage(widget, window) || widget->window() != window)
                 continue;
             auto *label = qobject_cast<const QLabel *>(widget);
             if (label && !outputs.contains(widget) && !labelText(label).isEmpty())
-                m_labels.append({ widget, rectIn(widget, window) });
+                m_labels.append({ widget, rectIn(widget, window), pageOf(widget, window) });
             else if (!label && isField(widget))
-                m_fields.append({ widget, rectIn(widget, window) });
+                m_fields.append({ widget, rectIn(widget, window), pageOf(widget, window) });
             if (label && label->buddy())
                 m_buddies.insert(label->buddy(), label);
         }
         for (const QWidget *output : outputs)
-            m_fields.append({ output, rectIn(output, window) });
+            m_fields.append({ output, rectIn(output, window), pageOf(output, window) });
     }
 
     QString captionOf(const QWidget *control) const
@@ -102,30 +126,55 @@ public:
             return given.toString();
         if (const QLabel *buddy = m_buddies.value(control))
             return labelText(buddy);
-        const QRect rect = rectIn(control, m_window);
+        const Placed placed { control, rectIn(control, m_window), pageOf(control, m_window) };
         QString caption;
         // A caption in the control's own frame comes first: a label of the next frame may
-        // stand in the same row.
+        // stand in the same row. A titled group holds its own captions: a field there with
+        // none of its own is named by the group alone.
+        const QString group = groupTitleOf(control);
         const std::array<const QWidget *, 2> frames { control->parentWidget(), nullptr };
         for (const QWidget *frame : frames) {
-            const Placed *label = nearestBefore(rect, frame);
+            if (!frame && !group.isEmpty())
+                break;
+            const Placed *label = nearestBefore(placed, frame);
             if (!label)
-                label = nearestAbove(rect, frame);
+                label = nearestAbove(placed, frame);
             if (label) {
                 caption = labelText(static_cast<const QLabel *>(label->widget));
+                // A figure of a grid: its row's caption, then its column's.
+                if (const Placed *column = frame ? columnHeader(placed, *label, frame) : nullptr)
+                    caption += QStringLiteral(", ") + labelText(static_cast<const QLabel *>(column->widget));
                 break;
             }
         }
-        if (const Placed *unit = unitAfter(rect))
+        if (const Placed *unit = unitAfter(placed))
             caption += QStringLiteral(", ") + labelText(static_cast<const QLabel *>(unit->widget));
-        return caption;
+        if (group.isEmpty())
+            return caption;
+        return caption.isEmpty() ? group : group + QStringLiteral(", ") + caption;
     }
 
 private:
+    // The title of the group box the control stands in ("За прошлые сутки"), or an empty text.
+    QString groupTitleOf(const QWidget *control) const
+    {
+        for (const QWidget *w = control->parentWidget(); w && w != m_window; w = w->parentWidget()) {
+            if (auto box = qobject_cast<const QGroupBox *>(w); box && !box->title().isEmpty())
+                return shownText(box->title());
+        }
+        return QString();
+    }
+
     static bool isField(const QWidget *widget)
     {
         return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QComboBox *>(widget)
             || qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QPlainTextEdit *>(widget);
+    }
+
+    // On the page CONTROL stands on, or on none: the pages of a page control share one place.
+    static bool onPageOf(const Placed &placed, const Placed &control)
+    {
+        return !placed.page || placed.page == control.page;
     }
 
     // Within FRAME (a label whose parent it is), or anywhere for none.
@@ -134,36 +183,54 @@ private:
         return !frame || label.widget->parentWidget() == frame;
     }
 
-    const Placed *nearestBefore(const QRect &rect, const QWidget *frame) const
+    const Placed *nearestBefore(const Placed &control, const QWidget *frame) const
     {
+        const QRect &rect = control.rect;
         const Placed *found = nullptr;
         for (const Placed &label : m_labels) {
-            if (within(label, frame) && sameRow(label.rect, rect) && label.rect.right() <= rect.left() + 2
-                && (!found || label.rect.right() > found->rect.right()))
+            if (within(label, frame) && onPageOf(label, control) && sameRow(label.rect, rect)
+                && label.rect.right() <= rect.left() + 2 && (!found || label.rect.right() > found->rect.right()))
                 found = &label;
         }
         return found;
     }
 
-    const Placed *nearestAbove(const QRect &rect, const QWidget *frame) const
+    const Placed *nearestAbove(const Placed &control, const QWidget *frame) const
+    {
+        const QRect &rect = control.rect;
+        const Placed *found = nullptr;
+        for (const Placed &label : m_labels) {
+            if (within(label, frame) && onPageOf(label, control) && sameColumn(label.rect, rect)
+                && label.rect.bottom() <= rect.top() + 2 && (!found || label.rect.bottom() > found->rect.bottom()))
+                found = &label;
+        }
+        return found;
+    }
+
+    // The label over CONTROL's column, right of its row's caption (a heading over the whole
+    // frame is none), in FRAME.
+    const Placed *columnHeader(const Placed &control, const Placed &rowCaption, const QWidget *frame) const
     {
         const Placed *found = nullptr;
         for (const Placed &label : m_labels) {
-            if (within(label, frame) && sameColumn(label.rect, rect) && label.rect.bottom() <= rect.top() + 2
+            if (within(label, frame) && onPageOf(label, control) && sameColumn(label.rect, control.rect)
+                && label.rect.bottom() <= control.rect.top() + 2 && label.rect.left() >= rowCaption.rect.right() - 2
                 && (!found || label.rect.bottom() > found->rect.bottom()))
                 found = &label;
         }
         return found;
     }
 
-    // A short label right after the control that is nearer to it than to any control after
-    // it: a unit ("кг"), not the caption of the next column or a note.
-    const Placed *unitAfter(const QRect &rect) const
+    // A short label right after the control, in its frame, that is nearer to it than to any
+    // control after it: a unit ("кг"), not the caption of the next column or a note.
+    const Placed *unitAfter(const Placed &control) const
     {
+        const QRect &rect = control.rect;
         constexpr qsizetype longestUnit = 12;
         const Placed *found = nullptr;
         for (const Placed &label : m_labels) {
-            if (sameRow(label.rect, rect) && label.rect.left() >= rect.right() - 2
+            if (within(label, control.widget->parentWidget()) && onPageOf(label, control) && sameRow(label.rect, rect)
+                && label.rect.left() >= rect.right() - 2
                 && labelText(static_cast<const QLabel *>(label.widget)).size() <= longestUnit
                 && (!found || label.rect.left() < found->rect.left()))
                 found = &label;
@@ -172,8 +239,8 @@ private:
             return nullptr;
         const int gapBefore = found->rect.left() - rect.right();
         for (const Placed &field : m_fields) {
-            if (sameRow(field.rect, found->rect) && field.rect.left() >= found->rect.right() - 2
-                && field.rect.left() - found->rect.right() <= gapBefore)
+            if (onPageOf(field, control) && sameRow(field.rect, found->rect)
+                && field.rect.left() >= found->rect.right() - 2 && field.rect.left() - found->rect.right() <= gapBefore)
                 return nullptr;
         }
         return found;
@@ -260,6 +327,14 @@ QString line(const QString &caption, const QString &value)
 QString resultsText(
     QWidget *window, const QList<QWidget *> &outputs, const QDateTime &moment, const QStringList &extraLines)
 {
+    // A page never brought forward has not been laid out: its captions and fields would all
+    // stand in one corner.
+    for (QStackedWidget *pages : window->findChildren<QStackedWidget *>()) {
+        for (int i = 0; i < pages->count(); ++i) {
+            if (QLayout *layout = pages->widget(i)->layout(); layout && pages->widget(i)->isHidden())
+                layout->activate();
+        }
+    }
     const CaptionFinder captions(window, outputs);
     QStringList lines { shownText(window->windowTitle()) + QStringLiteral(" — ")
         + QLocale().toString(moment, QLocale::ShortFormat) };
@@ -267,8 +342,8 @@ QString resultsText(
     for (QWidget *widget = window->nextInFocusChain(); widget && widget != window;
          widget = widget->nextInFocusChain()) {
         // A disabled field takes no part in the computation.
-        if (widget->window() != window || !widget->isVisibleTo(window) || !widget->isEnabled()
-            || !isInput(widget, outputs))
+        if (widget->window() != window || !shownOnItsPage(widget, window) || !widget->isEnabled()
+            || !isInput(widget, outputs) || widget->property(copyLeftOutProperty).toBool())
             continue;
         if (auto option = asOption(widget)) {
             if (option->isChecked())
@@ -281,7 +356,7 @@ QString resultsText(
         }
     }
     for (const QWidget *output : outputs) {
-        if (!output->isVisibleTo(window))
+        if (!shownOnItsPage(output, window))
             continue;
         const QString value = valueOf(output);
         if (!value.isEmpty())

@@ -25,6 +25,10 @@ inline constexpr char copyCaptionProperty[] = "copyCaption";
 // pick, the copy holds the picked point's).
 inline constexpr char copyTextProperty[] = "copyText";
 
+// The dynamic property that leaves an input out of a copy while it is true: a section of the
+// window that has not been used (its figures are empty) would give captions with nothing beside them.
+inline constexpr char copyLeftOutProperty[] = "copyLeftOut";
+
 // Figures a window shows in no text field (bars of a chart), as "caption: value" lines.
 using ExtraLines = std::function<QStringList()>;
 
@@ -35,9 +39,10 @@ void enableResultsCopy(QWidget *window, OutputFields outputs, ExtraLines extraLi
 // The copy of WINDOW's figures for the patient's record: the title with MOMENT (regional
 // format), then "caption: value" for every input the window shows in its tab order (a group
 // of options gives its chosen one, a check box only when checked) and for every output that
-// holds a text, then EXTRALINES. A caption is the control's copyCaptionProperty, else the
-// label the control is read by: its buddy, else the label before it in its row, else the one
-// above it; a short unit label right after it is added.
+// holds a text, then EXTRALINES; every page of a page control counts, whichever is in front.
+// A caption is the control's copyCaptionProperty, else the label the control is read by: its
+// buddy, else the label before it in its row, else the one above it (on its own page); a
+// short unit label right after it is added.
 QString resultsText(
     QWidget *window, const QList<QWidget *> &outputs, const QDateTime &moment, const QStringList &extraLines = {});
 

@@ -112,6 +112,12 @@ void TfrmHypovolemia::nameCopyCaptions()
     name(ui.sbSex2, QStringLiteral("Пол"));
     name(ui.txtHbstart, QStringLiteral("Hb, г/л"));
     name(ui.txtHtstart, QStringLiteral("Ht, %"));
+    name(ui.txtSolVolum, ui.Label3->text() + QStringLiteral(", ") + ui.Label4->text());
+    // The chart's readings and the pages' figures are copied whichever page is in front: each
+    // is named, as the place it takes on a page says nothing beside a hidden page.
+    name(ui.lblAlg1, ui.lblAlgCaption1->text());
+    name(ui.lblAlg2, ui.lblAlgCaption2->text());
+    name(ui.lblAlg3, ui.lblAlgCaption3->text());
     // These figures carry their captions in their own texts.
     for (QWidget *figure : { ui.lblkg, ui.lblVol1, ui.lblVol2, ui.lblVol3, ui.lblVol4, ui.lblVol5, ui.lblBL1 })
         name(figure, QString());
@@ -162,8 +168,10 @@ void TfrmHypovolemia::nameCopyCaptions()
         name(calculator.before, heading + QStringLiteral("до, г/л"));
         name(calculator.change, heading + QStringLiteral("мл"));
         name(calculator.after, heading + QStringLiteral("после, г/л"));
-        name(calculator.start, heading + QStringLiteral("начальный, г/л"));
-        name(calculator.target, heading + QStringLiteral("конечный, г/л"));
+        // The second row's fields stand under "[нач.]" and "[конеч.]" alone: the window gives
+        // them no unit.
+        name(calculator.start, heading + QStringLiteral("нач."));
+        name(calculator.target, heading + QStringLiteral("конеч."));
         name(calculator.needed, heading + QStringLiteral("мл"));
     }
 }

@@ -132,7 +132,7 @@ void TestHypovolemiaWindow::enterMovesTheFocus()
 {
     auto *mass = control<QLineEdit>("txtkg");
     mass->setFocus();
-    const QStringList order { "txtcm", "txtHbstart", "txtHtstart" };
+    const QStringList order { "txtcm", "txtHbstart", "txtHtstart", "sbSex1", "sbSex2", "sbYes" };
     for (const QString &next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget()->objectName(), next);

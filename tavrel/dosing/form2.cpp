@@ -7,6 +7,8 @@
 #include "shell/single_window.h"
 #include "shell/steady_layout.h"
 
+#include "playback/results_copy.h"
+
 #include <QLocale>
 
 #include <initializer_list>
@@ -57,8 +59,33 @@ Form2::Form2(QWidget *parent)
     connect(ui.Command7, &QPushButton::clicked, this, &Form2::Command7Click);
     connect(ui.Command8, &QPushButton::clicked, this, &QWidget::close);
 
+    // The copy names the concentration's fields as their captions read now, and holds only the
+    // calculators that show a result.
+    ui.Combo1->setProperty(desktop::copyCaptionProperty, ui.Label23->text());
+    ui.Label17->setBuddy(ui.Text9);
+    ui.Label18->setBuddy(ui.Text10);
+    for (QPushButton *button : { ui.Command1, ui.Command2, ui.Command3, ui.Command4, ui.Command5, ui.Command6 })
+        connect(button, &QPushButton::clicked, this, &Form2::leaveUnusedOutOfCopy);
+    leaveUnusedOutOfCopy();
+
     holdResultSizes();
     sizeFromLayout(this);
+}
+
+void Form2::leaveUnusedOutOfCopy()
+{
+    const struct {
+        std::initializer_list<QWidget *> inputs;
+        QLabel *result;
+    } calculators[] = {
+        { { ui.Text1, ui.Text2, ui.Text3, ui.Text4 }, ui.Label8 },
+        { { ui.Text5, ui.Text6, ui.Text7, ui.Text8 }, ui.Label16 },
+        { { ui.Combo1, ui.Text9, ui.Text10 }, ui.Label20 },
+    };
+    for (const auto &[inputs, result] : calculators) {
+        for (QWidget *input : inputs)
+            input->setProperty(desktop::copyLeftOutProperty, result->text().isEmpty());
+    }
 }
 
 void Form2::holdResultSizes()

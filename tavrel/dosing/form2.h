@@ -18,6 +18,7 @@ private:
     void Combo1Click();
     void Command7Click();
     void holdResultSizes();
+    void leaveUnusedOutOfCopy();
 
     Ui::Form2 ui;
 };

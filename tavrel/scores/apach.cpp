@@ -33,6 +33,9 @@ Apach::Apach(QWidget *parent)
     ui.Label20->setToolTip(tips.score);
     ui.Label22->setToolTip(tips.probability);
     fillLists(ApacheII::lists(), [this](ApacheII::List list) { return listOf(list); });
+    // The helpers' values stand between these lists and their captions.
+    ui.Label2->setBuddy(ui.srad);
+    ui.Label7->setBuddy(ui.aao2);
 
     connect(ui.Command1, &QPushButton::clicked, this, &Apach::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &Apach::Command2Click);
@@ -94,6 +97,7 @@ void Apach::Command2Click()
         = AskText(this, QStringLiteral("Введите PaCO2 (mm.Hg)"), QStringLiteral("Все еще нужна информация"));
     const auto outcome = ApacheII::alveolarArterialDifference(fio2, pao2, paco2, QLocale());
     showFilledIn(ui.Label8, outcome.outputs.difference, outcome.message, ui.aao2);
+    checkIntervalAgainst(ui.aao2, ui.Label8);
 }
 
 void Apach::Command3Click()
@@ -141,7 +145,7 @@ void Apach::takeComaScore(const QString &score)
     if (!isVisible())
         return;
     focusOn(ui.gsc);
-    ui.gsc->setEditText(score);
+    showPicked(ui.gsc, score);
 }
 
 QComboBox *Apach::listOf(ApacheII::List list) const

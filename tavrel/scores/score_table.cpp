@@ -2,6 +2,8 @@
 
 #include "shell/numeric_rules.h"
 
+#include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
 
 std::optional<int> pointsOf(const ScoreTable &table, const QString &text)
@@ -11,6 +13,34 @@ std::optional<int> pointsOf(const ScoreTable &table, const QString &text)
             return item.points;
     }
     return std::nullopt;
+}
+
+std::optional<QString> intervalWarning(const QString &item, const QString &shownValue, const QLocale &locale)
+{
+    static const QRegularExpression interval(QStringLiteral("^(<=|>=|<|>)?(\\d+)(?:-(\\d+))?(?:\\s|$)"));
+    const QRegularExpressionMatch match = interval.match(item);
+    bool read = false;
+    const double value = locale.toDouble(shownValue.trimmed(), &read);
+    if (!match.hasMatch() || !read)
+        return std::nullopt;
+    const QString comparison = match.captured(1);
+    const double low = match.captured(2).toDouble();
+    const double high = match.hasCaptured(3) ? match.captured(3).toDouble() : low;
+    // The bounds are whole numbers: a value holds as the whole number it rounds to, halves up.
+    bool holds = false;
+    if (comparison == u"<=")
+        holds = value < low + 0.5;
+    else if (comparison == u"<")
+        holds = value < low - 0.5;
+    else if (comparison == u">=")
+        holds = value >= low - 0.5;
+    else if (comparison == u">")
+        holds = value >= low + 0.5;
+    else
+        holds = value >= low - 0.5 && value < high + 0.5;
+    if (holds)
+        return std::nullopt;
+    return QStringLiteral("Выбранный интервал не содержит рассчитанное значение ") + shownValue.trimmed();
 }
 
 QString scoreTableTooltip(const ScoreTable &table)

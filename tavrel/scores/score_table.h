@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class QLocale;
+
 // The severity scores are tables: each list item is a text that scores a fixed number of
 // points. The item's text is the key; a list's text counts only when spelled exactly like it.
 
@@ -18,6 +20,13 @@ using ScoreTable = QList<ScoreItem>;
 
 // The points of the item spelled exactly like `text`; nothing for a text that is no item.
 std::optional<int> pointsOf(const ScoreTable &table, const QString &text);
+
+// A helper's value against the interval a list item begins with ("50-69", "<=49", ">=160",
+// "<70 без инотропов"; whole numbers, a value counting as the whole number it rounds to):
+// "Выбранный интервал не содержит рассчитанное значение 63,33" with the value as shown, when
+// the interval does not hold it; nothing when it does, the item begins with no interval or
+// the shown value is no number.
+std::optional<QString> intervalWarning(const QString &item, const QString &shownValue, const QLocale &locale);
 
 // The table in words for a tooltip: "item — points" joined by "; ".
 QString scoreTableTooltip(const ScoreTable &table);

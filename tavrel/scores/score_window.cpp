@@ -3,7 +3,10 @@
 #include "scores/mean_arterial_pressure.h"
 #include "shell/messages.h"
 
+#include "playback/plausibility_hint.h"
+
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QStyle>
@@ -13,7 +16,46 @@ ScoreWindow::ScoreWindow(QWidget *parent)
 {
 }
 
-void ScoreWindow::askMeanArterialPressure(QLabel *output, QWidget *nextList)
+void ScoreWindow::showLastPickOnLeaving(QComboBox *list)
+{
+    connect(list, &QComboBox::activated, this, [this, list](int index) { m_picked[list] = list->itemText(index); });
+    list->installEventFilter(this);
+}
+
+void ScoreWindow::showPicked(QComboBox *list, const QString &text)
+{
+    m_picked[list] = text;
+    list->setEditText(text);
+}
+
+bool ScoreWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Its own drop-down, or another window in front, does not leave the list.
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        auto *list = qobject_cast<QComboBox *>(watched);
+        if (list && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && m_picked.contains(list)
+            && list->findText(list->currentText()) < 0)
+            list->setEditText(m_picked.value(list));
+    }
+    return CalculatorWindow::eventFilter(watched, event);
+}
+
+void ScoreWindow::checkIntervalAgainst(QComboBox *list, QLabel *value)
+{
+    if (!m_checkedAgainst.contains(list))
+        connect(list, &QComboBox::editTextChanged, this, [this, list] { showIntervalWarning(list); });
+    m_checkedAgainst[list] = value;
+    showIntervalWarning(list);
+}
+
+void ScoreWindow::showIntervalWarning(QComboBox *list)
+{
+    const QLabel *value = m_checkedAgainst.value(list);
+    desktop::showWarningSign(list, intervalWarning(list->currentText(), value->text(), QLocale()));
+}
+
+void ScoreWindow::askMeanArterialPressure(QLabel *output, QComboBox *nextList)
 {
     const std::optional<QString> systolic
         = askAnswer(this, QStringLiteral("Введите систолическое АД (mm.Hg)"), QStringLiteral("Нужна информация"));
@@ -24,6 +66,7 @@ void ScoreWindow::askMeanArterialPressure(QLabel *output, QWidget *nextList)
     if (!outcome.outputs.pressure && !outcome.message)
         return;
     showFilledIn(output, outcome.outputs.pressure, outcome.message, nextList);
+    checkIntervalAgainst(nextList, output);
 }
 
 void ScoreWindow::showFilledIn(

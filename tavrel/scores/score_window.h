@@ -4,11 +4,13 @@
 #include "shell/calculator_window.h"
 
 #include <QComboBox>
+#include <QHash>
 
 class QLabel;
 
-// Common ground of the APACHE II and SOFA windows: lists filled from the score tables, and
-// values that an auxiliary button or a Glasgow window fills in beside a list.
+// Common ground of the APACHE II and SOFA windows: lists filled from the score tables, each
+// showing what it scores, and values that an auxiliary button or a Glasgow window fills in
+// beside a list.
 class ScoreWindow : public CalculatorWindow
 {
     Q_OBJECT
@@ -26,19 +28,40 @@ protected:
         showStartingTexts(lists, listOf);
     }
 
-    template <class Key, class ListOf>
-    static void showStartingTexts(const QList<ListContent<Key>> &lists, ListOf listOf)
+    template <class Key, class ListOf> void showStartingTexts(const QList<ListContent<Key>> &lists, ListOf listOf)
     {
         for (const ListContent<Key> &content : lists)
-            listOf(content.list)->setEditText(content.startingText);
+            showPicked(listOf(content.list), content.startingText);
     }
 
+    // Shows `text` in the list as its pick.
+    void showPicked(QComboBox *list, const QString &text);
+
+    // For a list whose points stay those of its last pick when a text that is no item is typed
+    // into it: once the list loses the focus, it shows that pick again (or its starting text),
+    // so that the row reads as it scores.
+    void showLastPickOnLeaving(QComboBox *list);
+
     // "САД": asks the systolic and the diastolic pressure; the mean goes into `output`.
-    void askMeanArterialPressure(QLabel *output, QWidget *nextList);
+    void askMeanArterialPressure(QLabel *output, QComboBox *nextList);
 
     // Writes an auxiliary result, then shows the message, if any. Unless there is one, the
     // value is marked as filled in and the focus goes to the list where the user picks the
     // matching range.
     void showFilledIn(
         QLabel *value, const std::optional<QString> &text, const std::optional<Message> &message, QWidget *nextList);
+
+    // From now on, `list` shows a warning sign while the interval it shows does not hold the
+    // value that a helper wrote into `value`; it blocks nothing and changes no points.
+    void checkIntervalAgainst(QComboBox *list, QLabel *value);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void showIntervalWarning(QComboBox *list);
+
+    // Each list's last pick (or starting text).
+    QHash<QComboBox *, QString> m_picked;
+    // The lists that hold a helper's value up against their interval, with that value.
+    QHash<QComboBox *, QLabel *> m_checkedAgainst;
 };

@@ -22,6 +22,7 @@ Sofa::Sofa(QWidget *parent)
     // Only a pick raises the list's event; typing into its field scores nothing.
     for (const auto &content : SofaScore::lists()) {
         connect(listOf(content.list), &QComboBox::activated, this, [this, organ = content.list] { ComboClick(organ); });
+        showLastPickOnLeaving(listOf(content.list));
     }
 
     ui.Label7->setToolTip(meanArterialPressureTooltip());

@@ -7,6 +7,7 @@
 #include "desktop/results_copy.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
@@ -92,6 +93,22 @@ void CalculatorWindow::focusOn(QWidget *control)
 void CalculatorWindow::setCancelButton(QAbstractButton *button)
 {
     button->setShortcut(QKeySequence(Qt::Key_Escape));
+    button->installEventFilter(this);
+    m_cancelButton = button;
+}
+
+bool CalculatorWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Esc with a list's drop-down open closes the drop-down only, as everywhere: under X the
+    // window's shortcut may fire first, and would close the window with all that was typed.
+    if (watched == m_cancelButton && event->type() == QEvent::Shortcut) {
+        if (QWidget *dropDown = QApplication::activePopupWidget();
+            dropDown && dropDown->parentWidget() && dropDown->parentWidget()->window() == this) {
+            dropDown->close();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CalculatorWindow::holdSingleTextSize(std::initializer_list<QLabel *> outputs)

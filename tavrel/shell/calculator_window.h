@@ -59,7 +59,7 @@ protected:
     }
     // Raises and activates this window and gives `control` the focus.
     void focusOn(QWidget *control);
-    // The exit button: Esc presses it.
+    // The exit button: Esc presses it (with no list's drop-down open).
     void setCancelButton(QAbstractButton *button);
     // Gives output fields, before the window first shows, the size of the widest text that SingleText or DoubleText
     // can write: a result then changes a text, never the window's size or a control's place.
@@ -69,4 +69,8 @@ protected:
     void takeLayoutSize();
 
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QAbstractButton *m_cancelButton = nullptr;
 };

@@ -22,6 +22,7 @@
 #include <QDateTime>
 #include <QLinearGradient>
 #include <QLocale>
+#include <QMouseEvent>
 
 TvcMain::TvcMain(QWidget *parent)
     : QMainWindow(parent)
@@ -38,6 +39,7 @@ TvcMain::TvcMain(QWidget *parent)
     setFixedSize(sizeHint());
 
     connectMenu();
+    connectHotKeyLabels();
 
     // The clock stays empty until the first tick, one second after start.
     m_clockTimer.setInterval(1000);
@@ -99,6 +101,47 @@ void TvcMain::connectMenu()
     connect(ui.mnuGsc, &QAction::triggered, this, &openSingleWindow<Gsc>);
     connect(ui.mnuExit, &QAction::triggered, this, &TvcMain::endProgram);
     connect(ui.mnuAbout, &QAction::triggered, this, &openSingleWindow<AuthFrm>);
+    // The calculators open on top of the main window, so its hot keys serve the whole program.
+    // Every other window carries them too: they work from it after the main window has closed.
+    for (QAction *item : findChildren<QAction *>()) {
+        item->setShortcutContext(Qt::ApplicationShortcut);
+        if (!item->shortcut().isEmpty())
+            m_hotKeys.append(item);
+    }
+    qApp->installEventFilter(this);
+}
+
+void TvcMain::connectHotKeyLabels()
+{
+    // The yellow boxes look like buttons: a click on one does what its hot key does.
+    for (const auto &[label, item] : hotKeyLabels()) {
+        label->setCursor(Qt::PointingHandCursor);
+        label->installEventFilter(this);
+    }
+}
+
+QList<std::pair<QLabel *, QAction *>> TvcMain::hotKeyLabels() const
+{
+    return { { ui.Label3, ui.mnuHbal }, { ui.Label4, ui.mnuNutr }, { ui.Label5, ui.mnuDof }, { ui.Label6, ui.mnuApach },
+        { ui.Label7, ui.mnuExit } };
+}
+
+bool TvcMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && watched != this) {
+        if (auto *window = qobject_cast<QWidget *>(watched); window && window->windowType() == Qt::Window)
+            window->addActions(m_hotKeys);
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        for (const auto &[label, item] : hotKeyLabels()) {
+            if (label == watched && mouse->button() == Qt::LeftButton
+                && label->rect().contains(mouse->position().toPoint())) {
+                item->trigger();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TvcMain::showClock()

@@ -1,4 +1,5 @@
 #include "scores/mean_arterial_pressure.h"
+#include "scores/score_table.h"
 #include "test_support.h"
 
 #include <QLocale>
@@ -15,6 +16,8 @@ private slots:
     void answerThatReadsAsZeroAsksForBoth_data();
     void answerThatReadsAsZeroAsksForBoth();
     void cancelledBoxChangesNothing();
+    void intervalAgainstTheHelpersValue_data();
+    void intervalAgainstTheHelpersValue();
 };
 
 void TestMeanArterialPressure::meanOfSystolicAndDiastolic_data()
@@ -87,6 +90,60 @@ void TestMeanArterialPressure::cancelledBoxChangesNothing()
         QVERIFY(!outcome.outputs.pressure);
         QVERIFY(!outcome.message);
     }
+}
+
+// The value a helper fills in beside a list against the interval picked in that list.
+void TestMeanArterialPressure::intervalAgainstTheHelpersValue_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("warning");
+
+    const QString outside = QStringLiteral("Выбранный интервал не содержит рассчитанное значение ");
+    QTest::newRow("63,33 beside 70-109") << "70-109"
+                                         << "63,33" << outside + "63,33";
+    QTest::newRow("63,33 beside 50-69") << "50-69"
+                                        << "63,33"
+                                        << "";
+    QTest::newRow("69,6 counts as 70") << "70-109"
+                                       << "69,6"
+                                       << "";
+    QTest::newRow("69,4 counts as 69") << "70-109"
+                                       << "69,4" << outside + "69,4";
+    QTest::newRow("<=49 holds 49,4") << "<=49"
+                                     << "49,4"
+                                     << "";
+    QTest::newRow("<=49 does not hold 49,5") << "<=49"
+                                             << "49,5" << outside + "49,5";
+    QTest::newRow(">=160 holds 159,5") << ">=160"
+                                       << "159,5"
+                                       << "";
+    QTest::newRow("<200 does not hold 199,5") << "<200"
+                                              << "199,5" << outside + "199,5";
+    QTest::newRow("(A-a) 216,5 beside 200-349") << "200-349"
+                                                << "216,5"
+                                                << "";
+    QTest::newRow("SOFA >=70 beside 63,33") << ">=70"
+                                            << "63,33" << outside + "63,33";
+    QTest::newRow("SOFA <70 with its words") << "<70 без инотропов"
+                                             << "63,33"
+                                             << "";
+    QTest::newRow("a drug names no interval") << "добутамин в любой дозе"
+                                              << "63,33"
+                                              << "";
+    QTest::newRow("a typed number is an interval of one") << "150"
+                                                          << "63,33" << outside + "63,33";
+    QTest::newRow("no value yet") << "70-109"
+                                  << ""
+                                  << "";
+}
+
+void TestMeanArterialPressure::intervalAgainstTheHelpersValue()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, shown);
+    QFETCH(QString, warning);
+    QCOMPARE(intervalWarning(item, shown, TestSupport::russian()).value_or(QString()), warning);
 }
 
 QTEST_GUILESS_MAIN(TestMeanArterialPressure)

@@ -1,14 +1,21 @@
 #include "fluid_therapy/infus0frm.h"
+#include "fluid_therapy/infus1frm.h"
+#include "nutrition/epit.h"
 #include "shell/single_window.h"
 #include "shell/tvcmain.h"
 #include "test_support.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
+
+Q_DECLARE_METATYPE(std::function<QWidget *()>)
 
 class TestTvcMain : public QObject
 {
@@ -17,6 +24,13 @@ class TestTvcMain : public QObject
 private slots:
     void cleanup();
     void menuBar();
+    void hotKeyWorksFromCalculator_data();
+    void hotKeyWorksFromCalculator();
+    void clickOnHotKeyBox_data();
+    void clickOnHotKeyBox();
+    void clickOnExitBoxClosesEveryWindow();
+    void escapeClosesTheOpenDropDownOnly_data();
+    void escapeClosesTheOpenDropDownOnly();
     void windowIsOpenedOnceAndBroughtBack();
     void reopenedWindowShowsStartingTexts();
     void closingMainWindowKeepsCalculators();
@@ -61,9 +75,124 @@ void TestTvcMain::menuBar()
             "mnuExit &До свидания F9",
             "mnuAbout &Официальное сообщение ",
         }));
-    // The hot keys belong to the main window alone.
-    for (QAction *item : window.findChildren<QAction *>())
-        QCOMPARE(item->shortcutContext(), Qt::WindowShortcut);
+}
+
+namespace
+{
+
+// The object name of the one window besides `main` that is open and active, or an empty text.
+QString activeCalculator(const TvcMain &main)
+{
+    QWidget *active = QApplication::activeWindow();
+    return active && active != &main ? active->objectName() : QString();
+}
+
+void closeCalculators(const TvcMain &main)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window != &main)
+            window->close();
+    }
+}
+
+} // namespace
+
+void TestTvcMain::hotKeyWorksFromCalculator_data()
+{
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<QString>("opens");
+    QTest::newRow("F1 water balance") << QKeyCombination(Qt::Key_F1) << QStringLiteral("hbalans");
+    QTest::newRow("F2 nutrition") << QKeyCombination(Qt::Key_F2) << QStringLiteral("trof1");
+    QTest::newRow("F3 dopamine") << QKeyCombination(Qt::Key_F3) << QStringLiteral("Form2");
+    QTest::newRow("Ctrl+F3 doses") << QKeyCombination(Qt::ControlModifier, Qt::Key_F3) << QStringLiteral("doza");
+    QTest::newRow("F4 APACHE II") << QKeyCombination(Qt::Key_F4) << QStringLiteral("apach");
+    QTest::newRow("F5 SOFA") << QKeyCombination(Qt::Key_F5) << QStringLiteral("sofa");
+    QTest::newRow("F6 Glasgow") << QKeyCombination(Qt::Key_F6) << QStringLiteral("gsc");
+}
+
+// The calculators cover the main window, so its hot keys work from whichever window is in front.
+void TestTvcMain::hotKeyWorksFromCalculator()
+{
+    QFETCH(QKeyCombination, key);
+    QFETCH(QString, opens);
+    TvcMain main;
+    QVERIFY(TestSupport::showActive(&main));
+    Infus0Frm *calculator = openSingleWindow<Infus0Frm>();
+    QVERIFY(QTest::qWaitForWindowActive(calculator));
+    QTest::keyClick(calculator->windowHandle(), key.key(), key.keyboardModifiers());
+    QTRY_COMPARE(activeCalculator(main), opens);
+    closeCalculators(main);
+}
+
+void TestTvcMain::clickOnHotKeyBox_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("opens");
+    QTest::newRow("баланс F1") << QStringLiteral("Label3") << QStringLiteral("hbalans");
+    QTest::newRow("питание F2") << QStringLiteral("Label4") << QStringLiteral("trof1");
+    QTest::newRow("дофамин F3") << QStringLiteral("Label5") << QStringLiteral("Form2");
+    QTest::newRow("APACH-II F4") << QStringLiteral("Label6") << QStringLiteral("apach");
+}
+
+void TestTvcMain::clickOnHotKeyBox()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, opens);
+    TvcMain main;
+    QVERIFY(TestSupport::showActive(&main));
+    QTest::mouseClick(TestSupport::control(&main, box.toLatin1().constData()), Qt::LeftButton);
+    QTRY_COMPARE(activeCalculator(main), opens);
+    closeCalculators(main);
+}
+
+void TestTvcMain::clickOnExitBoxClosesEveryWindow()
+{
+    TvcMain main;
+    QVERIFY(TestSupport::showActive(&main));
+    QPointer<Infus0Frm> calculator = openSingleWindow<Infus0Frm>();
+    QTest::mouseClick(TestSupport::control(&main, "Label7"), Qt::LeftButton);
+    QVERIFY(!main.isVisible());
+    QVERIFY(!calculator || !calculator->isVisible());
+}
+
+using CalculatorMaker = std::function<QWidget *()>;
+
+void TestTvcMain::escapeClosesTheOpenDropDownOnly_data()
+{
+    QTest::addColumn<CalculatorMaker>("open");
+    QTest::addColumn<QString>("list");
+    QTest::newRow("infus1frm") << CalculatorMaker([] { return openSingleWindow<Infus1Frm>(); })
+                               << QStringLiteral("Combo1");
+    QTest::newRow("epit") << CalculatorMaker([] { return openSingleWindow<Epit>(); }) << QStringLiteral("Combo1");
+}
+
+// Esc in an open drop-down closes the drop-down, as everywhere; only then does it close the
+// window, as its cancel button.
+void TestTvcMain::escapeClosesTheOpenDropDownOnly()
+{
+    QFETCH(CalculatorMaker, open);
+    QFETCH(QString, list);
+    QWidget *calculator = open();
+    QVERIFY(QTest::qWaitForWindowActive(calculator));
+    const QList<QAbstractButton *> buttons = calculator->findChildren<QAbstractButton *>();
+    const auto cancel = std::find_if(buttons.cbegin(), buttons.cend(),
+        [](const QAbstractButton *button) { return button->shortcut() == QKeySequence(Qt::Key_Escape); });
+    QVERIFY(cancel != buttons.cend());
+    auto *dropDown = TestSupport::control<QComboBox>(calculator, list.toLatin1().constData());
+    dropDown->setFocus();
+    dropDown->showPopup();
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    // Under X the window's shortcut may fire while its drop-down is open.
+    QShortcutEvent escape(QKeySequence(Qt::Key_Escape), 0);
+    QApplication::sendEvent(*cancel, &escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    // The button's shortcut presses it for a moment before it clicks.
+    QVERIFY(!(*cancel)->isDown());
+    QVERIFY(calculator->isVisible());
+    calculator->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), calculator);
+    QTest::keyClick(dropDown, Qt::Key_Escape);
+    QTRY_VERIFY(!calculator->isVisible());
 }
 
 void TestTvcMain::windowIsOpenedOnceAndBroughtBack()
@@ -111,7 +240,12 @@ void TestTvcMain::closingMainWindowKeepsCalculators()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(guard);
     QVERIFY(calculator->isVisible());
-    calculator->close();
+    // The hot keys go on working from the calculators.
+    calculator->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(calculator));
+    QTest::keyClick(calculator->windowHandle(), Qt::Key_F1);
+    QTRY_COMPARE(activeCalculator(main), QStringLiteral("hbalans"));
+    closeCalculators(main);
 }
 
 void TestTvcMain::pictureCoversClientArea()
