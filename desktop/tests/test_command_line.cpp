@@ -145,13 +145,20 @@ void TestCommandLine::withoutDisplay_data()
     QTest::addColumn<QString>("out"); // printed on standard output, at its start
     QTest::addColumn<QString>("err"); // printed on standard error, anywhere
 
+    QTest::addColumn<QString>("display"); // DISPLAY, none when empty
+
     const QString usage = QStringLiteral("Использование: ");
-    QTest::newRow("--version") << QStringList { "--version" } << 0 << m_name + QStringLiteral(" " ICU_VERSION "\n")
-                               << QString();
-    QTest::newRow("--help") << QStringList { "--help" } << 0 << usage << QString();
-    QTest::newRow("unknown switch") << QStringList { "--bogus" } << 2 << QString() << usage;
+    const QString version = m_name + QStringLiteral(" " ICU_VERSION "\n");
+    // An X display number nothing listens on.
+    const QString unreachable = QStringLiteral(":97");
+    QTest::newRow("--version") << QStringList { "--version" } << 0 << version << QString() << QString();
+    QTest::newRow("--help") << QStringList { "--help" } << 0 << usage << QString() << QString();
+    QTest::newRow("unknown switch") << QStringList { "--bogus" } << 2 << QString() << usage << QString();
     QTest::newRow("plain start: no windows, a reason")
-        << QStringList { "-ns" } << 1 << QString() << QStringLiteral("DISPLAY");
+        << QStringList { "-ns" } << 1 << QString() << QStringLiteral("DISPLAY") << QString();
+    QTest::newRow("--version, display out of reach")
+        << QStringList { "--version" } << 0 << version << QString() << unreachable;
+    QTest::newRow("-h, display out of reach") << QStringList { "-h" } << 0 << usage << QString() << unreachable;
 }
 
 void TestCommandLine::withoutDisplay()
@@ -160,6 +167,7 @@ void TestCommandLine::withoutDisplay()
     QFETCH(int, status);
     QFETCH(QString, out);
     QFETCH(QString, err);
+    QFETCH(QString, display);
 
     // "-ns" is cardio_assess's; the others take it for a wrong switch.
     if (m_name != QLatin1String("cardio_assess") && arguments == QStringList { "-ns" })
@@ -167,6 +175,8 @@ void TestCommandLine::withoutDisplay()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
         environment.remove(QString::fromLatin1(name));
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
     const Run result = run(m_program, arguments, QByteArray(), environment);
     QCOMPARE(result.status, status);
     QVERIFY2(result.out.startsWith(out), qPrintable(result.out));

@@ -124,7 +124,13 @@ void TestPrepare::offscreenWithoutDisplay_data()
     const QByteArray none;
     const QByteArray offscreen("offscreen");
     QTest::newRow("no display: offscreen") << QStringList { "--version" } << none << none << none << offscreen << true;
-    QTest::newRow("X display") << QStringList { "--version" } << QByteArray(":0") << none << none << none << false;
+    QTest::newRow("X display") << QStringList {} << QByteArray(":0") << none << none << none << false;
+    // Help and version open no window, so they need no display, reachable or not.
+    QTest::newRow("X display, --version")
+        << QStringList { "--version" } << QByteArray(":0") << none << none << offscreen << false;
+    QTest::newRow("X display, -h") << QStringList { "-h" } << QByteArray(":0") << none << none << offscreen << false;
+    QTest::newRow("--version on a platform chosen")
+        << QStringList { "--version", "-platform", "xcb" } << QByteArray(":0") << none << none << none << false;
     QTest::newRow("Wayland display") << QStringList {} << none << QByteArray("wayland-0") << none << none << false;
     QTest::newRow("display on the command line")
         << QStringList { "-display", ":1" } << none << none << none << none << false;

@@ -155,7 +155,9 @@ void TestResultsCopy::copiesTextsAsTheyShow()
     QStringList shown;
     for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
         if (!box->isVisibleTo(window.get()) || !box->isEnabled() || box->isReadOnly() || outputs.contains(box)
-            || qobject_cast<QAbstractSpinBox *>(box->parentWidget()))
+            || qobject_cast<QAbstractSpinBox *>(box->parentWidget())
+            || box->property(desktop::copyLeftOutProperty).toBool()
+            || box->parentWidget()->property(desktop::copyLeftOutProperty).toBool())
             continue;
         box->setText(QStringLiteral("7%1\n80\r\u0001\u0007").arg(shown.size()));
         QCOMPARE(box->displayText(), QStringLiteral("7%1 80   ").arg(shown.size()));
