@@ -7,6 +7,7 @@ packages=(
     cmake g++ make
     clang-format        # the test command checks the house style
     qt6-base-dev qt6-base-dev-tools libxkbcommon-dev libgl-dev   # Qt Gui's CMake package looks for both
+    libqt6sql6-sqlite   # Qt's SQLite driver: the patient store
     fonts-dejavu-core   # Cyrillic glyphs; without a font text draws blank
     poppler-utils       # pdftotext and pdfinfo read the printed report back in tests
     locales
