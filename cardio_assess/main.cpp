@@ -19,7 +19,8 @@ int main(int argc, char *argv[])
                        "С параметром -ns или /ns (в любом регистре) программа запускается без заставки."),
         [](const QString &argument) {
             return splashSuppressed({ QString(), argument });
-        }
+        },
+        playbackOptions.hasScenario()
     };
     const int startStatus = desktop::startProgram(app, QStringLiteral("cardio_assess"), commandLine);
     if (startStatus >= 0)

@@ -10,8 +10,8 @@ int main(int argc, char *argv[])
 {
     const playback::Options playbackOptions = playback::prepare(argc, argv);
     QApplication app(argc, argv);
-    const int startStatus = desktop::startProgram(
-        app, QStringLiteral("fluids"), { QStringLiteral("Гиповолемия: оценка кровопотери и восполнение ОЦК."), {} });
+    const int startStatus = desktop::startProgram(app, QStringLiteral("fluids"),
+        { QStringLiteral("Гиповолемия: оценка кровопотери и восполнение ОЦК."), {}, playbackOptions.hasScenario() });
     if (startStatus >= 0)
         return startStatus;
 

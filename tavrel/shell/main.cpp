@@ -9,8 +9,8 @@ int main(int argc, char *argv[])
 {
     const playback::Options playbackOptions = playback::prepare(argc, argv);
     QApplication app(argc, argv);
-    const int startStatus = desktop::startProgram(
-        app, QStringLiteral("tavrel"), { QStringLiteral("Калькулятор интенсивной терапии."), {} });
+    const int startStatus = desktop::startProgram(app, QStringLiteral("tavrel"),
+        { QStringLiteral("Калькулятор интенсивной терапии."), {}, playbackOptions.hasScenario() });
     if (startStatus >= 0)
         return startStatus;
 
