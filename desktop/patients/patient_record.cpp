@@ -97,6 +97,26 @@ PatientData Patient::data() const
     return data;
 }
 
+PatientEntry entryOf(const Patient &patient, const QLocale &locale)
+{
+    QLocale shown = locale;
+    shown.setNumberOptions(QLocale::OmitGroupSeparator);
+    const auto text = [&shown](double value) { return shown.toString(value, 'f', QLocale::FloatingPointShortest); };
+    PatientEntry entry;
+    entry.caseNumber = patient.caseNumber;
+    entry.name = patient.name;
+    entry.sex = patient.sex;
+    if (patient.age)
+        entry.age = shown.toString(*patient.age);
+    if (patient.height)
+        entry.height = text(*patient.height);
+    for (std::size_t i = 0; i < quantityCount; ++i) {
+        if (patient.latest[i])
+            entry.values[i] = text(patient.latest[i]->value);
+    }
+    return entry;
+}
+
 EntryReading readPatientEntry(const PatientEntry &entry, const QLocale &locale)
 {
     EntryReading reading;

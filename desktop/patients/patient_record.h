@@ -70,6 +70,10 @@ struct EntryReading {
 // is no number, a negative value, a zero mass or height and an age that is no whole number.
 EntryReading readPatientEntry(const PatientEntry &entry, const QLocale &locale);
 
+// The texts the patient window shows for a patient: numbers in the regional format as a user
+// would type them ("70,5").
+PatientEntry entryOf(const Patient &patient, const QLocale &locale);
+
 // The name of a quantity's column value in the store ("mass_kg") and its Russian caption
 // ("масса тела, кг") for messages.
 QString quantityKey(Quantity quantity);

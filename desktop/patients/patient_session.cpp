@@ -47,10 +47,22 @@ PatientStore &PatientSession::store()
 
 bool PatientSession::choose(const QString &caseNumber)
 {
-    if (!store().find(caseNumber))
+    const std::optional<Patient> patient = store().find(caseNumber);
+    if (!patient)
         return false;
-    m_currentNumber = caseNumber;
+    m_currentNumber = patient->caseNumber;
+    m_currentName = patient->name;
+    emit currentChanged();
     return true;
+}
+
+void PatientSession::release()
+{
+    if (m_currentNumber.isEmpty())
+        return;
+    m_currentNumber.clear();
+    m_currentName.clear();
+    emit currentChanged();
 }
 
 } // namespace desktop

@@ -30,16 +30,23 @@ public:
     static PatientSession *instance();
 
     PatientStore &store();
-    // The case-history number of the current patient; empty when none is.
+    // The case-history number and name of the current patient; empty when none is.
     QString currentNumber() const { return m_currentNumber; }
+    QString currentName() const { return m_currentName; }
     // Makes the patient with this number current; false, with nothing changed, when the store
     // holds none (or cannot be opened: see store().problem()).
     bool choose(const QString &caseNumber);
+    // No patient is current any more.
+    void release();
+
+signals:
+    void currentChanged();
 
 private:
     QString m_file;
     bool m_private = false;
     QString m_currentNumber;
+    QString m_currentName;
     std::unique_ptr<QTemporaryDir> m_privateFolder; // before the store: removed after it closes
     std::unique_ptr<PatientStore> m_store;
 };
