@@ -202,6 +202,12 @@ bool readLatest(QSqlDatabase &db, Patient &patient)
     return true;
 }
 
+bool isDamage(const QSqlError &error)
+{
+    const int code = error.nativeErrorCode().toInt();
+    return code == sqliteNotADatabase || code == sqliteCorrupt;
+}
+
 QString problemOf(const QSqlError &error)
 {
     const int code = error.nativeErrorCode().toInt();
@@ -288,39 +294,29 @@ bool PatientStore::openFile()
     if (!db.open())
         return fail(QStringLiteral("Не удалось открыть картотеку пациентов «%1».").arg(m_file));
 
-    bool ok = false;
-    const int version = userVersion(db, &ok);
-    bool damaged = !ok;
-    if (!ok && db.lastError().nativeErrorCode().toInt() != sqliteNotADatabase) {
-        // Not a reading fault of the file itself (busy, no room, no right to read): try again later.
-        QSqlQuery probe(db);
-        if (!probe.exec(QStringLiteral("PRAGMA user_version"))) {
-            const int code = probe.lastError().nativeErrorCode().toInt();
-            if (code != sqliteNotADatabase && code != sqliteCorrupt)
-                return fail(
-                    QStringLiteral("Картотека пациентов недоступна: %1.").arg(probe.lastError().databaseText()));
-        }
-    }
-    if (ok && version > schemaVersion) {
+    // The file is damaged when SQLite finds it no database or broken; any other fault (busy, no
+    // room, no right to read) leaves it as it is, to be tried again later.
+    QSqlQuery check(db);
+    bool damaged = false;
+    if (!check.exec(QStringLiteral("PRAGMA user_version")) || !check.next()) {
+        if (!isDamage(check.lastError()))
+            return fail(problemOf(check.lastError()));
+        damaged = true;
+    } else if (const int version = check.value(0).toInt(); version > schemaVersion) {
         m_unavailable = true;
         return fail(QStringLiteral("Картотека пациентов «%1» записана более новой версией программы "
                                    "(версия %2, эта программа знает версии до %3) и оставлена как есть.")
                         .arg(m_file)
                         .arg(version)
                         .arg(schemaVersion));
+    } else if (!check.exec(QStringLiteral("PRAGMA integrity_check"))) {
+        if (!isDamage(check.lastError()))
+            return fail(problemOf(check.lastError()));
+        damaged = true;
+    } else {
+        damaged = !check.next() || check.value(0).toString() != QLatin1String("ok");
     }
-    if (ok) {
-        QSqlQuery check(db);
-        if (!check.exec(QStringLiteral("PRAGMA integrity_check"))) {
-            const int code = check.lastError().nativeErrorCode().toInt();
-            if (code != sqliteNotADatabase && code != sqliteCorrupt)
-                return fail(
-                    QStringLiteral("Картотека пациентов недоступна: %1.").arg(check.lastError().databaseText()));
-            damaged = true;
-        } else {
-            damaged = !check.next() || check.value(0).toString() != QLatin1String("ok");
-        }
-    }
+    check.finish();
     if (damaged) {
         db.close();
         if (!setAside())

@@ -1,5 +1,6 @@
 #include "shell/tvcmain.h"
 
+#include "desktop/patient_window.h"
 #include "desktop/program_start.h"
 #include "playback/playback.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
         return startStatus;
 
     TvcMain mainWindow;
+    desktop::followCurrentPatient(&mainWindow);
     mainWindow.show();
 
     const int status = playback::exec(app, playbackOptions);
