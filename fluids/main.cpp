@@ -1,5 +1,6 @@
 #include "fluids/hypovolemia.h"
 
+#include "desktop/patient_window.h"
 #include "desktop/program_start.h"
 #include "playback/charts.h"
 #include "playback/playback.h"
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
         return startStatus;
 
     TfrmHypovolemia frmHypovolemia;
+    desktop::followCurrentPatient(&frmHypovolemia);
     frmHypovolemia.show();
 
     playback::enableCharts();
