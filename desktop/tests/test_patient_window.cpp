@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,6 +37,7 @@ private slots:
     void chooseFromList();
     void dischargeAndErase();
     void unusableStore();
+    void damagedStoreToldOnce();
 
 private:
     template <typename T> T *child(QWidget *window, const char *name)
@@ -225,6 +227,43 @@ void TestPatientWindow::unusableStore()
     QVERIFY(!child<QLineEdit>(&window, "caseNumber")->isEnabled());
     QVERIFY(!child<QPushButton>(&window, "patientSave")->isEnabled());
     QVERIFY(child<QPushButton>(&window, "patientCancel")->isEnabled());
+}
+
+void TestPatientWindow::damagedStoreToldOnce()
+{
+    const QString file = m_dir->filePath(QStringLiteral("damaged.sqlite"));
+    {
+        QFile text(file);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("не база данных");
+    }
+    QWidget main;
+    PatientSession session(file, false, &main);
+    QCOMPARE(PatientSession::instance(), &session);
+
+    QString told;
+    QTimer answering;
+    answering.setSingleShot(true);
+    connect(&answering, &QTimer::timeout, this, [&told] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            told = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    answering.start(0);
+    PatientWindow::open(&main);
+    QVERIFY2(told.contains(QStringLiteral("отложена")), qPrintable(told));
+    auto *window = main.findChild<PatientWindow *>();
+    QVERIFY(window && window->isVisible());
+    QVERIFY(child<QLineEdit>(window, "caseNumber")->isEnabled());
+
+    // Opened again: the same window, and nothing more to tell.
+    told.clear();
+    answering.start(0);
+    PatientWindow::open(&main);
+    QTest::qWait(10);
+    QCOMPARE(told, QString());
+    QCOMPARE(main.findChildren<PatientWindow *>().size(), 1);
 }
 
 QTEST_MAIN(TestPatientWindow)
