@@ -3,6 +3,7 @@
 #include "splashunit.h"
 #include "start_options.h"
 
+#include "desktop/patient_window.h"
 #include "desktop/program_start.h"
 #include "playback/charts.h"
 #include "playback/playback.h"
@@ -19,7 +20,8 @@ int main(int argc, char *argv[])
                        "С параметром -ns или /ns (в любом регистре) программа запускается без заставки."),
         [](const QString &argument) {
             return splashSuppressed({ QString(), argument });
-        }
+        },
+        playbackOptions.hasScenario()
     };
     const int startStatus = desktop::startProgram(app, QStringLiteral("cardio_assess"), commandLine);
     if (startStatus >= 0)
@@ -33,6 +35,7 @@ int main(int argc, char *argv[])
     TSplashForm::Choice splash = TSplashForm::chooseAtStart(app.arguments(), QCoreApplication::applicationFilePath());
     app.setProperty("splash", splashShownText(splash.shown)); // app:splash of scenario playback
     TMainForm mainForm;
+    desktop::followCurrentPatient(&mainForm);
     if (splash.shown != SplashShown::None) {
         TSplashForm splashForm(std::move(splash.picture));
         // The main window appears as the splash goes, within the same event: nothing can

@@ -1,5 +1,6 @@
 #include "mainunit.h"
 
+#include "desktop/patient_window.h"
 #include "desktop/results_copy.h"
 #include "desktop/text_room.h"
 #include "number_rules.h"
@@ -62,6 +63,7 @@ TMainForm::TMainForm(QWidget *parent)
     connect(ui.BitBtn2, &QPushButton::clicked, this, &TMainForm::BitBtn2Click);
     connect(ui.BitBtn3, &QPushButton::clicked, this, &TMainForm::BitBtn3Click);
     connect(ui.BitBtn5, &QPushButton::clicked, this, &TMainForm::BitBtn5Click);
+    connect(ui.patientButton, &QPushButton::clicked, this, [this] { desktop::PatientWindow::open(this); });
 }
 
 void TMainForm::FormCreate()

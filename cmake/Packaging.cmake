@@ -36,8 +36,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Besides the libraries: Qt's own translations, so that its buttons and dialogs read in Russian.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
+# Besides the libraries: Qt's own translations, so that its buttons and dialogs read in
+# Russian, and Qt's SQLite driver, which Qt loads when the patient store opens, so no binary
+# names it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, libqt6sql6-sqlite")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Russian-language calculators for intensive care")
 # Debian shows the long description as written: lines under 80 columns, paragraphs apart.

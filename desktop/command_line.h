@@ -16,14 +16,19 @@ struct CommandLine {
     // Switches the program reads on its own, in spellings a parser cannot describe
     // (cardio_assess's "-ns" and "/ns" in any letter case); they pass unparsed.
     std::function<bool(const QString &)> isOwnSwitch;
+    // A scenario is being played: without "--patients" the program's patients are then a
+    // private empty store that goes when it ends.
+    bool playsScenario = false;
 };
 
 // Call right after the application object is made, so that Qt's own switches ("-platform",
 // "-style", ...) are already taken out, and before any window opens; "--scenario FILE" was
 // taken out before that. Names the program and its version, then reads what is left:
 // "--help" prints the usage to standard output and "--version" the version, and anything
-// the program does not take prints the reason and the usage to standard error. Returns the
-// status the program must exit with at once (0 or 2), or -1 when it goes on.
+// the program does not take prints the reason and the usage to standard error. Makes the
+// program's PatientSession from "--patients FILE"; "--patient NUMBER" makes that patient
+// current, and a number the store does not hold is a reason to stop too. Returns the status
+// the program must exit with at once (0 or 2), or -1 when it goes on.
 int readCommandLine(QCoreApplication &app, const QString &programName, const CommandLine &commandLine);
 
 } // namespace desktop

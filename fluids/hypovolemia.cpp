@@ -1,5 +1,6 @@
 #include "fluids/hypovolemia.h"
 
+#include "desktop/patient_window.h"
 #include "desktop/results_copy.h"
 #include "fluids/plausible_ranges.h"
 
@@ -71,6 +72,7 @@ TfrmHypovolemia::TfrmHypovolemia(QWidget *parent)
     connect(ui.sbYes, &QToolButton::clicked, this, &TfrmHypovolemia::sbYesClick);
     connect(ui.sbSex1, &QToolButton::toggled, this, &TfrmHypovolemia::sbSex1Click);
     connect(ui.sbSex2, &QToolButton::toggled, this, &TfrmHypovolemia::sbSex2Click);
+    connect(ui.mnuPatient, &QAction::triggered, this, [this] { desktop::PatientWindow::open(this); });
     connect(ui.N3, &QAction::triggered, this, &TfrmHypovolemia::N3Click);
     connect(ui.Chart2, &ShockIndexChart::pointerMoved, this, &TfrmHypovolemia::Chart2MouseMove);
     connect(ui.Chart2, &ShockIndexChart::pointerPressed, this, &TfrmHypovolemia::Chart2MouseDown);

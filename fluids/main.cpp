@@ -1,5 +1,6 @@
 #include "fluids/hypovolemia.h"
 
+#include "desktop/patient_window.h"
 #include "desktop/program_start.h"
 #include "playback/charts.h"
 #include "playback/playback.h"
@@ -10,12 +11,13 @@ int main(int argc, char *argv[])
 {
     const playback::Options playbackOptions = playback::prepare(argc, argv);
     QApplication app(argc, argv);
-    const int startStatus = desktop::startProgram(
-        app, QStringLiteral("fluids"), { QStringLiteral("Гиповолемия: оценка кровопотери и восполнение ОЦК."), {} });
+    const int startStatus = desktop::startProgram(app, QStringLiteral("fluids"),
+        { QStringLiteral("Гиповолемия: оценка кровопотери и восполнение ОЦК."), {}, playbackOptions.hasScenario() });
     if (startStatus >= 0)
         return startStatus;
 
     TfrmHypovolemia frmHypovolemia;
+    desktop::followCurrentPatient(&frmHypovolemia);
     frmHypovolemia.show();
 
     playback::enableCharts();

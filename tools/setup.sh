@@ -8,6 +8,7 @@ packages=(
     clang-format        # the test command checks the house style
     qt6-base-dev qt6-base-dev-tools libxkbcommon-dev libgl-dev   # Qt Gui's CMake package looks for both
     qt6-translations-l10n   # Qt's own buttons and dialogs in Russian
+    libqt6sql6-sqlite   # Qt's SQLite driver: the patient store
     fonts-dejavu-core   # Cyrillic glyphs; without a font text draws blank
     poppler-utils       # pdftotext and pdfinfo read the printed report back in tests
     locales

@@ -3,8 +3,15 @@
 // status. A scenario on standard input prints the open windows, so that a run that should
 // stop before any window shows it by printing nothing.
 
+#include "desktop/patients/patient_store.h"
+
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestCommandLine : public QObject
@@ -18,6 +25,8 @@ private slots:
     void version();
     void withoutDisplay_data();
     void withoutDisplay();
+    void patients_data();
+    void patients();
 
 private:
     QString m_program;
@@ -190,6 +199,88 @@ void TestCommandLine::withoutDisplay()
         QCOMPARE(said, QStringList());
     else
         QVERIFY2(result.err.contains(err), qPrintable(result.err));
+}
+
+void TestCommandLine::patients_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // "STORE" stands for a store holding patient "ИБ-1"
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out"); // printed on standard output, at its start
+    QTest::addColumn<QString>("err"); // printed on standard error, anywhere
+
+    const QString windows = QStringLiteral("windows = ");
+    const QString quiet
+        = m_name == QLatin1String("cardio_assess") ? QStringLiteral("-ns") : QStringLiteral("-platform");
+    const QStringList start = quiet == QLatin1String("-ns") ? QStringList { quiet } : QStringList {};
+    const QStringList scenario { QStringLiteral("--scenario"), QStringLiteral("-") };
+    const QString unknown = QStringLiteral("нет пациента с таким номером");
+
+    QTest::newRow("a patient of the store")
+        << start + QStringList { "--patients", "STORE", "--patient", "ИБ-1" } + scenario << 0 << windows << QString();
+    QTest::newRow("a store, no patient") << start + QStringList { "--patients", "STORE" } + scenario << 0 << windows
+                                         << QString();
+    QTest::newRow("a number the store does not hold")
+        << start + QStringList { "--patients", "STORE", "--patient", "ИБ-404" } + scenario << 2 << QString() << unknown;
+    QTest::newRow("a scenario without a store reads no user's patients")
+        << start + QStringList { "--patient", "ИБ-1" } + scenario << 2 << QString() << unknown;
+    QTest::newRow("a store of a newer version") << start + QStringList { "--patients", "NEWER", "--patient", "ИБ-1" }
+            + scenario << 2 << QString() << QStringLiteral("более новой версией");
+    QTest::newRow("--patients without a file")
+        << start + scenario + QStringList { "--patients" } << 2 << QString() << QStringLiteral("«--patients»");
+    QTest::newRow("--patient without a number")
+        << start + scenario + QStringList { "--patient" } << 2 << QString() << QStringLiteral("«--patient»");
+}
+
+void TestCommandLine::patients()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    // The user's own data folder, holding patient ИБ-1, and a temporary folder, both watched.
+    QTemporaryDir home;
+    QTemporaryDir temporary;
+    QTemporaryDir runtime; // Qt makes one in the temporary folder when it finds none fit for use
+    const QString userStore = home.filePath(QStringLiteral("icu-desktop/patients.sqlite"));
+    const QString store = home.filePath(QStringLiteral("given.sqlite"));
+    for (const QString &file : { userStore, store }) {
+        desktop::PatientStore patients(file);
+        desktop::PatientData data;
+        data.caseNumber = QStringLiteral("ИБ-1");
+        QVERIFY(patients.add(data));
+    }
+    const QString newer = home.filePath(QStringLiteral("newer.sqlite"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
+        db.setDatabaseName(newer);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("PRAGMA user_version = %1").arg(desktop::PatientStore::schemaVersion + 1)));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+    arguments.replaceInStrings(QRegularExpression(QStringLiteral("^STORE$")), store);
+    arguments.replaceInStrings(QRegularExpression(QStringLiteral("^NEWER$")), newer);
+    const QStringList homeBefore = QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    const Run result = run(m_program, arguments, "print windows\n", environment);
+    QCOMPARE(result.status, status);
+    if (out.isEmpty())
+        QCOMPARE(result.out, QString());
+    else
+        QVERIFY2(result.out.startsWith(out), qPrintable(result.out));
+    if (!err.isEmpty())
+        QVERIFY2(result.err.contains(err), qPrintable(result.err));
+    // Nothing about a patient is printed, not even the number asked for.
+    QVERIFY2(!result.err.contains(QStringLiteral("ИБ-")), qPrintable(result.err));
+    QVERIFY2(!result.out.contains(QStringLiteral("ИБ-")), qPrintable(result.out));
+    // The store is opened only when a patient is asked for; a private one is gone at exit.
+    QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), homeBefore);
+    QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -2,6 +2,7 @@
 
 #include "shell/steady_layout.h"
 
+#include "desktop/patient_window.h"
 #include "dosing/doza.h"
 #include "dosing/form2.h"
 #include "fluid_therapy/hbalans.h"
@@ -99,6 +100,7 @@ void TvcMain::connectMenu()
     connect(ui.mnuApach, &QAction::triggered, this, &openSingleWindow<Apach>);
     connect(ui.mnuSofa, &QAction::triggered, this, &openSingleWindow<Sofa>);
     connect(ui.mnuGsc, &QAction::triggered, this, &openSingleWindow<Gsc>);
+    connect(ui.mnuPatient, &QAction::triggered, this, [this] { desktop::PatientWindow::open(this); });
     connect(ui.mnuExit, &QAction::triggered, this, &TvcMain::endProgram);
     connect(ui.mnuAbout, &QAction::triggered, this, &openSingleWindow<AuthFrm>);
     // The calculators open on top of the main window, so its hot keys serve the whole program.

@@ -72,6 +72,7 @@ void TestTvcMain::menuBar()
             "mnuApach &АРАСН-2 F4",
             "mnuSofa S&ОFA F5",
             "mnuGsc &Глазго F6",
+            "mnuPatient &Пациент Ctrl+P",
             "mnuExit &До свидания F9",
             "mnuAbout &Официальное сообщение ",
         }));

@@ -1,0 +1,270 @@
+// The patient window as a user works it: entering, refusing, choosing, discharging and erasing
+// patients, the title of a window that follows the current patient, and a store it cannot use.
+
+#include "desktop/patient_window.h"
+#include "desktop/patients/patient_session.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using desktop::PatientData;
+using desktop::PatientSession;
+using desktop::PatientWindow;
+using desktop::Quantity;
+
+class TestPatientWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void save_data();
+    void save();
+    void currentPatientShown();
+    void chooseFromList();
+    void dischargeAndErase();
+    void unusableStore();
+    void damagedStoreToldOnce();
+
+private:
+    template <typename T> T *child(QWidget *window, const char *name)
+    {
+        T *found = window->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    // Clicks BUTTON; a message box it brings is answered with ANSWER and its text kept.
+    QString clickAnswering(QPushButton *button, QMessageBox::StandardButton answer = QMessageBox::Ok);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<PatientSession> m_session;
+};
+
+QString TestPatientWindow::clickAnswering(QPushButton *button, QMessageBox::StandardButton answer)
+{
+    QString text;
+    // Dies with this call when no box came, so that it answers no later one.
+    QTimer answering;
+    answering.setSingleShot(true);
+    connect(&answering, &QTimer::timeout, this, [&text, answer] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            text = box->text();
+            box->button(answer)->click();
+        }
+    });
+    answering.start(0);
+    QTest::mouseClick(button, Qt::LeftButton);
+    return text;
+}
+
+void TestPatientWindow::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_session = std::make_unique<PatientSession>(m_dir->filePath(QStringLiteral("patients.sqlite")), false, nullptr);
+    PatientData known;
+    known.caseNumber = QStringLiteral("ИБ-1");
+    known.name = QStringLiteral("Иванов");
+    known.value(Quantity::Mass) = 70.5;
+    QVERIFY(m_session->store().add(known));
+    known = PatientData();
+    known.caseNumber = QStringLiteral("ИБ-2");
+    known.name = QStringLiteral("Петрова");
+    QVERIFY(m_session->store().add(known));
+}
+
+void TestPatientWindow::cleanup()
+{
+    m_session.reset();
+    m_dir.reset();
+}
+
+void TestPatientWindow::save_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("mass");
+    QTest::addColumn<QString>("message"); // part of the message; empty: saved
+    QTest::newRow("new patient, mass with a comma") << "ИБ-3"
+                                                    << "82,5" << QString();
+    QTest::newRow("mass no number") << "ИБ-3"
+                                    << "восемьдесят"
+                                    << "не число";
+    QTest::newRow("mass zero") << "ИБ-3"
+                               << "0"
+                               << "нулевым";
+    QTest::newRow("number taken") << "ИБ-2"
+                                  << "80"
+                                  << "уже есть";
+    QTest::newRow("no number") << ""
+                               << "80"
+                               << "номер истории болезни";
+}
+
+void TestPatientWindow::save()
+{
+    QFETCH(QString, number);
+    QFETCH(QString, mass);
+    QFETCH(QString, message);
+    QWidget main;
+    main.setWindowTitle(QStringLiteral("Окно"));
+    desktop::followCurrentPatient(&main);
+
+    auto *window = new PatientWindow(*m_session);
+    window->show();
+    child<QLineEdit>(window, "caseNumber")->setText(number);
+    child<QLineEdit>(window, "patientName")->setText(QStringLiteral("Сидоров"));
+    QTest::mouseClick(child<QRadioButton>(window, "sexMale"), Qt::LeftButton);
+    child<QLineEdit>(window, "mass")->setText(mass);
+    QPointer<PatientWindow> alive(window);
+    const QString shown = clickAnswering(child<QPushButton>(window, "patientSave"));
+    if (!message.isEmpty()) {
+        QVERIFY2(shown.contains(message), qPrintable(shown));
+        QVERIFY(alive && alive->isVisible());
+        QCOMPARE(m_session->store().list().size(), 2);
+        QCOMPARE(main.windowTitle(), QStringLiteral("Окно"));
+        delete window;
+        return;
+    }
+    QCOMPARE(shown, QString());
+    QTRY_VERIFY(!alive);
+    const auto saved = m_session->store().find(number);
+    QVERIFY(saved);
+    QCOMPARE(saved->sex, desktop::Sex::Male);
+    QCOMPARE(saved->value(Quantity::Mass)->value, 82.5);
+    QCOMPARE(m_session->currentNumber(), number);
+    QCOMPARE(main.windowTitle(), QStringLiteral("Окно — ИБ-3 Сидоров"));
+}
+
+void TestPatientWindow::currentPatientShown()
+{
+    QVERIFY(m_session->choose(QStringLiteral("ИБ-1")));
+    PatientWindow window(*m_session);
+    QCOMPARE(child<QLineEdit>(&window, "caseNumber")->text(), QStringLiteral("ИБ-1"));
+    QCOMPARE(child<QLineEdit>(&window, "patientName")->text(), QStringLiteral("Иванов"));
+    QCOMPARE(child<QLineEdit>(&window, "mass")->text(), QLocale().toString(70.5));
+    QCOMPARE(child<QLineEdit>(&window, "height")->text(), QString());
+    QVERIFY(!child<QRadioButton>(&window, "sexMale")->isChecked());
+    QVERIFY(!child<QRadioButton>(&window, "sexFemale")->isChecked());
+
+    // Edited and saved: the new mass is the latest, the earlier one kept.
+    child<QLineEdit>(&window, "mass")->setText(QLocale().toString(71.0));
+    QCOMPARE(clickAnswering(child<QPushButton>(&window, "patientSave")), QString());
+    const auto patient = m_session->store().find(QStringLiteral("ИБ-1"));
+    QCOMPARE(patient->value(Quantity::Mass)->value, 71.0);
+    QCOMPARE(m_session->store().history(patient->id, Quantity::Mass).size(), 2);
+}
+
+void TestPatientWindow::chooseFromList()
+{
+    PatientWindow window(*m_session);
+    window.show();
+    auto *list = child<QListWidget>(&window, "patientList");
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("ИБ-2  Петрова"));
+    child<QLineEdit>(&window, "patientSearch")->setText(QStringLiteral("иван"));
+    QCOMPARE(list->count(), 1);
+    list->setCurrentRow(0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    QCOMPARE(m_session->currentNumber(), QStringLiteral("ИБ-1"));
+    QCOMPARE(child<QLineEdit>(&window, "patientName")->text(), QStringLiteral("Иванов"));
+}
+
+void TestPatientWindow::dischargeAndErase()
+{
+    QVERIFY(m_session->choose(QStringLiteral("ИБ-1")));
+    PatientWindow window(*m_session);
+    window.show();
+    auto *list = child<QListWidget>(&window, "patientList");
+
+    QCOMPARE(clickAnswering(child<QPushButton>(&window, "patientDischarge")), QString());
+    QCOMPARE(m_session->currentNumber(), QString());
+    QCOMPARE(list->count(), 1);
+    child<QCheckBox>(&window, "patientsDischarged")->setChecked(true);
+    QCOMPARE(list->count(), 2);
+
+    QVERIFY(m_session->choose(QStringLiteral("ИБ-2")));
+    PatientWindow second(*m_session);
+    second.show();
+    const QString asked = clickAnswering(child<QPushButton>(&second, "patientErase"), QMessageBox::No);
+    QVERIFY2(asked.contains(QStringLiteral("ИБ-2")), qPrintable(asked));
+    QVERIFY(m_session->store().find(QStringLiteral("ИБ-2")));
+    clickAnswering(child<QPushButton>(&second, "patientErase"), QMessageBox::Yes);
+    QVERIFY(!m_session->store().find(QStringLiteral("ИБ-2")));
+    QCOMPARE(m_session->currentNumber(), QString());
+    QCOMPARE(child<QLineEdit>(&second, "caseNumber")->text(), QString());
+}
+
+void TestPatientWindow::unusableStore()
+{
+    const QString file = m_dir->filePath(QStringLiteral("newer.sqlite"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("PRAGMA user_version = 99")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+    PatientSession session(file, false, nullptr);
+    PatientWindow window(session);
+    window.show();
+    auto *problem = child<QLabel>(&window, "patientProblem");
+    QVERIFY(problem->isVisible());
+    QVERIFY2(problem->text().contains(QStringLiteral("более новой версией")), qPrintable(problem->text()));
+    QVERIFY(!child<QLineEdit>(&window, "caseNumber")->isEnabled());
+    QVERIFY(!child<QPushButton>(&window, "patientSave")->isEnabled());
+    QVERIFY(child<QPushButton>(&window, "patientCancel")->isEnabled());
+}
+
+void TestPatientWindow::damagedStoreToldOnce()
+{
+    const QString file = m_dir->filePath(QStringLiteral("damaged.sqlite"));
+    {
+        QFile text(file);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("не база данных");
+    }
+    QWidget main;
+    PatientSession session(file, false, &main);
+    QCOMPARE(PatientSession::instance(), &session);
+
+    QString told;
+    QTimer answering;
+    answering.setSingleShot(true);
+    connect(&answering, &QTimer::timeout, this, [&told] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            told = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    answering.start(0);
+    PatientWindow::open(&main);
+    QVERIFY2(told.contains(QStringLiteral("отложена")), qPrintable(told));
+    auto *window = main.findChild<PatientWindow *>();
+    QVERIFY(window && window->isVisible());
+    QVERIFY(child<QLineEdit>(window, "caseNumber")->isEnabled());
+
+    // Opened again: the same window, and nothing more to tell.
+    told.clear();
+    answering.start(0);
+    PatientWindow::open(&main);
+    QTest::qWait(10);
+    QCOMPARE(told, QString());
+    QCOMPARE(main.findChildren<PatientWindow *>().size(), 1);
+}
+
+QTEST_MAIN(TestPatientWindow)
+#include "test_patient_window.moc"
