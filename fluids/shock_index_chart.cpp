@@ -105,7 +105,7 @@ void ShockIndexChart::paintStillLayer(QPainter &painter) const
     painter.fillRect(layout.background(), background);
 
     // In the order they overlap: the grid and titles, then each axis with its ticks and
-    // labels, then the series.
+    // labels (the series go over them).
     const QPen black(Qt::black, 1);
     painter.setFont(layout.textFont());
     painter.setPen(black);
@@ -148,14 +148,16 @@ void ShockIndexChart::paintStillLayer(QPainter &painter) const
 void ShockIndexChart::paintEvent(QPaintEvent *)
 {
     // Everything but the series stays as it is while the pointer moves: drawn once into a
-    // picture kept as long as what it was drawn for, and copied at each move.
-    const StillLayerKey key { size(), font(), locale(), palette().cacheKey(), devicePixelRatio() };
-    if (m_stillLayer.isNull() || key != m_stillLayerKey) {
-        m_stillLayer = QPixmap(size() * key.ratio);
-        m_stillLayer.setDevicePixelRatio(key.ratio);
+    // picture kept until the layout is forgotten (size, font, style, locale) or the palette
+    // or the screen's pixel ratio changes, and copied at each move.
+    const qreal ratio = devicePixelRatio();
+    if (m_stillLayer.isNull() || m_stillLayerPalette != palette().cacheKey()
+        || m_stillLayer.devicePixelRatio() != ratio) {
+        m_stillLayer = QPixmap(size() * ratio);
+        m_stillLayer.setDevicePixelRatio(ratio);
         QPainter still(&m_stillLayer);
         paintStillLayer(still);
-        m_stillLayerKey = key;
+        m_stillLayerPalette = palette().cacheKey();
     }
 
     const ShockIndexChartGeometry &layout = geometry();
@@ -199,6 +201,7 @@ void ShockIndexChart::paintEvent(QPaintEvent *)
 void ShockIndexChart::forgetLayout()
 {
     m_geometry.reset();
+    m_stillLayer = QPixmap();
 }
 
 void ShockIndexChart::mouseMoveEvent(QMouseEvent *event)

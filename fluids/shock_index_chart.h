@@ -3,9 +3,7 @@
 #include "desktop/chart_view.h"
 #include "fluids/shock_index_chart_geometry.h"
 
-#include <QFont>
 #include <QList>
-#include <QLocale>
 #include <QPixmap>
 #include <QPointF>
 
@@ -55,15 +53,7 @@ private:
     // Laid out on first use after a change of size, font, style or locale.
     mutable std::optional<ShockIndexChartGeometry> m_geometry;
 
-    // What the still layer was drawn for.
-    struct StillLayerKey {
-        QSize size;
-        QFont font;
-        QLocale locale;
-        qint64 palette = 0;
-        qreal ratio = 1;
-        bool operator==(const StillLayerKey &) const = default;
-    };
+    // The background, grid, axes and labels as last drawn, and the palette they were drawn with.
     QPixmap m_stillLayer;
-    StillLayerKey m_stillLayerKey;
+    qint64 m_stillLayerPalette = 0;
 };
