@@ -264,6 +264,15 @@ void PatientWindow::save()
     close();
 }
 
+// The shown patient has left the list: the patient is no longer current either.
+void PatientWindow::leaveShownPatient()
+{
+    if (m_session.currentNumber() == m_shownNumber)
+        m_session.release();
+    fillList();
+    showPatient(std::nullopt);
+}
+
 void PatientWindow::discharge()
 {
     if (!m_shownId)
@@ -272,10 +281,7 @@ void PatientWindow::discharge()
         QMessageBox::warning(this, QStringLiteral("Пациент"), m_session.store().problem());
         return;
     }
-    if (m_session.currentNumber() == m_shownNumber)
-        m_session.release();
-    fillList();
-    showPatient(std::nullopt);
+    leaveShownPatient();
 }
 
 void PatientWindow::erase()
@@ -292,10 +298,7 @@ void PatientWindow::erase()
         QMessageBox::warning(this, QStringLiteral("Пациент"), m_session.store().problem());
         return;
     }
-    if (m_session.currentNumber() == m_shownNumber)
-        m_session.release();
-    fillList();
-    showPatient(std::nullopt);
+    leaveShownPatient();
 }
 
 void followCurrentPatient(QWidget *window)

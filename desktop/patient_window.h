@@ -41,6 +41,7 @@ private:
     void save();
     void discharge();
     void erase();
+    void leaveShownPatient();
     PatientEntry typed() const;
     bool storeUsable();
 

@@ -48,6 +48,9 @@ private:
     void run(const QString &step);
     void bringForward(const QString &caption);
     QWidget *openAbout();
+    // The window a row of everyTextShowsWhole_data asks for: the workbench filled with every
+    // result or not, the page brought forward, or the about window; null on a failure.
+    QWidget *shownAsTheRowAsks();
     // Every visible control's place in the window, and the window's own size.
     QMap<QString, QRect> geometries() const;
 
@@ -154,6 +157,26 @@ QMap<QString, QRect> TestFluidsLayout::geometries() const
     return places;
 }
 
+QWidget *TestFluidsLayout::shownAsTheRowAsks()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, page);
+    QFETCH(bool, filled);
+
+    if (filled) {
+        for (const char *step : { "yes", "pick", "sectors", "calculators" }) {
+            run(QLatin1String(step));
+            if (QTest::currentTestFailed())
+                return nullptr;
+        }
+    }
+    if (!page.isEmpty())
+        bringForward(page);
+    if (QTest::currentTestFailed())
+        return nullptr;
+    return window == QLatin1String("AboutHypoVol") ? openAbout() : m_window;
+}
+
 void TestFluidsLayout::everyTextShowsWhole_data()
 {
     QTest::addColumn<QString>("window");
@@ -168,22 +191,7 @@ void TestFluidsLayout::everyTextShowsWhole_data()
 
 void TestFluidsLayout::everyTextShowsWhole()
 {
-    QFETCH(QString, window);
-    QFETCH(QString, page);
-    QFETCH(bool, filled);
-
-    if (filled) {
-        for (const char *step : { "yes", "pick", "sectors", "calculators" }) {
-            run(QLatin1String(step));
-            if (QTest::currentTestFailed())
-                return;
-        }
-    }
-    if (!page.isEmpty())
-        bringForward(page);
-    if (QTest::currentTestFailed())
-        return;
-    QWidget *shown = window == QLatin1String("AboutHypoVol") ? openAbout() : m_window;
+    QWidget *shown = shownAsTheRowAsks();
     QVERIFY(shown);
     settle();
 
@@ -356,25 +364,12 @@ void TestFluidsLayout::readableUnderADarkTheme_data()
 
 void TestFluidsLayout::readableUnderADarkTheme()
 {
-    QFETCH(QString, window);
-    QFETCH(QString, page);
-    QFETCH(bool, filled);
-
     delete m_window;
     QApplication::setPalette(testing::darkDesktopPalette());
     m_window = new TfrmHypovolemia;
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    if (filled) {
-        for (const char *step : { "yes", "pick", "sectors", "calculators" }) {
-            run(QLatin1String(step));
-            if (QTest::currentTestFailed())
-                return;
-        }
-    }
-    if (!page.isEmpty())
-        bringForward(page);
-    QWidget *shown = window == QLatin1String("AboutHypoVol") ? openAbout() : m_window;
+    QWidget *shown = shownAsTheRowAsks();
     QVERIFY(shown);
     settle();
 

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 
 #include <algorithm>
@@ -173,7 +174,8 @@ void TestTvcMain::escapeClosesTheOpenDropDownOnly()
 {
     QFETCH(CalculatorMaker, open);
     QFETCH(QString, list);
-    QWidget *calculator = open();
+    // The window deletes itself once closed.
+    const QPointer<QWidget> calculator = open();
     QVERIFY(QTest::qWaitForWindowActive(calculator));
     const QList<QAbstractButton *> buttons = calculator->findChildren<QAbstractButton *>();
     const auto cancel = std::find_if(buttons.cbegin(), buttons.cend(),
@@ -191,9 +193,9 @@ void TestTvcMain::escapeClosesTheOpenDropDownOnly()
     QVERIFY(!(*cancel)->isDown());
     QVERIFY(calculator->isVisible());
     calculator->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), calculator);
+    QTRY_COMPARE(QApplication::activeWindow(), calculator.data());
     QTest::keyClick(dropDown, Qt::Key_Escape);
-    QTRY_VERIFY(!calculator->isVisible());
+    QTRY_VERIFY(!calculator || !calculator->isVisible());
 }
 
 void TestTvcMain::windowIsOpenedOnceAndBroughtBack()
