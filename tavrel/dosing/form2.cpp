@@ -7,7 +7,7 @@
 #include "shell/single_window.h"
 #include "shell/steady_layout.h"
 
-#include "playback/results_copy.h"
+#include "desktop/results_copy.h"
 
 #include <QLocale>
 
