@@ -3,7 +3,7 @@
 #include "scores/mean_arterial_pressure.h"
 #include "shell/messages.h"
 
-#include "playback/plausibility_hint.h"
+#include "desktop/plausibility_hint.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
