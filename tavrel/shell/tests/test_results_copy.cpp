@@ -150,12 +150,22 @@ void TestResultsCopy::copiesTextsAsTheyShow()
     const std::unique_ptr<CalculatorWindow> window(make());
     QVERIFY(TestSupport::showActive(window.get()));
     prepare(window.get());
-
+    // No figure stands beside the texts changed below: the copy of stale figures would give the
+    // texts they were computed from.
     const QList<QWidget *> outputs = window->outputFields();
+    for (QWidget *output : outputs) {
+        if (auto *label = qobject_cast<QLabel *>(output))
+            label->clear();
+        else
+            TestSupport::setTextOf(output, QString());
+    }
+
     QStringList shown;
     for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
         if (!box->isVisibleTo(window.get()) || !box->isEnabled() || box->isReadOnly() || outputs.contains(box)
-            || qobject_cast<QAbstractSpinBox *>(box->parentWidget()))
+            || qobject_cast<QAbstractSpinBox *>(box->parentWidget())
+            || box->property(desktop::copyLeftOutProperty).toBool()
+            || box->parentWidget()->property(desktop::copyLeftOutProperty).toBool())
             continue;
         box->setText(QStringLiteral("7%1\n80\r\u0001\u0007").arg(shown.size()));
         QCOMPARE(box->displayText(), QStringLiteral("7%1 80   ").arg(shown.size()));
