@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace desktop
 {
 
@@ -77,15 +79,21 @@ bool StaleFigures::isStale(const QWidget *output)
     return output && output->property(staleProperty).toBool();
 }
 
-void StaleFigures::computed(const QList<QWidget *> &inputs, const QList<QWidget *> &outputs)
+void StaleFigures::computed(const QList<QWidget *> &inputs, const QList<QWidget *> &outputs, QWidget *basis)
 {
+    Computation computation;
+    for (const Computation &earlier : std::as_const(m_computations)) {
+        if (basis && std::any_of(earlier.outputs.cbegin(), earlier.outputs.cend(), [basis](const Output &output) {
+                return output.widget == basis;
+            }))
+            computation.inputs = earlier.inputs;
+    }
     for (Computation &earlier : m_computations) {
         earlier.outputs.removeIf(
             [&outputs](const Output &output) { return !output.widget || outputs.contains(output.widget.data()); });
     }
     m_computations.removeIf([](const Computation &computation) { return computation.outputs.isEmpty(); });
 
-    Computation computation;
     for (QWidget *input : inputs) {
         computation.inputs.append({ input, stateOf(input), copyValueOf(input) });
         watch(input);
@@ -175,7 +183,7 @@ void StaleFigures::mark(QWidget *output, bool stale)
     output->setProperty(staleProperty, stale);
     QString tip = output->toolTip();
     if (stale) {
-        m_saved.insert(output, { output->palette(), output->testAttribute(Qt::WA_SetPalette) });
+        m_saved.insert(output, { output->palette(), output->testAttribute(Qt::WA_SetPalette), QPalette() });
         QPalette palette = output->palette();
         for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText }) {
             const QColor disabled = palette.color(QPalette::Disabled, role);
@@ -183,10 +191,13 @@ void StaleFigures::mark(QWidget *output, bool stale)
             palette.setColor(QPalette::Inactive, role, disabled);
         }
         output->setPalette(palette);
+        m_saved[output].stalePalette = output->palette();
         output->setToolTip(tip.isEmpty() ? staleLine() : staleLine() + u'\n' + tip);
     } else {
+        // A palette the window has set since (a colour of its own for a new result) stays.
         const Saved saved = m_saved.take(output);
-        output->setPalette(saved.ownPalette ? saved.palette : QPalette());
+        if (output->palette() == saved.stalePalette)
+            output->setPalette(saved.ownPalette ? saved.palette : QPalette());
         if (tip.startsWith(staleLine()))
             tip.remove(0, staleLine().size() + (tip.size() > staleLine().size() ? 1 : 0));
         output->setToolTip(tip);

@@ -42,8 +42,10 @@ public:
 
     // After a computation that read INPUTS (text boxes, lists, option buttons, check boxes,
     // spin boxes, text areas) and wrote OUTPUTS as they show now: those outputs are current.
-    // An output an earlier computation wrote now belongs to this one.
-    void computed(const QList<QWidget *> &inputs, const QList<QWidget *> &outputs);
+    // An output an earlier computation wrote now belongs to this one. A computation that builds
+    // on the figures of an earlier one (a model set up before) names one of them in BASIS: the
+    // inputs of that one count too, as they were when it was computed.
+    void computed(const QList<QWidget *> &inputs, const QList<QWidget *> &outputs, QWidget *basis = nullptr);
 
     // Whether OUTPUT is marked stale now.
     static bool isStale(const QWidget *output);
@@ -70,6 +72,7 @@ private:
     struct Saved {
         QPalette palette;
         bool ownPalette = false;
+        QPalette stalePalette;
     };
 
     void watch(QWidget *input);

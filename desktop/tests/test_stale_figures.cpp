@@ -129,6 +129,14 @@ void TestStaleFigures::followsTheInputs_data()
         w.need->clear();
         w.volume->clear();
     }) << "";
+    QTest::newRow("built on an earlier computation, whose input changed") << Step([](Window &w) {
+        w.stale.computed({ w.rate }, { w.dose }, w.need);
+        w.mass->setText(QStringLiteral("700"));
+    }) << "need volume dose";
+    QTest::newRow("built on an earlier computation that was stale then") << Step([](Window &w) {
+        w.mass->setText(QStringLiteral("700"));
+        w.stale.computed({ w.rate }, { w.dose }, w.need);
+    }) << "need volume dose";
     QTest::newRow("a figure written by another computation") << Step([](Window &w) {
         w.volume->setText(QStringLiteral("1000"));
         w.stale.computed({ w.rate }, { w.volume });
