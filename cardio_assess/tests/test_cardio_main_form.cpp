@@ -163,7 +163,7 @@ void TestMainForm::resultsGoStale_data()
                                << "80" << true;
     QTest::newRow("pulse") << QByteArray("Edit2") << "75"
                            << "70" << true;
-    QTest::newRow("mass") << QByteArray("Edit5") << "700"
+    QTest::newRow("mass") << QByteArray("Edit5") << "75"
                           << "70" << true;
     QTest::newRow("height") << QByteArray("Edit6") << "160"
                             << "170" << true;
