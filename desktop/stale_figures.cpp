@@ -107,9 +107,9 @@ void StaleFigures::computed(const QList<QWidget *> &inputs, const QList<QWidget 
 void StaleFigures::watch(QWidget *input)
 {
     // One connection per input, however often it is computed from.
-    if (input->property("staleFiguresWatched").toBool())
+    if (m_watched.contains(input))
         return;
-    input->setProperty("staleFiguresWatched", true);
+    m_watched << input;
     if (auto edit = qobject_cast<QLineEdit *>(input)) {
         connect(edit, &QLineEdit::textChanged, this, &StaleFigures::changed);
     } else if (auto list = qobject_cast<QComboBox *>(input)) {

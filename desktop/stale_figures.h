@@ -50,11 +50,6 @@ public:
     // Whether OUTPUT is marked stale now.
     static bool isStale(const QWidget *output);
 
-    // Marks the outputs by the state of their inputs and texts now. Runs by itself on every
-    // change of a watched input, and once more after the handler that changed it has
-    // returned (a reset may empty the outputs after the inputs).
-    void refresh();
-
 private:
     struct Input {
         QPointer<QWidget> widget;
@@ -76,12 +71,17 @@ private:
     };
 
     void watch(QWidget *input);
+    // Marks the outputs by the state of their inputs and texts now: on every change of a
+    // watched input, and once more after the handler that changed it has returned (a reset may
+    // empty the outputs after the inputs).
     void changed();
+    void refresh();
     void mark(QWidget *output, bool stale);
     static bool changedSince(const Computation &computation);
 
     QList<Computation> m_computations;
     QHash<const QWidget *, Saved> m_saved;
+    QList<QPointer<QWidget>> m_watched;
     bool m_refreshQueued = false;
 };
 
