@@ -421,6 +421,13 @@ void TfrmHypovolemia::sbCalculateClick()
     write({ ui.lblSol0, ui.lblSol1, ui.lblSol2 }, outcome.outputs.plasma);
     write({ ui.lblSol00, ui.lblSol10, ui.lblSol20 }, outcome.outputs.interstitial);
     write({ ui.lblSol01, ui.lblSol11, ui.lblSol21 }, outcome.outputs.cells);
+    // From the volume and the patient as set up with "Да".
+    if (!outcome.message) {
+        m_staleFigures->computed({ ui.txtSolVolum },
+            { ui.lblSol0, ui.lblSol1, ui.lblSol2, ui.lblSol00, ui.lblSol10, ui.lblSol20, ui.lblSol01, ui.lblSol11,
+                ui.lblSol21 },
+            ui.lblBL1);
+    }
     QWidget *focus = nullptr;
     if (outcome.focus)
         focus = *outcome.focus == SectorInput::Mass ? ui.txtkg : ui.txtSolVolum;
@@ -444,6 +451,8 @@ void TfrmHypovolemia::sbGG1Click()
     const auto &[first, second, result] = fields[calculator->tag - 1];
     const auto outcome = runDilutionCalculator(m_model, *calculator, first->text(), second->text(), QLocale());
     result->setText(outcome.outputs.result);
+    if (!outcome.message)
+        m_staleFigures->computed({ first, second }, { result }, ui.lblBL1);
     QWidget *focus = nullptr;
     if (outcome.focus)
         focus = *outcome.focus == DilutionCalculator::Field::First ? first : second;

@@ -61,7 +61,7 @@ private:
     CWaterElectrolits m_model;
     // The chart follows the mouse once a patient is set up, and from then on.
     bool m_patientReady = false;
-    // The patient's figures after "Да" and the plan after a pick, marked when an input they
+    // The figures of "Да", a pick, the sectors and the calculators, marked when an input they
     // were computed from changes.
     desktop::StaleFigures *m_staleFigures = nullptr;
     TAboutHypoVol *m_about = nullptr;
