@@ -2,6 +2,7 @@
 
 #include "desktop/patient_window.h"
 #include "desktop/results_copy.h"
+#include "desktop/stale_figures.h"
 #include "desktop/text_room.h"
 #include "number_rules.h"
 #include "plausible_ranges.h"
@@ -16,6 +17,8 @@
 #include <QDate>
 #include <QLocale>
 #include <QMessageBox>
+
+#include <algorithm>
 
 // The fixed frame is given with the window: set after the form is built, it would make the
 // window anew and polish every control once more.
@@ -52,11 +55,8 @@ TMainForm::TMainForm(QWidget *parent)
     centreOnScreen(this);
     markImplausibleValues();
     desktop::enableResultsCopy(
-        this,
-        [this] {
-            return QList<QWidget *> { ui.Edit7, ui.Edit8, ui.Edit9, ui.Edit11, ui.Label14 };
-        },
-        [this] { return membershipLines(); });
+        this, [this] { return resultFields(); }, [this] { return membershipLines(); });
+    m_staleFigures = new desktop::StaleFigures(this);
 
     connect(ui.BitBtn1, &QPushButton::clicked, this, &TMainForm::BitBtn1Click);
     connect(ui.BitBtn4, &QPushButton::clicked, this, &TMainForm::BitBtn4Click);
@@ -132,6 +132,9 @@ void TMainForm::showResults(const Assessment::Results &results)
         ui.Memo1->clear();
     m_computedName = name;
     ui.BitBtn4->setEnabled(true);
+    m_staleFigures->computed({ ui.Edit3, ui.Edit4, ui.Edit2, ui.Edit5, ui.Edit6, ui.Edit10, ui.RadioButton1,
+                                 ui.RadioButton2, ui.RadioButton3, ui.RadioButton4, ui.RadioButton5 },
+        resultFields());
 }
 
 // The memberships and the comments keep what the last success left; the report, which
@@ -173,6 +176,11 @@ void TMainForm::markImplausibleValues()
         desktop::markImplausibleValues(field, range, read);
 }
 
+QList<QWidget *> TMainForm::resultFields() const
+{
+    return { ui.Edit7, ui.Edit8, ui.Edit9, ui.Edit11, ui.Label14 };
+}
+
 QStringList TMainForm::membershipLines() const
 {
     if (!m_barsShown)
@@ -204,6 +212,9 @@ void TMainForm::BitBtn4Click()
     content.memberships = m_classMembership;
     content.comments = ui.Memo1->toPlainText();
     content.date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    const QList<QWidget *> results = resultFields();
+    if (std::any_of(results.cbegin(), results.cend(), desktop::StaleFigures::isStale))
+        content.staleNote = QString::fromUtf8(desktop::staleCopyLine);
     if (!m_repForm)
         m_repForm = new TRepForm(this);
     m_repForm->fill(content);

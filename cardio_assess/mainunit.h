@@ -5,6 +5,11 @@
 
 #include <QWidget>
 
+namespace desktop
+{
+class StaleFigures;
+}
+
 class TAboutForm;
 class THelpForm;
 class TRepForm;
@@ -33,6 +38,8 @@ private:
     void showResults(const Assessment::Results &results);
     void showInputError();
     void markImplausibleValues();
+    // The fields of the computed results, for the copy of results and the report.
+    QList<QWidget *> resultFields() const;
     // The memberships the chart shows as bars, for the copy of results.
     QStringList membershipLines() const;
 
@@ -42,6 +49,8 @@ private:
     // The name in Edit1 at the last successful computation; before the first, the empty
     // name the window starts with.
     QString m_computedName;
+    // The results, marked when an input they were computed from changes.
+    desktop::StaleFigures *m_staleFigures = nullptr;
     // Made on first use, children of this window: most runs never open them, and making
     // them would lengthen the start.
     TRepForm *m_repForm = nullptr;

@@ -21,4 +21,7 @@ struct ReportContent {
     QString comments; // QRMemo3: the lines of the comments box, joined by line feeds
     Memberships memberships {};
     QString date; // the day the report is made, in the short format of the regional settings
+    // Empty while the results match the inputs they were computed from; else the warning that
+    // ends the header's date line.
+    QString staleNote;
 };

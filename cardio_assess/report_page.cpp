@@ -61,7 +61,13 @@ double paintPageHeader(PageCanvas &canvas, const ReportContent &content, int pag
     y += lineHeight;
     paintCaptioned(canvas, marginLeft, y, marginLeft + 40, QStringLiteral("Возраст, лет:"), content.age);
     y += lineHeight;
-    paintCaptioned(canvas, marginLeft, y, marginLeft + 40, QStringLiteral("Дата обследования:"), content.date);
+    // The date takes a fourth of the line at most; results gone stale say so after it.
+    const double noteLeft = marginLeft + 40 + 25;
+    paintCaptioned(
+        canvas, marginLeft, y, marginLeft + 40, QStringLiteral("Дата обследования:"), content.date, noteLeft);
+    if (!content.staleNote.isEmpty())
+        canvas.text(QRectF(noteLeft, y, contentRight - noteLeft, lineHeight), Qt::AlignRight | Qt::AlignVCenter,
+            content.staleNote);
     y += lineHeight + 2;
     canvas.line(marginLeft, y, contentRight, y, 0.4);
     return y;

@@ -57,6 +57,7 @@ void TRepForm::fill(const ReportContent &content)
     m_chartBars = content.memberships;
     ui.QRMemo3->setPlainText(content.comments);
     m_date = content.date;
+    m_staleNote = content.staleNote;
     // The program never shows the form, but whoever does sees every text whole, wrapped.
     adjustSize();
 }
@@ -69,6 +70,7 @@ ReportContent TRepForm::content() const
     content.memberships = m_chartBars;
     content.comments = ui.QRMemo3->toPlainText();
     content.date = m_date;
+    content.staleNote = m_staleNote;
     return content;
 }
 

@@ -28,4 +28,5 @@ private:
     Ui::TRepForm ui;
     Memberships m_chartBars {};
     QString m_date;
+    QString m_staleNote;
 };

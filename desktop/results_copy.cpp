@@ -1,6 +1,7 @@
 #include "desktop/results_copy.h"
 
 #include "desktop/plausibility_hint.h"
+#include "desktop/stale_figures.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QStackedWidget>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <array>
 
 namespace desktop
@@ -262,6 +264,9 @@ QString valueOf(const QWidget *control)
 {
     if (const QVariant given = control->property(copyTextProperty); given.isValid())
         return given.toString();
+    // Figures that are stale were computed from the input as it was then.
+    if (const QVariant computed = control->property(computedValueProperty); computed.isValid())
+        return computed.toString();
     // A text box shows a pasted line break or other control character as a blank, and
     // computes with the text as it shows it ("70 80" reads as 7080): the record gets the
     // shown text, not a value split over two lines.
@@ -307,6 +312,13 @@ bool isInput(const QWidget *widget, const QList<QWidget *> &outputs)
         || qobject_cast<const QCheckBox *>(widget);
 }
 
+// Whether BUTTON was checked when the figures were computed, where they are stale now.
+bool checkedAtComputation(const QAbstractButton *button)
+{
+    const QVariant computed = button->property(computedValueProperty);
+    return computed.isValid() ? computed.toBool() : button->isChecked();
+}
+
 // The caption of a group of options: its group box's title, else the label before the option.
 QString groupCaption(const QAbstractButton *option, const CaptionFinder &captions)
 {
@@ -346,10 +358,10 @@ QString resultsText(
             || !isInput(widget, outputs) || widget->property(copyLeftOutProperty).toBool())
             continue;
         if (auto option = asOption(widget)) {
-            if (option->isChecked())
+            if (checkedAtComputation(option))
                 lines << line(groupCaption(option, captions), shownText(option->text()));
         } else if (auto box = qobject_cast<const QCheckBox *>(widget)) {
-            if (box->isChecked())
+            if (checkedAtComputation(box))
                 lines << line(shownText(box->text()), QStringLiteral("да"));
         } else {
             lines << line(captions.captionOf(widget), valueOf(widget));
@@ -363,6 +375,8 @@ QString resultsText(
             lines << line(captions.captionOf(output), value);
     }
     lines << extraLines;
+    if (std::any_of(outputs.begin(), outputs.end(), StaleFigures::isStale))
+        lines << QString::fromUtf8(staleCopyLine);
     return lines.join(u'\n') + u'\n';
 }
 

@@ -39,10 +39,11 @@ void enableResultsCopy(QWidget *window, OutputFields outputs, ExtraLines extraLi
 // The copy of WINDOW's figures for the patient's record: the title with MOMENT (regional
 // format), then "caption: value" for every input the window shows in its tab order (a group
 // of options gives its chosen one, a check box only when checked) and for every output that
-// holds a text, then EXTRALINES; every page of a page control counts, whichever is in front.
-// A caption is the control's copyCaptionProperty, else the label the control is read by: its
-// buddy, else the label before it in its row, else the one above it (on its own page); a
-// short unit label right after it is added.
+// holds a text, then EXTRALINES, then staleCopyLine when a figure is stale (the inputs then as
+// they were at the computation, desktop/stale_figures.h); every page of a page control counts,
+// whichever is in front. A caption is the control's copyCaptionProperty, else the label the
+// control is read by: its buddy, else the label before it in its row, else the one above it
+// (on its own page); a short unit label right after it is added.
 QString resultsText(
     QWidget *window, const QList<QWidget *> &outputs, const QDateTime &moment, const QStringList &extraLines = {});
 

@@ -2,6 +2,7 @@
 
 #include "desktop/patient_window.h"
 #include "desktop/results_copy.h"
+#include "desktop/stale_figures.h"
 #include "fluids/plausible_ranges.h"
 
 #include "fluids/abouthypovol.h"
@@ -95,6 +96,7 @@ TfrmHypovolemia::TfrmHypovolemia(QWidget *parent)
     for (const auto &[field, range] : hinted)
         desktop::markImplausibleValues(field, range, PlausibleRanges::plausibleNumber);
     desktop::enableResultsCopy(this, [this] { return outputFields(); });
+    m_staleFigures = new desktop::StaleFigures(this);
 
     adjustSize();
     centreOnScreen(this);
@@ -321,6 +323,10 @@ void TfrmHypovolemia::sbYesClick()
     write(ui.lblVol4, band.interstitial);
     write(ui.lblVol5, band.plasma);
     write(ui.lblBL1, band.bloodVolume);
+    if (setup.done) {
+        m_staleFigures->computed({ ui.txtkg, ui.txtcm, ui.sbSex1, ui.sbSex2 },
+            { ui.lblkg, ui.lblVol1, ui.lblVol2, ui.lblVol3, ui.lblVol4, ui.lblVol5, ui.lblBL1 });
+    }
     QWidget *focus = nullptr;
     if (setup.outcome.focus) {
         switch (*setup.outcome.focus) {
@@ -398,6 +404,16 @@ void TfrmHypovolemia::Chart2MouseDown(const QPointF &position)
     for (QLabel *readout : { ui.lblAlg1, ui.lblAlg2, ui.lblAlg3 })
         readout->setProperty(desktop::copyTextProperty, readout->text());
     writePages(texts.pages);
+    // The read-outs follow the pointer: the loss and the plan are the pick's figures, from the
+    // patient as set up with "Да"; the plan also from Hb and Ht.
+    if (!pick->outcome.message) {
+        m_staleFigures->computed({}, { ui.lblBL5, ui.lblBL6, ui.lblBL7 }, ui.lblBL1);
+        m_staleFigures->computed({ ui.txtHbstart, ui.txtHtstart },
+            { ui.lblSolVolum0, ui.lblSolVolum1, ui.lblSolVolum2, ui.lblRatio0, ui.lblRatio1, ui.lblRatio2, ui.lblEdema0,
+                ui.lblEdema1, ui.lblEdema2, ui.lblEdema00, ui.lblEdema10, ui.lblEdema20, ui.lblHbEnd, ui.lblInfuz1,
+                ui.lblInfuz2, ui.lblInfuz3, ui.lblBloodAdd1, ui.lblBloodAdd, ui.lblBloodAdd2 },
+            ui.lblBL1);
+    }
     showMessage(pick->outcome.message, pick->outcome.focus ? ui.txtHbstart : nullptr);
 }
 
@@ -407,6 +423,13 @@ void TfrmHypovolemia::sbCalculateClick()
     write({ ui.lblSol0, ui.lblSol1, ui.lblSol2 }, outcome.outputs.plasma);
     write({ ui.lblSol00, ui.lblSol10, ui.lblSol20 }, outcome.outputs.interstitial);
     write({ ui.lblSol01, ui.lblSol11, ui.lblSol21 }, outcome.outputs.cells);
+    // From the volume and the patient as set up with "Да".
+    if (!outcome.message) {
+        m_staleFigures->computed({ ui.txtSolVolum },
+            { ui.lblSol0, ui.lblSol1, ui.lblSol2, ui.lblSol00, ui.lblSol10, ui.lblSol20, ui.lblSol01, ui.lblSol11,
+                ui.lblSol21 },
+            ui.lblBL1);
+    }
     QWidget *focus = nullptr;
     if (outcome.focus)
         focus = *outcome.focus == SectorInput::Mass ? ui.txtkg : ui.txtSolVolum;
@@ -430,6 +453,8 @@ void TfrmHypovolemia::sbGG1Click()
     const auto &[first, second, result] = fields[calculator->tag - 1];
     const auto outcome = runDilutionCalculator(m_model, *calculator, first->text(), second->text(), QLocale());
     result->setText(outcome.outputs.result);
+    if (!outcome.message)
+        m_staleFigures->computed({ first, second }, { result }, ui.lblBL1);
     QWidget *focus = nullptr;
     if (outcome.focus)
         focus = *outcome.focus == DilutionCalculator::Field::First ? first : second;

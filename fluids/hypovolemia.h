@@ -7,6 +7,11 @@
 
 #include <QMainWindow>
 
+namespace desktop
+{
+class StaleFigures;
+}
+
 #include <array>
 
 class TAboutHypoVol;
@@ -56,5 +61,8 @@ private:
     CWaterElectrolits m_model;
     // The chart follows the mouse once a patient is set up, and from then on.
     bool m_patientReady = false;
+    // The figures of "Да", a pick, the sectors and the calculators, marked when an input they
+    // were computed from changes.
+    desktop::StaleFigures *m_staleFigures = nullptr;
     TAboutHypoVol *m_about = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "playback/values.h"
 
 #include "desktop/plausibility_hint.h"
+#include "desktop/stale_figures.h"
 #include "playback/address.h"
 #include "playback/extension.h"
 #include "playback/playback_error.h"
@@ -154,6 +155,9 @@ QString controlValue(const ControlRef &ref, const QString &property)
             value = widget ? widget->toolTip() : action->toolTip();
     } else if (property == QLatin1String("hint")) {
         value = hintOf(ref.control);
+    } else if (property == QLatin1String("stale")) {
+        if (widget)
+            value = yesNo(desktop::StaleFigures::isStale(widget));
     } else {
         fail(QStringLiteral("unknown property :%1").arg(property));
     }

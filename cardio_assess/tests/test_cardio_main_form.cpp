@@ -4,6 +4,8 @@
 #include "membership_chart.h"
 #include "modal_answer.h"
 
+#include "desktop/stale_figures.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -42,6 +44,8 @@ private slots:
     void commentsBelongToThePatient_data();
     void commentsBelongToThePatient();
     void commentsKeptAcrossAFailedComputation();
+    void resultsGoStale_data();
+    void resultsGoStale();
     void helpWindowIsModalAndReadOnly();
     void helpScrollsFromTheKeyboard_data();
     void helpScrollsFromTheKeyboard();
@@ -144,6 +148,74 @@ void TestMainForm::failureKeepsTheLastSuccess()
     driver.enterExamplePatient();
     QCOMPARE(driver.compute(), QString());
     QVERIFY(driver.control<QPushButton>("BitBtn4")->isEnabled());
+}
+
+void TestMainForm::resultsGoStale_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("text"); // for an option button: empty, it is clicked
+    QTest::addColumn<QString>("putBack"); // the text, or the option clicked back
+    QTest::addColumn<bool>("stale");
+
+    QTest::newRow("systolic") << QByteArray("Edit3") << "130"
+                              << "120" << true;
+    QTest::newRow("diastolic") << QByteArray("Edit4") << "85"
+                               << "80" << true;
+    QTest::newRow("pulse") << QByteArray("Edit2") << "75"
+                           << "70" << true;
+    QTest::newRow("mass") << QByteArray("Edit5") << "75"
+                          << "70" << true;
+    QTest::newRow("height") << QByteArray("Edit6") << "160"
+                            << "170" << true;
+    QTest::newRow("age") << QByteArray("Edit10") << "46"
+                         << "45" << true;
+    QTest::newRow("sex") << QByteArray("RadioButton2") << ""
+                         << "RadioButton1" << true;
+    QTest::newRow("constitution") << QByteArray("RadioButton5") << ""
+                                  << "RadioButton4" << true;
+    QTest::newRow("the name, no input of the results") << QByteArray("Edit1") << "Петров"
+                                                       << "Иванов Иван Иванович" << false;
+    QTest::newRow("the comments") << QByteArray("Memo1") << "контроль"
+                                  << "" << false;
+}
+
+// Every input of the results changed alone greys them all, put back or computed again they are
+// current; an input error empties them, and nothing is stale.
+void TestMainForm::resultsGoStale()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QString, text);
+    QFETCH(QString, putBack);
+    QFETCH(bool, stale);
+    MainFormDriver driver;
+    driver.enterExamplePatient();
+    QCOMPARE(driver.compute(), QString());
+    const auto staleOnes = [&driver] {
+        int count = 0;
+        for (const char *output : resultFields)
+            count += desktop::StaleFigures::isStale(driver.control<QWidget>(output)) ? 1 : 0;
+        return count;
+    };
+    const auto change = [&driver](const QByteArray &name, const QString &text) {
+        if (auto *option = driver.control<QRadioButton>(name.constData()))
+            option->click();
+        else
+            driver.setText(name.constData(), text);
+    };
+    QCOMPARE(staleOnes(), 0);
+
+    change(field, text);
+    QCOMPARE(staleOnes(), stale ? int(std::size(resultFields)) : 0);
+    change(text.isEmpty() ? putBack.toLatin1() : field, putBack);
+    QCOMPARE(staleOnes(), 0);
+
+    change(field, text);
+    QCOMPARE(driver.compute(), QString());
+    QCOMPARE(staleOnes(), 0);
+
+    change(QByteArray("Edit5"), QStringLiteral("70.5"));
+    QCOMPARE(driver.compute(), inputError);
+    QCOMPARE(staleOnes(), 0);
 }
 
 void TestMainForm::commentsBelongToThePatient_data()

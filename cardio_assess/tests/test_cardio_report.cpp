@@ -99,17 +99,19 @@ void TestReport::printedPage_data()
                                             "Вес, кг\\s+70\\s+71$", "Кердо:\\s+Нормальный баланс$",
                                             "Пульс, уд\\. в мин:\\s+70$", "Рост, см:\\s+170$", "0,031", "0,969",
                                             "^\\s*Комментарий врача\\s+Вторая строка$" }
-                                     << QStringList { "Строка" };
+                                     << QStringList { "Строка", "Внимание" };
 
     QTest::newRow("inputs changed without computing again")
         << QStringList { "Edit1=Петров Петр", "Edit3=130" } << QString()
-        << QStringList { "Ф\\.И\\.О\\.:\\s+Петров Петр", "Систолическое\\s+130\\s+126$", "0,031", "0,969" }
+        << QStringList { "Ф\\.И\\.О\\.:\\s+Петров Петр", "Систолическое\\s+130\\s+126$", "0,031", "0,969",
+               "Дата обследования:\\s+\\S+\\s+Внимание: исходные данные изменены после расчета\\.$" }
         << QStringList { "Иванов" };
 
-    // Pasted with a line break, the name shows on one line in its field, and so it prints.
+    // Pasted with a line break, the name shows on one line in its field, and so it prints. The
+    // name is no input of the results: they stay current.
     QTest::newRow("name with a line break")
         << QStringList { "Edit1=Петров\nПетр" } << QString() << QStringList { "Ф\\.И\\.О\\.:\\s+Петров Петр\\s+Стр" }
-        << QStringList { "^\\s*Петр$" };
+        << QStringList { "^\\s*Петр$", "Внимание" };
 
     // The last line printed ends with a mark: the reader knows there was more.
     QTest::newRow("comments longer than the box")

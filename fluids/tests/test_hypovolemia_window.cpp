@@ -1,6 +1,8 @@
 #include "fluids/hypovolemia.h"
 #include "fluids/shock_index_chart.h"
 
+#include "desktop/stale_figures.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +16,8 @@
 #include <functional>
 
 // The window's own wiring that the computations cannot show: the key preview and key filter,
-// the chart's pixel conversion and border, and the class colour over the panel's own look.
+// the chart's pixel conversion and border, the class colour over the panel's own look, and the
+// figures that go stale when an input they were computed from changes.
 class TestHypovolemiaWindow : public QObject
 {
     Q_OBJECT
@@ -33,6 +36,8 @@ private slots:
     void buttonsOfThePagesRunTheirRows();
     void missingInputGetsTheFocus_data();
     void missingInputGetsTheFocus();
+    void figuresGoStale_data();
+    void figuresGoStale();
 
 private:
     template <typename T> T *control(const char *name) { return window->findChild<T *>(QLatin1String(name)); }
@@ -252,6 +257,110 @@ void TestHypovolemiaWindow::missingInputGetsTheFocus()
         QStringList { QStringLiteral("Ошибка ввода: Введите данные") });
     QTRY_VERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+}
+
+using WindowStep = std::function<void(TfrmHypovolemia *)>;
+Q_DECLARE_METATYPE(WindowStep)
+
+namespace
+{
+
+void setText(TfrmHypovolemia *window, const char *name, const QString &text)
+{
+    window->findChild<QLineEdit *>(QLatin1String(name))->setText(text);
+}
+
+void click(TfrmHypovolemia *window, const char *name)
+{
+    window->findChild<QToolButton *>(QLatin1String(name))->click();
+}
+
+} // namespace
+
+void TestHypovolemiaWindow::figuresGoStale_data()
+{
+    QTest::addColumn<WindowStep>("change");
+    QTest::addColumn<WindowStep>("putBack");
+    // Which of the patient's figures ("Да"), the loss and the plan (the pick) are stale after it.
+    QTest::addColumn<QString>("stale");
+
+    const auto text = [](const char *name, const char *changed, const char *was) {
+        return std::pair { WindowStep([=](TfrmHypovolemia *w) { setText(w, name, QString::fromUtf8(changed)); }),
+            WindowStep([=](TfrmHypovolemia *w) { setText(w, name, QString::fromUtf8(was)); }) };
+    };
+    const auto row = [](const char *name, std::pair<WindowStep, WindowStep> steps, const char *stale) {
+        QTest::newRow(name) << steps.first << steps.second << QString::fromLatin1(stale);
+    };
+    row("mass", text("txtkg", "700", "70"), "patient loss plan");
+    row("height", text("txtcm", "170", "180"), "patient loss plan");
+    row("sex", { [](TfrmHypovolemia *w) { click(w, "sbSex2"); }, [](TfrmHypovolemia *w) { click(w, "sbSex1"); } },
+        "patient loss plan");
+    row("sex buttons all up",
+        { [](TfrmHypovolemia *w) { click(w, "sbSex1"); }, [](TfrmHypovolemia *w) { click(w, "sbSex1"); } },
+        "patient loss plan");
+    row("Hb", text("txtHbstart", "100", "120"), "plan");
+    row("Ht", text("txtHtstart", "30", "40"), "plan");
+    row("the solution volume of the sectors", text("txtSolVolum", "500", "900"), "");
+}
+
+void TestHypovolemiaWindow::figuresGoStale()
+{
+    QFETCH(WindowStep, change);
+    QFETCH(WindowStep, putBack);
+    QFETCH(QString, stale);
+
+    const struct {
+        const char *name;
+        QStringList outputs;
+    } groups[] = {
+        { "patient", { "lblkg", "lblVol1", "lblVol2", "lblVol3", "lblVol4", "lblVol5", "lblBL1" } },
+        { "loss", { "lblBL5", "lblBL6", "lblBL7" } },
+        { "plan",
+            { "lblSolVolum0", "lblSolVolum1", "lblSolVolum2", "lblRatio0", "lblRatio1", "lblRatio2", "lblEdema0",
+                "lblEdema1", "lblEdema2", "lblEdema00", "lblEdema10", "lblEdema20", "lblHbEnd", "lblInfuz1",
+                "lblInfuz2", "lblInfuz3", "lblBloodAdd1", "lblBloodAdd", "lblBloodAdd2" } },
+    };
+    const auto staleGroups = [&] {
+        QCoreApplication::processEvents();
+        QStringList names;
+        for (const auto &[name, outputs] : groups) {
+            // A figure left empty (no blood needed) shows nothing that could be stale.
+            int count = 0;
+            int shown = 0;
+            for (const QString &output : outputs) {
+                const auto *label = window->findChild<QLabel *>(output);
+                shown += label->text().isEmpty() ? 0 : 1;
+                count += desktop::StaleFigures::isStale(label) ? 1 : 0;
+            }
+            if (count > 0 && count < shown)
+                return QStringLiteral("%1 of %2 in %3").arg(count).arg(shown).arg(QLatin1String(name));
+            if (count > 0)
+                names << QString::fromLatin1(name);
+        }
+        return names.join(u' ');
+    };
+
+    pressYesAsMan();
+    mouse(QEvent::MouseButtonPress, pixelOf(100, 100));
+    QCOMPARE(staleGroups(), QString());
+    const QString need = control<QLabel>("lblHbEnd")->text();
+
+    change(window);
+    QCOMPARE(staleGroups(), stale);
+    QCOMPARE(control<QLabel>("lblHbEnd")->text(), need);
+    putBack(window);
+    QCOMPARE(staleGroups(), QString());
+
+    // Changed, then "Да" and a pick again: current.
+    change(window);
+    const QStringList messages = messagesDuring([&] {
+        control<QToolButton>("sbYes")->click();
+        mouse(QEvent::MouseButtonPress, pixelOf(100, 100));
+    });
+    if (messages.isEmpty())
+        QCOMPARE(staleGroups(), QString());
+    else // "Да" stopped for the sex; its figures and the pick's stay as they were
+        QCOMPARE(staleGroups(), stale);
 }
 
 QTEST_MAIN(TestHypovolemiaWindow)

@@ -146,6 +146,16 @@ void Form2::computeConcentration()
     showMessage(outcome, { { &ConcentrationInputs::first, ui.Text9 }, { &ConcentrationInputs::second, ui.Text10 } });
 }
 
+QList<QWidget *> Form2::inputsOf(const QList<QWidget *> &outputs) const
+{
+    // Three calculators side by side, each with its own inputs.
+    if (outputs.contains(ui.Label16))
+        return { ui.Text5, ui.Text6, ui.Text7, ui.Text8 };
+    if (outputs.contains(ui.Label20))
+        return { ui.Combo1, ui.Text9, ui.Text10 };
+    return { ui.Text1, ui.Text2, ui.Text3, ui.Text4 };
+}
+
 void Form2::Combo1Click()
 {
     if (const auto captions = DopamineCalculator::concentrationCaptions(ui.Combo1->currentText())) {

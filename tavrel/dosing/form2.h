@@ -11,6 +11,9 @@ class Form2 : public CalculatorWindow
 public:
     explicit Form2(QWidget *parent = nullptr);
 
+protected:
+    QList<QWidget *> inputsOf(const QList<QWidget *> &outputs) const override;
+
 private:
     void computeRate();
     void computeDose();

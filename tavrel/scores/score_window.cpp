@@ -11,6 +11,8 @@
 #include <QLocale>
 #include <QStyle>
 
+#include <algorithm>
+
 ScoreWindow::ScoreWindow(QWidget *parent)
     : CalculatorWindow(parent)
 {
@@ -72,6 +74,7 @@ void ScoreWindow::askMeanArterialPressure(QLabel *output, QComboBox *nextList)
 void ScoreWindow::showFilledIn(
     QLabel *value, const std::optional<QString> &text, const std::optional<Message> &message, QWidget *nextList)
 {
+    m_filledIn.insert(value);
     write(value, text);
     if (message) {
         showMessage(message);
@@ -82,4 +85,11 @@ void ScoreWindow::showFilledIn(
     value->style()->unpolish(value);
     value->style()->polish(value);
     focusOn(nextList);
+}
+
+QList<QWidget *> ScoreWindow::inputsOf(const QList<QWidget *> &outputs) const
+{
+    const bool helper = std::all_of(
+        outputs.cbegin(), outputs.cend(), [this](const QWidget *output) { return m_filledIn.contains(output); });
+    return helper ? QList<QWidget *>() : CalculatorWindow::inputsOf(outputs);
 }

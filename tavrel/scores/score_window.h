@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QHash>
+#include <QSet>
 
 class QLabel;
 
@@ -57,6 +58,9 @@ protected:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // A helper's value comes from its input boxes or the Glasgow window, from no field here.
+    QList<QWidget *> inputsOf(const QList<QWidget *> &outputs) const override;
+
 private:
     void showIntervalWarning(QComboBox *list);
 
@@ -64,4 +68,6 @@ private:
     QHash<QComboBox *, QString> m_picked;
     // The lists that hold a helper's value up against their interval, with that value.
     QHash<QComboBox *, QLabel *> m_checkedAgainst;
+    // The labels helpers write their values into.
+    QSet<const QWidget *> m_filledIn;
 };

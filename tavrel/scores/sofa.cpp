@@ -90,6 +90,17 @@ void Sofa::takeComaScore(const QString &score)
     showFilledIn(ui.Label8, score, std::nullopt, ui.Combo5);
 }
 
+// An organ's points come from its own list alone (the sum is written again with them).
+QList<QWidget *> Sofa::inputsOf(const QList<QWidget *> &outputs) const
+{
+    QList<QWidget *> lists;
+    for (std::size_t row = 0; row < SofaScore::organCount; ++row) {
+        if (outputs.contains(pointsOf(SofaScore::Organ(row))))
+            lists << listOf(SofaScore::Organ(row));
+    }
+    return lists.isEmpty() ? ScoreWindow::inputsOf(outputs) : lists;
+}
+
 // The score's figures are plain labels beside their captions.
 QList<QWidget *> Sofa::outputFields() const
 {

@@ -14,6 +14,9 @@ public:
 
     QList<QWidget *> outputFields() const override;
 
+protected:
+    QList<QWidget *> inputsOf(const QList<QWidget *> &outputs) const override;
+
 private:
     void ComboClick(SofaScore::Organ organ);
     QComboBox *listOf(SofaScore::Organ organ) const;

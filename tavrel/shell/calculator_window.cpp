@@ -5,9 +5,12 @@
 #include "shell/steady_layout.h"
 
 #include "desktop/results_copy.h"
+#include "desktop/stale_figures.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
@@ -15,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QRadioButton>
+#include <QTimer>
 
 namespace
 {
@@ -47,6 +52,7 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
     // Before the form makes the controls, which then take the sheet as they are made.
     setStyleSheet(windowStyleSheet());
     desktop::enableResultsCopy(this, [this] { return outputFields(); });
+    m_staleFigures = new desktop::StaleFigures(this);
 }
 
 QList<QWidget *> CalculatorWindow::outputFields() const
@@ -61,24 +67,70 @@ QList<QWidget *> CalculatorWindow::outputFields() const
 
 void CalculatorWindow::write(QLabel *control, const std::optional<QString> &text)
 {
-    if (text)
+    if (text) {
         control->setText(*text);
+        noteWritten(control);
+    }
 }
 
 void CalculatorWindow::write(QLineEdit *control, const std::optional<QString> &text)
 {
-    if (text)
+    if (text) {
         control->setText(*text);
+        noteWritten(control);
+    }
 }
 
 void CalculatorWindow::write(QComboBox *control, const std::optional<QString> &text)
 {
-    if (text)
+    if (text) {
         control->setEditText(*text);
+        noteWritten(control);
+    }
+}
+
+QList<QWidget *> CalculatorWindow::inputsOf(const QList<QWidget *> &outputs) const
+{
+    QList<QWidget *> inputs;
+    for (QWidget *widget : findChildren<QWidget *>()) {
+        if (widget->window() != this || outputs.contains(widget))
+            continue;
+        if (auto edit = qobject_cast<QLineEdit *>(widget)) {
+            if (!edit->isReadOnly() && !qobject_cast<QComboBox *>(edit->parentWidget())
+                && !qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
+                inputs << widget;
+        } else if (qobject_cast<QComboBox *>(widget) || qobject_cast<QRadioButton *>(widget)
+            || qobject_cast<QCheckBox *>(widget)) {
+            inputs << widget;
+        }
+    }
+    return inputs;
+}
+
+void CalculatorWindow::noteWritten(QWidget *control)
+{
+    // Captions and hints a computation rewrites with its mode are no figures.
+    if (!outputFields().contains(control) || m_written.contains(control))
+        return;
+    m_written << control;
+    if (!m_recordQueued) {
+        m_recordQueued = true;
+        QTimer::singleShot(0, this, &CalculatorWindow::recordComputation);
+    }
+}
+
+void CalculatorWindow::recordComputation()
+{
+    m_recordQueued = false;
+    if (m_written.isEmpty())
+        return;
+    m_staleFigures->computed(inputsOf(m_written), m_written);
+    m_written.clear();
 }
 
 void CalculatorWindow::showMessage(const std::optional<Message> &message)
 {
+    recordComputation();
     if (message)
         ShowMessage(this, *message);
 }

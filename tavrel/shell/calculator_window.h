@@ -11,6 +11,11 @@
 #include <optional>
 #include <utility>
 
+namespace desktop
+{
+class StaleFigures;
+}
+
 class QAbstractButton;
 class QComboBox;
 class QLabel;
@@ -39,10 +44,14 @@ public:
 
 protected:
     // Writes one named output of an Outcome when the computation set it; an empty text
-    // empties the control.
-    static void write(QLabel *control, const std::optional<QString> &text);
-    static void write(QLineEdit *control, const std::optional<QString> &text);
-    static void write(QComboBox *control, const std::optional<QString> &text);
+    // empties the control. The output fields a handler writes are current with the inputs
+    // of its computation (inputsOf) until one of them changes: then they are stale.
+    void write(QLabel *control, const std::optional<QString> &text);
+    void write(QLineEdit *control, const std::optional<QString> &text);
+    void write(QComboBox *control, const std::optional<QString> &text);
+    // The inputs of the computation that wrote OUTPUTS: every input of the window; a window of
+    // several computations names each one's.
+    virtual QList<QWidget *> inputsOf(const QList<QWidget *> &outputs) const;
     // Shows an Outcome's message, if any: call after its outputs are written.
     void showMessage(const std::optional<Message> &message);
     // Shows an Outcome's message, then gives the focus to the control of the missing input
@@ -72,5 +81,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void noteWritten(QWidget *control);
+    // Ends the computation whose outputs were written: by the message it shows, else once its
+    // handler has returned.
+    void recordComputation();
+
     QAbstractButton *m_cancelButton = nullptr;
+    desktop::StaleFigures *m_staleFigures = nullptr;
+    QList<QWidget *> m_written;
+    bool m_recordQueued = false;
 };

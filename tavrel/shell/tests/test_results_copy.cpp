@@ -150,8 +150,16 @@ void TestResultsCopy::copiesTextsAsTheyShow()
     const std::unique_ptr<CalculatorWindow> window(make());
     QVERIFY(TestSupport::showActive(window.get()));
     prepare(window.get());
-
+    // No figure stands beside the texts changed below: the copy of stale figures would give the
+    // texts they were computed from.
     const QList<QWidget *> outputs = window->outputFields();
+    for (QWidget *output : outputs) {
+        if (auto *label = qobject_cast<QLabel *>(output))
+            label->clear();
+        else
+            TestSupport::setTextOf(output, QString());
+    }
+
     QStringList shown;
     for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
         if (!box->isVisibleTo(window.get()) || !box->isEnabled() || box->isReadOnly() || outputs.contains(box)
