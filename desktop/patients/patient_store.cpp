@@ -1,11 +1,13 @@
 #include "desktop/patients/patient_store.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QThread>
 #include <QVariant>
 
 #include <cerrno>
@@ -327,9 +329,18 @@ bool PatientStore::openFile()
             return fail(QStringLiteral("Не удалось открыть картотеку пациентов «%1».").arg(m_file));
     }
 
+    // Changing the journal takes the whole file for a moment, and SQLite answers "locked" at
+    // once, without its busy wait, while another program does the same on a new store: that
+    // is waited for here as any busy store is.
     QSqlQuery wal(db);
-    if (!wal.exec(QStringLiteral("PRAGMA journal_mode = WAL")))
-        return fail(QStringLiteral("Картотека пациентов недоступна: %1.").arg(wal.lastError().databaseText()));
+    QElapsedTimer waited;
+    waited.start();
+    while (!wal.exec(QStringLiteral("PRAGMA journal_mode = WAL"))) {
+        const int code = wal.lastError().nativeErrorCode().toInt();
+        if ((code != sqliteBusy && code != sqliteLocked) || waited.hasExpired(busyTimeoutMs))
+            return fail(QStringLiteral("Картотека пациентов недоступна: %1.").arg(wal.lastError().databaseText()));
+        QThread::msleep(10);
+    }
     wal.finish();
     // Deleted records are overwritten with zeros, not merely marked free.
     exec(db, QStringLiteral("PRAGMA secure_delete = ON"));
