@@ -24,19 +24,28 @@ bool isOption(const char *argument, const char *name)
 
 } // namespace
 
+bool platformChosen(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return true;
+    for (int i = 1; i < argc; ++i) {
+        if (isOption(argv[i], "-platform"))
+            return true;
+    }
+    return false;
+}
+
 void useOffscreenWithoutDisplay(int argc, char **argv)
 {
-    bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (platformChosen(argc, argv))
+        return;
     bool displayNamed = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     bool onlyAnswers = false;
     for (int i = 1; i < argc; ++i) {
-        platformChosen = platformChosen || isOption(argv[i], "-platform");
         displayNamed = displayNamed || isOption(argv[i], "-display");
         onlyAnswers = onlyAnswers || std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "-v") == 0
             || isOption(argv[i], "-help") || isOption(argv[i], "-help-all") || isOption(argv[i], "-version");
     }
-    if (platformChosen)
-        return;
     // Help and version open no window: they are answered even where the display named
     // cannot be reached.
     offscreenForWantOfDisplay() = !displayNamed;

@@ -12,6 +12,10 @@ namespace desktop
 // abort it either. Call before the application object is made.
 void useOffscreenWithoutDisplay(int argc, char **argv);
 
+// Whether QT_QPA_PLATFORM or Qt's "-platform" (also "--platform") on the command line
+// chooses the platform.
+bool platformChosen(int argc, char **argv);
+
 // The offscreen platform stands in for a missing display: the program can answer its command
 // line but has nowhere to show a window.
 bool windowsWithoutDisplay();

@@ -144,18 +144,11 @@ void startSession()
         currentSession()->runner.refuse(problem, problemLine);
 }
 
-bool isOption(const char *argument, const char *name)
-{
-    // Qt reads "--platform" as "-platform".
-    return std::strcmp(argument, name) == 0 || (argument[0] == '-' && std::strcmp(argument + 1, name) == 0);
-}
-
 } // namespace
 
 Options prepare(int &argc, char **argv)
 {
     Options options;
-    bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--scenario") == 0) {
@@ -167,19 +160,18 @@ Options prepare(int &argc, char **argv)
                 options.scenarioFile = QString::fromLocal8Bit(argv[++i]);
             continue;
         }
-        if (isOption(argv[i], "-platform"))
-            platformChosen = true;
         argv[kept++] = argv[i];
     }
     argc = kept;
     argv[argc] = nullptr;
 
     const bool scenarioAsked = options.hasScenario() || !options.problem.isEmpty();
-    // Even a scenario that cannot be played must reach exec() to report why, with no display.
-    if (scenarioAsked && !platformChosen)
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A scenario plays offscreen unless told otherwise; even one that cannot be played must
+    // reach exec() to report why, with no display.
     if (!scenarioAsked)
         desktop::useOffscreenWithoutDisplay(argc, argv);
+    else if (!desktop::platformChosen(argc, argv))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!options.problem.isEmpty()) {
         options.scenarioFile.clear();
     } else if (options.hasScenario()) {
