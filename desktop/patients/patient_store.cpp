@@ -220,6 +220,18 @@ QString problemOf(const QSqlError &error)
     return QStringLiteral("Ошибка картотеки пациентов: %1. Ничего не сохранено.").arg(error.databaseText());
 }
 
+// The patient's own columns, in the order case_number, name, sex, age_years, height_cm,
+// search_text.
+void bindPatientColumns(QSqlQuery &query, const PatientData &data)
+{
+    query.addBindValue(data.caseNumber);
+    query.addBindValue(textValue(data.name));
+    query.addBindValue(sexValue(data.sex));
+    query.addBindValue(optionalValue(data.age, QMetaType::Int));
+    query.addBindValue(optionalValue(data.height, QMetaType::Double));
+    query.addBindValue(searchText(data));
+}
+
 } // namespace
 
 QString PatientStore::defaultFile()
@@ -491,25 +503,25 @@ bool PatientStore::numberTaken(const QString &caseNumber, qint64 id)
     return true;
 }
 
-bool PatientStore::add(const PatientData &data)
+// Begins the transaction that writes DATA for the patient ID (0: a new one), once its
+// case-history number is given and no other patient has it.
+bool PatientStore::beginWriting(const PatientData &data, qint64 id)
 {
     if (data.caseNumber.trimmed().isEmpty())
         return fail(QStringLiteral("Введите номер истории болезни."));
-    if (!begin())
-        return false;
-    if (numberTaken(data.caseNumber, 0))
+    return begin() && !numberTaken(data.caseNumber, id);
+}
+
+bool PatientStore::add(const PatientData &data)
+{
+    if (!beginWriting(data, 0))
         return false;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("INSERT INTO patients (case_number, name, sex, age_years, height_cm, admitted, "
-                                 "search_text) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    query.addBindValue(data.caseNumber);
-    query.addBindValue(textValue(data.name));
-    query.addBindValue(sexValue(data.sex));
-    query.addBindValue(optionalValue(data.age, QMetaType::Int));
-    query.addBindValue(optionalValue(data.height, QMetaType::Double));
+    query.prepare(QStringLiteral("INSERT INTO patients (case_number, name, sex, age_years, height_cm, search_text, "
+                                 "admitted) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    bindPatientColumns(query, data);
     query.addBindValue(timeText(m_clock()));
-    query.addBindValue(searchText(data));
     if (!query.exec())
         return rollBack(query.lastError());
     Patient before;
@@ -519,22 +531,13 @@ bool PatientStore::add(const PatientData &data)
 
 bool PatientStore::update(qint64 id, const PatientData &data)
 {
-    if (data.caseNumber.trimmed().isEmpty())
-        return fail(QStringLiteral("Введите номер истории болезни."));
-    if (!begin())
-        return false;
-    if (numberTaken(data.caseNumber, id))
+    if (!beginWriting(data, id))
         return false;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery query(db);
     query.prepare(QStringLiteral("UPDATE patients SET case_number = ?, name = ?, sex = ?, age_years = ?, "
                                  "height_cm = ?, search_text = ? WHERE id = ?"));
-    query.addBindValue(data.caseNumber);
-    query.addBindValue(textValue(data.name));
-    query.addBindValue(sexValue(data.sex));
-    query.addBindValue(optionalValue(data.age, QMetaType::Int));
-    query.addBindValue(optionalValue(data.height, QMetaType::Double));
-    query.addBindValue(searchText(data));
+    bindPatientColumns(query, data);
     query.addBindValue(id);
     if (!query.exec())
         return rollBack(query.lastError());

@@ -73,6 +73,7 @@ private:
     bool commit();
     bool rollBack(const QSqlError &error);
     bool numberTaken(const QString &caseNumber, qint64 id);
+    bool beginWriting(const PatientData &data, qint64 id);
     bool writeValues(const Patient &before, const PatientData &data);
 
     QString m_file;
