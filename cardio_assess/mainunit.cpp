@@ -1,5 +1,6 @@
 #include "mainunit.h"
 
+#include "desktop/patient_prefill.h"
 #include "desktop/patient_window.h"
 #include "desktop/results_copy.h"
 #include "desktop/stale_figures.h"
@@ -54,6 +55,15 @@ TMainForm::TMainForm(QWidget *parent)
     fixSizeFromLayout(this);
     centreOnScreen(this);
     markImplausibleValues();
+    // The pressures, the pulse, the mass and the height are read as whole numbers.
+    using desktop::Quantity;
+    constexpr auto whole = desktop::PatientField::Numbers::Whole;
+    desktop::prefillFromPatient(this,
+        { desktop::patientName(ui.Edit1), desktop::patientValue(ui.Edit3, Quantity::Systolic, whole),
+            desktop::patientValue(ui.Edit4, Quantity::Diastolic, whole),
+            desktop::patientSex(ui.RadioButton1, ui.RadioButton2),
+            desktop::patientValue(ui.Edit2, Quantity::HeartRate, whole), desktop::patientHeight(ui.Edit6, whole),
+            desktop::patientValue(ui.Edit5, Quantity::Mass, whole), desktop::patientAge(ui.Edit10) });
     desktop::enableResultsCopy(
         this, [this] { return resultFields(); }, [this] { return membershipLines(); });
     m_staleFigures = new desktop::StaleFigures(this);

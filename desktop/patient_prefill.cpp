@@ -62,6 +62,14 @@ bool isWhole(double value)
     return std::floor(value) == value && std::abs(value) < 1e9;
 }
 
+// The field as if it took fractions: what the patient has, whether or not the field can show it.
+PatientField withFractions(PatientField field)
+{
+    if (field.numbers == PatientField::Numbers::Whole)
+        field.numbers = PatientField::Numbers::Regional;
+    return field;
+}
+
 QString sexText(Sex sex)
 {
     return sex == Sex::Male ? QStringLiteral("мужской") : QStringLiteral("женский");
@@ -308,7 +316,8 @@ std::optional<PatientValue> PatientPrefill::valueFor(const PatientField &field, 
     const auto number = [&field, &shown](double value) -> std::optional<PatientValue> {
         if (field.numbers == PatientField::Numbers::Whole && !isWhole(value))
             return std::nullopt;
-        return PatientValue { shown.toString(value, 'f', QLocale::FloatingPointShortest), std::nullopt };
+        const QLocale &spelling = field.numbers == PatientField::Numbers::FullStop ? QLocale::c() : shown;
+        return PatientValue { spelling.toString(value, 'f', QLocale::FloatingPointShortest), std::nullopt };
     };
     switch (field.value) {
     case Value::Name:
@@ -353,9 +362,7 @@ bool PatientPrefill::agrees(const PatientField &field, const Patient &patient) c
         const auto *list = qobject_cast<const QComboBox *>(field.control);
         return list && list->currentText() == (patient.sex == Sex::Male ? field.maleItem : field.femaleItem);
     }
-    PatientField anyNumber = field;
-    anyNumber.numbers = PatientField::Numbers::Any;
-    const std::optional<PatientValue> value = valueFor(anyNumber, patient);
+    const std::optional<PatientValue> value = valueFor(withFractions(field), patient);
     const QString text = shownBy(field).text;
     switch (field.value) {
     case Value::Name:
@@ -373,9 +380,7 @@ void PatientPrefill::refreshTip(Bound &bound)
 {
     QString line;
     if (m_patient) {
-        PatientField anyNumber = bound.field;
-        anyNumber.numbers = PatientField::Numbers::Any;
-        const std::optional<PatientValue> value = valueFor(anyNumber, *m_patient);
+        const std::optional<PatientValue> value = valueFor(withFractions(bound.field), *m_patient);
         if (value) {
             const QString patient
                 = m_patient->name.isEmpty() ? m_patient->caseNumber : m_patient->caseNumber + u' ' + m_patient->name;

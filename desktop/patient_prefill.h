@@ -19,14 +19,16 @@ namespace desktop
 // by the functions below; a window names its patient fields once, in prefillFromPatient.
 struct PatientField {
     enum class Value { Name, Sex, Age, AgeGroup, Height, Measured };
-    // How the window reads the field's numbers: a window that reads whole numbers only takes
-    // no value with a fraction (it is never rounded for it).
-    enum class Numbers { Any, Whole };
+    // How the window reads the field's numbers, so that a value is written as a user types it
+    // there: in the regional format ("70,5"); with a full stop, in a window that turns a typed
+    // comma into one ("70.5"); or whole numbers only, where a value with a fraction is left
+    // out (it is never rounded for the field).
+    enum class Numbers { Regional, FullStop, Whole };
 
     QWidget *control = nullptr; // a text box or a list (editable or not); of sex buttons the man's
     Value value = Value::Measured;
     Quantity quantity = Quantity::Mass; // of Value::Measured
-    Numbers numbers = Numbers::Any;
+    Numbers numbers = Numbers::Regional;
     QAbstractButton *femaleButton = nullptr; // of sex buttons, the woman's
     QString maleItem; // of a sex list, the items for a man and a woman
     QString femaleItem;
@@ -36,11 +38,11 @@ struct PatientField {
 PatientField patientName(QLineEdit *field);
 PatientField patientSex(QComboBox *list, const QString &maleItem, const QString &femaleItem);
 PatientField patientSex(QAbstractButton *male, QAbstractButton *female);
-PatientField patientAge(QWidget *field, PatientField::Numbers numbers = PatientField::Numbers::Any);
+PatientField patientAge(QWidget *field, PatientField::Numbers numbers = PatientField::Numbers::Regional);
 PatientField patientAgeGroup(QComboBox *list, std::function<QString(int years)> group);
-PatientField patientHeight(QWidget *field, PatientField::Numbers numbers = PatientField::Numbers::Any);
+PatientField patientHeight(QWidget *field, PatientField::Numbers numbers = PatientField::Numbers::Regional);
 PatientField patientValue(
-    QWidget *field, Quantity quantity, PatientField::Numbers numbers = PatientField::Numbers::Any);
+    QWidget *field, Quantity quantity, PatientField::Numbers numbers = PatientField::Numbers::Regional);
 
 // Fills WINDOW's patient fields from the current patient (PatientSession), so that a patient
 // entered once is not typed again in every window. Call once, when the form is built and the

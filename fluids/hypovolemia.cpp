@@ -1,5 +1,6 @@
 #include "fluids/hypovolemia.h"
 
+#include "desktop/patient_prefill.h"
 #include "desktop/patient_window.h"
 #include "desktop/results_copy.h"
 #include "desktop/stale_figures.h"
@@ -95,6 +96,16 @@ TfrmHypovolemia::TfrmHypovolemia(QWidget *parent)
     };
     for (const auto &[field, range] : hinted)
         desktop::markImplausibleValues(field, range, PlausibleRanges::plausibleNumber);
+    // The workbench reads numbers with a full stop, which a typed comma becomes.
+    using desktop::Quantity;
+    constexpr auto fullStop = desktop::PatientField::Numbers::FullStop;
+    desktop::prefillFromPatient(this,
+        { desktop::patientValue(ui.txtkg, Quantity::Mass, fullStop), desktop::patientHeight(ui.txtcm, fullStop),
+            desktop::patientSex(ui.sbSex1, ui.sbSex2),
+            desktop::patientValue(ui.txtHbstart, Quantity::Haemoglobin, fullStop),
+            desktop::patientValue(ui.txtHtstart, Quantity::Haematocrit, fullStop),
+            desktop::patientValue(ui.txtGG1, Quantity::Haemoglobin, fullStop),
+            desktop::patientValue(ui.txtGG5, Quantity::Haemoglobin, fullStop) });
     desktop::enableResultsCopy(this, [this] { return outputFields(); });
     m_staleFigures = new desktop::StaleFigures(this);
 

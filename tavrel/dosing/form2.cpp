@@ -7,6 +7,7 @@
 #include "shell/single_window.h"
 #include "shell/steady_layout.h"
 
+#include "desktop/patient_prefill.h"
 #include "desktop/results_copy.h"
 
 #include <QLocale>
@@ -44,6 +45,9 @@ Form2::Form2(QWidget *parent)
         { ui.Text4, PlausibleRanges::bodyMass },
         { ui.Text8, PlausibleRanges::bodyMass },
     });
+    desktop::prefillFromPatient(this,
+        { desktop::patientValue(ui.Text4, desktop::Quantity::Mass),
+            desktop::patientValue(ui.Text8, desktop::Quantity::Mass) });
 
     connect(ui.Command1, &QPushButton::clicked, this, &Form2::computeRate);
     connect(ui.Command2, &QPushButton::clicked, this, &Form2::computeDose);

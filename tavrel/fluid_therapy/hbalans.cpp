@@ -3,10 +3,28 @@
 #include "fluid_therapy/water_balance.h"
 #include "shell/plausible_ranges.h"
 
+#include "desktop/patient_prefill.h"
+
 #include <QComboBox>
 #include <QLocale>
 
 using WaterBalance::Breathing;
+
+namespace
+{
+
+// The item of the age list that holds an age in whole years: the bounds belong to the middle
+// group, as its caption "65-75" reads.
+QString ageGroupOf(int years)
+{
+    if (years < 65)
+        return QStringLiteral("<65");
+    if (years <= 75)
+        return QStringLiteral("65-75");
+    return QStringLiteral(">75");
+}
+
+} // namespace
 
 Hbalans::Hbalans(QWidget *parent)
     : CalculatorWindow(parent)
@@ -31,6 +49,9 @@ Hbalans::Hbalans(QWidget *parent)
         { ui.Text7, PlausibleRanges::breathingRate },
         { ui.Text8, PlausibleRanges::bodyTemperature },
     });
+    desktop::prefillFromPatient(this,
+        { desktop::patientValue(ui.Text1, desktop::Quantity::Mass), desktop::patientAgeGroup(ui.Combo1, ageGroupOf),
+            desktop::patientValue(ui.Text8, desktop::Quantity::Temperature) });
 
     m_breathing.addButton(ui.Option1, int(Breathing::Spontaneous));
     m_breathing.addButton(ui.Option2, int(Breathing::HumidifiedVentilation));

@@ -3,6 +3,8 @@
 #include "fluid_therapy/acute_blood_loss.h"
 #include "shell/plausible_ranges.h"
 
+#include "desktop/patient_prefill.h"
+
 #include <QComboBox>
 #include <QLocale>
 
@@ -19,6 +21,9 @@ HemorrFrm::HemorrFrm(QWidget *parent)
         { ui.Text1, PlausibleRanges::bodyMass },
         { ui.Text2, PlausibleRanges::dailyFluidVolume },
     });
+    desktop::prefillFromPatient(this,
+        { desktop::patientValue(ui.Text1, desktop::Quantity::Mass),
+            desktop::patientSex(ui.Combo1, QStringLiteral("мужской"), QStringLiteral("женский")) });
 
     connect(ui.Command1, &QPushButton::clicked, this, &HemorrFrm::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &HemorrFrm::Command2Click);

@@ -4,6 +4,8 @@
 #include "fluid_therapy/ventilation_fields.h"
 #include "shell/plausible_ranges.h"
 
+#include "desktop/patient_prefill.h"
+
 #include <QLocale>
 
 Infus0Frm::Infus0Frm(QWidget *parent)
@@ -26,6 +28,11 @@ Infus0Frm::Infus0Frm(QWidget *parent)
         { ui.Combo1, PlausibleRanges::bodyTemperature },
         { ui.Text9, PlausibleRanges::breathingRate },
     });
+    desktop::prefillFromPatient(this,
+        { desktop::patientAge(ui.Text1), desktop::patientValue(ui.Text2, desktop::Quantity::Mass),
+            desktop::patientValue(ui.Text3, desktop::Quantity::Sodium),
+            desktop::patientValue(ui.Text5, desktop::Quantity::Haematocrit),
+            desktop::patientValue(ui.Combo1, desktop::Quantity::Temperature) });
 
     connect(ui.Command1, &QPushButton::clicked, this, &Infus0Frm::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &Infus0Frm::Command2Click);

@@ -3,6 +3,8 @@
 #include "fluid_therapy/intraoperative_infusion.h"
 #include "shell/plausible_ranges.h"
 
+#include "desktop/patient_prefill.h"
+
 #include <QComboBox>
 #include <QLocale>
 
@@ -20,6 +22,8 @@ Infus1Frm::Infus1Frm(QWidget *parent)
         { ui.Text2, PlausibleRanges::bodyMass },
         { ui.Text7, PlausibleRanges::dailyFluidVolume },
     });
+    desktop::prefillFromPatient(
+        this, { desktop::patientAge(ui.Text1), desktop::patientValue(ui.Text2, desktop::Quantity::Mass) });
 
     connect(ui.Command1, &QPushButton::clicked, this, &Infus1Frm::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &Infus1Frm::Command2Click);

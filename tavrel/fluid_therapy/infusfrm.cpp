@@ -4,6 +4,8 @@
 #include "fluid_therapy/ventilation_fields.h"
 #include "shell/plausible_ranges.h"
 
+#include "desktop/patient_prefill.h"
+
 #include <QComboBox>
 #include <QLocale>
 
@@ -34,6 +36,10 @@ InfusFrm::InfusFrm(QWidget *parent)
         { ui.Combo1, PlausibleRanges::bodyTemperature },
         { ui.Text12, PlausibleRanges::breathingRate },
     });
+    desktop::prefillFromPatient(this,
+        { desktop::patientAge(ui.Text1), desktop::patientValue(ui.Text2, desktop::Quantity::Mass),
+            desktop::patientValue(ui.Text8, desktop::Quantity::Temperature),
+            desktop::patientValue(ui.Combo1, desktop::Quantity::Temperature) });
 
     connect(ui.Command1, &QPushButton::clicked, this, &InfusFrm::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &InfusFrm::Command2Click);

@@ -7,6 +7,8 @@
 #include "nutrition/spit.h"
 #include "shell/numeric_rules.h"
 #include "shell/plausible_ranges.h"
+
+#include "desktop/patient_prefill.h"
 #include "shell/single_window.h"
 #include "shell/steady_layout.h"
 
@@ -34,6 +36,10 @@ Trof1::Trof1(QWidget *parent)
         { ui.Text2, PlausibleRanges::height },
         { ui.Text3, PlausibleRanges::bodyMass },
     });
+    desktop::prefillFromPatient(this,
+        { desktop::patientAge(ui.Text1), desktop::patientHeight(ui.Text2),
+            desktop::patientValue(ui.Text3, desktop::Quantity::Mass),
+            desktop::patientSex(ui.Combo4, QStringLiteral("мужской"), QStringLiteral("женский")) });
 
     connect(ui.Command1, &QPushButton::clicked, this, &Trof1::computeNeeds);
     connect(ui.Command2, &QPushButton::clicked, this, &Trof1::Command2Click);
