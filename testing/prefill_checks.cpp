@@ -197,6 +197,8 @@ void checkUserChangeKept()
 {
     QFETCH(WindowMaker, make);
     QFETCH(QString, control);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
 
     PrefillPatients patients;
     const std::unique_ptr<QWidget> window(make());
@@ -205,12 +207,18 @@ void checkUserChangeKept()
     changeAsUser(field);
     const QString changed = shownValue(field);
 
-    for (const char *number : { "ИБ-1", "ИБ-2" }) {
+    // The tooltip says so where the patient's value differs from the user's.
+    const struct {
+        const char *number;
+        const char *label;
+        const QString &shows;
+    } patientsShowing[] = { { "ИБ-1", "ИБ-1 Иванов Иван", first }, { "ИБ-2", "ИБ-2 Петрова Анна", second } };
+    for (const auto &[number, label, shows] : patientsShowing) {
         QVERIFY(patients.choose(QString::fromUtf8(number)));
         QCOMPARE(shownValue(field), changed);
+        const QString differs = QStringLiteral("Не совпадает с данными пациента ") + QString::fromUtf8(label);
+        QVERIFY2(field->toolTip().contains(differs) == (changed != shows), qPrintable(field->toolTip()));
     }
-    QVERIFY2(field->toolTip().contains(QStringLiteral("Не совпадает с данными пациента ИБ-2 Петрова Анна")),
-        qPrintable(field->toolTip()));
     // Shown again (closed and opened), the field still keeps it.
     window->hide();
     window->show();
