@@ -301,6 +301,10 @@ std::optional<Shown> PatientPrefill::targetFor(const PatientField &field, const 
             Shown shown;
             shown.index = i;
             shown.text = item;
+            // An editable list is read by its text: one that already shows the item is left as
+            // it is, so that figures computed from it do not turn stale for a choice unchanged.
+            if (list->isEditable() && list->currentText() == item)
+                shown.index = list->currentIndex();
             return shown;
         }
     }

@@ -37,6 +37,7 @@ private slots:
     void hiddenWindowFollowsWhenShown();
     void typedValueLeavesThePatient();
     void staleFiguresFollowTheInputs();
+    void listShowingTheItemStaysCurrent();
 };
 
 namespace
@@ -263,6 +264,32 @@ void TestPatientPrefill::staleFiguresFollowTheInputs()
     patients.release();
     QCOMPARE(temperature->text(), QStringLiteral("37"));
     QVERIFY(!desktop::StaleFigures::isStale(figure));
+}
+
+// An editable sex list that starts with the man's item as its text (its first item being the
+// woman's) shows ИБ-1's sex already: figures computed from it stay current.
+void TestPatientPrefill::listShowingTheItemStaysCurrent()
+{
+    testing::PrefillPatients patients;
+    QWidget window;
+    auto *sex = new QComboBox(&window);
+    sex->setEditable(true);
+    sex->addItems({ QStringLiteral("женский"), QStringLiteral("мужской") });
+    sex->setEditText(QStringLiteral("мужской"));
+    auto *figure = new QLabel(QStringLiteral("5250"), &window);
+    desktop::prefillFromPatient(
+        &window, { desktop::patientSex(sex, QStringLiteral("мужской"), QStringLiteral("женский")) });
+    desktop::StaleFigures stale;
+    stale.computed({ sex }, { figure });
+    window.show();
+
+    QVERIFY(patients.choose(QStringLiteral("ИБ-1")));
+    QCOMPARE(sex->currentText(), QStringLiteral("мужской"));
+    QCOMPARE(sex->toolTip(), QStringLiteral("Из данных пациента ИБ-1 Иванов Иван."));
+    QVERIFY(!desktop::StaleFigures::isStale(figure));
+    QVERIFY(patients.choose(QStringLiteral("ИБ-2")));
+    QCOMPARE(sex->currentText(), QStringLiteral("женский"));
+    QVERIFY(desktop::StaleFigures::isStale(figure));
 }
 
 QTEST_MAIN(TestPatientPrefill)
