@@ -1,6 +1,8 @@
 #include "desktop/patient_window.h"
 
+#include "desktop/patient_ranges.h"
 #include "desktop/patients/patient_session.h"
+#include "desktop/plausibility_hint.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -133,6 +135,13 @@ PatientWindow::PatientWindow(PatientSession &session, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_problem);
     layout->addLayout(sides);
+
+    // An improbable value is marked as in every window that asks for it, read as it is stored.
+    const NumberReader read = [this](const QString &text) { return readPatientNumber(text, locale()); };
+    markImplausibleValues(m_age, PatientRanges::age, read);
+    markImplausibleValues(m_height, PatientRanges::height, read);
+    for (std::size_t i = 0; i < quantityCount; ++i)
+        markImplausibleValues(m_values[i], PatientRanges::of(Quantity(i)), read);
 
     connect(m_search, &QLineEdit::textChanged, this, &PatientWindow::fillList);
     connect(m_withDischarged, &QCheckBox::toggled, this, &PatientWindow::fillList);
