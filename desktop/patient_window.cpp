@@ -204,6 +204,21 @@ void PatientWindow::fillList()
         auto *item = new QListWidgetItem(text, m_list);
         item->setData(Qt::UserRole, patient.caseNumber);
     }
+    markShownInList();
+}
+
+// The patient in the fields is the one selected in the list, so that the list says whose data
+// the fields hold.
+void PatientWindow::markShownInList()
+{
+    m_list->clearSelection();
+    for (int row = 0; row < m_list->count(); ++row) {
+        QListWidgetItem *item = m_list->item(row);
+        if (m_shownId && item->data(Qt::UserRole).toString() == m_shownNumber) {
+            m_list->setCurrentItem(item);
+            return;
+        }
+    }
 }
 
 void PatientWindow::showPatient(const std::optional<Patient> &patient)
@@ -228,6 +243,7 @@ void PatientWindow::showPatient(const std::optional<Patient> &patient)
     }
     m_discharge->setEnabled(patient && !patient->discharged);
     m_erase->setEnabled(patient.has_value());
+    markShownInList();
 }
 
 void PatientWindow::listChoice()
@@ -242,7 +258,6 @@ void PatientWindow::listChoice()
 
 void PatientWindow::newPatient()
 {
-    m_list->clearSelection();
     showPatient(std::nullopt);
     m_caseNumber->setFocus();
 }

@@ -37,6 +37,7 @@ private:
     void fillList();
     void showPatient(const std::optional<Patient> &patient);
     void listChoice();
+    void markShownInList();
     void newPatient();
     void save();
     void discharge();

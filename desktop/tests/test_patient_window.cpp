@@ -163,6 +163,9 @@ void TestPatientWindow::currentPatientShown()
     QCOMPARE(child<QLineEdit>(&window, "height")->text(), QString());
     QVERIFY(!child<QRadioButton>(&window, "sexMale")->isChecked());
     QVERIFY(!child<QRadioButton>(&window, "sexFemale")->isChecked());
+    const QList<QListWidgetItem *> selected = child<QListWidget>(&window, "patientList")->selectedItems();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first()->text(), QStringLiteral("ИБ-1  Иванов"));
 
     // Edited and saved: the new mass is the latest, the earlier one kept.
     child<QLineEdit>(&window, "mass")->setText(QLocale().toString(71.0));
