@@ -73,6 +73,8 @@ PatientWindow::PatientWindow(PatientSession &session, QWidget *parent)
     m_withDischarged->setObjectName(QStringLiteral("patientsDischarged"));
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("patientList"));
+    // One line of text each: the list then lays out thousands of patients without measuring each.
+    m_list->setUniformItemSizes(true);
     auto *newButton = button("patientNew", QStringLiteral("Новый"), this);
     m_discharge = button("patientDischarge", QStringLiteral("Выписать"), this);
     m_erase = button("patientErase", QStringLiteral("Удалить"), this);
@@ -194,16 +196,21 @@ bool PatientWindow::storeUsable()
 
 void PatientWindow::fillList()
 {
-    m_list->clear();
+    // The texts go into the list at once: thousands of patients added one by one would each
+    // update the view.
+    QStringList texts;
+    m_listNumbers.clear();
     for (const Patient &patient : m_session.store().list(m_search->text(), m_withDischarged->isChecked())) {
         QString text = patient.caseNumber;
         if (!patient.name.isEmpty())
             text += QStringLiteral("  ") + patient.name;
         if (patient.discharged)
             text += QStringLiteral("  (выписан)");
-        auto *item = new QListWidgetItem(text, m_list);
-        item->setData(Qt::UserRole, patient.caseNumber);
+        texts.append(text);
+        m_listNumbers.append(patient.caseNumber);
     }
+    m_list->clear();
+    m_list->addItems(texts);
     markShownInList();
 }
 
@@ -212,13 +219,9 @@ void PatientWindow::fillList()
 void PatientWindow::markShownInList()
 {
     m_list->clearSelection();
-    for (int row = 0; row < m_list->count(); ++row) {
-        QListWidgetItem *item = m_list->item(row);
-        if (m_shownId && item->data(Qt::UserRole).toString() == m_shownNumber) {
-            m_list->setCurrentItem(item);
-            return;
-        }
-    }
+    const qsizetype row = m_shownId ? m_listNumbers.indexOf(m_shownNumber) : -1;
+    if (row >= 0)
+        m_list->setCurrentRow(int(row));
 }
 
 void PatientWindow::showPatient(const std::optional<Patient> &patient)
@@ -248,10 +251,10 @@ void PatientWindow::showPatient(const std::optional<Patient> &patient)
 
 void PatientWindow::listChoice()
 {
-    const QListWidgetItem *item = m_list->currentItem();
-    if (!item)
+    const int row = m_list->currentRow();
+    if (row < 0 || row >= m_listNumbers.size())
         return;
-    const QString number = item->data(Qt::UserRole).toString();
+    const QString number = m_listNumbers[row];
     if (m_session.choose(number))
         showPatient(m_session.store().find(number));
 }
