@@ -1,7 +1,7 @@
 // The patient store at the size of years of a busy ward: 10,000 patients. Measures, offscreen,
 // the opening of the patient window with its list, the filtering of the list by a search text,
 // and the choice of a patient from the list with the opening of a calculator window after it.
-// Prints min and median of each in milliseconds, and ends with status 1 when a median is over
+// Prints min, median and max of each in milliseconds, and ends with status 1 when a median is over
 // its target (a benchmark: run with the label "benchmark", never among the ordinary tests).
 
 #include "desktop/patient_window.h"
@@ -191,12 +191,12 @@ int main(int argc, char **argv)
     delete window;
 
     bool within = true;
-    std::printf("%-52s %8s %8s %8s\n", "step (10,000 patients)", "min ms", "median", "target");
+    std::printf("%-52s %8s %8s %8s %8s\n", "step (10,000 patients)", "min ms", "median", "max", "target");
     for (const Figure *figure : { &opening, &filtering, &choosing, &choosingAndWindow }) {
         const double middle = median(figure->ms);
         within = within && middle <= figure->targetMs;
-        std::printf("%-52s %8.2f %8.2f %8.0f\n", figure->what, *std::min_element(figure->ms.begin(), figure->ms.end()),
-            middle, figure->targetMs);
+        const auto [least, most] = std::minmax_element(figure->ms.begin(), figure->ms.end());
+        std::printf("%-52s %8.2f %8.2f %8.2f %8.0f\n", figure->what, *least, middle, *most, figure->targetMs);
     }
     return within ? 0 : 1;
 }
