@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -21,6 +22,10 @@ ProgramLauncher ProgramLauncher::system()
         },
         [](const QString &name) { return QStandardPaths::findExecutable(name); },
         [](const QString &program, const QStringList &arguments) {
+            // Offscreen (a scenario being played) the program would inherit the platform and
+            // run unseen with no one to end it.
+            if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+                return false;
             return QProcess::startDetached(program, arguments);
         },
     };

@@ -17,7 +17,7 @@ struct ProgramLauncher {
     std::function<bool(const QString &path)> isProgram; // an executable file at PATH
     std::function<QString(const QString &name)> onPath; // the program NAME on PATH; empty: none
     // Starts the program with these arguments, apart from this one (no shell); false when it
-    // could not start.
+    // could not start. The system's starts nothing on the offscreen platform.
     std::function<bool(const QString &program, const QStringList &arguments)> start;
 
     static ProgramLauncher system();
