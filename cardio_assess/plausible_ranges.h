@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/patient_ranges.h"
 #include "desktop/plausibility_hint.h"
 
 // What an adult intensive-care patient plausibly has: a value outside its row is marked
@@ -7,11 +8,11 @@
 namespace PlausibleRanges
 {
 
-inline constexpr desktop::PlausibleRange age { "возраст", "лет", 14, 110 };
-inline constexpr desktop::PlausibleRange bodyMass { "масса тела", "кг", 30, 250 };
-inline constexpr desktop::PlausibleRange height { "рост", "см", 130, 230 };
-inline constexpr desktop::PlausibleRange heartRate { "частота сердечных сокращений", "в минуту", 30, 220 };
-inline constexpr desktop::PlausibleRange systolicPressure { "систолическое давление", "мм рт. ст.", 50, 260 };
-inline constexpr desktop::PlausibleRange diastolicPressure { "диастолическое давление", "мм рт. ст.", 20, 150 };
+inline constexpr desktop::PlausibleRange age = desktop::PatientRanges::age;
+inline constexpr desktop::PlausibleRange bodyMass = desktop::PatientRanges::bodyMass;
+inline constexpr desktop::PlausibleRange height = desktop::PatientRanges::height;
+inline constexpr desktop::PlausibleRange heartRate = desktop::PatientRanges::heartRate;
+inline constexpr desktop::PlausibleRange systolicPressure = desktop::PatientRanges::systolicPressure;
+inline constexpr desktop::PlausibleRange diastolicPressure = desktop::PatientRanges::diastolicPressure;
 
 } // namespace PlausibleRanges

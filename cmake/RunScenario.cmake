@@ -1,8 +1,11 @@
-# Plays one scenario file: cmake -DPROGRAM=... -DSCENARIO=... [-DEXPECTED=...] -P RunScenario.cmake
+# Plays one scenario file:
+# cmake -DPROGRAM=... [-DPROGRAM_ARGS=...] -DSCENARIO=... [-DEXPECTED=...] -P RunScenario.cmake
 # Passes when the program exits with 0 (every expect held) and, when EXPECTED names a file,
 # prints exactly that file's lines (so message boxes and input boxes are checked too).
+# The arguments come as one list whose separators were escaped to pass through CTest.
+string(REPLACE "\\;" ";" PROGRAM_ARGS "${PROGRAM_ARGS}")
 execute_process(
-    COMMAND ${PROGRAM} --scenario ${SCENARIO}
+    COMMAND ${PROGRAM} ${PROGRAM_ARGS} --scenario ${SCENARIO}
     OUTPUT_VARIABLE output
     ERROR_VARIABLE errors
     RESULT_VARIABLE status)

@@ -61,6 +61,35 @@ function(icu_add_scenario_tests program directory)
     endforeach()
 endfunction()
 
+# The store of patients the patient scenarios start with, made afresh in each test run (the
+# test patients.fixture, desktop/tests/CMakeLists.txt), and its current patient.
+set(ICU_PATIENT_FIXTURE ${CMAKE_BINARY_DIR}/patients-fixture/patients.sqlite)
+set(ICU_FIXTURE_PATIENT "ИБ-42")
+
+# icu_add_patient_scenario_tests(PROGRAM_TARGET DIRECTORY [ARGS program arguments...])
+# One test per *.scn file in DIRECTORY, as icu_add_scenario_tests, played with
+# "--patients" the fixture store and "--patient" its patient. The scenarios only read the
+# store, so they may run side by side.
+function(icu_add_patient_scenario_tests program directory)
+    cmake_parse_arguments(ARG "" "" "ARGS" ${ARGN})
+    set(arguments ${ARG_ARGS} --patients ${ICU_PATIENT_FIXTURE} --patient ${ICU_FIXTURE_PATIENT})
+    string(REPLACE ";" "\\;" arguments "${arguments}")
+    file(GLOB scenarios CONFIGURE_DEPENDS ${directory}/*.scn)
+    foreach(scenario IN LISTS scenarios)
+        get_filename_component(stem ${scenario} NAME_WE)
+        set(test_name scenario.${program}.${stem})
+        add_test(NAME ${test_name}
+                 COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}> "-DPROGRAM_ARGS=${arguments}"
+                         -DSCENARIO=${scenario} -P ${PROJECT_SOURCE_DIR}/cmake/RunScenario.cmake
+                 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+        set_tests_properties(${test_name} PROPERTIES
+            ENVIRONMENT "${ICU_TEST_ENVIRONMENT}"
+            FIXTURES_REQUIRED patient_store
+            TIMEOUT 120
+            LABELS scenario)
+    endforeach()
+endfunction()
+
 # icu_add_soak_test(PROGRAM_TARGET CYCLE_FILE [ARGS program arguments...])
 # The cycle scenario played 50 times and 500 times: the peak memory of the long run may
 # exceed that of the short one by at most 2 MiB. Label "soak": run in the optimised build

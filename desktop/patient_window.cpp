@@ -1,6 +1,8 @@
 #include "desktop/patient_window.h"
 
+#include "desktop/patient_ranges.h"
 #include "desktop/patients/patient_session.h"
+#include "desktop/plausibility_hint.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -71,6 +73,8 @@ PatientWindow::PatientWindow(PatientSession &session, QWidget *parent)
     m_withDischarged->setObjectName(QStringLiteral("patientsDischarged"));
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("patientList"));
+    // One line of text each: the list then lays out thousands of patients without measuring each.
+    m_list->setUniformItemSizes(true);
     auto *newButton = button("patientNew", QStringLiteral("Новый"), this);
     m_discharge = button("patientDischarge", QStringLiteral("Выписать"), this);
     m_erase = button("patientErase", QStringLiteral("Удалить"), this);
@@ -134,6 +138,13 @@ PatientWindow::PatientWindow(PatientSession &session, QWidget *parent)
     layout->addWidget(m_problem);
     layout->addLayout(sides);
 
+    // An improbable value is marked as in every window that asks for it, read as it is stored.
+    const NumberReader read = [this](const QString &text) { return readPatientNumber(text, locale()); };
+    markImplausibleValues(m_age, PatientRanges::age, read);
+    markImplausibleValues(m_height, PatientRanges::height, read);
+    for (std::size_t i = 0; i < quantityCount; ++i)
+        markImplausibleValues(m_values[i], PatientRanges::of(Quantity(i)), read);
+
     connect(m_search, &QLineEdit::textChanged, this, &PatientWindow::fillList);
     connect(m_withDischarged, &QCheckBox::toggled, this, &PatientWindow::fillList);
     connect(m_list, &QListWidget::itemActivated, this, &PatientWindow::listChoice);
@@ -185,16 +196,32 @@ bool PatientWindow::storeUsable()
 
 void PatientWindow::fillList()
 {
-    m_list->clear();
+    // The texts go into the list at once: thousands of patients added one by one would each
+    // update the view.
+    QStringList texts;
+    m_listNumbers.clear();
     for (const Patient &patient : m_session.store().list(m_search->text(), m_withDischarged->isChecked())) {
         QString text = patient.caseNumber;
         if (!patient.name.isEmpty())
             text += QStringLiteral("  ") + patient.name;
         if (patient.discharged)
             text += QStringLiteral("  (выписан)");
-        auto *item = new QListWidgetItem(text, m_list);
-        item->setData(Qt::UserRole, patient.caseNumber);
+        texts.append(text);
+        m_listNumbers.append(patient.caseNumber);
     }
+    m_list->clear();
+    m_list->addItems(texts);
+    markShownInList();
+}
+
+// The patient in the fields is the one selected in the list, so that the list says whose data
+// the fields hold.
+void PatientWindow::markShownInList()
+{
+    m_list->clearSelection();
+    const qsizetype row = m_shownId ? m_listNumbers.indexOf(m_shownNumber) : -1;
+    if (row >= 0)
+        m_list->setCurrentRow(int(row));
 }
 
 void PatientWindow::showPatient(const std::optional<Patient> &patient)
@@ -219,21 +246,21 @@ void PatientWindow::showPatient(const std::optional<Patient> &patient)
     }
     m_discharge->setEnabled(patient && !patient->discharged);
     m_erase->setEnabled(patient.has_value());
+    markShownInList();
 }
 
 void PatientWindow::listChoice()
 {
-    const QListWidgetItem *item = m_list->currentItem();
-    if (!item)
+    const int row = m_list->currentRow();
+    if (row < 0 || row >= m_listNumbers.size())
         return;
-    const QString number = item->data(Qt::UserRole).toString();
+    const QString number = m_listNumbers[row];
     if (m_session.choose(number))
         showPatient(m_session.store().find(number));
 }
 
 void PatientWindow::newPatient()
 {
-    m_list->clearSelection();
     showPatient(std::nullopt);
     m_caseNumber->setFocus();
 }

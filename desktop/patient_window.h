@@ -2,6 +2,7 @@
 
 #include "desktop/patients/patient_record.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -37,6 +38,7 @@ private:
     void fillList();
     void showPatient(const std::optional<Patient> &patient);
     void listChoice();
+    void markShownInList();
     void newPatient();
     void save();
     void discharge();
@@ -51,6 +53,7 @@ private:
     QLineEdit *m_search;
     QCheckBox *m_withDischarged;
     QListWidget *m_list;
+    QStringList m_listNumbers; // the case-history number of each row of the list
     QLabel *m_problem;
     QLineEdit *m_caseNumber;
     QLineEdit *m_name;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/patient_ranges.h"
 #include "desktop/plausibility_hint.h"
 
 #include <QString>
@@ -11,10 +12,10 @@
 namespace PlausibleRanges
 {
 
-inline constexpr desktop::PlausibleRange bodyMass { "масса тела", "кг", 30, 250 };
-inline constexpr desktop::PlausibleRange height { "рост", "см", 130, 230 };
-inline constexpr desktop::PlausibleRange haematocrit { "гематокрит", "%", 15, 60 };
-inline constexpr desktop::PlausibleRange haemoglobin { "гемоглобин", "г/л", 40, 200 };
+inline constexpr desktop::PlausibleRange bodyMass = desktop::PatientRanges::bodyMass;
+inline constexpr desktop::PlausibleRange height = desktop::PatientRanges::height;
+inline constexpr desktop::PlausibleRange haematocrit = desktop::PatientRanges::haematocrit;
+inline constexpr desktop::PlausibleRange haemoglobin = desktop::PatientRanges::haemoglobin;
 
 // A field's number as the workbench reads it (ReadNumber); a text that does not start with
 // a number, which the workbench takes as 0, is no number here.

@@ -9,6 +9,9 @@
 # peak memory come from benchmarks/measured_run, which counts the program's own pages and
 # not those of an interpreter that launches it.
 #
+# Patients: the patient window over a store of 10,000 patients (benchmarks/patient_choice, also
+# the CTest benchmark benchmark.patient_choice), printed after the table.
+#
 # Steps: 1,000 chart moves in fluids and 1,000 computations of each tavrel window, each
 # against 1,000 "wait 0" after the same set-up, again interleaved. The ratio and the cost
 # of one step (the difference of the medians over 1,000) are shown.
@@ -26,7 +29,8 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-bench -j"$(nproc)" --target measured_run minimal_qt tavrel fluids cardio_assess >/dev/null
+cmake --build build-bench -j"$(nproc)" --target measured_run minimal_qt tavrel fluids cardio_assess patient_choice \
+    >/dev/null
 
 scenarios=build-bench/bench-scenarios
 mkdir -p "$scenarios"
@@ -108,7 +112,8 @@ else
     echo "Xvfb is not installed (package xvfb): start-up on X left out" >&2
 fi
 
-python3 - "$runs" "$step_runs" "$(nproc)" "$display" "${step_cases[@]}" <<'PY'
+status=0
+python3 - "$runs" "$step_runs" "$(nproc)" "$display" "${step_cases[@]}" <<'PY' || status=1
 import os, statistics, subprocess, sys, time
 
 runs, step_runs, cores, display = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3], sys.argv[4]
@@ -207,3 +212,6 @@ print(f"{time.strftime('%Y-%m-%d %H:%M UTC', time.gmtime())}, {cores} cores,"
       f" load average {' '.join(average)} at the end, {time.time() - began:.0f} s")
 sys.exit(0 if met else 1)
 PY
+echo
+build-bench/benchmarks/patient_choice 2>/dev/null || status=1
+exit $status

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Makes the README's pictures: plays docs/scenarios/PROGRAM.scn with each program, offscreen
-# under Russian settings, and leaves docs/PROGRAM.png. Look at each picture before committing.
+# under Russian settings, and leaves docs/PROGRAM.png; then docs/scenarios/patient.scn with
+# tavrel (in its private store), which leaves docs/patient.png. Look at each picture before
+# committing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,3 +21,5 @@ for program in tavrel fluids cardio_assess; do
     "../build/$program/$program" "${arguments[@]}" --scenario "scenarios/$program.scn" >/dev/null
     echo "docs/$program.png"
 done
+../build/tavrel/tavrel --scenario scenarios/patient.scn >/dev/null
+echo "docs/patient.png"

@@ -25,24 +25,6 @@ constexpr QuantityInfo quantityInfo[quantityCount] = {
     { "diastolic_mm_hg", "диастолическое давление, мм рт. ст." },
 };
 
-// A number as the user types it: in the regional format without thousands separators (so that
-// "70,5" is never read as 705), or with a point.
-std::optional<double> readNumber(const QString &text, QLocale locale)
-{
-    locale.setNumberOptions(QLocale::RejectGroupSeparator);
-    const QString trimmed = text.trimmed();
-    bool ok = false;
-    double value = locale.toDouble(trimmed, &ok);
-    if (!ok) {
-        QLocale c = QLocale::c();
-        c.setNumberOptions(QLocale::RejectGroupSeparator);
-        value = c.toDouble(trimmed, &ok);
-    }
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
 QString caption(const char *utf8)
 {
     return QString::fromUtf8(utf8);
@@ -56,7 +38,7 @@ bool readField(const QString &text, const QString &fieldCaption, bool zeroAllowe
         value.reset();
         return true;
     }
-    const std::optional<double> number = readNumber(text, locale);
+    const std::optional<double> number = readPatientNumber(text, locale);
     if (!number)
         message = QStringLiteral("Поле «%1»: «%2» — не число.").arg(fieldCaption, text.trimmed());
     else if (*number < 0)
@@ -71,6 +53,22 @@ bool readField(const QString &text, const QString &fieldCaption, bool zeroAllowe
 }
 
 } // namespace
+
+std::optional<double> readPatientNumber(const QString &text, QLocale locale)
+{
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    double value = locale.toDouble(trimmed, &ok);
+    if (!ok) {
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator);
+        value = c.toDouble(trimmed, &ok);
+    }
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
 
 QString quantityKey(Quantity quantity)
 {

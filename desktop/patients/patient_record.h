@@ -70,6 +70,11 @@ struct EntryReading {
 // is no number, a negative value, a zero mass or height and an age that is no whole number.
 EntryReading readPatientEntry(const PatientEntry &entry, const QLocale &locale);
 
+// A number as the user types it for a patient: in the regional format without thousands
+// separators (so that "70,5" is never read as 705), or with a point; empty for text that is no
+// number.
+std::optional<double> readPatientNumber(const QString &text, QLocale locale);
+
 // The texts the patient window shows for a patient: numbers in the regional format as a user
 // would type them ("70,5").
 PatientEntry entryOf(const Patient &patient, const QLocale &locale);

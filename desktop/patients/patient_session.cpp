@@ -45,6 +45,11 @@ PatientStore &PatientSession::store()
     return *m_store;
 }
 
+QString PatientSession::otherThanDefaultFile()
+{
+    return m_file.isEmpty() && !m_private ? QString() : store().file();
+}
+
 bool PatientSession::choose(const QString &caseNumber)
 {
     const std::optional<Patient> patient = store().find(caseNumber);

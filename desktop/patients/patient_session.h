@@ -30,6 +30,9 @@ public:
     static PatientSession *instance();
 
     PatientStore &store();
+    // The store's file when it is not the user's own (given by "--patients", or the private
+    // one of a scenario), for another program of the set to use the same; empty otherwise.
+    QString otherThanDefaultFile();
     // The case-history number and name of the current patient; empty when none is.
     QString currentNumber() const { return m_currentNumber; }
     QString currentName() const { return m_currentName; }

@@ -1,6 +1,7 @@
 // The patient window as a user works it: entering, refusing, choosing, discharging and erasing
 // patients, the title of a window that follows the current patient, and a store it cannot use.
 
+#include "desktop/patient_ranges.h"
 #include "desktop/patient_window.h"
 #include "desktop/patients/patient_session.h"
 
@@ -19,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <map>
+
 using desktop::PatientData;
 using desktop::PatientSession;
 using desktop::PatientWindow;
@@ -34,6 +37,8 @@ private slots:
     void save_data();
     void save();
     void currentPatientShown();
+    void implausibleValuesMarked_data();
+    void implausibleValuesMarked();
     void chooseFromList();
     void dischargeAndErase();
     void unusableStore();
@@ -158,6 +163,9 @@ void TestPatientWindow::currentPatientShown()
     QCOMPARE(child<QLineEdit>(&window, "height")->text(), QString());
     QVERIFY(!child<QRadioButton>(&window, "sexMale")->isChecked());
     QVERIFY(!child<QRadioButton>(&window, "sexFemale")->isChecked());
+    const QList<QListWidgetItem *> selected = child<QListWidget>(&window, "patientList")->selectedItems();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first()->text(), QStringLiteral("ИБ-1  Иванов"));
 
     // Edited and saved: the new mass is the latest, the earlier one kept.
     child<QLineEdit>(&window, "mass")->setText(QLocale().toString(71.0));
@@ -165,6 +173,70 @@ void TestPatientWindow::currentPatientShown()
     const auto patient = m_session->store().find(QStringLiteral("ИБ-1"));
     QCOMPARE(patient->value(Quantity::Mass)->value, 71.0);
     QCOMPARE(m_session->store().history(patient->id, Quantity::Mass).size(), 2);
+}
+
+void TestPatientWindow::implausibleValuesMarked_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("mass 70,5") << "mass"
+                               << "70,5" << false;
+    QTest::newRow("mass 700 for 70,0") << "mass"
+                                       << "700" << true;
+    QTest::newRow("mass with a point") << "mass"
+                                       << "250.5" << true;
+    QTest::newRow("mass empty") << "mass" << QString() << false;
+    QTest::newRow("mass no number") << "mass"
+                                    << "много" << false;
+    QTest::newRow("age of a child") << "age"
+                                    << "5" << true;
+    QTest::newRow("height in metres") << "height"
+                                      << "1,75" << true;
+    QTest::newRow("temperature 36,6") << "temperature"
+                                      << "36,6" << false;
+    QTest::newRow("temperature 46") << "temperature"
+                                    << "46" << true;
+    QTest::newRow("haemoglobin in g/dl") << "haemoglobin"
+                                         << "12" << true;
+    QTest::newRow("haematocrit as a fraction") << "haematocrit"
+                                               << "0,4" << true;
+    QTest::newRow("sodium 100") << "sodium"
+                                << "100" << true;
+    QTest::newRow("heart rate 300") << "heartRate"
+                                    << "300" << true;
+    QTest::newRow("systolic 120") << "systolic"
+                                  << "120" << false;
+    QTest::newRow("diastolic at its lowest bound") << "diastolic"
+                                                   << "20" << false;
+}
+
+// The sign and its hint are those of the programs' windows for the same quantity.
+void TestPatientWindow::implausibleValuesMarked()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(bool, marked);
+    PatientWindow window(*m_session);
+    window.show();
+    auto *edit = child<QLineEdit>(&window, qPrintable(field));
+    edit->setText(text);
+    const QString hint = desktop::shownHint(edit);
+    if (!marked) {
+        QCOMPARE(hint, QString());
+        return;
+    }
+    const std::map<QString, desktop::PlausibleRange> ranges {
+        { "mass", desktop::PatientRanges::bodyMass },
+        { "age", desktop::PatientRanges::age },
+        { "height", desktop::PatientRanges::height },
+        { "temperature", desktop::PatientRanges::bodyTemperature },
+        { "haemoglobin", desktop::PatientRanges::haemoglobin },
+        { "haematocrit", desktop::PatientRanges::haematocrit },
+        { "sodium", desktop::PatientRanges::plasmaSodium },
+        { "heartRate", desktop::PatientRanges::heartRate },
+    };
+    QCOMPARE(hint, desktop::plausibilityHintText(ranges.at(field)));
 }
 
 void TestPatientWindow::chooseFromList()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/patient_ranges.h"
 #include "desktop/plausibility_hint.h"
 #include "shell/numeric_rules.h"
 
@@ -13,16 +14,16 @@
 namespace PlausibleRanges
 {
 
-inline constexpr desktop::PlausibleRange age { "возраст", "лет", 14, 110 };
-inline constexpr desktop::PlausibleRange bodyMass { "масса тела", "кг", 30, 250 };
-inline constexpr desktop::PlausibleRange height { "рост", "см", 130, 230 };
-inline constexpr desktop::PlausibleRange bodyTemperature { "температура тела", "°C", 32, 42 };
-inline constexpr desktop::PlausibleRange plasmaSodium { "натрий плазмы", "ммоль/л", 110, 170 };
-inline constexpr desktop::PlausibleRange haematocrit { "гематокрит", "%", 15, 60 };
-inline constexpr desktop::PlausibleRange haemoglobin { "гемоглобин", "г/л", 40, 200 };
-inline constexpr desktop::PlausibleRange heartRate { "частота сердечных сокращений", "в минуту", 30, 220 };
-inline constexpr desktop::PlausibleRange systolicPressure { "систолическое давление", "мм рт. ст.", 50, 260 };
-inline constexpr desktop::PlausibleRange diastolicPressure { "диастолическое давление", "мм рт. ст.", 20, 150 };
+inline constexpr desktop::PlausibleRange age = desktop::PatientRanges::age;
+inline constexpr desktop::PlausibleRange bodyMass = desktop::PatientRanges::bodyMass;
+inline constexpr desktop::PlausibleRange height = desktop::PatientRanges::height;
+inline constexpr desktop::PlausibleRange bodyTemperature = desktop::PatientRanges::bodyTemperature;
+inline constexpr desktop::PlausibleRange plasmaSodium = desktop::PatientRanges::plasmaSodium;
+inline constexpr desktop::PlausibleRange haematocrit = desktop::PatientRanges::haematocrit;
+inline constexpr desktop::PlausibleRange haemoglobin = desktop::PatientRanges::haemoglobin;
+inline constexpr desktop::PlausibleRange heartRate = desktop::PatientRanges::heartRate;
+inline constexpr desktop::PlausibleRange systolicPressure = desktop::PatientRanges::systolicPressure;
+inline constexpr desktop::PlausibleRange diastolicPressure = desktop::PatientRanges::diastolicPressure;
 inline constexpr desktop::PlausibleRange breathingRate { "частота спонтанного дыхания", "в минуту", 6, 50 };
 // Given, lost, drained or passed as urine over a day; a rate per hour is none of these.
 inline constexpr desktop::PlausibleRange dailyFluidVolume { "суточный объем жидкости", "мл", 0, 10000 };

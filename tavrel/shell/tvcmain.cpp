@@ -3,6 +3,8 @@
 #include "shell/steady_layout.h"
 
 #include "desktop/patient_window.h"
+#include "desktop/patients/patient_session.h"
+#include "desktop/program_launch.h"
 #include "dosing/doza.h"
 #include "dosing/form2.h"
 #include "fluid_therapy/hbalans.h"
@@ -17,6 +19,7 @@
 #include "shell/authfrm.h"
 #include "shell/calculator_window.h"
 #include "shell/clock_text.h"
+#include "shell/messages.h"
 #include "shell/single_window.h"
 
 #include <QApplication>
@@ -101,6 +104,8 @@ void TvcMain::connectMenu()
     connect(ui.mnuSofa, &QAction::triggered, this, &openSingleWindow<Sofa>);
     connect(ui.mnuGsc, &QAction::triggered, this, &openSingleWindow<Gsc>);
     connect(ui.mnuPatient, &QAction::triggered, this, [this] { desktop::PatientWindow::open(this); });
+    connect(ui.mnuFluids, &QAction::triggered, this, [this] { startProgram(QStringLiteral("fluids")); });
+    connect(ui.mnuCardioAssess, &QAction::triggered, this, [this] { startProgram(QStringLiteral("cardio_assess")); });
     connect(ui.mnuExit, &QAction::triggered, this, &TvcMain::endProgram);
     connect(ui.mnuAbout, &QAction::triggered, this, &openSingleWindow<AuthFrm>);
     // The calculators open on top of the main window, so its hot keys serve the whole program.
@@ -111,6 +116,23 @@ void TvcMain::connectMenu()
             m_hotKeys.append(item);
     }
     qApp->installEventFilter(this);
+}
+
+TvcMain::~TvcMain() = default;
+
+void TvcMain::setLauncher(const desktop::ProgramLauncher &launcher)
+{
+    m_launcher = std::make_unique<desktop::ProgramLauncher>(launcher);
+}
+
+// The other programs start with the current patient, so that the doctor goes on with the same one.
+void TvcMain::startProgram(const QString &name)
+{
+    if (!m_launcher)
+        m_launcher = std::make_unique<desktop::ProgramLauncher>(desktop::ProgramLauncher::system());
+    const QString problem = desktop::startWithPatient(name, desktop::PatientSession::instance(), *m_launcher);
+    if (!problem.isEmpty())
+        ShowMessage(this, Message { problem, QStringLiteral("Запуск программы"), MessageIcon::Warning });
 }
 
 void TvcMain::connectHotKeyLabels()

@@ -5,7 +5,13 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <memory>
 #include <utility>
+
+namespace desktop
+{
+struct ProgramLauncher;
+}
 
 // The main window: the menu that opens every calculator, the hot keys (from every window of the
 // program, and by a click on their yellow boxes) and the clock.
@@ -15,6 +21,10 @@ class TvcMain : public QMainWindow
 
 public:
     explicit TvcMain(QWidget *parent = nullptr);
+    ~TvcMain() override;
+
+    // How the other programs of the set are found and started (the system's by default).
+    void setLauncher(const desktop::ProgramLauncher &launcher);
 
 private:
     void paintWithPalettes();
@@ -24,8 +34,10 @@ private:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showClock();
     void endProgram();
+    void startProgram(const QString &name);
 
     Ui::tvcmain ui;
     QList<QAction *> m_hotKeys;
     QTimer m_clockTimer;
+    std::unique_ptr<desktop::ProgramLauncher> m_launcher;
 };

@@ -1,3 +1,4 @@
+#include "desktop/program_launch.h"
 #include "fluid_therapy/infus0frm.h"
 #include "fluid_therapy/infus1frm.h"
 #include "nutrition/epit.h"
@@ -36,6 +37,8 @@ private slots:
     void reopenedWindowShowsStartingTexts();
     void closingMainWindowKeepsCalculators();
     void pictureCoversClientArea();
+    void menuStartsOtherPrograms_data();
+    void menuStartsOtherPrograms();
 };
 
 // Closed windows delete themselves later; let each test leave none behind.
@@ -58,8 +61,8 @@ void TestTvcMain::menuBar()
             items << item->objectName() + u' ' + item->text() + u' ' + item->shortcut().toString();
     }
     QCOMPARE(menus,
-        (QStringList {
-            "mnuInfuz &Инфузия", "mnuTrof &Питание", "mnuDoza &Дозы", "mnuScale &Шкалы", "mnuQuit &Выход" }));
+        (QStringList { "mnuInfuz &Инфузия", "mnuTrof &Питание", "mnuDoza &Дозы", "mnuScale &Шкалы",
+            "mnuPatients Па&циент", "mnuQuit &Выход" }));
     QCOMPARE(items,
         (QStringList {
             "mnuInfuzfree &Без учета предыдущего гидробаланса ",
@@ -74,6 +77,9 @@ void TestTvcMain::menuBar()
             "mnuSofa S&ОFA F5",
             "mnuGsc &Глазго F6",
             "mnuPatient &Пациент Ctrl+P",
+            "  ", // the separator
+            "mnuFluids &Гиповолемия (fluids) ",
+            "mnuCardioAssess &Адаптация кровообращения (cardio_assess) ",
             "mnuExit &До свидания F9",
             "mnuAbout &Официальное сообщение ",
         }));
@@ -259,6 +265,46 @@ void TestTvcMain::pictureCoversClientArea()
     const int menuHeight = window.menuBar()->height();
     QCOMPARE(QRect(picture->mapTo(&window, QPoint()), picture->size()),
         QRect(0, menuHeight, window.width(), window.height() - menuHeight));
+}
+
+void TestTvcMain::menuStartsOtherPrograms_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("found"); // where the program is found; empty: nowhere
+    QTest::addColumn<QString>("started"); // empty: nothing started
+    QTest::newRow("fluids beside tavrel") << "mnuFluids"
+                                          << "/opt/icu/bin/fluids"
+                                          << "/opt/icu/bin/fluids";
+    QTest::newRow("cardio_assess on PATH") << "mnuCardioAssess"
+                                           << "/usr/bin/cardio_assess"
+                                           << "/usr/bin/cardio_assess";
+    QTest::newRow("fluids missing") << "mnuFluids" << QString() << QString();
+}
+
+void TestTvcMain::menuStartsOtherPrograms()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, found);
+    QFETCH(QString, started);
+
+    TvcMain window;
+    QString startedProgram;
+    window.setLauncher({
+        QStringLiteral("/opt/icu/bin"),
+        [&found](const QString &path) { return path == found; },
+        [&found](const QString &name) { return found.endsWith(u'/' + name) ? found : QString(); },
+        [&startedProgram](const QString &program, const QStringList &) {
+            startedProgram = program;
+            return true;
+        },
+    });
+    auto *action = window.findChild<QAction *>(item);
+    QVERIFY(action);
+    const QStringList shown = TestSupport::messagesDuring([action] { action->trigger(); });
+    QCOMPARE(startedProgram, started);
+    QCOMPARE(shown.size(), started.isEmpty() ? 1 : 0);
+    if (started.isEmpty())
+        QVERIFY2(shown.first().contains(QStringLiteral("не найдена")), qPrintable(shown.first()));
 }
 
 QTEST_MAIN(TestTvcMain)

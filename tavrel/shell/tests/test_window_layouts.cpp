@@ -1,3 +1,5 @@
+#include "desktop/patient_window.h"
+#include "desktop/patients/patient_session.h"
 #include "dosing/doza.h"
 #include "dosing/form2.h"
 #include "dosing/form4.h"
@@ -25,6 +27,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -206,6 +209,16 @@ QStringList placesIn(const QWidget *window)
     return places;
 }
 
+// The kit's patient window, as the menu "Пациент" opens it, over an empty store of its own.
+QWidget *openedPatientWindow()
+{
+    static QTemporaryDir folder;
+    static auto *session = new desktop::PatientSession(folder.filePath(QStringLiteral("patients.sqlite")), false, qApp);
+    auto *window = new desktop::PatientWindow(*session);
+    window->show();
+    return window;
+}
+
 void write(QWidget *window, const Fill &fill)
 {
     for (const auto &[output, text] : fill)
@@ -225,6 +238,7 @@ void TestWindowLayouts::windowTable()
         { { { "Label1", QStringLiteral("23:58:58") }, { "Label2", QStringLiteral("28.08.2028") } } },
         { QStringLiteral("Image1") });
     QTest::newRow("authFrm") << withTexts(&opened<AuthFrm>, {});
+    QTest::newRow("patient") << withTexts(&openedPatientWindow, {});
 
     // fluid_therapy
     QTest::newRow("infus0frm") << withNumbers(
