@@ -52,6 +52,7 @@ bool PatientSession::choose(const QString &caseNumber)
         return false;
     m_currentNumber = patient->caseNumber;
     m_currentName = patient->name;
+    m_currentId = patient->id;
     emit currentChanged();
     return true;
 }
@@ -62,6 +63,7 @@ void PatientSession::release()
         return;
     m_currentNumber.clear();
     m_currentName.clear();
+    m_currentId = 0;
     emit currentChanged();
 }
 

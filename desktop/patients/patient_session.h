@@ -33,6 +33,8 @@ public:
     // The case-history number and name of the current patient; empty when none is.
     QString currentNumber() const { return m_currentNumber; }
     QString currentName() const { return m_currentName; }
+    // The store's id of the current patient; 0 when none is.
+    qint64 currentId() const { return m_currentId; }
     // Makes the patient with this number current; false, with nothing changed, when the store
     // holds none (or cannot be opened: see store().problem()).
     bool choose(const QString &caseNumber);
@@ -47,6 +49,7 @@ private:
     bool m_private = false;
     QString m_currentNumber;
     QString m_currentName;
+    qint64 m_currentId = 0;
     std::unique_ptr<QTemporaryDir> m_privateFolder; // before the store: removed after it closes
     std::unique_ptr<PatientStore> m_store;
 };
