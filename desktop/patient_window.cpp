@@ -1,5 +1,6 @@
 #include "desktop/patient_window.h"
 
+#include "desktop/journal_record.h"
 #include "desktop/patients/patient_session.h"
 
 #include <QButtonGroup>
@@ -307,6 +308,7 @@ void followCurrentPatient(QWidget *window)
     if (!session)
         return;
     const QString title = window->windowTitle();
+    window->setProperty(ownTitleProperty, title);
     const auto show = [window, session, title] {
         QString shown = title;
         if (!session->currentNumber().isEmpty()) {

@@ -67,4 +67,20 @@ void PatientSession::release()
     emit currentChanged();
 }
 
+bool PatientSession::appendToJournal(JournalEntry &entry)
+{
+    if (m_currentId == 0 || !store().appendToJournal(m_currentId, entry))
+        return false;
+    emit journalChanged();
+    return true;
+}
+
+bool PatientSession::markErroneous(qint64 entryId)
+{
+    if (!store().markErroneous(entryId))
+        return false;
+    emit journalChanged();
+    return true;
+}
+
 } // namespace desktop

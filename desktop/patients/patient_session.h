@@ -41,8 +41,15 @@ public:
     // No patient is current any more.
     void release();
 
+    // Adds ENTRY to the current patient's journal (false, with store().problem() saying why,
+    // when none is current or it cannot be written) and marks an entry of it erroneous.
+    bool appendToJournal(JournalEntry &entry);
+    bool markErroneous(qint64 entryId);
+
 signals:
     void currentChanged();
+    // The current patient's journal has a new entry or a new mark.
+    void journalChanged();
 
 private:
     QString m_file;

@@ -2,6 +2,7 @@
 
 #include "shell/steady_layout.h"
 
+#include "desktop/journal_window.h"
 #include "desktop/patient_window.h"
 #include "dosing/doza.h"
 #include "dosing/form2.h"
@@ -101,6 +102,7 @@ void TvcMain::connectMenu()
     connect(ui.mnuSofa, &QAction::triggered, this, &openSingleWindow<Sofa>);
     connect(ui.mnuGsc, &QAction::triggered, this, &openSingleWindow<Gsc>);
     connect(ui.mnuPatient, &QAction::triggered, this, [this] { desktop::PatientWindow::open(this); });
+    connect(ui.mnuJournal, &QAction::triggered, this, [this] { desktop::JournalWindow::open(this); });
     connect(ui.mnuExit, &QAction::triggered, this, &TvcMain::endProgram);
     connect(ui.mnuAbout, &QAction::triggered, this, &openSingleWindow<AuthFrm>);
     // The calculators open on top of the main window, so its hot keys serve the whole program.
