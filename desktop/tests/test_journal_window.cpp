@@ -1,6 +1,9 @@
 // The journal as a program keeps and shows it: a computation's entry is its copy of results,
 // nothing is recorded without a current patient, a store that cannot take the entry is said
-// once and the figures stay; the journal window groups, shows, filters, copies and marks.
+// once and the figures stay, a program killed right after its figures show keeps the entry;
+// the journal window groups, shows, filters, copies and marks. Run with "--compute-and-wait
+// FILE" it is the program to kill: it computes for the patient ИБ-1 of FILE, says "shown" once
+// the figures are on the screen and waits.
 
 #include "desktop/journal_record.h"
 #include "desktop/journal_window.h"
@@ -16,12 +19,15 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <cstdio>
 
 using desktop::JournalEntry;
 using desktop::JournalWindow;
@@ -71,6 +77,24 @@ JournalEntry entry(const QDateTime &time, const QString &program, const QString 
     return made;
 }
 
+int computeAndWait(const QString &file)
+{
+    PatientSession session(file, false, nullptr);
+    if (!session.choose(QStringLiteral("ИБ-1")))
+        return 1;
+    Calculator calculator;
+    calculator.show();
+    if (!QTest::qWaitForWindowExposed(&calculator))
+        return 1;
+    calculator.output->setText(QStringLiteral("5288"));
+    if (!desktop::recordComputation(&calculator))
+        return 1;
+    calculator.repaint();
+    std::fputs("shown\n", stdout);
+    std::fflush(stdout);
+    return QApplication::exec();
+}
+
 } // namespace
 
 class TestJournalWindow : public QObject
@@ -83,6 +107,7 @@ private slots:
     void entryIsTheCopy();
     void noPatientNothingRecorded();
     void busyStoreSaidOnce();
+    void killedProgramKeepsItsEntry();
     void entriesByDayNewestFirst();
     void filterByProgramAndWindow();
     void copyEntryAndDay();
@@ -165,6 +190,25 @@ void TestJournalWindow::busyStoreSaidOnce()
     QSqlDatabase::removeDatabase(QStringLiteral("other"));
     QCOMPARE(calculator.output->text(), QStringLiteral("5288"));
     QCOMPARE(m_session->store().journal(m_session->currentId()).size(), 0);
+}
+
+void TestJournalWindow::killedProgramKeepsItsEntry()
+{
+    QProcess program;
+    program.start(
+        QCoreApplication::applicationFilePath(), { QStringLiteral("--compute-and-wait"), m_session->store().file() });
+    QVERIFY(program.waitForStarted());
+    QByteArray said;
+    while (!said.contains("shown\n") && program.waitForReadyRead(30000))
+        said += program.readAllStandardOutput();
+    QCOMPARE(said, QByteArray("shown\n"));
+    program.kill();
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+
+    const QList<JournalEntry> journal = m_session->store().journal(m_session->currentId());
+    QCOMPARE(journal.size(), 1);
+    QVERIFY(journal[0].text.endsWith(QStringLiteral("Объем крови, мл: 5288\n")));
 }
 
 // Three entries on 12 December, two on the 13th, local noon so that no zone moves a day.
@@ -282,5 +326,14 @@ void TestJournalWindow::markErroneousKeepsTheEntry()
     QVERIFY(!mark->isEnabled());
 }
 
-QTEST_MAIN(TestJournalWindow)
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() == 3 && arguments[1] == QLatin1String("--compute-and-wait"))
+        return computeAndWait(arguments[2]);
+    TestJournalWindow test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_journal_window.moc"
