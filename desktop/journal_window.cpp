@@ -1,11 +1,14 @@
 #include "desktop/journal_window.h"
 
+#include "desktop/journal_print.h"
+#include "desktop/patients/journal_export.h"
 #include "desktop/patients/journal_text.h"
 #include "desktop/patients/patient_session.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -13,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace desktop
@@ -70,6 +74,9 @@ JournalWindow::JournalWindow(PatientSession &session, QWidget *parent)
     m_copyEntry = button("journalCopyEntry", QStringLiteral("Копировать запись"), this);
     m_copyDay = button("journalCopyDay", QStringLiteral("Копировать день"), this);
     m_mark = button("journalMarkErroneous", QStringLiteral("Отметить как ошибочную"), this);
+    m_pdfDay = button("journalPdfDay", QStringLiteral("День в PDF…"), this);
+    m_jsonDay = button("journalJsonDay", QStringLiteral("День в JSON…"), this);
+    m_jsonStay = button("journalJsonStay", QStringLiteral("Весь журнал в JSON…"), this);
     auto *close = button("journalClose", QStringLiteral("Закрыть"), this);
     close->setShortcut(QKeySequence(Qt::Key_Escape));
 
@@ -85,6 +92,9 @@ JournalWindow::JournalWindow(PatientSession &session, QWidget *parent)
     buttons->addWidget(m_copyDay);
     buttons->addWidget(m_mark);
     buttons->addStretch();
+    buttons->addWidget(m_pdfDay);
+    buttons->addWidget(m_jsonDay);
+    buttons->addWidget(m_jsonStay);
     buttons->addWidget(close);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_problem);
@@ -102,6 +112,9 @@ JournalWindow::JournalWindow(PatientSession &session, QWidget *parent)
     connect(m_copyEntry, &QPushButton::clicked, this, &JournalWindow::copyEntry);
     connect(m_copyDay, &QPushButton::clicked, this, &JournalWindow::copyDay);
     connect(m_mark, &QPushButton::clicked, this, &JournalWindow::markErroneous);
+    connect(m_pdfDay, &QPushButton::clicked, this, &JournalWindow::dayToPdf);
+    connect(m_jsonDay, &QPushButton::clicked, this, [this] { toJson(false); });
+    connect(m_jsonStay, &QPushButton::clicked, this, [this] { toJson(true); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(&m_session, &PatientSession::currentChanged, this, &JournalWindow::reload);
     connect(&m_session, &PatientSession::journalChanged, this, &JournalWindow::reload);
@@ -240,6 +253,9 @@ void JournalWindow::showChosen()
     m_text->setPlainText(entry ? entryPlainText(*entry, locale()) : QString());
     m_copyEntry->setEnabled(entry);
     m_copyDay->setEnabled(chosenDay().isValid());
+    m_pdfDay->setEnabled(chosenDay().isValid());
+    m_jsonDay->setEnabled(chosenDay().isValid());
+    m_jsonStay->setEnabled(!m_entries.isEmpty());
     m_mark->setEnabled(entry && !entry->markedErroneous);
 }
 
@@ -268,6 +284,42 @@ void JournalWindow::markErroneous()
         return;
     if (!m_session.markErroneous(id))
         QMessageBox::warning(this, windowTitle(), m_session.store().problem());
+}
+
+QString JournalWindow::saveAs(const QString &caption, const QString &name, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(this, caption, name, filter);
+}
+
+void JournalWindow::dayToPdf()
+{
+    const QDate day = chosenDay();
+    if (!day.isValid())
+        return;
+    const QString file = saveAs(QStringLiteral("День журнала в PDF"),
+        QStringLiteral("журнал-%1.pdf").arg(day.toString(Qt::ISODate)), QStringLiteral("PDF (*.pdf)"));
+    if (file.isEmpty())
+        return;
+    const JournalPageHeading heading { m_session.currentNumber(), m_session.currentName(), day };
+    if (!writeJournalDayPdf(file, heading, shownOfDay(day), locale()))
+        QMessageBox::warning(this, windowTitle(), QStringLiteral("Не удалось записать файл «%1».").arg(file));
+}
+
+void JournalWindow::toJson(bool wholeStay)
+{
+    const QDate day = chosenDay();
+    if (!wholeStay && !day.isValid())
+        return;
+    const QString name
+        = wholeStay ? QStringLiteral("журнал.json") : QStringLiteral("журнал-%1.json").arg(day.toString(Qt::ISODate));
+    const QString file = saveAs(QStringLiteral("Журнал в JSON"), name, QStringLiteral("JSON (*.json)"));
+    if (file.isEmpty())
+        return;
+    const QList<JournalEntry> entries = wholeStay ? m_entries : shownOfDay(day);
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly)
+        || out.write(journalJson(m_session.currentNumber(), m_session.currentName(), entries)) < 0 || !out.commit())
+        QMessageBox::warning(this, windowTitle(), QStringLiteral("Не удалось записать файл «%1».").arg(file));
 }
 
 } // namespace desktop

@@ -42,6 +42,10 @@ private:
     void copyEntry();
     void copyDay();
     void markErroneous();
+    void dayToPdf();
+    void toJson(bool wholeStay);
+    // Asks where to save; empty when the user gave up.
+    QString saveAs(const QString &caption, const QString &name, const QString &filter);
 
     PatientSession &m_session;
     QList<JournalEntry> m_entries; // the current patient's, newest first
@@ -53,6 +57,9 @@ private:
     QPushButton *m_copyEntry;
     QPushButton *m_copyDay;
     QPushButton *m_mark;
+    QPushButton *m_pdfDay;
+    QPushButton *m_jsonDay;
+    QPushButton *m_jsonStay;
 };
 
 } // namespace desktop
