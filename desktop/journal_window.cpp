@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -142,7 +143,7 @@ void JournalWindow::reload()
     if (m_session.currentId() == 0) {
         problem = QStringLiteral("Пациент не выбран: выберите его в окне «Пациент» (Ctrl+P).");
     } else {
-        m_entries = m_session.store().journal(m_session.currentId());
+        m_entries = m_session.store().journal(m_session.currentId(), PatientStore::Texts::Without);
         problem = m_session.store().problem();
         if (m_entries.isEmpty() && problem.isEmpty())
             problem = QStringLiteral("В журнале пациента ещё нет расчетов.");
@@ -187,21 +188,22 @@ void JournalWindow::fillList()
     dayFont.setBold(true);
     QFont struckFont = m_list->font();
     struckFont.setStrikeOut(true);
+    const QLocale shownLocale = locale();
     QDate day;
     QListWidgetItem *chosen = nullptr;
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
         const JournalEntry &entry = m_entries[i];
         if ((!program.isEmpty() && entry.program != program) || (!window.isEmpty() && entry.window != window))
             continue;
-        if (const QDate entryDay = dayOf(entry); entryDay != day) {
-            day = entryDay;
-            auto *heading = new QListWidgetItem(locale().toString(day, QLocale::ShortFormat), m_list);
+        const QDateTime local = entry.time.toLocalTime();
+        if (local.date() != day) {
+            day = local.date();
+            auto *heading = new QListWidgetItem(shownLocale.toString(day, QLocale::ShortFormat), m_list);
             heading->setData(dayRole, day);
             heading->setFont(dayFont);
         }
-        QString text = QStringLiteral("%1  %2 — %3")
-                           .arg(locale().toString(entry.time.toLocalTime().time(), QLocale::ShortFormat), entry.program,
-                               entry.window);
+        QString text = shownLocale.toString(local.time(), QLocale::ShortFormat) + QStringLiteral("  ") + entry.program
+            + QStringLiteral(" — ") + entry.window;
         auto *item = new QListWidgetItem(m_list);
         if (entry.markedErroneous) {
             text += QStringLiteral("  (ошибочная)");
@@ -244,8 +246,24 @@ QList<JournalEntry> JournalWindow::shownOfDay(const QDate &day) const
     return shown;
 }
 
+QList<JournalEntry> JournalWindow::withTexts(const QList<JournalEntry> &entries) const
+{
+    QHash<qint64, QString> texts;
+    for (const JournalEntry &entry : m_session.store().journal(m_session.currentId()))
+        texts.insert(entry.id, entry.text);
+    QList<JournalEntry> whole = entries;
+    for (JournalEntry &entry : whole)
+        entry.text = texts.value(entry.id);
+    return whole;
+}
+
 void JournalWindow::showChosen()
 {
+    if (const QListWidgetItem *item = m_list->currentItem(); item && item->data(entryRole).isValid()) {
+        JournalEntry &entry = m_entries[item->data(entryRole).toLongLong()];
+        if (entry.text.isEmpty())
+            entry.text = m_session.store().journalText(entry.id).value_or(QString());
+    }
     const JournalEntry *entry = chosenEntry();
     QFont font = m_text->font();
     font.setStrikeOut(entry && entry->markedErroneous);
@@ -269,7 +287,7 @@ void JournalWindow::copyDay()
 {
     const QDate day = chosenDay();
     if (day.isValid())
-        QApplication::clipboard()->setText(dayPlainText(shownOfDay(day), locale()));
+        QApplication::clipboard()->setText(dayPlainText(withTexts(shownOfDay(day)), locale()));
 }
 
 void JournalWindow::markErroneous()
@@ -301,7 +319,7 @@ void JournalWindow::dayToPdf()
     if (file.isEmpty())
         return;
     const JournalPageHeading heading { m_session.currentNumber(), m_session.currentName(), day };
-    if (!writeJournalDayPdf(file, heading, shownOfDay(day), locale()))
+    if (!writeJournalDayPdf(file, heading, withTexts(shownOfDay(day)), locale()))
         QMessageBox::warning(this, windowTitle(), QStringLiteral("Не удалось записать файл «%1».").arg(file));
 }
 
@@ -315,7 +333,7 @@ void JournalWindow::toJson(bool wholeStay)
     const QString file = saveAs(QStringLiteral("Журнал в JSON"), name, QStringLiteral("JSON (*.json)"));
     if (file.isEmpty())
         return;
-    const QList<JournalEntry> entries = wholeStay ? m_entries : shownOfDay(day);
+    const QList<JournalEntry> entries = withTexts(wholeStay ? m_entries : shownOfDay(day));
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly)
         || out.write(journalJson(m_session.currentNumber(), m_session.currentName(), entries)) < 0 || !out.commit())

@@ -37,6 +37,8 @@ private:
     void fillList();
     void showChosen();
     const JournalEntry *chosenEntry() const;
+    // ENTRIES with their texts read from the store.
+    QList<JournalEntry> withTexts(const QList<JournalEntry> &entries) const;
     QDate chosenDay() const;
     QList<JournalEntry> shownOfDay(const QDate &day) const;
     void copyEntry();
@@ -48,7 +50,7 @@ private:
     QString saveAs(const QString &caption, const QString &name, const QString &filter);
 
     PatientSession &m_session;
-    QList<JournalEntry> m_entries; // the current patient's, newest first
+    QList<JournalEntry> m_entries; // the current patient's, newest first; a text read when shown
     QLabel *m_problem;
     QComboBox *m_program;
     QComboBox *m_window;

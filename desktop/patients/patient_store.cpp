@@ -77,10 +77,20 @@ QString timeText(const QDateTime &time)
     return time.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
 }
 
-QDateTime timeFrom(const QVariant &text)
+// Reads a time the store wrote (timeText); read by hand, since a journal of thousands of
+// entries is read whole when it opens and Qt's general reading costs most of that.
+QDateTime timeFrom(const QVariant &value)
 {
-    QDateTime time = QDateTime::fromString(text.toString(), Qt::ISODateWithMs);
-    return time.toUTC();
+    const QString text = value.toString();
+    const auto number
+        = [&text](qsizetype from, qsizetype length) { return QStringView(text).mid(from, length).toInt(); };
+    if (text.size() == 24 && text[4] == u'-' && text[10] == u'T' && text[19] == u'.' && text[23] == u'Z') {
+        const QDate date(number(0, 4), number(5, 2), number(8, 2));
+        const QTime time(number(11, 2), number(14, 2), number(17, 2), number(20, 3));
+        if (date.isValid() && time.isValid())
+            return QDateTime(date, time, Qt::UTC);
+    }
+    return QDateTime::fromString(text, Qt::ISODateWithMs).toUTC();
 }
 
 QVariant sexValue(Sex sex)
@@ -672,7 +682,7 @@ bool PatientStore::appendToJournal(qint64 id, JournalEntry &entry)
     return true;
 }
 
-QList<JournalEntry> PatientStore::journal(qint64 id)
+QList<JournalEntry> PatientStore::journal(qint64 id, Texts texts)
 {
     QList<JournalEntry> entries;
     if (!open())
@@ -680,8 +690,11 @@ QList<JournalEntry> PatientStore::journal(qint64 id)
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT id, written, program, window, text, marked_erroneous FROM journal "
-                                 "WHERE patient_id = ? ORDER BY written DESC, id DESC"));
+    query.prepare(texts == Texts::With
+            ? QStringLiteral("SELECT id, written, program, window, text, marked_erroneous FROM journal "
+                             "WHERE patient_id = ? ORDER BY written DESC, id DESC")
+            : QStringLiteral("SELECT id, written, program, window, '', marked_erroneous FROM journal "
+                             "WHERE patient_id = ? ORDER BY written DESC, id DESC"));
     query.addBindValue(id);
     if (!query.exec()) {
         fail(problemOf(query.lastError()));
@@ -699,6 +712,23 @@ QList<JournalEntry> PatientStore::journal(qint64 id)
         entries.append(std::move(entry));
     }
     return entries;
+}
+
+std::optional<QString> PatientStore::journalText(qint64 entryId)
+{
+    if (!open())
+        return std::nullopt;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT text FROM journal WHERE id = ?"));
+    query.addBindValue(entryId);
+    if (!query.exec()) {
+        fail(problemOf(query.lastError()));
+        return std::nullopt;
+    }
+    if (!query.next())
+        return std::nullopt;
+    return query.value(0).toString();
 }
 
 bool PatientStore::markErroneous(qint64 entryId)

@@ -63,8 +63,13 @@ public:
     // before it returns; false with problem() saying why, having written nothing. Sets the
     // entry's id.
     bool appendToJournal(qint64 id, JournalEntry &entry);
-    // The patient's journal, newest first; an empty list with problem() set on a fault.
-    QList<JournalEntry> journal(qint64 id);
+    // The patient's journal, newest first; an empty list with problem() set on a fault. Without
+    // texts, each entry's text is left empty (a list of entries reads much faster so), to be
+    // read with journalText when needed.
+    enum class Texts { With, Without };
+    QList<JournalEntry> journal(qint64 id, Texts texts = Texts::With);
+    // The text of one entry; none when there is no such entry or on a fault.
+    std::optional<QString> journalText(qint64 entryId);
     // Marks the entry erroneous with the current time; it stays on the journal as written. An
     // entry marked before keeps its first mark.
     bool markErroneous(qint64 entryId);

@@ -614,6 +614,14 @@ void TestPatientStore::journalKeepsEntries()
     JournalEntry other = entry(morning, QStringLiteral("Другое"), QStringLiteral("чужое\n"));
     QVERIFY(store.appendToJournal(second, other));
     QCOMPARE(store.journal(first), written); // newest first, each as written
+    const QList<JournalEntry> listed = store.journal(first, PatientStore::Texts::Without);
+    QCOMPARE(listed.size(), written.size());
+    for (qsizetype i = 0; i < listed.size(); ++i) {
+        QCOMPARE(listed[i].id, written[i].id);
+        QCOMPARE(listed[i].text, QString());
+        QCOMPARE(store.journalText(listed[i].id), std::optional<QString>(written[i].text));
+    }
+    QCOMPARE(store.journalText(other.id + 1), std::nullopt);
     QCOMPARE(store.journal(second), QList<JournalEntry> { other });
 
     const QDateTime marking(QDate(2026, 12, 13), QTime(9, 0), Qt::UTC);
