@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace desktop
@@ -104,8 +106,8 @@ JournalWindow::JournalWindow(PatientSession &session, QWidget *parent)
     layout->addLayout(buttons);
     // Room for a copy's lines without wrapping at the default font.
     const QFontMetrics metrics(m_text->font());
-    m_text->setMinimumSize(metrics.horizontalAdvance(QLatin1Char('x')) * 64, metrics.lineSpacing() * 24);
-    m_list->setMinimumWidth(metrics.horizontalAdvance(QLatin1Char('x')) * 40);
+    m_text->setMinimumSize(metrics.horizontalAdvance(QLatin1Char('x')) * 80, metrics.lineSpacing() * 24);
+    m_list->setMinimumWidth(metrics.horizontalAdvance(QLatin1Char('x')) * 64);
 
     connect(m_program, &QComboBox::currentIndexChanged, this, &JournalWindow::fillList);
     connect(m_window, &QComboBox::currentIndexChanged, this, &JournalWindow::fillList);
@@ -265,10 +267,15 @@ void JournalWindow::showChosen()
             entry.text = m_session.store().journalText(entry.id).value_or(QString());
     }
     const JournalEntry *entry = chosenEntry();
-    QFont font = m_text->font();
-    font.setStrikeOut(entry && entry->markedErroneous);
-    m_text->setFont(font);
     m_text->setPlainText(entry ? entryPlainText(*entry, locale()) : QString());
+    if (entry && entry->markedErroneous) {
+        // The entry struck through as it was written; the line of the mark is not.
+        QTextCursor cursor(m_text->document());
+        cursor.setPosition(int(entry->text.size()), QTextCursor::KeepAnchor);
+        QTextCharFormat struck;
+        struck.setFontStrikeOut(true);
+        cursor.mergeCharFormat(struck);
+    }
     m_copyEntry->setEnabled(entry);
     m_copyDay->setEnabled(chosenDay().isValid());
     m_pdfDay->setEnabled(chosenDay().isValid());

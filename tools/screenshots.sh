@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the README's pictures: plays docs/scenarios/PROGRAM.scn with each program, offscreen
-# under Russian settings, and leaves docs/PROGRAM.png. Look at each picture before committing.
+# under Russian settings, and leaves docs/PROGRAM.png (and docs/journal.png, played by
+# tavrel). Look at each picture before committing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,3 +20,6 @@ for program in tavrel fluids cardio_assess; do
     "../build/$program/$program" "${arguments[@]}" --scenario "scenarios/$program.scn" >/dev/null
     echo "docs/$program.png"
 done
+# The journal's entries are listed by their time: the copy's fixed one.
+ICU_FIXED_TIME=2026-12-13T10:05:00 ../build/tavrel/tavrel --scenario scenarios/journal.scn >/dev/null
+echo "docs/journal.png"

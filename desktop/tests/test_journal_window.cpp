@@ -25,6 +25,9 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <cstdio>
@@ -318,7 +321,12 @@ void TestJournalWindow::markErroneousKeepsTheEntry()
     QVERIFY(list->item(2)->font().strikeOut());
     QVERIFY(list->item(2)->text().endsWith(QStringLiteral("(ошибочная)")));
     auto *text = child<QPlainTextEdit>(&window, "journalText");
-    QVERIFY(text->font().strikeOut());
+    QTextCursor inEntry(text->document());
+    inEntry.setPosition(3);
+    QVERIFY(inEntry.charFormat().fontStrikeOut());
+    QTextCursor inMark(text->document()->lastBlock().previous());
+    inMark.movePosition(QTextCursor::EndOfBlock);
+    QVERIFY(!inMark.charFormat().fontStrikeOut());
     QVERIFY2(text->toPlainText().endsWith(
                  QStringLiteral("Запись отмечена как ошибочная %1\n")
                      .arg(QLocale().toString(journal[1].markedErroneous->toLocalTime(), QLocale::ShortFormat))),

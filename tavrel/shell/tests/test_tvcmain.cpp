@@ -74,6 +74,7 @@ void TestTvcMain::menuBar()
             "mnuSofa S&ОFA F5",
             "mnuGsc &Глазго F6",
             "mnuPatient &Пациент Ctrl+P",
+            "mnuJournal &Журнал расчетов Ctrl+J",
             "mnuExit &До свидания F9",
             "mnuAbout &Официальное сообщение ",
         }));
