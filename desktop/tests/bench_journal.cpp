@@ -127,7 +127,11 @@ void BenchJournal::openAndScroll()
     qInfo("10,000 entries: read from the store with their texts: %.2f ms", timer.nsecsElapsed() / 1e6);
     QCOMPARE(read, 10000);
     timer.restart();
+    m_session->store().journal(m_session->currentId(), desktop::PatientStore::Texts::Without);
+    qInfo("10,000 entries: read from the store without their texts: %.2f ms", timer.nsecsElapsed() / 1e6);
+    timer.restart();
     desktop::JournalWindow window(*m_session);
+    qInfo("10,000 entries: the window made: %.2f ms", timer.nsecsElapsed() / 1e6);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const double opened = timer.nsecsElapsed() / 1e6;
