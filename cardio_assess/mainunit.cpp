@@ -1,5 +1,7 @@
 #include "mainunit.h"
 
+#include "desktop/journal_record.h"
+#include "desktop/journal_window.h"
 #include "desktop/patient_prefill.h"
 #include "desktop/patient_window.h"
 #include "desktop/results_copy.h"
@@ -74,6 +76,7 @@ TMainForm::TMainForm(QWidget *parent)
     connect(ui.BitBtn3, &QPushButton::clicked, this, &TMainForm::BitBtn3Click);
     connect(ui.BitBtn5, &QPushButton::clicked, this, &TMainForm::BitBtn5Click);
     connect(ui.patientButton, &QPushButton::clicked, this, [this] { desktop::PatientWindow::open(this); });
+    connect(ui.journalButton, &QPushButton::clicked, this, [this] { desktop::JournalWindow::open(this); });
 }
 
 void TMainForm::FormCreate()
@@ -145,6 +148,7 @@ void TMainForm::showResults(const Assessment::Results &results)
     m_staleFigures->computed({ ui.Edit3, ui.Edit4, ui.Edit2, ui.Edit5, ui.Edit6, ui.Edit10, ui.RadioButton1,
                                  ui.RadioButton2, ui.RadioButton3, ui.RadioButton4, ui.RadioButton5 },
         resultFields());
+    desktop::recordComputation(this);
 }
 
 // The memberships and the comments keep what the last success left; the report, which

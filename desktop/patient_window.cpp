@@ -1,5 +1,6 @@
 #include "desktop/patient_window.h"
 
+#include "desktop/journal_record.h"
 #include "desktop/patient_ranges.h"
 #include "desktop/patients/patient_session.h"
 #include "desktop/plausibility_hint.h"
@@ -334,6 +335,7 @@ void followCurrentPatient(QWidget *window)
     if (!session)
         return;
     const QString title = window->windowTitle();
+    window->setProperty(ownTitleProperty, title);
     const auto show = [window, session, title] {
         QString shown = title;
         if (!session->currentNumber().isEmpty()) {

@@ -327,6 +327,38 @@ QString groupCaption(const QAbstractButton *option, const CaptionFinder &caption
     return captions.captionOf(option);
 }
 
+// What a window's copy is made of, kept on the window so that the journal copies the same.
+class CopySource : public QObject
+{
+public:
+    CopySource(QWidget *window, OutputFields outputs, ExtraLines extraLines)
+        : QObject(window)
+        , m_window(window)
+        , m_outputs(std::move(outputs))
+        , m_extraLines(std::move(extraLines))
+    {
+        setObjectName(QStringLiteral("resultsCopySource"));
+    }
+    QString text(const QDateTime &moment) const
+    {
+        return resultsText(m_window, m_outputs(), moment, m_extraLines ? m_extraLines() : QStringList());
+    }
+
+private:
+    QWidget *m_window;
+    OutputFields m_outputs;
+    ExtraLines m_extraLines;
+};
+
+const CopySource *copySourceOf(const QWidget *window)
+{
+    for (const QObject *child : window->children()) {
+        if (auto source = dynamic_cast<const CopySource *>(child))
+            return source;
+    }
+    return nullptr;
+}
+
 QString line(const QString &caption, const QString &value)
 {
     if (caption.isEmpty())
@@ -391,17 +423,21 @@ QDateTime copyMoment()
     return QDateTime::currentDateTime();
 }
 
+QString resultsCopyText(const QWidget *window, const QDateTime &moment)
+{
+    const CopySource *source = copySourceOf(window);
+    return source ? source->text(moment) : QString();
+}
+
 void enableResultsCopy(QWidget *window, OutputFields outputs, ExtraLines extraLines)
 {
     auto *copy = new QAction(QStringLiteral("Копировать результаты"), window);
     copy->setObjectName(QStringLiteral("actCopyResults"));
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     copy->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(
-        copy, &QAction::triggered, window, [window, outputs = std::move(outputs), extraLines = std::move(extraLines)] {
-            QApplication::clipboard()->setText(
-                resultsText(window, outputs(), copyMoment(), extraLines ? extraLines() : QStringList()));
-        });
+    const auto *source = new CopySource(window, std::move(outputs), std::move(extraLines));
+    QObject::connect(copy, &QAction::triggered, window,
+        [source] { QApplication::clipboard()->setText(source->text(copyMoment())); });
     window->addAction(copy);
     // The window's own menu holds the copy alone; text boxes keep their editing menus.
     window->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -47,6 +47,10 @@ void enableResultsCopy(QWidget *window, OutputFields outputs, ExtraLines extraLi
 QString resultsText(
     QWidget *window, const QList<QWidget *> &outputs, const QDateTime &moment, const QStringList &extraLines = {});
 
+// The copy of WINDOW's results as Ctrl+Shift+C gives it, stamped with MOMENT; empty for a window
+// without enableResultsCopy.
+QString resultsCopyText(const QWidget *window, const QDateTime &moment);
+
 // The moment a copy is stamped with: now, or the ISO 8601 moment in ICU_FIXED_TIME, which
 // validation protocols set so that their printouts can be compared.
 QDateTime copyMoment();

@@ -1,5 +1,7 @@
 #include "fluids/hypovolemia.h"
 
+#include "desktop/journal_record.h"
+#include "desktop/journal_window.h"
 #include "desktop/patient_prefill.h"
 #include "desktop/patient_window.h"
 #include "desktop/results_copy.h"
@@ -75,6 +77,7 @@ TfrmHypovolemia::TfrmHypovolemia(QWidget *parent)
     connect(ui.sbSex1, &QToolButton::toggled, this, &TfrmHypovolemia::sbSex1Click);
     connect(ui.sbSex2, &QToolButton::toggled, this, &TfrmHypovolemia::sbSex2Click);
     connect(ui.mnuPatient, &QAction::triggered, this, [this] { desktop::PatientWindow::open(this); });
+    connect(ui.mnuJournal, &QAction::triggered, this, [this] { desktop::JournalWindow::open(this); });
     connect(ui.N3, &QAction::triggered, this, &TfrmHypovolemia::N3Click);
     connect(ui.Chart2, &ShockIndexChart::pointerMoved, this, &TfrmHypovolemia::Chart2MouseMove);
     connect(ui.Chart2, &ShockIndexChart::pointerPressed, this, &TfrmHypovolemia::Chart2MouseDown);
@@ -337,6 +340,8 @@ void TfrmHypovolemia::sbYesClick()
     if (setup.done) {
         m_staleFigures->computed({ ui.txtkg, ui.txtcm, ui.sbSex1, ui.sbSex2 },
             { ui.lblkg, ui.lblVol1, ui.lblVol2, ui.lblVol3, ui.lblVol4, ui.lblVol5, ui.lblBL1 });
+        if (!setup.outcome.message)
+            desktop::recordComputation(this);
     }
     QWidget *focus = nullptr;
     if (setup.outcome.focus) {
@@ -424,6 +429,7 @@ void TfrmHypovolemia::Chart2MouseDown(const QPointF &position)
                 ui.lblEdema1, ui.lblEdema2, ui.lblEdema00, ui.lblEdema10, ui.lblEdema20, ui.lblHbEnd, ui.lblInfuz1,
                 ui.lblInfuz2, ui.lblInfuz3, ui.lblBloodAdd1, ui.lblBloodAdd, ui.lblBloodAdd2 },
             ui.lblBL1);
+        desktop::recordComputation(this);
     }
     showMessage(pick->outcome.message, pick->outcome.focus ? ui.txtHbstart : nullptr);
 }
@@ -440,6 +446,7 @@ void TfrmHypovolemia::sbCalculateClick()
             { ui.lblSol0, ui.lblSol1, ui.lblSol2, ui.lblSol00, ui.lblSol10, ui.lblSol20, ui.lblSol01, ui.lblSol11,
                 ui.lblSol21 },
             ui.lblBL1);
+        desktop::recordComputation(this);
     }
     QWidget *focus = nullptr;
     if (outcome.focus)
@@ -464,8 +471,10 @@ void TfrmHypovolemia::sbGG1Click()
     const auto &[first, second, result] = fields[calculator->tag - 1];
     const auto outcome = runDilutionCalculator(m_model, *calculator, first->text(), second->text(), QLocale());
     result->setText(outcome.outputs.result);
-    if (!outcome.message)
+    if (!outcome.message) {
         m_staleFigures->computed({ first, second }, { result }, ui.lblBL1);
+        desktop::recordComputation(this);
+    }
     QWidget *focus = nullptr;
     if (outcome.focus)
         focus = *outcome.focus == DilutionCalculator::Field::First ? first : second;

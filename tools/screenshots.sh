@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Makes the README's pictures: plays docs/scenarios/PROGRAM.scn with each program, offscreen
-# under Russian settings, and leaves docs/PROGRAM.png; then docs/scenarios/patient.scn with
-# tavrel (in its private store), which leaves docs/patient.png. Look at each picture before
-# committing.
+# under Russian settings, and leaves docs/PROGRAM.png; then docs/scenarios/patient.scn and
+# journal.scn with tavrel (in its private store), which leave docs/patient.png and
+# docs/journal.png. Look at each picture before committing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,3 +23,6 @@ for program in tavrel fluids cardio_assess; do
 done
 ../build/tavrel/tavrel --scenario scenarios/patient.scn >/dev/null
 echo "docs/patient.png"
+# The journal's entries are listed by their time: the copy's fixed one.
+ICU_FIXED_TIME=2026-12-13T10:05:00 ../build/tavrel/tavrel --scenario scenarios/journal.scn >/dev/null
+echo "docs/journal.png"

@@ -10,7 +10,7 @@ packages=(
     qt6-translations-l10n   # Qt's own buttons and dialogs in Russian
     libqt6sql6-sqlite   # Qt's SQLite driver: the patient store
     fonts-dejavu-core   # Cyrillic glyphs; without a font text draws blank
-    poppler-utils       # pdftotext and pdfinfo read the printed report back in tests
+    poppler-utils       # pdftotext and pdfinfo read the printed report and the journal's PDF back in tests
     locales
     clang libclang-rt-14-dev    # libFuzzer and the sanitizers' runtime for the fuzz targets
     desktop-file-utils appstream   # the menu entries and metainfo are validated

@@ -57,6 +57,7 @@ bool PatientSession::choose(const QString &caseNumber)
         return false;
     m_currentNumber = patient->caseNumber;
     m_currentName = patient->name;
+    m_currentId = patient->id;
     emit currentChanged();
     return true;
 }
@@ -67,7 +68,24 @@ void PatientSession::release()
         return;
     m_currentNumber.clear();
     m_currentName.clear();
+    m_currentId = 0;
     emit currentChanged();
+}
+
+bool PatientSession::appendToJournal(JournalEntry &entry)
+{
+    if (m_currentId == 0 || !store().appendToJournal(m_currentId, entry))
+        return false;
+    emit journalChanged();
+    return true;
+}
+
+bool PatientSession::markErroneous(qint64 entryId)
+{
+    if (!store().markErroneous(entryId))
+        return false;
+    emit journalChanged();
+    return true;
 }
 
 } // namespace desktop

@@ -36,20 +36,30 @@ public:
     // The case-history number and name of the current patient; empty when none is.
     QString currentNumber() const { return m_currentNumber; }
     QString currentName() const { return m_currentName; }
+    // The store's id of the current patient; 0 when none is.
+    qint64 currentId() const { return m_currentId; }
     // Makes the patient with this number current; false, with nothing changed, when the store
     // holds none (or cannot be opened: see store().problem()).
     bool choose(const QString &caseNumber);
     // No patient is current any more.
     void release();
 
+    // Adds ENTRY to the current patient's journal (false, with store().problem() saying why,
+    // when none is current or it cannot be written) and marks an entry of it erroneous.
+    bool appendToJournal(JournalEntry &entry);
+    bool markErroneous(qint64 entryId);
+
 signals:
     void currentChanged();
+    // The current patient's journal has a new entry or a new mark.
+    void journalChanged();
 
 private:
     QString m_file;
     bool m_private = false;
     QString m_currentNumber;
     QString m_currentName;
+    qint64 m_currentId = 0;
     std::unique_ptr<QTemporaryDir> m_privateFolder; // before the store: removed after it closes
     std::unique_ptr<PatientStore> m_store;
 };

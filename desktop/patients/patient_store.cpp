@@ -54,6 +54,21 @@ const char *const migrationSteps[][8] = {
         " taken TEXT NOT NULL)",
         "CREATE INDEX measurements_by_patient ON measurements (patient_id, quantity, id)",
         "CREATE INDEX patients_by_admission ON patients (admitted, id)", nullptr },
+    { // 1 -> 2: the journal of computations; an entry is never changed, only marked erroneous once
+        "CREATE TABLE journal ("
+        " id INTEGER PRIMARY KEY,"
+        " patient_id INTEGER NOT NULL REFERENCES patients (id) ON DELETE CASCADE,"
+        " written TEXT NOT NULL,"
+        " program TEXT NOT NULL,"
+        " window TEXT NOT NULL,"
+        " text TEXT NOT NULL,"
+        " marked_erroneous TEXT)",
+        "CREATE INDEX journal_by_patient ON journal (patient_id, written, id)",
+        "CREATE TRIGGER journal_kept_as_written BEFORE UPDATE OF id, patient_id, written, program, window, text "
+        "ON journal BEGIN SELECT RAISE(ABORT, 'journal entries are kept as written'); END",
+        "CREATE TRIGGER journal_marked_once BEFORE UPDATE OF marked_erroneous ON journal "
+        "WHEN OLD.marked_erroneous IS NOT NULL BEGIN SELECT RAISE(ABORT, 'journal entry already marked'); END",
+        nullptr },
 };
 static_assert(std::size(migrationSteps) == PatientStore::schemaVersion);
 
@@ -62,10 +77,20 @@ QString timeText(const QDateTime &time)
     return time.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
 }
 
-QDateTime timeFrom(const QVariant &text)
+// Reads a time the store wrote (timeText); read by hand, since a journal of thousands of
+// entries is read whole when it opens and Qt's general reading costs most of that.
+QDateTime timeFrom(const QVariant &value)
 {
-    QDateTime time = QDateTime::fromString(text.toString(), Qt::ISODateWithMs);
-    return time.toUTC();
+    const QString text = value.toString();
+    const auto number
+        = [&text](qsizetype from, qsizetype length) { return QStringView(text).mid(from, length).toInt(); };
+    if (text.size() == 24 && text[4] == u'-' && text[10] == u'T' && text[19] == u'.' && text[23] == u'Z') {
+        const QDate date(number(0, 4), number(5, 2), number(8, 2));
+        const QTime time(number(11, 2), number(14, 2), number(17, 2), number(20, 3));
+        if (date.isValid() && time.isValid())
+            return QDateTime(date, time, Qt::UTC);
+    }
+    return QDateTime::fromString(text, Qt::ISODateWithMs).toUTC();
 }
 
 QVariant sexValue(Sex sex)
@@ -592,7 +617,8 @@ bool PatientStore::erase(qint64 id)
     if (!begin())
         return false;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    for (const QString &statement : { QStringLiteral("DELETE FROM measurements WHERE patient_id = ?"),
+    for (const QString &statement : { QStringLiteral("DELETE FROM journal WHERE patient_id = ?"),
+             QStringLiteral("DELETE FROM measurements WHERE patient_id = ?"),
              QStringLiteral("DELETE FROM patients WHERE id = ?") }) {
         QSqlQuery query(db);
         query.prepare(statement);
@@ -630,6 +656,93 @@ QList<std::pair<QDateTime, std::optional<double>>> PatientStore::history(qint64 
             query.isNull(1) ? std::optional<double>() : std::optional<double>(query.value(1).toDouble()) });
     }
     return values;
+}
+
+bool PatientStore::appendToJournal(qint64 id, JournalEntry &entry)
+{
+    if (!begin())
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("INSERT INTO journal (patient_id, written, program, window, text) "
+                                 "VALUES (?, ?, ?, ?, ?)"));
+    query.addBindValue(id);
+    query.addBindValue(timeText(entry.time));
+    query.addBindValue(textValue(entry.program));
+    query.addBindValue(textValue(entry.window));
+    query.addBindValue(textValue(entry.text));
+    if (!query.exec())
+        return rollBack(query.lastError());
+    const qint64 entryId = query.lastInsertId().toLongLong();
+    query.finish();
+    if (!commit())
+        return false;
+    entry.id = entryId;
+    entry.markedErroneous.reset();
+    return true;
+}
+
+QList<JournalEntry> PatientStore::journal(qint64 id, Texts texts)
+{
+    QList<JournalEntry> entries;
+    if (!open())
+        return entries;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(texts == Texts::With
+            ? QStringLiteral("SELECT id, written, program, window, text, marked_erroneous FROM journal "
+                             "WHERE patient_id = ? ORDER BY written DESC, id DESC")
+            : QStringLiteral("SELECT id, written, program, window, '', marked_erroneous FROM journal "
+                             "WHERE patient_id = ? ORDER BY written DESC, id DESC"));
+    query.addBindValue(id);
+    if (!query.exec()) {
+        fail(problemOf(query.lastError()));
+        return entries;
+    }
+    while (query.next()) {
+        JournalEntry entry;
+        entry.id = query.value(0).toLongLong();
+        entry.time = timeFrom(query.value(1));
+        entry.program = query.value(2).toString();
+        entry.window = query.value(3).toString();
+        entry.text = query.value(4).toString();
+        if (!query.isNull(5))
+            entry.markedErroneous = timeFrom(query.value(5));
+        entries.append(std::move(entry));
+    }
+    return entries;
+}
+
+std::optional<QString> PatientStore::journalText(qint64 entryId)
+{
+    if (!open())
+        return std::nullopt;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT text FROM journal WHERE id = ?"));
+    query.addBindValue(entryId);
+    if (!query.exec()) {
+        fail(problemOf(query.lastError()));
+        return std::nullopt;
+    }
+    if (!query.next())
+        return std::nullopt;
+    return query.value(0).toString();
+}
+
+bool PatientStore::markErroneous(qint64 entryId)
+{
+    if (!begin())
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("UPDATE journal SET marked_erroneous = ? WHERE id = ? AND marked_erroneous IS NULL"));
+    query.addBindValue(timeText(m_clock()));
+    query.addBindValue(entryId);
+    if (!query.exec())
+        return rollBack(query.lastError());
+    return commit();
 }
 
 } // namespace desktop

@@ -1,6 +1,8 @@
 // The patient store: where and how its file is made, its schema's versions, damaged and newer
-// stores, what it keeps of a patient, and two programs writing at once. Run with "--writer FILE
-// PREFIX COUNT" it is the second program: it adds COUNT patients to FILE and exits.
+// stores, what it keeps of a patient and of its journal, and two programs writing at once. Run
+// with "--writer FILE PREFIX COUNT" it is the second program: it adds COUNT patients to FILE and
+// exits; with "--journal-writer FILE NUMBER COUNT" it appends COUNT entries to the journal of
+// the patient NUMBER.
 
 #include "desktop/patients/patient_store.h"
 
@@ -16,6 +18,7 @@
 
 #include <sys/stat.h>
 
+using desktop::JournalEntry;
 using desktop::Patient;
 using desktop::PatientData;
 using desktop::PatientEntry;
@@ -48,6 +51,10 @@ private slots:
     void listSearchAndDischarge();
     void eraseLeavesNoTrace();
     void twoProcessesWriting();
+    void journalKeepsEntries();
+    void journalEntriesCannotBeChanged();
+    void journalFaultWritesNothing();
+    void twoProcessesAppendingToJournal();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -117,6 +124,40 @@ int writer(const QString &file, const QString &prefix, int count)
             return 1;
     }
     return 0;
+}
+
+JournalEntry entry(const QDateTime &time, const QString &window, const QString &text)
+{
+    JournalEntry made;
+    made.time = time;
+    made.program = QStringLiteral("tavrel");
+    made.window = window;
+    made.text = text;
+    return made;
+}
+
+int journalWriter(const QString &file, const QString &number, int count)
+{
+    PatientStore store(file);
+    const std::optional<Patient> found = store.find(number);
+    if (!found)
+        return 1;
+    for (int i = 0; i < count; ++i) {
+        JournalEntry made = entry(QDateTime::currentDateTimeUtc(), QStringLiteral("Окно"), QString::number(i));
+        if (!store.appendToJournal(found->id, made))
+            return 1;
+    }
+    return 0;
+}
+
+int countOf(const QString &file, const QString &table)
+{
+    RawDatabase raw(file);
+    QSqlQuery count(raw.db());
+    // The table's name is the test's own constant.
+    if (!count.exec(QStringLiteral("SELECT count(*) FROM %1").arg(table)) || !count.next())
+        return -1;
+    return count.value(0).toInt();
 }
 
 } // namespace
@@ -196,6 +237,10 @@ void TestPatientStore::migration()
     data.value(Quantity::Mass) = 70;
     QVERIFY2(store.add(data), qPrintable(store.problem()));
     QCOMPARE(store.find(QStringLiteral("8"))->value(Quantity::Mass)->value, 70.0);
+    JournalEntry made = entry(QDateTime(QDate(2026, 12, 1), QTime(8, 0), Qt::UTC), QStringLiteral("Окно"),
+        QStringLiteral("Окно — 01.12.2026 11:00\n"));
+    QVERIFY2(store.appendToJournal(store.find(QStringLiteral("8"))->id, made), qPrintable(store.problem()));
+    QCOMPARE(store.journal(store.find(QStringLiteral("8"))->id), QList<JournalEntry> { made });
 
     RawDatabase raw(file);
     QSqlQuery version(raw.db());
@@ -504,6 +549,9 @@ void TestPatientStore::eraseLeavesNoTrace()
         QVERIFY(store.add(data));
         data.value(Quantity::Mass) = 65;
         QVERIFY(store.update(store.find(data.caseNumber)->id, data));
+        JournalEntry made = entry(QDateTime::currentDateTimeUtc(), QStringLiteral("Окно"),
+            QStringLiteral("Расчет для ИБ-5555 — ") + name + QLatin1Char('\n'));
+        QVERIFY(store.appendToJournal(store.find(data.caseNumber)->id, made));
         QVERIFY(contents(file).contains(trace) || contents(file + QStringLiteral("-wal")).contains(trace));
 
         QVERIFY(store.erase(store.find(data.caseNumber)->id));
@@ -515,10 +563,8 @@ void TestPatientStore::eraseLeavesNoTrace()
         QVERIFY2(!bytes.contains(trace), qPrintable(file + suffix));
         QVERIFY2(!bytes.contains(QByteArrayLiteral("ИБ-5555")), qPrintable(file + suffix));
     }
-    RawDatabase raw(file);
-    QSqlQuery count(raw.db());
-    QVERIFY(count.exec(QStringLiteral("SELECT count(*) FROM measurements")) && count.next());
-    QCOMPARE(count.value(0).toInt(), 0);
+    QCOMPARE(countOf(file, QStringLiteral("measurements")), 0);
+    QCOMPARE(countOf(file, QStringLiteral("journal")), 0);
 }
 
 void TestPatientStore::twoProcessesWriting()
@@ -549,12 +595,126 @@ void TestPatientStore::twoProcessesWriting()
     }
 }
 
+void TestPatientStore::journalKeepsEntries()
+{
+    PatientStore store(path(QStringLiteral("patients.sqlite")));
+    QVERIFY(store.add(patient(QStringLiteral("1"))));
+    QVERIFY(store.add(patient(QStringLiteral("2"))));
+    const qint64 first = store.find(QStringLiteral("1"))->id;
+    const qint64 second = store.find(QStringLiteral("2"))->id;
+    const QDateTime morning(QDate(2026, 12, 13), QTime(6, 30, 0, 125), Qt::UTC);
+    QList<JournalEntry> written;
+    for (int i = 0; i < 3; ++i) {
+        JournalEntry made = entry(morning.addSecs(60 * i), QStringLiteral("Окно %1").arg(i),
+            QStringLiteral("Окно %1 — 13.12.2026\nМасса тела, кг: 70,5 (!)\n").arg(i));
+        QVERIFY(store.appendToJournal(first, made));
+        QVERIFY(made.id > 0);
+        written.prepend(made);
+    }
+    JournalEntry other = entry(morning, QStringLiteral("Другое"), QStringLiteral("чужое\n"));
+    QVERIFY(store.appendToJournal(second, other));
+    QCOMPARE(store.journal(first), written); // newest first, each as written
+    const QList<JournalEntry> listed = store.journal(first, PatientStore::Texts::Without);
+    QCOMPARE(listed.size(), written.size());
+    for (qsizetype i = 0; i < listed.size(); ++i) {
+        QCOMPARE(listed[i].id, written[i].id);
+        QCOMPARE(listed[i].text, QString());
+        QCOMPARE(store.journalText(listed[i].id), std::optional<QString>(written[i].text));
+    }
+    QCOMPARE(store.journalText(other.id + 1), std::nullopt);
+    QCOMPARE(store.journal(second), QList<JournalEntry> { other });
+
+    const QDateTime marking(QDate(2026, 12, 13), QTime(9, 0), Qt::UTC);
+    store.setClock([marking] { return marking; });
+    QVERIFY(store.markErroneous(written[1].id));
+    store.setClock([marking] { return marking.addSecs(3600); });
+    QVERIFY(store.markErroneous(written[1].id)); // the first mark stays
+    written[1].markedErroneous = marking;
+    QCOMPARE(store.journal(first), written);
+}
+
+void TestPatientStore::journalEntriesCannotBeChanged()
+{
+    const QString file = path(QStringLiteral("patients.sqlite"));
+    {
+        PatientStore store(file);
+        QVERIFY(store.add(patient(QStringLiteral("1"))));
+        JournalEntry made
+            = entry(QDateTime::currentDateTimeUtc(), QStringLiteral("Окно"), QStringLiteral("как было\n"));
+        QVERIFY(store.appendToJournal(store.find(QStringLiteral("1"))->id, made));
+    }
+    RawDatabase raw(file);
+    QVERIFY(!raw.exec(QStringLiteral("UPDATE journal SET text = 'иначе'")));
+    QVERIFY(raw.exec(QStringLiteral("UPDATE journal SET marked_erroneous = '2026-12-13T09:00:00.000Z'")));
+    QVERIFY(!raw.exec(QStringLiteral("UPDATE journal SET marked_erroneous = NULL")));
+    QSqlQuery text(raw.db());
+    QVERIFY(text.exec(QStringLiteral("SELECT text FROM journal")) && text.next());
+    QCOMPARE(text.value(0).toString(), QStringLiteral("как было\n"));
+}
+
+void TestPatientStore::journalFaultWritesNothing()
+{
+    const QString file = path(QStringLiteral("patients.sqlite"));
+    PatientStore store(file);
+    QVERIFY(store.add(patient(QStringLiteral("1"))));
+    const qint64 id = store.find(QStringLiteral("1"))->id;
+
+    // No such patient: the entry belongs to no one and is refused.
+    JournalEntry orphan = entry(QDateTime::currentDateTimeUtc(), QStringLiteral("Окно"), QStringLiteral("x\n"));
+    QVERIFY(!store.appendToJournal(id + 1, orphan));
+    QVERIFY(!store.problem().isEmpty());
+    QCOMPARE(orphan.id, 0);
+
+    // Another program keeps the store busy beyond the wait.
+    {
+        RawDatabase raw(file);
+        QVERIFY(raw.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        JournalEntry blocked = entry(QDateTime::currentDateTimeUtc(), QStringLiteral("Окно"), QStringLiteral("y\n"));
+        QVERIFY(!store.appendToJournal(id, blocked));
+        QVERIFY2(store.problem().contains(QStringLiteral("занята")), qPrintable(store.problem()));
+        QVERIFY(raw.exec(QStringLiteral("ROLLBACK")));
+    }
+    QCOMPARE(store.journal(id), QList<JournalEntry>());
+    QCOMPARE(countOf(file, QStringLiteral("journal")), 0);
+
+    // The store usable again once the other program is done.
+    JournalEntry later = entry(QDateTime::currentDateTimeUtc(), QStringLiteral("Окно"), QStringLiteral("z\n"));
+    QVERIFY2(store.appendToJournal(id, later), qPrintable(store.problem()));
+    QCOMPARE(store.journal(id).size(), 1);
+}
+
+void TestPatientStore::twoProcessesAppendingToJournal()
+{
+    const QString file = path(QStringLiteral("patients.sqlite"));
+    {
+        PatientStore store(file);
+        QVERIFY(store.add(patient(QStringLiteral("1"))));
+    }
+    constexpr int count = 1000;
+    QProcess first;
+    QProcess second;
+    for (QProcess *process : { &first, &second }) {
+        process->start(QCoreApplication::applicationFilePath(),
+            { QStringLiteral("--journal-writer"), file, QStringLiteral("1"), QString::number(count) });
+    }
+    QVERIFY(first.waitForFinished(100000));
+    QVERIFY(second.waitForFinished(100000));
+    QCOMPARE(first.exitCode(), 0);
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(first.readAll() + second.readAll(), QByteArray());
+
+    PatientStore store(file);
+    QCOMPARE(store.journal(store.find(QStringLiteral("1"))->id).size(), 2 * count);
+}
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     if (arguments.size() == 5 && arguments[1] == QLatin1String("--writer"))
         return writer(arguments[2], arguments[3], arguments[4].toInt());
+    if (arguments.size() == 5 && arguments[1] == QLatin1String("--journal-writer"))
+        return journalWriter(arguments[2], arguments[3], arguments[4].toInt());
     TestPatientStore test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -4,6 +4,7 @@
 #include "shell/numeric_rules.h"
 #include "shell/steady_layout.h"
 
+#include "desktop/journal_record.h"
 #include "desktop/results_copy.h"
 #include "desktop/stale_figures.h"
 
@@ -20,6 +21,8 @@
 #include <QLocale>
 #include <QRadioButton>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace
 {
@@ -115,22 +118,30 @@ void CalculatorWindow::noteWritten(QWidget *control)
     m_written << control;
     if (!m_recordQueued) {
         m_recordQueued = true;
-        QTimer::singleShot(0, this, &CalculatorWindow::recordComputation);
+        QTimer::singleShot(0, this, [this] { recordComputation(false); });
     }
 }
 
-void CalculatorWindow::recordComputation()
+void CalculatorWindow::recordComputation(bool withMessage)
 {
     m_recordQueued = false;
     if (m_written.isEmpty())
         return;
     m_staleFigures->computed(inputsOf(m_written), m_written);
+    // A reset empties the figures: nothing was computed.
+    const bool figuresShown = std::any_of(m_written.begin(), m_written.end(), [](const QWidget *control) {
+        if (auto list = qobject_cast<const QComboBox *>(control))
+            return !list->currentText().isEmpty();
+        return !control->property("text").toString().isEmpty();
+    });
     m_written.clear();
+    if (figuresShown && !withMessage)
+        desktop::recordComputation(this);
 }
 
 void CalculatorWindow::showMessage(const std::optional<Message> &message)
 {
-    recordComputation();
+    recordComputation(message.has_value());
     if (message)
         ShowMessage(this, *message);
 }

@@ -83,8 +83,9 @@ protected:
 private:
     void noteWritten(QWidget *control);
     // Ends the computation whose outputs were written: by the message it shows, else once its
-    // handler has returned.
-    void recordComputation();
+    // handler has returned. One that wrote figures and shows no message goes on the current
+    // patient's journal.
+    void recordComputation(bool withMessage);
 
     QAbstractButton *m_cancelButton = nullptr;
     desktop::StaleFigures *m_staleFigures = nullptr;

@@ -2,6 +2,7 @@
 
 #include "shell/steady_layout.h"
 
+#include "desktop/journal_window.h"
 #include "desktop/patient_window.h"
 #include "desktop/patients/patient_session.h"
 #include "desktop/program_launch.h"
@@ -106,6 +107,7 @@ void TvcMain::connectMenu()
     connect(ui.mnuPatient, &QAction::triggered, this, [this] { desktop::PatientWindow::open(this); });
     connect(ui.mnuFluids, &QAction::triggered, this, [this] { startProgram(QStringLiteral("fluids")); });
     connect(ui.mnuCardioAssess, &QAction::triggered, this, [this] { startProgram(QStringLiteral("cardio_assess")); });
+    connect(ui.mnuJournal, &QAction::triggered, this, [this] { desktop::JournalWindow::open(this); });
     connect(ui.mnuExit, &QAction::triggered, this, &TvcMain::endProgram);
     connect(ui.mnuAbout, &QAction::triggered, this, &openSingleWindow<AuthFrm>);
     // The calculators open on top of the main window, so its hot keys serve the whole program.

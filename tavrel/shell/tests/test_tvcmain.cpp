@@ -77,6 +77,7 @@ void TestTvcMain::menuBar()
             "mnuSofa S&ОFA F5",
             "mnuGsc &Глазго F6",
             "mnuPatient &Пациент Ctrl+P",
+            "mnuJournal &Журнал расчетов Ctrl+J",
             "  ", // the separator
             "mnuFluids &Гиповолемия (fluids) ",
             "mnuCardioAssess &Адаптация кровообращения (cardio_assess) ",

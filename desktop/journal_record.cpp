@@ -1,0 +1,35 @@
+#include "desktop/journal_record.h"
+
+#include "desktop/patients/patient_session.h"
+#include "desktop/results_copy.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace desktop
+{
+
+bool recordComputation(QWidget *window)
+{
+    PatientSession *session = PatientSession::instance();
+    if (!session || session->currentId() == 0)
+        return true;
+    const QDateTime moment = copyMoment();
+    JournalEntry entry;
+    entry.time = moment.toUTC();
+    entry.program = QCoreApplication::applicationName();
+    const QVariant ownTitle = window->property(ownTitleProperty);
+    entry.window = ownTitle.isValid() ? ownTitle.toString() : window->windowTitle();
+    entry.text = resultsCopyText(window, moment);
+    if (session->appendToJournal(entry))
+        return true;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Журнал расчетов"),
+        QStringLiteral("Результаты расчета показаны, но не записаны в журнал пациента.\n%1")
+            .arg(session->store().problem()),
+        QMessageBox::Ok, window);
+    box.exec();
+    return false;
+}
+
+} // namespace desktop

@@ -1,0 +1,170 @@
+// The journal's speed on this machine's disk: appending an entry (median of 200), opening and
+// scrolling a journal of 10,000 entries, a day of 200 entries to PDF. Prints each figure with
+// its target and fails over it.
+
+#include "desktop/journal_print.h"
+#include "desktop/journal_window.h"
+#include "desktop/patients/patient_session.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+using desktop::JournalEntry;
+using desktop::PatientData;
+using desktop::PatientSession;
+
+namespace
+{
+
+JournalEntry entry(const QDateTime &time, int i)
+{
+    JournalEntry made;
+    made.time = time;
+    made.program = QStringLiteral("tavrel");
+    made.window = QStringLiteral("Инфузия без учета предыдущего гидробаланса");
+    made.text
+        = QStringLiteral("Инфузия без учета предыдущего гидробаланса — 13.12.2026 10:05\nВозраст (полных лет): 40\n"
+                         "Масса тела (кг): 70\nПрогноз потерь по дренажам (мл\\сут): %1\n"
+                         "Физиологические константы, Физ.потребность в жидкости (мл\\сут): 2100\n"
+                         "Рекомендуемый объем инфузии, Объем инфузии (мл): 3030\n")
+              .arg(i);
+    return made;
+}
+
+void report(const char *what, double ms, double target)
+{
+    qInfo("%s: %.2f ms (target at most %.0f ms)", what, ms, target);
+}
+
+} // namespace
+
+class BenchJournal : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void append();
+    void openAndScroll();
+    void dayToPdf();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<PatientSession> m_session;
+};
+
+void BenchJournal::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_session = std::make_unique<PatientSession>(m_dir->filePath(QStringLiteral("patients.sqlite")), false, nullptr);
+    PatientData known;
+    known.caseNumber = QStringLiteral("ИБ-1");
+    QVERIFY(m_session->store().add(known));
+    QVERIFY(m_session->choose(QStringLiteral("ИБ-1")));
+}
+
+void BenchJournal::cleanup()
+{
+    m_session.reset();
+    m_dir.reset();
+}
+
+void BenchJournal::append()
+{
+    QList<double> times;
+    const QDateTime start = QDateTime::currentDateTimeUtc();
+    for (int i = 0; i < 200; ++i) {
+        JournalEntry made = entry(start.addSecs(i), i);
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(m_session->appendToJournal(made));
+        times << timer.nsecsElapsed() / 1e6;
+    }
+    std::sort(times.begin(), times.end());
+    const double median = times[times.size() / 2];
+    report("append, median of 200", median, 5);
+    QVERIFY(median <= 5);
+}
+
+void BenchJournal::openAndScroll()
+{
+    {
+        // Filled in one transaction: the speed of the filling is not what is measured.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
+        db.setDatabaseName(m_session->store().file());
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("BEGIN")));
+        query.prepare(
+            QStringLiteral("INSERT INTO journal (patient_id, written, program, window, text) VALUES (?, ?, ?, ?, ?)"));
+        const QDateTime start(QDate(2026, 11, 1), QTime(8, 0), Qt::UTC);
+        for (int i = 0; i < 10000; ++i) {
+            const JournalEntry made = entry(start.addSecs(i * 300), i);
+            query.addBindValue(m_session->currentId());
+            query.addBindValue(made.time.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ")));
+            query.addBindValue(made.program);
+            query.addBindValue(made.window);
+            query.addBindValue(made.text);
+            QVERIFY(query.exec());
+        }
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("COMMIT")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fill"));
+
+    QElapsedTimer timer;
+    timer.start();
+    const qsizetype read = m_session->store().journal(m_session->currentId()).size();
+    qInfo("10,000 entries: read from the store with their texts: %.2f ms", timer.nsecsElapsed() / 1e6);
+    QCOMPARE(read, 10000);
+    timer.restart();
+    m_session->store().journal(m_session->currentId(), desktop::PatientStore::Texts::Without);
+    qInfo("10,000 entries: read from the store without their texts: %.2f ms", timer.nsecsElapsed() / 1e6);
+    timer.restart();
+    desktop::JournalWindow window(*m_session);
+    qInfo("10,000 entries: the window made: %.2f ms", timer.nsecsElapsed() / 1e6);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const double opened = timer.nsecsElapsed() / 1e6;
+    auto *list = window.findChild<QListWidget *>(QStringLiteral("journalEntries"));
+    QVERIFY(list->count() > 10000);
+    timer.restart();
+    for (int step = 0; step <= 10; ++step) {
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum() * step / 10);
+        list->repaint();
+    }
+    list->setCurrentRow(list->count() - 1);
+    QCoreApplication::processEvents();
+    const double scrolled = timer.nsecsElapsed() / 1e6;
+    report("10,000 entries: the window open", opened, 100);
+    report("10,000 entries: scrolled top to bottom in 10 steps", scrolled, 100);
+    QVERIFY(opened <= 100);
+    QVERIFY(scrolled <= 100);
+}
+
+void BenchJournal::dayToPdf()
+{
+    QList<JournalEntry> day;
+    const QDateTime start(QDate(2026, 12, 13), QTime(0, 30));
+    for (int i = 0; i < 200; ++i)
+        day << entry(start.addSecs(i * 60).toUTC(), i);
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(desktop::writeJournalDayPdf(m_dir->filePath(QStringLiteral("day.pdf")),
+        { QStringLiteral("ИБ-1"), QString(), QDate(2026, 12, 13) }, day, QLocale()));
+    const double ms = timer.nsecsElapsed() / 1e6;
+    report("a day of 200 entries to PDF", ms, 1000);
+    QVERIFY(ms <= 1000);
+}
+
+QTEST_MAIN(BenchJournal)
+#include "bench_journal.moc"

@@ -1,0 +1,347 @@
+// The journal as a program keeps and shows it: a computation's entry is its copy of results,
+// nothing is recorded without a current patient, a store that cannot take the entry is said
+// once and the figures stay, a program killed right after its figures show keeps the entry;
+// the journal window groups, shows, filters, copies and marks. Run with "--compute-and-wait
+// FILE" it is the program to kill: it computes for the patient ИБ-1 of FILE, says "shown" once
+// the figures are on the screen and waits.
+
+#include "desktop/journal_record.h"
+#include "desktop/journal_window.h"
+#include "desktop/patients/patient_session.h"
+#include "desktop/results_copy.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <cstdio>
+
+using desktop::JournalEntry;
+using desktop::JournalWindow;
+using desktop::PatientData;
+using desktop::PatientSession;
+
+namespace
+{
+
+// A calculator of one input and one figure, with the copy of results.
+class Calculator : public QWidget
+{
+public:
+    Calculator()
+    {
+        setObjectName(QStringLiteral("calc"));
+        setWindowTitle(QStringLiteral("Расчет объема"));
+        input = new QLineEdit(QStringLiteral("70,5"), this);
+        output = new QLabel(this);
+        auto *form = new QFormLayout(this);
+        form->addRow(QStringLiteral("Масса тела, кг"), input);
+        form->addRow(QStringLiteral("Объем крови, мл"), output);
+        desktop::enableResultsCopy(this, [this] { return QList<QWidget *> { output }; });
+    }
+    QLineEdit *input;
+    QLabel *output;
+};
+
+// Answers the next message box with BUTTON, keeping its text in *TOLD.
+void answerNextBox(QObject *context, QString *told, QMessageBox::StandardButton button = QMessageBox::Ok)
+{
+    QTimer::singleShot(0, context, [told, button] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            *told = box->text();
+            box->button(button)->click();
+        }
+    });
+}
+
+JournalEntry entry(const QDateTime &time, const QString &program, const QString &window, const QString &text)
+{
+    JournalEntry made;
+    made.time = time;
+    made.program = program;
+    made.window = window;
+    made.text = text;
+    return made;
+}
+
+int computeAndWait(const QString &file)
+{
+    PatientSession session(file, false, nullptr);
+    if (!session.choose(QStringLiteral("ИБ-1")))
+        return 1;
+    Calculator calculator;
+    calculator.show();
+    if (!QTest::qWaitForWindowExposed(&calculator))
+        return 1;
+    calculator.output->setText(QStringLiteral("5288"));
+    if (!desktop::recordComputation(&calculator))
+        return 1;
+    calculator.repaint();
+    std::fputs("shown\n", stdout);
+    std::fflush(stdout);
+    return QApplication::exec();
+}
+
+} // namespace
+
+class TestJournalWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void entryIsTheCopy();
+    void noPatientNothingRecorded();
+    void busyStoreSaidOnce();
+    void killedProgramKeepsItsEntry();
+    void entriesByDayNewestFirst();
+    void filterByProgramAndWindow();
+    void copyEntryAndDay();
+    void markErroneousKeepsTheEntry();
+
+private:
+    template <typename T> T *child(QWidget *window, const char *name)
+    {
+        T *found = window->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    void fillJournal();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<PatientSession> m_session;
+};
+
+void TestJournalWindow::init()
+{
+    qputenv("ICU_FIXED_TIME", "2026-12-13T10:15:00");
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_session = std::make_unique<PatientSession>(m_dir->filePath(QStringLiteral("patients.sqlite")), false, nullptr);
+    PatientData known;
+    known.caseNumber = QStringLiteral("ИБ-1");
+    QVERIFY(m_session->store().add(known));
+    QVERIFY(m_session->choose(QStringLiteral("ИБ-1")));
+}
+
+void TestJournalWindow::cleanup()
+{
+    m_session.reset();
+    m_dir.reset();
+}
+
+void TestJournalWindow::entryIsTheCopy()
+{
+    Calculator calculator;
+    calculator.output->setText(QStringLiteral("5288"));
+    QVERIFY(desktop::recordComputation(&calculator));
+    const QList<JournalEntry> journal = m_session->store().journal(m_session->currentId());
+    QCOMPARE(journal.size(), 1);
+    QCOMPARE(journal[0].text, desktop::resultsCopyText(&calculator, desktop::copyMoment()));
+    QCOMPARE(journal[0].text,
+        QStringLiteral("Расчет объема — %1\nМасса тела, кг: 70,5\nОбъем крови, мл: 5288\n")
+            .arg(QLocale().toString(desktop::copyMoment(), QLocale::ShortFormat)));
+    QCOMPARE(journal[0].window, QStringLiteral("Расчет объема"));
+    QCOMPARE(journal[0].program, QCoreApplication::applicationName());
+    QCOMPARE(journal[0].time, desktop::copyMoment().toUTC());
+}
+
+void TestJournalWindow::noPatientNothingRecorded()
+{
+    m_session->release();
+    Calculator calculator;
+    calculator.output->setText(QStringLiteral("5288"));
+    QVERIFY(desktop::recordComputation(&calculator));
+    QVERIFY(m_session->choose(QStringLiteral("ИБ-1")));
+    QCOMPARE(m_session->store().journal(m_session->currentId()).size(), 0);
+}
+
+void TestJournalWindow::busyStoreSaidOnce()
+{
+    Calculator calculator;
+    calculator.output->setText(QStringLiteral("5288"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        db.setDatabaseName(m_session->store().file());
+        QVERIFY(db.open());
+        QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE"));
+        QString told;
+        answerNextBox(this, &told);
+        QVERIFY(!desktop::recordComputation(&calculator));
+        QVERIFY2(told.contains(QStringLiteral("не записаны в журнал")), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("занята")), qPrintable(told));
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    QCOMPARE(calculator.output->text(), QStringLiteral("5288"));
+    QCOMPARE(m_session->store().journal(m_session->currentId()).size(), 0);
+}
+
+void TestJournalWindow::killedProgramKeepsItsEntry()
+{
+    QProcess program;
+    program.start(
+        QCoreApplication::applicationFilePath(), { QStringLiteral("--compute-and-wait"), m_session->store().file() });
+    QVERIFY(program.waitForStarted());
+    QByteArray said;
+    while (!said.contains("shown\n") && program.waitForReadyRead(30000))
+        said += program.readAllStandardOutput();
+    QCOMPARE(said, QByteArray("shown\n"));
+    program.kill();
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+
+    const QList<JournalEntry> journal = m_session->store().journal(m_session->currentId());
+    QCOMPARE(journal.size(), 1);
+    QVERIFY(journal[0].text.endsWith(QStringLiteral("Объем крови, мл: 5288\n")));
+}
+
+// Three entries on 12 December, two on the 13th, local noon so that no zone moves a day.
+void TestJournalWindow::fillJournal()
+{
+    const QDateTime twelfth(QDate(2026, 12, 12), QTime(12, 0));
+    const QDateTime thirteenth(QDate(2026, 12, 13), QTime(12, 0));
+    const struct {
+        QDateTime time;
+        const char *program;
+        const char *window;
+    } rows[] = {
+        { twelfth, "tavrel", "Инфузионная терапия" },
+        { twelfth.addSecs(600), "fluids", "Гиповолемия" },
+        { twelfth.addSecs(1200), "tavrel", "Шкала SOFA" },
+        { thirteenth, "tavrel", "Инфузионная терапия" },
+        { thirteenth.addSecs(60), "cardio_assess", "Оценка адаптации" },
+    };
+    int n = 0;
+    for (const auto &row : rows) {
+        JournalEntry made = entry(row.time.toUTC(), QString::fromUtf8(row.program), QString::fromUtf8(row.window),
+            QStringLiteral("%1 — запись %2\nМасса тела, кг: 70,5\n").arg(QString::fromUtf8(row.window)).arg(++n));
+        QVERIFY(m_session->appendToJournal(made));
+    }
+}
+
+void TestJournalWindow::entriesByDayNewestFirst()
+{
+    fillJournal();
+    JournalWindow window(*m_session);
+    auto *list = child<QListWidget>(&window, "journalEntries");
+    QStringList shown;
+    for (int row = 0; row < list->count(); ++row)
+        shown << list->item(row)->text();
+    const QLocale locale;
+    const auto at
+        = [&locale](int hour, int minute) { return locale.toString(QTime(hour, minute), QLocale::ShortFormat); };
+    QCOMPARE(shown,
+        QStringList({ locale.toString(QDate(2026, 12, 13), QLocale::ShortFormat),
+            at(12, 1) + QStringLiteral("  cardio_assess — Оценка адаптации"),
+            at(12, 0) + QStringLiteral("  tavrel — Инфузионная терапия"),
+            locale.toString(QDate(2026, 12, 12), QLocale::ShortFormat),
+            at(12, 20) + QStringLiteral("  tavrel — Шкала SOFA"), at(12, 10) + QStringLiteral("  fluids — Гиповолемия"),
+            at(12, 0) + QStringLiteral("  tavrel — Инфузионная терапия") }));
+    // The newest entry is chosen at first and shown whole; another chosen shows instead.
+    auto *text = child<QPlainTextEdit>(&window, "journalText");
+    QCOMPARE(text->toPlainText(), QStringLiteral("Оценка адаптации — запись 5\nМасса тела, кг: 70,5\n"));
+    list->setCurrentRow(5);
+    QCOMPARE(text->toPlainText(), QStringLiteral("Гиповолемия — запись 2\nМасса тела, кг: 70,5\n"));
+    // A new entry shows at once.
+    JournalEntry later = entry(QDateTime(QDate(2026, 12, 13), QTime(13, 0)).toUTC(), QStringLiteral("fluids"),
+        QStringLiteral("Гиповолемия"), QStringLiteral("новая\n"));
+    QVERIFY(m_session->appendToJournal(later));
+    QCOMPARE(list->item(1)->text(), at(13, 0) + QStringLiteral("  fluids — Гиповолемия"));
+}
+
+void TestJournalWindow::filterByProgramAndWindow()
+{
+    fillJournal();
+    JournalWindow window(*m_session);
+    auto *list = child<QListWidget>(&window, "journalEntries");
+    auto *program = child<QComboBox>(&window, "journalProgram");
+    auto *windows = child<QComboBox>(&window, "journalWindow");
+    QCOMPARE(program->count(), 4); // all, and the three programs
+    program->setCurrentText(QStringLiteral("tavrel"));
+    QCOMPARE(list->count(), 5); // two days, three entries
+    windows->setCurrentText(QStringLiteral("Шкала SOFA"));
+    QCOMPARE(list->count(), 2);
+    QVERIFY(list->item(1)->text().endsWith(QStringLiteral("tavrel — Шкала SOFA")));
+    program->setCurrentIndex(0);
+    windows->setCurrentIndex(0);
+    QCOMPARE(list->count(), 7);
+}
+
+void TestJournalWindow::copyEntryAndDay()
+{
+    fillJournal();
+    JournalWindow window(*m_session);
+    auto *list = child<QListWidget>(&window, "journalEntries");
+    list->setCurrentRow(4);
+    QTest::mouseClick(child<QPushButton>(&window, "journalCopyEntry"), Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Шкала SOFA — запись 3\nМасса тела, кг: 70,5\n"));
+    QTest::mouseClick(child<QPushButton>(&window, "journalCopyDay"), Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(),
+        QStringLiteral("Инфузионная терапия — запись 1\nМасса тела, кг: 70,5\n\n"
+                       "Гиповолемия — запись 2\nМасса тела, кг: 70,5\n\n"
+                       "Шкала SOFA — запись 3\nМасса тела, кг: 70,5\n"));
+}
+
+void TestJournalWindow::markErroneousKeepsTheEntry()
+{
+    fillJournal();
+    JournalWindow window(*m_session);
+    auto *list = child<QListWidget>(&window, "journalEntries");
+    auto *mark = child<QPushButton>(&window, "journalMarkErroneous");
+    list->setCurrentRow(2);
+    QString asked;
+    answerNextBox(this, &asked, QMessageBox::Yes);
+    QTest::mouseClick(mark, Qt::LeftButton);
+    QVERIFY(!asked.isEmpty());
+
+    const QList<JournalEntry> journal = m_session->store().journal(m_session->currentId());
+    QCOMPARE(journal.size(), 5);
+    QVERIFY(journal[1].markedErroneous);
+    QCOMPARE(journal[1].text, QStringLiteral("Инфузионная терапия — запись 4\nМасса тела, кг: 70,5\n"));
+    QCOMPARE(list->currentRow(), 2);
+    QVERIFY(list->item(2)->font().strikeOut());
+    QVERIFY(list->item(2)->text().endsWith(QStringLiteral("(ошибочная)")));
+    auto *text = child<QPlainTextEdit>(&window, "journalText");
+    QTextCursor inEntry(text->document());
+    inEntry.setPosition(3);
+    QVERIFY(inEntry.charFormat().fontStrikeOut());
+    QTextCursor inMark(text->document()->lastBlock().previous());
+    inMark.movePosition(QTextCursor::EndOfBlock);
+    QVERIFY(!inMark.charFormat().fontStrikeOut());
+    QVERIFY2(text->toPlainText().endsWith(
+                 QStringLiteral("Запись отмечена как ошибочная %1\n")
+                     .arg(QLocale().toString(journal[1].markedErroneous->toLocalTime(), QLocale::ShortFormat))),
+        qPrintable(text->toPlainText()));
+    QVERIFY(!mark->isEnabled());
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() == 3 && arguments[1] == QLatin1String("--compute-and-wait"))
+        return computeAndWait(arguments[2]);
+    TestJournalWindow test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_journal_window.moc"
