@@ -1,5 +1,6 @@
 #include "mainunit.h"
 
+#include "desktop/message_box.h"
 #include "desktop/patient_window.h"
 #include "desktop/results_copy.h"
 #include "desktop/stale_figures.h"
@@ -16,7 +17,6 @@
 
 #include <QDate>
 #include <QLocale>
-#include <QMessageBox>
 
 #include <algorithm>
 
@@ -147,9 +147,7 @@ void TMainForm::showInputError()
     ui.Chart1->removeBars();
     m_barsShown = false;
     ui.BitBtn4->setEnabled(false);
-    QMessageBox box(
-        QMessageBox::Critical, Assessment::inputErrorTitle, Assessment::inputErrorText, QMessageBox::Ok, this);
-    box.exec();
+    desktop::showMessage(this, Assessment::inputError);
 }
 
 void TMainForm::markImplausibleValues()

@@ -1,5 +1,6 @@
 #include "fluids/hypovolemia.h"
 
+#include "desktop/message_box.h"
 #include "desktop/patient_window.h"
 #include "desktop/results_copy.h"
 #include "desktop/stale_figures.h"
@@ -7,7 +8,6 @@
 
 #include "fluids/abouthypovol.h"
 #include "fluids/dilution_calculators.h"
-#include "fluids/message_box.h"
 #include "fluids/number_key_filter.h"
 #include "fluids/patient_setup.h"
 #include "fluids/sector_distribution.h"
@@ -212,13 +212,13 @@ void TfrmHypovolemia::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void TfrmHypovolemia::showMessage(const std::optional<Message> &message)
+void TfrmHypovolemia::showMessage(const std::optional<desktop::Message> &message)
 {
     if (message)
-        ShowMessage(this, *message);
+        desktop::showMessage(this, *message);
 }
 
-void TfrmHypovolemia::showMessage(const std::optional<Message> &message, QWidget *focus)
+void TfrmHypovolemia::showMessage(const std::optional<desktop::Message> &message, QWidget *focus)
 {
     showMessage(message);
     if (focus) {

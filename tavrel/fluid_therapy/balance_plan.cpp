@@ -48,7 +48,7 @@ std::optional<RequiredInput<Field>> missingCurrentDayInput(const Inputs &in)
     });
 }
 
-Outcome<Outputs, Field> computeGuarded(const Inputs &in, const Calc &calc)
+desktop::Outcome<Outputs, Field> computeGuarded(const Inputs &in, const Calc &calc)
 {
     const float age = singleOf(calc, in.age);
     const float mass = singleOf(calc, in.mass);
@@ -147,7 +147,7 @@ Outputs Outputs::emptied()
     return { QString(), QString(), QString(), QString(), QString(), QString() };
 }
 
-Outcome<Outputs, Field> compute(const Inputs &inputs, const QLocale &locale)
+desktop::Outcome<Outputs, Field> compute(const Inputs &inputs, const QLocale &locale)
 {
     if (const auto missing = missingPreviousDayInput(inputs))
         return missingInputOutcome<Outputs>(*missing);

@@ -28,7 +28,8 @@ Epit::Epit(QWidget *parent)
 void Epit::Command1Click()
 {
     const trofic::NeedsRun needs = runNeedsInTrof1();
-    const Outcome<trofic::EnteralOutputs> outcome = trofic::CalcEnteral(needs, ui.Combo1->currentText(), QLocale());
+    const desktop::Outcome<trofic::EnteralOutputs> outcome
+        = trofic::CalcEnteral(needs, ui.Combo1->currentText(), QLocale());
     write(ui.Label3, outcome.outputs.volume);
     write(ui.Label5, outcome.outputs.rate);
     showMessage(outcome.message);

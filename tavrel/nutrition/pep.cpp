@@ -52,7 +52,8 @@ bool Pep::eventFilter(QObject *watched, QEvent *event)
 void Pep::Command1Click()
 {
     const trofic::NeedsRun needs = runNeedsInTrof1();
-    const Outcome<trofic::ParenteralOutputs> outcome = trofic::CalcParenteral(needs, solutionChoicesOf(ui), QLocale());
+    const desktop::Outcome<trofic::ParenteralOutputs> outcome
+        = trofic::CalcParenteral(needs, solutionChoicesOf(ui), QLocale());
     const trofic::ParenteralOutputs &out = outcome.outputs;
     write(ui.Label2, out.aminoAcidVolume);
     write(ui.Label9, out.aminoAcidRate);

@@ -48,7 +48,7 @@ void Spit::Command1Click()
     in.density = ui.Combo1->currentText();
     in.solutions = solutionChoicesOf(ui);
 
-    const Outcome<trofic::MixedOutputs> outcome = trofic::CalcMixed(needs, in, QLocale());
+    const desktop::Outcome<trofic::MixedOutputs> outcome = trofic::CalcMixed(needs, in, QLocale());
     const trofic::MixedOutputs &out = outcome.outputs;
     write(ui.Label10, out.aminoAcidVolume);
     write(ui.Label15, out.aminoAcidRate);

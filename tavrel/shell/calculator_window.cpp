@@ -1,9 +1,9 @@
 #include "shell/calculator_window.h"
 
-#include "shell/messages.h"
 #include "shell/numeric_rules.h"
 #include "shell/steady_layout.h"
 
+#include "desktop/message_box.h"
 #include "desktop/results_copy.h"
 #include "desktop/stale_figures.h"
 
@@ -128,11 +128,11 @@ void CalculatorWindow::recordComputation()
     m_written.clear();
 }
 
-void CalculatorWindow::showMessage(const std::optional<Message> &message)
+void CalculatorWindow::showMessage(const std::optional<desktop::Message> &message)
 {
     recordComputation();
     if (message)
-        ShowMessage(this, *message);
+        desktop::showMessage(this, *message);
 }
 
 void CalculatorWindow::focusOn(QWidget *control)

@@ -17,9 +17,9 @@ double requireFinite(double value)
 
 } // namespace
 
-Message missingChoiceMessage(const QString &text)
+desktop::Message missingChoiceMessage(const QString &text)
 {
-    return Message { text, QStringLiteral("Не все параметры заданы"), MessageIcon::Warning };
+    return desktop::Message { text, QStringLiteral("Не все параметры заданы"), desktop::Message::Icon::Warning };
 }
 
 double Calc::number(const QString &text) const
@@ -65,8 +65,8 @@ QString Calc::doubleText(double value) const
     return DoubleText(requireFinite(value), m_locale);
 }
 
-Message computationFaultMessage()
+desktop::Message computationFaultMessage()
 {
-    return Message { QStringLiteral("Результат не может быть вычислен: проверьте введённые значения."),
-        QStringLiteral("Ошибка вычисления"), MessageIcon::Warning };
+    return desktop::Message { QStringLiteral("Результат не может быть вычислен: проверьте введённые значения."),
+        QStringLiteral("Ошибка вычисления"), desktop::Message::Icon::Warning };
 }
