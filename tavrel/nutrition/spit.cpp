@@ -3,7 +3,7 @@
 #include "nutrition/checked_options.h"
 #include "nutrition/enteral_rate.h"
 #include "nutrition/mixed.h"
-#include "nutrition/needs_in_trof1.h"
+#include "nutrition/needs_source.h"
 #include "shell/numeric_rules.h"
 #include "shell/plausible_ranges.h"
 #include "shell/steady_layout.h"
@@ -42,7 +42,7 @@ Spit::Spit(QWidget *parent)
 
 void Spit::Command1Click()
 {
-    const trofic::NeedsRun needs = runNeedsInTrof1();
+    const trofic::NeedsRun needs = trofic::runNeedsNow();
     trofic::MixedInputs in;
     in.enteralVolume = ui.Text1->text();
     in.density = ui.Combo1->currentText();
