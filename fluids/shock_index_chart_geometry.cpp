@@ -36,7 +36,7 @@ const QString ellipsis = QStringLiteral("...");
 
 QSizeF boxOf(const QFontMetricsF &metrics, const QString &text)
 {
-    return { metrics.horizontalAdvance(text) + 2 * textMargin, std::ceil(metrics.height()) + 2 * textMargin };
+    return desktop::chartTextBox(metrics, text);
 }
 
 // TEXT as it fits ROOM, shortened to a start and "..." when it does not; a TURNED text stands
@@ -116,7 +116,7 @@ ShockIndexChartGeometry::ShockIndexChartGeometry(QSizeF size, const QFont &font,
     // However short the labels, the plot keeps clear of half an ellipsis on every side.
     const QSizeF dots = boxOf(metrics, ellipsis);
     const double leastAcross = (dots.width() / 2 + 1) / 2;
-    const double leastUp = (dots.height() / 2 + 1) / 2;
+    const double leastUp = desktop::valueAxisLeastOverhang(metrics);
 
     m_plot = content.adjusted(std::max({ leftWidth, acrossOverhang, leastAcross }), std::max(upOverhang, leastUp),
         -std::max(acrossOverhang, leastAcross), -std::max({ bottomHeight, upOverhang, leastUp }));
@@ -176,22 +176,16 @@ void ShockIndexChartGeometry::layOutPressureAxis(QRectF axisRect)
     const QList<double> values = tickValues(pressure);
     const double labelHeight = axisRect.height() / values.size() - 2 * labelPadding;
     const double scale = m_plot.height() / (pressure.to() - pressure.from);
-    // Labels are placed from the bottom up; one that would reach into the label below it is
-    // left out.
-    double lowestFree = axisRect.bottom();
+    QStringList texts;
+    QList<double> at;
     for (double value : values) {
-        Tick tick { value, (value - pressure.from) * -scale + m_plot.bottom(), {} };
-        tick.label.text = fitted(metrics, labelOf(value), QSizeF(labelWidth, labelHeight));
-        const QSizeF box = boxOf(metrics, tick.label.text);
-        const QPointF topLeft
-            = QPointF(axisRect.right() - box.width() - labelPadding, tick.at - box.height() / 2).toPoint();
-        tick.label.box = QRectF(topLeft, box);
-        tick.label.shown = topLeft.y() + box.height() <= lowestFree && topLeft.y() - 1 <= axisRect.bottom()
-            && topLeft.y() >= axisRect.top() - 1;
-        if (tick.label.shown)
-            lowestFree = topLeft.y();
-        m_pressureTicks << tick;
+        texts << fitted(metrics, labelOf(value), QSizeF(labelWidth, labelHeight));
+        at << (value - pressure.from) * -scale + m_plot.bottom();
     }
+    const QList<desktop::ChartLabel> labels = desktop::valueAxisLabels(
+        metrics, texts, at, axisRect.right(), labelPadding, axisRect.top(), axisRect.bottom());
+    for (qsizetype k = 0; k < values.size(); ++k)
+        m_pressureTicks << Tick { values[k], at[k], labels[k] };
 }
 
 QPointF ShockIndexChartGeometry::positionOf(QPointF values) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "desktop/chart_axis.h"
+
 #include <QFont>
 #include <QList>
 #include <QPointF>
@@ -19,11 +21,7 @@ public:
     // every side.
     // A text too long for its room ends in "..."; a label that would overlap its neighbour
     // or stick out of its axis is left out.
-    struct Text {
-        QString text;
-        QRectF box;
-        bool shown = true;
-    };
+    using Text = desktop::ChartLabel;
 
     // A major tick: its grid line, its tick mark and its label.
     struct Tick {
