@@ -1,10 +1,10 @@
 #include "mainunit.h"
 
+#include "desktop/hold_size.h"
 #include "desktop/message_box.h"
 #include "desktop/patient_window.h"
 #include "desktop/results_copy.h"
 #include "desktop/stale_figures.h"
-#include "desktop/text_room.h"
 #include "number_rules.h"
 #include "plausible_ranges.h"
 
@@ -147,7 +147,7 @@ void TMainForm::showInputError()
     ui.Chart1->removeBars();
     m_barsShown = false;
     ui.BitBtn4->setEnabled(false);
-    desktop::showMessage(this, Assessment::inputError);
+    desktop::ShowMessage(this, Assessment::inputError);
 }
 
 void TMainForm::markImplausibleValues()

@@ -5,7 +5,7 @@
 namespace desktop
 {
 
-void showMessage(QWidget *parent, const Message &message)
+void ShowMessage(QWidget *parent, const Message &message)
 {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (message.icon) {

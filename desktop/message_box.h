@@ -9,6 +9,6 @@ namespace desktop
 
 // The one place where a program shows a computation's box: modal, one OK button; returns
 // when the user closes it.
-void showMessage(QWidget *parent, const Message &message);
+void ShowMessage(QWidget *parent, const Message &message);
 
 } // namespace desktop

@@ -215,7 +215,7 @@ void TfrmHypovolemia::closeEvent(QCloseEvent *event)
 void TfrmHypovolemia::showMessage(const std::optional<desktop::Message> &message)
 {
     if (message)
-        desktop::showMessage(this, *message);
+        desktop::ShowMessage(this, *message);
 }
 
 void TfrmHypovolemia::showMessage(const std::optional<desktop::Message> &message, QWidget *focus)

@@ -1,4 +1,4 @@
-#include "fluids/shock_index_chart_geometry.h"
+#include "fluids/shock_index_chart_layout.h"
 
 #include <QFontMetricsF>
 #include <QRect>
@@ -22,15 +22,16 @@ struct AxisRange {
 };
 
 constexpr AxisRange heartRate { 70, 140, 0.96, u"ЧСС [1/мин]" };
+// The title's stray "х" is the workbench's own text, kept on purpose.
 constexpr AxisRange pressure { 30, 130, 0.95, u"АД систолическоех [мм. рт.]" };
 constexpr double tickInterval = 10;
 
 // Between the background and the axes.
 constexpr double innerMargin = 4;
 // Between an axis line and its labels, and on either side of an axis title.
-constexpr double labelPadding = ShockIndexChartGeometry::tickLength;
+constexpr double labelPadding = ShockIndexChartLayout::tickLength;
 constexpr double titlePadding = 2;
-constexpr double textMargin = ShockIndexChartGeometry::textMargin;
+constexpr double textMargin = ShockIndexChartLayout::textMargin;
 
 const QString ellipsis = QStringLiteral("...");
 
@@ -81,7 +82,7 @@ QRectF wholePixels(double left, double top, double width, double height)
 
 } // namespace
 
-ShockIndexChartGeometry::ShockIndexChartGeometry(QSizeF size, const QFont &font, double edge)
+ShockIndexChartLayout::ShockIndexChartLayout(QSizeF size, const QFont &font, double edge)
     : m_textFont(font)
 {
     m_textFont.setBold(true);
@@ -127,7 +128,7 @@ ShockIndexChartGeometry::ShockIndexChartGeometry(QSizeF size, const QFont &font,
     layOutPressureAxis(wholePixels(m_plot.left() - leftWidth, content.top(), leftWidth, content.bottom()));
 }
 
-void ShockIndexChartGeometry::layOutHeartRateAxis(QRectF axisRect)
+void ShockIndexChartLayout::layOutHeartRateAxis(QRectF axisRect)
 {
     const QFontMetricsF metrics(m_textFont);
     m_heartRateAxisY = axisRect.top();
@@ -159,7 +160,7 @@ void ShockIndexChartGeometry::layOutHeartRateAxis(QRectF axisRect)
     }
 }
 
-void ShockIndexChartGeometry::layOutPressureAxis(QRectF axisRect)
+void ShockIndexChartLayout::layOutPressureAxis(QRectF axisRect)
 {
     const QFontMetricsF metrics(m_textFont);
     m_pressureAxisX = axisRect.right();
@@ -188,19 +189,19 @@ void ShockIndexChartGeometry::layOutPressureAxis(QRectF axisRect)
         m_pressureTicks << Tick { values[k], at[k], labels[k] };
 }
 
-QPointF ShockIndexChartGeometry::positionOf(QPointF values) const
+QPointF ShockIndexChartLayout::positionOf(QPointF values) const
 {
     return plotPointOf(values) + m_plot.topLeft();
 }
 
-QPointF ShockIndexChartGeometry::plotPointOf(QPointF values) const
+QPointF ShockIndexChartLayout::plotPointOf(QPointF values) const
 {
     const double acrossScale = m_plot.width() / (heartRate.to() - heartRate.from);
     const double upScale = m_plot.height() / (pressure.to() - pressure.from);
     return { (values.x() - heartRate.from) * acrossScale, (values.y() - pressure.from) * -upScale + m_plot.height() };
 }
 
-QRectF ShockIndexChartGeometry::lineClip() const
+QRectF ShockIndexChartLayout::lineClip() const
 {
     const auto fraction = [](double value) { return value - int(value); };
     const double left = fraction(m_plot.left());
@@ -210,7 +211,7 @@ QRectF ShockIndexChartGeometry::lineClip() const
             std::max(top, fraction(m_plot.height() + 0.5)));
 }
 
-QPointF ShockIndexChartGeometry::valuesAt(QPointF position) const
+QPointF ShockIndexChartLayout::valuesAt(QPointF position) const
 {
     const double acrossScale = m_plot.width() / (heartRate.to() - heartRate.from);
     const double upScale = m_plot.height() / (pressure.to() - pressure.from);

@@ -14,7 +14,7 @@
 // ticks, labels and titles, and the conversion between pixels and axis values. Heart rate
 // runs across from 70, systolic pressure up from 30, a tick every 10. It is worked out once
 // per size and font; the chart only paints what it says.
-class ShockIndexChartGeometry
+class ShockIndexChartLayout
 {
 public:
     // A text in its box: the box reaches a pixel past the glyphs' advance and line height on
@@ -35,7 +35,7 @@ public:
 
     // EDGE is the room between the widget's edge and the background: a layout's margin in the
     // style of the widget, which grows with the screen's resolution.
-    ShockIndexChartGeometry(QSizeF size, const QFont &font, double edge);
+    ShockIndexChartLayout(QSizeF size, const QFont &font, double edge);
 
     // Every text of the chart is in this font: the chart's own, bold.
     const QFont &textFont() const { return m_textFont; }

@@ -1,6 +1,6 @@
 #include "dosing/dopamine_calculator.h"
 
-#include "shell/guarded_calc.h"
+#include "shell/calc.h"
 #include "shell/numeric_rules.h"
 #include "shell/required_inputs.h"
 

@@ -5,7 +5,7 @@
 #include "fluid_therapy/fluid_requirement.h"
 #include "fluid_therapy/item_factors.h"
 #include "fluid_therapy/missing_choices.h"
-#include "shell/guarded_calc.h"
+#include "shell/calc.h"
 #include "shell/numeric_rules.h"
 #include "shell/required_inputs.h"
 

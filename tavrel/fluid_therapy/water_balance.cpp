@@ -3,7 +3,7 @@
 #include "fluid_therapy/field_values.h"
 #include "fluid_therapy/item_factors.h"
 #include "fluid_therapy/missing_choices.h"
-#include "shell/guarded_calc.h"
+#include "shell/calc.h"
 #include "shell/required_inputs.h"
 #include "shell/tooltip_text.h"
 

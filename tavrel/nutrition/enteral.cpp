@@ -1,7 +1,7 @@
 #include "nutrition/enteral.h"
 
 #include "nutrition/enteral_rate.h"
-#include "shell/guarded_calc.h"
+#include "shell/calc.h"
 #include "shell/numeric_rules.h"
 
 namespace trofic

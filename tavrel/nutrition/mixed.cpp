@@ -4,7 +4,7 @@
 #include "nutrition/nutrient_energy.h"
 #include "nutrition/nutrition_factors.h"
 #include "nutrition/solutions.h"
-#include "shell/guarded_calc.h"
+#include "shell/calc.h"
 #include "shell/tooltip_text.h"
 
 namespace trofic

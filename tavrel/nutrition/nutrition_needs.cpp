@@ -2,7 +2,7 @@
 
 #include "nutrition/nutrient_energy.h"
 #include "nutrition/nutrition_factors.h"
-#include "shell/guarded_calc.h"
+#include "shell/calc.h"
 #include "shell/numeric_rules.h"
 #include "shell/required_inputs.h"
 #include "shell/tooltip_text.h"

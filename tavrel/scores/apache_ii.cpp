@@ -1,6 +1,6 @@
 #include "scores/apache_ii.h"
 
-#include "shell/guarded_calc.h"
+#include "shell/calc.h"
 #include "shell/numeric_rules.h"
 #include "shell/required_inputs.h"
 #include "shell/tooltip_text.h"

@@ -1,6 +1,6 @@
 #include "scores/glasgow_scale.h"
 
-#include "shell/guarded_calc.h"
+#include "shell/calc.h"
 #include "shell/numeric_rules.h"
 
 #include <QStringList>

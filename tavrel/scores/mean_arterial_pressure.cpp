@@ -1,6 +1,6 @@
 #include "scores/mean_arterial_pressure.h"
 
-#include "shell/guarded_calc.h"
+#include "shell/calc.h"
 #include "shell/required_inputs.h"
 
 desktop::Outcome<MeanArterialPressure> meanArterialPressure(

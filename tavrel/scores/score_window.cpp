@@ -1,7 +1,7 @@
 #include "scores/score_window.h"
 
 #include "scores/mean_arterial_pressure.h"
-#include "shell/messages.h"
+#include "shell/ask_text.h"
 
 #include "desktop/plausibility_hint.h"
 

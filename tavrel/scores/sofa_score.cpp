@@ -1,6 +1,6 @@
 #include "scores/sofa_score.h"
 
-#include "shell/guarded_calc.h"
+#include "shell/calc.h"
 
 namespace SofaScore
 {

@@ -1,4 +1,4 @@
-#include "shell/messages.h"
+#include "shell/ask_text.h"
 
 #include <QGuiApplication>
 #include <QInputDialog>

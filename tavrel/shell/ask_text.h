@@ -6,7 +6,7 @@
 
 class QWidget;
 
-// The one place where tavrel asks for a text (a computation's box is desktop::showMessage).
+// The one place where tavrel asks for a text (a computation's box is desktop::ShowMessage).
 
 // A modal input box with one empty field; the typed text, or an empty text when cancelled.
 QString AskText(QWidget *parent, const QString &prompt, const QString &title);

@@ -132,7 +132,7 @@ void CalculatorWindow::showMessage(const std::optional<desktop::Message> &messag
 {
     recordComputation();
     if (message)
-        desktop::showMessage(this, *message);
+        desktop::ShowMessage(this, *message);
 }
 
 void CalculatorWindow::focusOn(QWidget *control)

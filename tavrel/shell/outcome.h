@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/outcome.h"
-#include "shell/guarded_calc.h"
+#include "shell/calc.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "shell/guarded_calc.h"
+#include "shell/calc.h"
 #include "shell/outcome.h"
 #include "test_support.h"
 
