@@ -1,6 +1,7 @@
 #pragma once
 
 #include "class_membership.h"
+#include "desktop/outcome.h"
 
 #include <QString>
 
@@ -36,8 +37,9 @@ struct Results {
     Memberships memberships {};
 };
 
-inline const QString inputErrorText = QStringLiteral("Ошибка ввода.");
-inline const QString inputErrorTitle = QStringLiteral("Error");
+// The box of an input that cannot be read or lies outside its admissible range.
+inline const desktop::Message inputError { QStringLiteral("Ошибка ввода."), QStringLiteral("Error"),
+    desktop::Message::Icon::Stop };
 
 // Empty when a number cannot be read or lies outside its admissible range.
 std::optional<Results> assess(const Inputs &inputs, const QLocale &locale);

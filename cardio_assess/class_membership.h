@@ -6,8 +6,14 @@
 
 class QLocale;
 
+// The adaptation classes are numbered from 1; on the charts their axis reaches half a class
+// beyond the first and the last.
+constexpr int adaptationClassCount = 4;
+constexpr double classAxisFrom = 0.5;
+constexpr double classAxisTo = adaptationClassCount + 0.5;
+
 // Degrees of membership (0 to 1) in the four adaptation classes, classes 1 to 4 in order.
-using Memberships = std::array<double, 4>;
+using Memberships = std::array<double, adaptationClassCount>;
 
 // The memberships that belong to an adaptation index. Neighbouring classes overlap on
 // smooth transitions, within which their memberships add up to 1.

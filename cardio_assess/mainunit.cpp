@@ -1,12 +1,13 @@
 #include "mainunit.h"
 
+#include "desktop/hold_size.h"
 #include "desktop/journal_record.h"
 #include "desktop/journal_window.h"
+#include "desktop/message_box.h"
 #include "desktop/patient_prefill.h"
 #include "desktop/patient_window.h"
 #include "desktop/results_copy.h"
 #include "desktop/stale_figures.h"
-#include "desktop/text_room.h"
 #include "number_rules.h"
 #include "plausible_ranges.h"
 
@@ -19,7 +20,6 @@
 
 #include <QDate>
 #include <QLocale>
-#include <QMessageBox>
 
 #include <algorithm>
 
@@ -161,9 +161,7 @@ void TMainForm::showInputError()
     ui.Chart1->removeBars();
     m_barsShown = false;
     ui.BitBtn4->setEnabled(false);
-    QMessageBox box(
-        QMessageBox::Critical, Assessment::inputErrorTitle, Assessment::inputErrorText, QMessageBox::Ok, this);
-    box.exec();
+    desktop::ShowMessage(this, Assessment::inputError);
 }
 
 void TMainForm::markImplausibleValues()

@@ -1,5 +1,7 @@
 #include "membership_chart_layout.h"
 
+#include "desktop/chart_axis.h"
+
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QMarginsF>
@@ -12,8 +14,8 @@
 namespace
 {
 
-constexpr double firstClass = 0.5;
-constexpr double lastClass = MembershipChartLayout::classCount + 0.5;
+constexpr double firstClass = classAxisFrom;
+constexpr double lastClass = classAxisTo;
 constexpr int membershipSteps = MembershipChartLayout::membershipSteps;
 constexpr double flatMargin = 20; // between the background's edge and the axes' outer edges
 constexpr double labelPadding = 4; // the length of a tick, and the gap from it to its label
@@ -25,7 +27,7 @@ constexpr double shiftPerFrontWidth = MembershipChartLayout::depthShare / 2 / st
 
 QSizeF textBox(const QFontMetricsF &metrics, const QString &text)
 {
-    return { metrics.horizontalAdvance(text) + 2, std::ceil(metrics.ascent() + metrics.descent()) + 2 };
+    return desktop::chartTextBox(metrics, text);
 }
 
 // A length handed to an integer rectangle loses its fraction, as the axes' own rectangles do.
@@ -65,7 +67,7 @@ struct AxisRoom {
     double classLabelOverhang; // how far the first or last class label reaches past its tick
     double membershipLabelOverhang;
     double shortestTextWidth; // of "...", the least room an axis is given
-    double shortestTextHeight;
+    double leastOverhang; // of the membership axis' end labels, however short
     double labelHeight;
     QSizeF title;
 };
@@ -87,14 +89,14 @@ AxisRoom axisRoom(const QFont &font, const Texts &texts)
     room.membershipLabelOverhang = room.labelHeight / 2;
     const QSizeF shortest = textBox(metrics, QStringLiteral("..."));
     room.shortestTextWidth = shortest.width();
-    room.shortestTextHeight = shortest.height();
+    room.leastOverhang = desktop::valueAxisLeastOverhang(metrics);
     return room;
 }
 
 QRectF plotAreaWithin(const QRectF &content, const AxisRoom &room)
 {
     const double leastSide = room.shortestTextWidth / 2;
-    const double leastTopBottom = (room.shortestTextHeight / 2 + 1) / 2;
+    const double leastTopBottom = room.leastOverhang;
     const double left = std::max({ room.membershipAxisWidth, room.classLabelOverhang, leastSide });
     const double right = std::max(room.classLabelOverhang, leastSide);
     const double top = std::max(room.membershipLabelOverhang, leastTopBottom);
@@ -197,20 +199,16 @@ MembershipChartLayout layOutMembershipChart(QSizeF size, const QFont &font, int 
 
     layout.membershipAxis = QLineF(membershipAxisRight, plot.top(), membershipAxisRight, plot.bottom());
     const double deltaY = plot.height() / membershipSteps;
-    // A label is left out when it would reach down onto the last label shown below it.
-    double lowestFreeY = std::numeric_limits<double>::infinity();
+    QList<double> labelYs;
     for (int step = 0; step <= membershipSteps; ++step) {
         const double y = step * -deltaY + plot.bottom();
         layout.membershipTicks.append(QLineF(membershipAxisRight - labelPadding, y, membershipAxisRight, y));
-        const QString &text = texts.membershipLabels[step];
-        const QSizeF box = textBox(metrics, text);
-        const QPointF topLeft
-            = roundedToPixel(QPointF(membershipAxisRight - box.width() - labelPadding, y - box.height() / 2));
-        const bool shown = topLeft.y() + box.height() <= lowestFreeY && topLeft.y() >= membershipAxisTop - 1;
-        if (shown)
-            lowestFreeY = topLeft.y();
-        layout.membershipLabels.append({ text, topLeft, shown });
+        labelYs.append(y);
     }
+    const QList<desktop::ChartLabel> labels = desktop::valueAxisLabels(metrics, texts.membershipLabels, labelYs,
+        membershipAxisRight, labelPadding, membershipAxisTop, std::numeric_limits<double>::infinity());
+    for (const desktop::ChartLabel &label : labels)
+        layout.membershipLabels.append({ label.text, label.box.topLeft(), label.shown });
 
     const double plotCentreX = (plot.left() + plot.right()) / 2;
     layout.classTitle = { texts.title,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "class_membership.h"
+
 #include <QFont>
 #include <QLineF>
 #include <QList>
@@ -27,7 +29,7 @@ struct MembershipChartLayout {
         bool shown = true;
     };
 
-    static constexpr int classCount = 4;
+    static constexpr int classCount = adaptationClassCount;
     // Membership runs from 0 to 1 in this many steps, a tick at each.
     static constexpr int membershipSteps = 10;
     // A bar is this many classes wide on each side of its class.

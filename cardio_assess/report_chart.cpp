@@ -12,8 +12,8 @@
 namespace
 {
 
-constexpr double firstClass = 0.5;
-constexpr double lastClass = 4.5;
+constexpr double firstClass = classAxisFrom;
+constexpr double lastClass = classAxisTo;
 constexpr double barWidthInClasses = 0.6;
 constexpr int membershipSteps = 5; // 0, 0.2, ... 1
 
@@ -59,7 +59,7 @@ void paintGridAndAxes(PageCanvas &canvas, const Plot &plot, const QLocale &local
     canvas.line(rect.left(), rect.top(), rect.left(), rect.bottom());
     canvas.line(rect.left(), rect.bottom(), rect.right(), rect.bottom());
     painter.setPen(Qt::black);
-    for (int classNumber = 1; classNumber <= 4; ++classNumber) {
+    for (int classNumber = 1; classNumber <= adaptationClassCount; ++classNumber) {
         const double x = plot.x(classNumber);
         canvas.text(
             QRectF(x - 5, rect.bottom() + 0.5, 10, 4), Qt::AlignHCenter | Qt::AlignTop, QString::number(classNumber));
@@ -102,7 +102,7 @@ void paintReportChart(PageCanvas &canvas, const QRectF &area, const Memberships 
     painter.fillRect(canvas.rect(area), Qt::white);
     const Plot plot(area);
     paintGridAndAxes(canvas, plot, locale);
-    for (int classNumber = 1; classNumber <= 4; ++classNumber)
+    for (int classNumber = 1; classNumber <= adaptationClassCount; ++classNumber)
         paintBar(canvas, plot, classNumber, memberships[classNumber - 1], locale);
     painter.restore();
 }

@@ -44,10 +44,10 @@ const DilutionCalculator *dilutionCalculatorForTag(int tag)
     return nullptr;
 }
 
-Outcome<DilutionResult, Field> runDilutionCalculator(const CWaterElectrolits &model,
+desktop::Outcome<DilutionResult, Field> runDilutionCalculator(const CWaterElectrolits &model,
     const DilutionCalculator &calculator, const QString &firstText, const QString &secondText, const QLocale &locale)
 {
-    Outcome<DilutionResult, Field> outcome;
+    desktop::Outcome<DilutionResult, Field> outcome;
     if (firstText.isEmpty() || secondText.isEmpty()) {
         outcome.message = inputErrorMessage();
         return outcome;

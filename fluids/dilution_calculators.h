@@ -30,5 +30,5 @@ struct DilutionResult {
 // Reads the two fields: an empty one, the required one reading as 0 (the focus then goes to
 // it) or a target on the wrong side gives the input-error box; otherwise the result as a
 // whole number.
-Outcome<DilutionResult, DilutionCalculator::Field> runDilutionCalculator(const CWaterElectrolits &model,
+desktop::Outcome<DilutionResult, DilutionCalculator::Field> runDilutionCalculator(const CWaterElectrolits &model,
     const DilutionCalculator &calculator, const QString &firstText, const QString &secondText, const QLocale &locale);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-Message floatingPointMessage(FloatingPointFault fault)
+desktop::Message floatingPointMessage(FloatingPointFault fault)
 {
     QString text;
     switch (fault) {
@@ -16,7 +16,7 @@ Message floatingPointMessage(FloatingPointFault fault)
         text = QStringLiteral("Floating point overflow");
         break;
     }
-    return { text, QStringLiteral("fluids"), Message::Icon::Stop };
+    return { text, QStringLiteral("fluids"), desktop::Message::Icon::Stop };
 }
 
 namespace checked

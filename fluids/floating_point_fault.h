@@ -20,7 +20,7 @@ struct FloatingPointError {
 };
 
 // The box of a fault: caption "fluids", stop icon, the fault's text.
-Message floatingPointMessage(FloatingPointFault fault);
+desktop::Message floatingPointMessage(FloatingPointFault fault);
 
 namespace checked
 {

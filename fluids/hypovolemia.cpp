@@ -2,6 +2,7 @@
 
 #include "desktop/journal_record.h"
 #include "desktop/journal_window.h"
+#include "desktop/message_box.h"
 #include "desktop/patient_prefill.h"
 #include "desktop/patient_window.h"
 #include "desktop/results_copy.h"
@@ -10,7 +11,6 @@
 
 #include "fluids/abouthypovol.h"
 #include "fluids/dilution_calculators.h"
-#include "fluids/message_box.h"
 #include "fluids/number_key_filter.h"
 #include "fluids/patient_setup.h"
 #include "fluids/sector_distribution.h"
@@ -226,13 +226,13 @@ void TfrmHypovolemia::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void TfrmHypovolemia::showMessage(const std::optional<Message> &message)
+void TfrmHypovolemia::showMessage(const std::optional<desktop::Message> &message)
 {
     if (message)
-        ShowMessage(this, *message);
+        desktop::ShowMessage(this, *message);
 }
 
-void TfrmHypovolemia::showMessage(const std::optional<Message> &message, QWidget *focus)
+void TfrmHypovolemia::showMessage(const std::optional<desktop::Message> &message, QWidget *focus)
 {
     showMessage(message);
     if (focus) {

@@ -49,9 +49,9 @@ private:
     void nameCopyCaptions();
     void writeReadouts(const Readouts &readouts);
     void writePages(const ReplacementPages &pages);
-    void showMessage(const std::optional<Message> &message);
+    void showMessage(const std::optional<desktop::Message> &message);
     // Shows the message, then gives `focus` (the box of a missing input, if any) the focus.
-    void showMessage(const std::optional<Message> &message, QWidget *focus);
+    void showMessage(const std::optional<desktop::Message> &message, QWidget *focus);
     // How each output's figure is computed, told by its tooltip.
     void setOutputTooltips();
     // One label for each kind of solution, indexed by kind.

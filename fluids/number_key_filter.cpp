@@ -1,6 +1,6 @@
 #include "fluids/number_key_filter.h"
 
-#include "fluids/namespacecommonfunction.h"
+#include "fluids/number_key.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -25,7 +25,7 @@ struct PatientBand {
 enum class PatientInput { Mass, Height, Sex };
 
 struct PatientSetup {
-    Outcome<PatientBand, PatientInput> outcome;
+    desktop::Outcome<PatientBand, PatientInput> outcome;
     // The patient is set up: the chart may now follow the mouse.
     bool done = false;
 };

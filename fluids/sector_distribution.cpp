@@ -18,10 +18,10 @@ constexpr SectorRow sectorRows[] = { { Sector::Plasma, &SectorShares::plasma },
 
 } // namespace
 
-Outcome<SectorShares, SectorInput> distributeOverSectors(
+desktop::Outcome<SectorShares, SectorInput> distributeOverSectors(
     const CWaterElectrolits &model, const QString &volumeText, const QLocale &locale)
 {
-    Outcome<SectorShares, SectorInput> outcome;
+    desktop::Outcome<SectorShares, SectorInput> outcome;
     // The model has no compartments until "Да" sets a patient up.
     const bool noPatient = model.totalWater == 0;
     if (isMissingNumber(volumeText) || noPatient) {

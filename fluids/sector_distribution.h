@@ -21,5 +21,5 @@ enum class SectorInput { Volume, Mass };
 // "сектора": how a volume of each kind of solution spreads over plasma, interstitial space
 // and cells. A volume that reads as 0, or no patient set up yet, gives the input-error box
 // and changes nothing.
-Outcome<SectorShares, SectorInput> distributeOverSectors(
+desktop::Outcome<SectorShares, SectorInput> distributeOverSectors(
     const CWaterElectrolits &model, const QString &volumeText, const QLocale &locale);

@@ -13,7 +13,7 @@ constexpr QColor textColour(0x40, 0x40, 0x44);
 constexpr double markerSize = 10;
 
 // A text drawn where its box says, clipped to the box.
-void drawText(QPainter &painter, const ShockIndexChartGeometry &geometry, const ShockIndexChartGeometry::Text &text)
+void drawText(QPainter &painter, const ShockIndexChartLayout &geometry, const ShockIndexChartLayout::Text &text)
 {
     if (!text.shown)
         return;
@@ -21,7 +21,7 @@ void drawText(QPainter &painter, const ShockIndexChartGeometry &geometry, const 
     painter.translate(text.box.topLeft());
     const QRectF box(QPointF(0, 0), text.box.size());
     painter.setClipRect(box);
-    painter.drawText(QPointF(ShockIndexChartGeometry::textMargin, geometry.baseline()), text.text);
+    painter.drawText(QPointF(ShockIndexChartLayout::textMargin, geometry.baseline()), text.text);
     painter.restore();
 }
 
@@ -43,21 +43,21 @@ ShockIndexChart::ShockIndexChart(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-const ShockIndexChartGeometry &ShockIndexChart::geometry() const
+const ShockIndexChartLayout &ShockIndexChart::chartLayout() const
 {
-    if (!m_geometry)
-        m_geometry.emplace(QSizeF(size()), font(), style()->pixelMetric(QStyle::PM_LayoutLeftMargin));
-    return *m_geometry;
+    if (!m_layout)
+        m_layout.emplace(QSizeF(size()), font(), style()->pixelMetric(QStyle::PM_LayoutLeftMargin));
+    return *m_layout;
 }
 
 QRectF ShockIndexChart::plotArea() const
 {
-    return geometry().plotArea();
+    return chartLayout().plotArea();
 }
 
 QPointF ShockIndexChart::positionOf(QPointF values) const
 {
-    return geometry().positionOf(values);
+    return chartLayout().positionOf(values);
 }
 
 bool ShockIndexChart::isInsidePlot(const QPointF &position) const
@@ -69,7 +69,7 @@ bool ShockIndexChart::isInsidePlot(const QPointF &position) const
 
 QPointF ShockIndexChart::axisValuesAt(const QPointF &position) const
 {
-    return geometry().valuesAt(position);
+    return chartLayout().valuesAt(position);
 }
 
 void ShockIndexChart::setGuideLines(const QList<QPointF> &vertical, const QList<QPointF> &horizontal)
@@ -93,7 +93,7 @@ void ShockIndexChart::setPickedPoint(const QPointF &point)
 
 void ShockIndexChart::paintStillLayer(QPainter &painter) const
 {
-    const ShockIndexChartGeometry &layout = geometry();
+    const ShockIndexChartLayout &layout = chartLayout();
     const QRectF plot = layout.plotArea();
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.fillRect(rect(), palette().window());
@@ -109,15 +109,15 @@ void ShockIndexChart::paintStillLayer(QPainter &painter) const
     const QPen black(Qt::black, 1);
     painter.setFont(layout.textFont());
     painter.setPen(black);
-    for (const ShockIndexChartGeometry::Tick &tick : layout.heartRateTicks())
+    for (const ShockIndexChartLayout::Tick &tick : layout.heartRateTicks())
         painter.drawLine(QLineF(tick.at, plot.top(), tick.at, plot.bottom()));
     painter.setPen(textColour);
     drawText(painter, layout, layout.heartRateTitle());
     painter.setPen(black);
-    for (const ShockIndexChartGeometry::Tick &tick : layout.pressureTicks())
+    for (const ShockIndexChartLayout::Tick &tick : layout.pressureTicks())
         painter.drawLine(QLineF(plot.left(), tick.at, plot.right(), tick.at));
     {
-        const ShockIndexChartGeometry::Text &title = layout.pressureTitle();
+        const ShockIndexChartLayout::Text &title = layout.pressureTitle();
         const QPointF centre(title.box.width() / 2, title.box.height() / 2);
         painter.save();
         painter.translate(title.box.topLeft() + centre);
@@ -130,18 +130,18 @@ void ShockIndexChart::paintStillLayer(QPainter &painter) const
 
     const double acrossY = layout.heartRateAxisY();
     painter.drawLine(QLineF(plot.left(), acrossY, plot.right(), acrossY));
-    for (const ShockIndexChartGeometry::Tick &tick : layout.heartRateTicks())
-        painter.drawLine(QLineF(tick.at, acrossY, tick.at, acrossY + ShockIndexChartGeometry::tickLength));
+    for (const ShockIndexChartLayout::Tick &tick : layout.heartRateTicks())
+        painter.drawLine(QLineF(tick.at, acrossY, tick.at, acrossY + ShockIndexChartLayout::tickLength));
     painter.setPen(textColour);
-    for (const ShockIndexChartGeometry::Tick &tick : layout.heartRateTicks())
+    for (const ShockIndexChartLayout::Tick &tick : layout.heartRateTicks())
         drawText(painter, layout, tick.label);
     painter.setPen(black);
     const double upX = layout.pressureAxisX();
     painter.drawLine(QLineF(upX, plot.top(), upX, plot.bottom()));
-    for (const ShockIndexChartGeometry::Tick &tick : layout.pressureTicks())
-        painter.drawLine(QLineF(upX - ShockIndexChartGeometry::tickLength, tick.at, upX, tick.at));
+    for (const ShockIndexChartLayout::Tick &tick : layout.pressureTicks())
+        painter.drawLine(QLineF(upX - ShockIndexChartLayout::tickLength, tick.at, upX, tick.at));
     painter.setPen(textColour);
-    for (const ShockIndexChartGeometry::Tick &tick : layout.pressureTicks())
+    for (const ShockIndexChartLayout::Tick &tick : layout.pressureTicks())
         drawText(painter, layout, tick.label);
 }
 
@@ -160,7 +160,7 @@ void ShockIndexChart::paintEvent(QPaintEvent *)
         m_stillLayerPalette = palette().cacheKey();
     }
 
-    const ShockIndexChartGeometry &layout = geometry();
+    const ShockIndexChartLayout &layout = chartLayout();
     const QRectF plot = layout.plotArea();
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_stillLayer);
@@ -200,7 +200,7 @@ void ShockIndexChart::paintEvent(QPaintEvent *)
 
 void ShockIndexChart::forgetLayout()
 {
-    m_geometry.reset();
+    m_layout.reset();
     m_stillLayer = QPixmap();
 }
 

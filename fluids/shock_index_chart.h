@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/chart_view.h"
-#include "fluids/shock_index_chart_geometry.h"
+#include "fluids/shock_index_chart_layout.h"
 
 #include <QList>
 #include <QPixmap>
@@ -43,7 +43,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    const ShockIndexChartGeometry &geometry() const;
+    const ShockIndexChartLayout &chartLayout() const;
     // The background, grid, axes and their labels.
     void paintStillLayer(QPainter &painter) const;
 
@@ -51,7 +51,7 @@ private:
     desktop::ChartSeries *m_verticalGuide;
     desktop::ChartSeries *m_horizontalGuide;
     // Laid out on first use after a change of size, font, style or locale.
-    mutable std::optional<ShockIndexChartGeometry> m_geometry;
+    mutable std::optional<ShockIndexChartLayout> m_layout;
 
     // The background, grid, axes and labels as last drawn, and the palette they were drawn with.
     QPixmap m_stillLayer;

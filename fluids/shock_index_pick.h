@@ -30,7 +30,7 @@ struct Readouts {
 struct GuideLines {
     QList<QPointF> vertical;
     QList<QPointF> horizontal;
-    Outcome<Readouts> readouts;
+    desktop::Outcome<Readouts> readouts;
 };
 
 // Nothing on a zero value.
@@ -53,7 +53,7 @@ PickTooltips pickTooltips(const QLocale &locale);
 struct ShockIndexPick {
     // With a floating-point box, or the input-error box for a missing haemoglobin (the focus
     // then goes to it).
-    Outcome<PickedTexts, QString ReplacementEntry::*> outcome;
+    desktop::Outcome<PickedTexts, QString ReplacementEntry::*> outcome;
     std::optional<Rgb> classColour; // the font colour of the loss class, once it is written
     std::optional<QPointF> point; // the picked point of the chart, once the pick got that far
 };

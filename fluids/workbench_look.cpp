@@ -187,7 +187,7 @@ void setFont(QWidget *widget, const Font &look)
     widget->setFont(font);
 }
 
-void setText(QWidget *widget, const QColor &colour)
+void setTextColour(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
     palette.setColor(widget->foregroundRole(), colour);
@@ -213,10 +213,10 @@ void setBorder(QWidget *widget, const QColor &colour)
         const QColor textColour = frame->palette().color(frame->foregroundRole());
         frame->setFrameStyle(QFrame::Box | QFrame::Plain);
         frame->setLineWidth(1);
-        setText(frame, colour);
+        setTextColour(frame, colour);
         for (QWidget *child : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             if (!child->palette().isBrushSet(QPalette::Active, child->foregroundRole()))
-                setText(child, textColour);
+                setTextColour(child, textColour);
         }
     }
 }
@@ -225,7 +225,7 @@ void apply(QWidget *widget, const Look &look)
 {
     setFont(widget, look.font);
     if (look.text)
-        setText(widget, *look.text);
+        setTextColour(widget, *look.text);
     if (look.background)
         setBackground(widget, *look.background);
     const int border = look.border ? 2 : 0;

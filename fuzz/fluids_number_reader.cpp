@@ -1,6 +1,6 @@
 // The workbench's reading rule and key filter, and the display patterns of what they read.
 
-#include "fluids/namespacecommonfunction.h"
+#include "fluids/number_key.h"
 #include "fluids/number_text.h"
 #include "fuzz_checks.h"
 

@@ -9,16 +9,8 @@
 // The figures of the tests are written with the decimal comma of the Russian settings.
 inline const QLocale russian(QLocale::Russian, QLocale::Russia);
 
-// A model set up by "Да" for a man.
-inline CWaterElectrolits patient(double height, bool male, double mass)
-{
-    CWaterElectrolits model;
-    model.SetPatient(height, male, mass);
-    return model;
-}
+// A model set up by "Да" for a patient.
+CWaterElectrolits patient(double height, bool male, double mass);
 
 // The patient of most examples: a man of 180 cm and 70 kg, blood volume 4900 ml.
-inline CWaterElectrolits manOf70()
-{
-    return patient(180, true, 70);
-}
+CWaterElectrolits manOf70();

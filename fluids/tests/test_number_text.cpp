@@ -1,4 +1,4 @@
-#include "fluids/namespacecommonfunction.h"
+#include "fluids/number_key.h"
 #include "fluids/number_text.h"
 
 #include "fluids_test_support.h"

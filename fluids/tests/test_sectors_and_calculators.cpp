@@ -22,7 +22,7 @@ CWaterElectrolits modelOf(Patient patient)
 
 const QString noMessage = QStringLiteral("none");
 
-QString messageText(const std::optional<Message> &message)
+QString messageText(const std::optional<desktop::Message> &message)
 {
     return message ? message->text : noMessage;
 }

@@ -1,5 +1,5 @@
 #include "fluids/shock_index_chart.h"
-#include "fluids/shock_index_chart_geometry.h"
+#include "fluids/shock_index_chart_layout.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -53,10 +53,10 @@ QString edgesOf(const QRectF &rect)
     return edges.join(u',');
 }
 
-QString shownLabels(const QList<ShockIndexChartGeometry::Tick> &ticks)
+QString shownLabels(const QList<ShockIndexChartLayout::Tick> &ticks)
 {
     QStringList shown;
-    for (const ShockIndexChartGeometry::Tick &tick : ticks) {
+    for (const ShockIndexChartLayout::Tick &tick : ticks) {
         if (tick.label.shown)
             shown << tick.label.text;
     }
@@ -88,7 +88,7 @@ void TestShockIndexChart::plotArea()
     QFETCH(double, edge);
     QFETCH(QSizeF, size);
     QFETCH(QString, plot);
-    const ShockIndexChartGeometry geometry(size, fontOf(points), edge);
+    const ShockIndexChartLayout geometry(size, fontOf(points), edge);
     QCOMPARE(edgesOf(geometry.plotArea()), plot);
     QCOMPARE(geometry.background(), QRectF(QPointF(0, 0), size).adjusted(edge, edge, -edge, -edge));
 }
@@ -121,7 +121,7 @@ void TestShockIndexChart::textsThatDoNotFit()
     QFETCH(QString, pressureTitle);
     QFETCH(QString, heartRateLabels);
     QFETCH(QString, pressureLabels);
-    const ShockIndexChartGeometry geometry(size, fontOf(points), 9);
+    const ShockIndexChartLayout geometry(size, fontOf(points), 9);
     QCOMPARE(geometry.heartRateTitle().text, QStringLiteral("ЧСС [1/мин]"));
     QCOMPARE(geometry.pressureTitle().text, pressureTitle);
     QCOMPARE(shownLabels(geometry.heartRateTicks()), heartRateLabels);
@@ -130,7 +130,7 @@ void TestShockIndexChart::textsThatDoNotFit()
 
 void TestShockIndexChart::textsAtTheWindowSize()
 {
-    const ShockIndexChartGeometry geometry(windowSize, fontOf(9), 9);
+    const ShockIndexChartLayout geometry(windowSize, fontOf(9), 9);
     QVERIFY(geometry.textFont().bold());
     QCOMPARE(geometry.heartRateAxisY(), 268.0);
     QCOMPARE(geometry.pressureAxisX(), 66.0);
@@ -138,11 +138,11 @@ void TestShockIndexChart::textsAtTheWindowSize()
     QCOMPARE(geometry.heartRateTitle().box, QRectF(187.9453125, 291, 83.625, 16));
     QCOMPARE(geometry.pressureTitle().box, QRectF(-77.1875, 136.5, 200.375, 16));
     // Labels centred on their ticks, on whole pixels.
-    const QList<ShockIndexChartGeometry::Tick> &across = geometry.heartRateTicks();
+    const QList<ShockIndexChartLayout::Tick> &across = geometry.heartRateTicks();
     QCOMPARE(across.size(), 8);
     QCOMPARE(across.constFirst().label.box, QRectF(57, 272, 18.6875, 16));
     QCOMPARE(across.constLast().label.box, QRectF(367, 272, 27.03125, 16));
-    const QList<ShockIndexChartGeometry::Tick> &up = geometry.pressureTicks();
+    const QList<ShockIndexChartLayout::Tick> &up = geometry.pressureTicks();
     QCOMPARE(up.size(), 11);
     QCOMPARE(up.constFirst().label.box, QRectF(43, 260, 18.6875, 16));
     QCOMPARE(up.constLast().label.box, QRectF(35, 25, 27.03125, 16));
@@ -167,7 +167,7 @@ void TestShockIndexChart::pixelsAndValues()
 {
     QFETCH(QPointF, values);
     QFETCH(QPointF, position);
-    const ShockIndexChartGeometry geometry(windowSize, fontOf(9), 9);
+    const ShockIndexChartLayout geometry(windowSize, fontOf(9), 9);
     QCOMPARE(geometry.positionOf(values), position);
     QCOMPARE(geometry.valuesAt(position), values);
     QCOMPARE(geometry.plotPointOf(values), position - geometry.plotArea().topLeft());
@@ -179,13 +179,13 @@ void TestShockIndexChart::chartLaysOutAgainOnResizeAndFontChange()
     chart.setFont(fontOf(9));
     chart.resize(windowSize.toSize());
     const double edge = chart.style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
-    QCOMPARE(chart.plotArea(), ShockIndexChartGeometry(windowSize, fontOf(9), edge).plotArea());
+    QCOMPARE(chart.plotArea(), ShockIndexChartLayout(windowSize, fontOf(9), edge).plotArea());
     chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
     chart.resize(600, 400);
-    QCOMPARE(chart.plotArea(), ShockIndexChartGeometry(QSizeF(600, 400), fontOf(9), edge).plotArea());
+    QCOMPARE(chart.plotArea(), ShockIndexChartLayout(QSizeF(600, 400), fontOf(9), edge).plotArea());
     chart.setFont(fontOf(11.25));
-    QCOMPARE(chart.plotArea(), ShockIndexChartGeometry(QSizeF(600, 400), fontOf(11.25), edge).plotArea());
+    QCOMPARE(chart.plotArea(), ShockIndexChartLayout(QSizeF(600, 400), fontOf(11.25), edge).plotArea());
     QCOMPARE(chart.positionOf(QPointF(70, 30)), chart.plotArea().bottomLeft());
 }
 

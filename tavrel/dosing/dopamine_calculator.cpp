@@ -1,6 +1,6 @@
 #include "dosing/dopamine_calculator.h"
 
-#include "shell/guarded_calc.h"
+#include "shell/calc.h"
 #include "shell/numeric_rules.h"
 #include "shell/required_inputs.h"
 
@@ -25,12 +25,13 @@ const QString fillEveryField = QStringLiteral("Заполните все пол�
 // would otherwise keep the last result beside new inputs, a 0 make a rate or dose up. The
 // column's results are emptied with the message.
 template <class Outputs, class Inputs>
-std::optional<Outcome<Outputs, QString Inputs::*>> missingInput(
+std::optional<desktop::Outcome<Outputs, QString Inputs::*>> missingInput(
     const Inputs &in, std::initializer_list<QString Inputs::*> fields, Outputs emptied)
 {
     for (QString Inputs::*field : fields) {
         if (isMissingNumber(in.*field))
-            return Outcome<Outputs, QString Inputs::*> { emptied, missingChoiceMessage(fillEveryField), field };
+            return desktop::Outcome<Outputs, QString Inputs::*> { emptied, missingChoiceMessage(fillEveryField),
+                field };
     }
     return std::nullopt;
 }
@@ -81,14 +82,14 @@ Tooltips tooltips()
     return tips;
 }
 
-Outcome<RateOutputs, RateField> infusionRate(const RateInputs &in, const QLocale &locale)
+desktop::Outcome<RateOutputs, RateField> infusionRate(const RateInputs &in, const QLocale &locale)
 {
     const RateOutputs emptied { QString(), QString(), QString() };
     if (auto missing = missingInput(
             in, { &RateInputs::dose, &RateInputs::milligrams, &RateInputs::millilitres, &RateInputs::mass }, emptied))
         return *missing;
     const Calc calc(locale);
-    return guarded(emptied, [&]() -> Outcome<RateOutputs, RateField> {
+    return guarded(emptied, [&]() -> desktop::Outcome<RateOutputs, RateField> {
         const float dose = input(calc, in.dose), mg = input(calc, in.milligrams), ml = input(calc, in.millilitres),
                     kg = input(calc, in.mass);
         const float rate = calc.single(calc.quotient(kg * double(dose) * 60 * ml, mg * 1000.0));
@@ -97,14 +98,14 @@ Outcome<RateOutputs, RateField> infusionRate(const RateInputs &in, const QLocale
     });
 }
 
-Outcome<DoseOutputs, DoseField> receivedDose(const DoseInputs &in, const QLocale &locale)
+desktop::Outcome<DoseOutputs, DoseField> receivedDose(const DoseInputs &in, const QLocale &locale)
 {
     const DoseOutputs emptied { QString() };
     if (auto missing = missingInput(
             in, { &DoseInputs::rate, &DoseInputs::milligrams, &DoseInputs::millilitres, &DoseInputs::mass }, emptied))
         return *missing;
     const Calc calc(locale);
-    return guarded(emptied, [&]() -> Outcome<DoseOutputs, DoseField> {
+    return guarded(emptied, [&]() -> desktop::Outcome<DoseOutputs, DoseField> {
         const float rate = input(calc, in.rate), mg = input(calc, in.milligrams), ml = input(calc, in.millilitres),
                     kg = input(calc, in.mass);
         const double dose = calc.quotient(mg / 10.0 * (rate / 10.0) * 1000, kg / 10.0 * 60 * (ml / 10.0));
@@ -112,7 +113,8 @@ Outcome<DoseOutputs, DoseField> receivedDose(const DoseInputs &in, const QLocale
     });
 }
 
-Outcome<ConcentrationOutputs, ConcentrationField> concentration(const ConcentrationInputs &in, const QLocale &locale)
+desktop::Outcome<ConcentrationOutputs, ConcentrationField> concentration(
+    const ConcentrationInputs &in, const QLocale &locale)
 {
     const ConcentrationMode *mode = concentrationModeFor(in.mode);
     if (!mode)
@@ -121,7 +123,7 @@ Outcome<ConcentrationOutputs, ConcentrationField> concentration(const Concentrat
     if (auto missing = missingInput(in, { &ConcentrationInputs::first, &ConcentrationInputs::second }, emptied))
         return *missing;
     const Calc calc(locale);
-    return guarded(emptied, [&]() -> Outcome<ConcentrationOutputs, ConcentrationField> {
+    return guarded(emptied, [&]() -> desktop::Outcome<ConcentrationOutputs, ConcentrationField> {
         return { { calc.singleText(mode->result(calc, input(calc, in.first), input(calc, in.second))) }, std::nullopt };
     });
 }

@@ -24,7 +24,7 @@ struct RateOutputs {
     std::optional<QString> rate, dropsPerMinute, dailyVolume;
 };
 using RateField = QString RateInputs::*;
-Outcome<RateOutputs, RateField> infusionRate(const RateInputs &inputs, const QLocale &locale);
+desktop::Outcome<RateOutputs, RateField> infusionRate(const RateInputs &inputs, const QLocale &locale);
 
 // The dose delivered by a running infusion: R ml/h, Q mg of dopamine in S ml, body mass W kg.
 struct DoseInputs {
@@ -34,7 +34,7 @@ struct DoseOutputs {
     std::optional<QString> dose;
 };
 using DoseField = QString DoseInputs::*;
-Outcome<DoseOutputs, DoseField> receivedDose(const DoseInputs &inputs, const QLocale &locale);
+desktop::Outcome<DoseOutputs, DoseField> receivedDose(const DoseInputs &inputs, const QLocale &locale);
 
 // Milligrams, millilitres or per cent, by the mode in the list, from the two text boxes
 // whose captions the mode sets; nothing for a text that is no mode.
@@ -45,7 +45,7 @@ struct ConcentrationOutputs {
     std::optional<QString> result;
 };
 using ConcentrationField = QString ConcentrationInputs::*;
-Outcome<ConcentrationOutputs, ConcentrationField> concentration(
+desktop::Outcome<ConcentrationOutputs, ConcentrationField> concentration(
     const ConcentrationInputs &inputs, const QLocale &locale);
 
 // The captions a mode of the concentration column gives its two text boxes and its result.

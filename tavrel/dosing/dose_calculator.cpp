@@ -1,6 +1,6 @@
 #include "dosing/dose_calculator.h"
 
-#include "shell/guarded_calc.h"
+#include "shell/calc.h"
 #include "shell/numeric_rules.h"
 #include "shell/required_inputs.h"
 
@@ -41,7 +41,7 @@ bool readsAsZero(const QString &text)
 // Modes 1 to 4 need every input they show: computing with 1 ml or 1 kg in place of an empty
 // field would show a plausible dose many times the real one, and an empty rate or dose a
 // made-up 0. The results of an earlier computation are emptied with the message.
-std::optional<Outcome<Outputs, Field>> missingInput(const Inputs &in, bool fourthInputShown)
+std::optional<desktop::Outcome<Outputs, Field>> missingInput(const Inputs &in, bool fourthInputShown)
 {
     const QString message = QStringLiteral("Заполните все поля!");
     const auto missing = firstMissing<Field>({
@@ -58,7 +58,7 @@ std::optional<Outcome<Outputs, Field>> missingInput(const Inputs &in, bool fourt
     return missingInputOutcome(*missing, emptied);
 }
 
-Outcome<Outputs> rateResult(const Calc &calc, const QString &caption, double value, double dailyVolume)
+desktop::Outcome<Outputs> rateResult(const Calc &calc, const QString &caption, double value, double dailyVolume)
 {
     Outputs out;
     out.resultCaption = caption;
@@ -69,7 +69,7 @@ Outcome<Outputs> rateResult(const Calc &calc, const QString &caption, double val
 }
 
 // Mode 1: a mg in b ml, body mass c kg, rate d ml/h.
-Outcome<Outputs> dosePerKilogram(const Inputs &in, const Calc &calc)
+desktop::Outcome<Outputs> dosePerKilogram(const Inputs &in, const Calc &calc)
 {
     const float mg = input(in, calc, &Inputs::first), ml = input(in, calc, &Inputs::second),
                 kg = input(in, calc, &Inputs::third), rate = input(in, calc, &Inputs::fourth);
@@ -78,7 +78,7 @@ Outcome<Outputs> dosePerKilogram(const Inputs &in, const Calc &calc)
 }
 
 // Mode 2: a mg in b ml, rate c ml/h.
-Outcome<Outputs> dosePerMinute(const Inputs &in, const Calc &calc)
+desktop::Outcome<Outputs> dosePerMinute(const Inputs &in, const Calc &calc)
 {
     const float mg = input(in, calc, &Inputs::first), ml = input(in, calc, &Inputs::second),
                 rate = input(in, calc, &Inputs::third);
@@ -88,7 +88,7 @@ Outcome<Outputs> dosePerMinute(const Inputs &in, const Calc &calc)
 
 // Mode 3: a mg in b ml, body mass c kg, required dose d mcg/kg/min. The daily volume comes
 // from the unrounded rate, not from the rate as shown.
-Outcome<Outputs> rateForDosePerKilogram(const Inputs &in, const Calc &calc)
+desktop::Outcome<Outputs> rateForDosePerKilogram(const Inputs &in, const Calc &calc)
 {
     const float mg = input(in, calc, &Inputs::first), ml = input(in, calc, &Inputs::second),
                 kg = input(in, calc, &Inputs::third), dose = input(in, calc, &Inputs::fourth);
@@ -97,7 +97,7 @@ Outcome<Outputs> rateForDosePerKilogram(const Inputs &in, const Calc &calc)
 }
 
 // Mode 4: a mg in b ml, required dose c mcg/min.
-Outcome<Outputs> rateForDosePerMinute(const Inputs &in, const Calc &calc)
+desktop::Outcome<Outputs> rateForDosePerMinute(const Inputs &in, const Calc &calc)
 {
     const float mg = input(in, calc, &Inputs::first), ml = input(in, calc, &Inputs::second),
                 dose = input(in, calc, &Inputs::third);
@@ -121,7 +121,7 @@ Outputs emptiedInputs(const Inputs &in)
     return out;
 }
 
-Outcome<Outputs> solveEmptyField(const Inputs &in, const Calc &calc, const Solvers &solvers)
+desktop::Outcome<Outputs> solveEmptyField(const Inputs &in, const Calc &calc, const Solvers &solvers)
 {
     std::array<float, 3> values {};
     for (std::size_t i = 0; i < solvedInputs.size(); ++i)
@@ -137,7 +137,7 @@ Outcome<Outputs> solveEmptyField(const Inputs &in, const Calc &calc, const Solve
 }
 
 // Mode 5: a mg, b ml, c per cent of one solution; 1 % is 10 mg/ml.
-Outcome<Outputs> solutionStrength(const Inputs &in, const Calc &calc)
+desktop::Outcome<Outputs> solutionStrength(const Inputs &in, const Calc &calc)
 {
     static const Solvers solvers {
         [](const Calc &, float, float ml, float percent) { return double(percent) * 10 * ml; },
@@ -148,7 +148,7 @@ Outcome<Outputs> solutionStrength(const Inputs &in, const Calc &calc)
 }
 
 // Mode 6: a drops per ml, b ml/h, c drops per minute.
-Outcome<Outputs> dropRate(const Inputs &in, const Calc &calc)
+desktop::Outcome<Outputs> dropRate(const Inputs &in, const Calc &calc)
 {
     static const Solvers solvers {
         [](const Calc &c, float, float mlPerHour, float drops) { return c.quotient(drops * 60.0, mlPerHour); },
@@ -161,7 +161,7 @@ Outcome<Outputs> dropRate(const Inputs &in, const Calc &calc)
 struct DoseMode {
     QString text;
     ModeLayout layout;
-    Outcome<Outputs> (*compute)(const Inputs &, const Calc &);
+    desktop::Outcome<Outputs> (*compute)(const Inputs &, const Calc &);
     // Modes 1 to 4 show their results in labels; modes 5 and 6 fill in the empty input.
     bool fillsEmptyInput;
 };
@@ -253,7 +253,7 @@ Outputs setUp(const ModeLayout &layout)
     return out;
 }
 
-Outcome<Outputs, Field> compute(const Inputs &inputs, const QLocale &locale)
+desktop::Outcome<Outputs, Field> compute(const Inputs &inputs, const QLocale &locale)
 {
     const DoseMode *mode = modeFor(inputs.mode);
     if (!mode)
@@ -268,8 +268,8 @@ Outcome<Outputs, Field> compute(const Inputs &inputs, const QLocale &locale)
         onFault.result = QString();
         onFault.dailyVolume = QString();
     }
-    return guarded(onFault, [&]() -> Outcome<Outputs, Field> {
-        const Outcome<Outputs> outcome = mode->compute(inputs, calc);
+    return guarded(onFault, [&]() -> desktop::Outcome<Outputs, Field> {
+        const desktop::Outcome<Outputs> outcome = mode->compute(inputs, calc);
         return { outcome.outputs, outcome.message };
     });
 }

@@ -52,7 +52,7 @@ Outputs setUp(const ModeLayout &layout);
 // "Считать": computes by the list's current text, whether picked or typed. Modes 1 to 4 write
 // the results, or empty them when an input they show reads as 0; modes 5 and 6 write the
 // input left empty.
-Outcome<Outputs, Field> compute(const Inputs &inputs, const QLocale &locale);
+desktop::Outcome<Outputs, Field> compute(const Inputs &inputs, const QLocale &locale);
 
 // How the results are computed, as their tooltips say it, mode by mode: the two result
 // labels of modes 1 to 4, and the first three inputs, which modes 5 and 6 fill in.

@@ -4,7 +4,7 @@
 #include "fluid_therapy/field_values.h"
 #include "fluid_therapy/item_factors.h"
 #include "fluid_therapy/missing_choices.h"
-#include "shell/guarded_calc.h"
+#include "shell/calc.h"
 #include "shell/required_inputs.h"
 
 namespace AcuteBloodLoss
@@ -18,7 +18,7 @@ const ItemFactor bloodVolumePerKgBySex[] = {
     { QStringLiteral("мужской"), 75 },
 };
 
-Outcome<Outputs, Field> computeGuarded(const Inputs &in, const Calc &calc)
+desktop::Outcome<Outputs, Field> computeGuarded(const Inputs &in, const Calc &calc)
 {
     const float mass = singleOf(calc, in.mass);
     const float bloodLoss = singleOf(calc, in.bloodLoss);
@@ -60,7 +60,7 @@ Outputs Outputs::emptied()
     return { QString(), QString(), QString(), QString(), QString(), QString() };
 }
 
-Outcome<Outputs, Field> compute(const Inputs &in, const QLocale &locale)
+desktop::Outcome<Outputs, Field> compute(const Inputs &in, const QLocale &locale)
 {
     // The sex the window always asked for comes first, so that a reset window keeps asking for it.
     if (const auto missing = firstMissing<Field>({

@@ -3,7 +3,7 @@
 #include "fluid_therapy/field_values.h"
 #include "fluid_therapy/fluid_requirement.h"
 #include "fluid_therapy/missing_choices.h"
-#include "shell/guarded_calc.h"
+#include "shell/calc.h"
 #include "shell/required_inputs.h"
 #include "shell/tooltip_text.h"
 
@@ -48,7 +48,7 @@ std::optional<RequiredInput<Field>> missingCurrentDayInput(const Inputs &in)
     });
 }
 
-Outcome<Outputs, Field> computeGuarded(const Inputs &in, const Calc &calc)
+desktop::Outcome<Outputs, Field> computeGuarded(const Inputs &in, const Calc &calc)
 {
     const float age = singleOf(calc, in.age);
     const float mass = singleOf(calc, in.mass);
@@ -147,7 +147,7 @@ Outputs Outputs::emptied()
     return { QString(), QString(), QString(), QString(), QString(), QString() };
 }
 
-Outcome<Outputs, Field> compute(const Inputs &inputs, const QLocale &locale)
+desktop::Outcome<Outputs, Field> compute(const Inputs &inputs, const QLocale &locale)
 {
     if (const auto missing = missingPreviousDayInput(inputs))
         return missingInputOutcome<Outputs>(*missing);

@@ -1,6 +1,6 @@
 #include "fluid_therapy/blood_loss_replacement.h"
 
-#include "shell/guarded_calc.h"
+#include "shell/calc.h"
 #include "shell/tooltip_text.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "fluid_therapy/field_values.h"
 
-#include "shell/guarded_calc.h"
+#include "shell/calc.h"
 
 float singleOf(const Calc &calc, const QString &text)
 {

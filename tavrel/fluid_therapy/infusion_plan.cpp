@@ -3,7 +3,7 @@
 #include "fluid_therapy/field_values.h"
 #include "fluid_therapy/missing_choices.h"
 #include "fluid_therapy/respiratory_term.h"
-#include "shell/guarded_calc.h"
+#include "shell/calc.h"
 #include "shell/required_inputs.h"
 #include "shell/tooltip_text.h"
 
@@ -35,7 +35,7 @@ float sodiumOrHaematocritTerm(const Calc &calc, float sodium, float haematocrit,
     return 0.0f;
 }
 
-Outcome<Outputs, Field> computeGuarded(const Inputs &in, const Calc &calc)
+desktop::Outcome<Outputs, Field> computeGuarded(const Inputs &in, const Calc &calc)
 {
     const float age = singleOf(calc, in.age);
     const float mass = singleOf(calc, in.mass);
@@ -103,7 +103,7 @@ Outputs Outputs::emptied()
     return { QString(), QString(), QString(), QString(), QString(), QString() };
 }
 
-Outcome<Outputs, Field> compute(const Inputs &in, const QLocale &locale)
+desktop::Outcome<Outputs, Field> compute(const Inputs &in, const QLocale &locale)
 {
     // The lists the window always checked come first, so that each such case keeps its message.
     const bool spontaneous = isSpontaneousBreathing(in.ventilation);

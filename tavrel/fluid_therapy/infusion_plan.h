@@ -46,7 +46,7 @@ struct Outputs {
     static Outputs emptied();
 };
 
-Outcome<Outputs, Field> compute(const Inputs &inputs, const QLocale &locale);
+desktop::Outcome<Outputs, Field> compute(const Inputs &inputs, const QLocale &locale);
 
 // How each output is computed, as its tooltip says it.
 struct Tooltips {

@@ -5,7 +5,7 @@
 #include "fluid_therapy/fluid_requirement.h"
 #include "fluid_therapy/item_factors.h"
 #include "fluid_therapy/missing_choices.h"
-#include "shell/guarded_calc.h"
+#include "shell/calc.h"
 #include "shell/numeric_rules.h"
 #include "shell/required_inputs.h"
 
@@ -30,7 +30,7 @@ const ItemFactor traumaLossPerKgHour[] = {
     { QStringLiteral("тяжелая (резекция кишки)"), 6 },
 };
 
-Outcome<Outputs, Field> computeGuarded(const Inputs &in, const Calc &calc)
+desktop::Outcome<Outputs, Field> computeGuarded(const Inputs &in, const Calc &calc)
 {
     const float age = singleOf(calc, in.age);
     const float mass = singleOf(calc, in.mass);
@@ -85,7 +85,7 @@ Outputs Outputs::emptied()
     return { QString(), QString(), QString(), QString(), QString() };
 }
 
-Outcome<Outputs, Field> compute(const Inputs &in, const QLocale &locale)
+desktop::Outcome<Outputs, Field> compute(const Inputs &in, const QLocale &locale)
 {
     // The lists the window always checked come first, so that each such case keeps its message.
     const bool ventilated = !TextEquals(in.breathing, spontaneousBreathing);

@@ -1,6 +1,6 @@
 #include "fluid_therapy/respiratory_term.h"
 
-#include "shell/guarded_calc.h"
+#include "shell/calc.h"
 #include "shell/numeric_rules.h"
 
 const VentilationItems &expectedVentilationItems()

@@ -3,7 +3,7 @@
 #include "fluid_therapy/field_values.h"
 #include "fluid_therapy/item_factors.h"
 #include "fluid_therapy/missing_choices.h"
-#include "shell/guarded_calc.h"
+#include "shell/calc.h"
 #include "shell/required_inputs.h"
 #include "shell/tooltip_text.h"
 
@@ -34,7 +34,7 @@ double respiratoryLoss(Breathing breathing, double breathingRate, float mass, fl
     return 0;
 }
 
-Outcome<Outputs, Field> computeGuarded(const Inputs &in, const Calc &calc)
+desktop::Outcome<Outputs, Field> computeGuarded(const Inputs &in, const Calc &calc)
 {
     const float mass = singleOf(calc, in.mass);
     const float intravenous = singleOf(calc, in.intravenous);
@@ -85,7 +85,7 @@ Outputs Outputs::emptied()
     return { QString(), QString(), QString(), QString() };
 }
 
-Outcome<Outputs, Field> compute(const Inputs &in, const QLocale &locale)
+desktop::Outcome<Outputs, Field> compute(const Inputs &in, const QLocale &locale)
 {
     if (const auto missing = firstMissing<Field>({
             { &Inputs::mass, isMissingNumber(in.mass), MissingInput::mass },

@@ -1,7 +1,7 @@
 #include "nutrition/enteral.h"
 
 #include "nutrition/enteral_rate.h"
-#include "shell/guarded_calc.h"
+#include "shell/calc.h"
 #include "shell/numeric_rules.h"
 
 namespace trofic
@@ -12,7 +12,7 @@ EnteralOutputs EnteralOutputs::emptied()
     return { QString(), QString() };
 }
 
-Outcome<EnteralOutputs> CalcEnteral(const NeedsRun &run, const QString &densityText, const QLocale &locale)
+desktop::Outcome<EnteralOutputs> CalcEnteral(const NeedsRun &run, const QString &densityText, const QLocale &locale)
 {
     if (auto stopped = withoutCurrentNeeds<EnteralOutputs>(run))
         return *stopped;
@@ -22,7 +22,7 @@ Outcome<EnteralOutputs> CalcEnteral(const NeedsRun &run, const QString &densityT
         const double density = calc.number(densityText);
         const float volume = calc.single(calc.quotient(run.needs.energy, density));
         const EnteralOutputs out { LongText(calc.roundToLong(volume)), enteralRateText(density) };
-        return Outcome<EnteralOutputs> { out, std::nullopt };
+        return desktop::Outcome<EnteralOutputs> { out, std::nullopt };
     });
 }
 

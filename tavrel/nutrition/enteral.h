@@ -16,7 +16,7 @@ struct EnteralOutputs {
 
 // Daily volume of a balanced formula of the density in `densityText` (kcal/ml) that
 // covers the energy need, and its highest rate.
-Outcome<EnteralOutputs> CalcEnteral(const NeedsRun &run, const QString &densityText, const QLocale &locale);
+desktop::Outcome<EnteralOutputs> CalcEnteral(const NeedsRun &run, const QString &densityText, const QLocale &locale);
 
 // How each of epit's outputs is computed, as its tooltip says it.
 struct EnteralTooltips {

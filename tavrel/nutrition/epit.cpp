@@ -2,7 +2,7 @@
 
 #include "nutrition/enteral.h"
 #include "nutrition/enteral_rate.h"
-#include "nutrition/needs_in_trof1.h"
+#include "nutrition/needs_source.h"
 #include "shell/steady_layout.h"
 
 #include <QLocale>
@@ -27,8 +27,9 @@ Epit::Epit(QWidget *parent)
 
 void Epit::Command1Click()
 {
-    const trofic::NeedsRun needs = runNeedsInTrof1();
-    const Outcome<trofic::EnteralOutputs> outcome = trofic::CalcEnteral(needs, ui.Combo1->currentText(), QLocale());
+    const trofic::NeedsRun needs = trofic::runNeedsNow();
+    const desktop::Outcome<trofic::EnteralOutputs> outcome
+        = trofic::CalcEnteral(needs, ui.Combo1->currentText(), QLocale());
     write(ui.Label3, outcome.outputs.volume);
     write(ui.Label5, outcome.outputs.rate);
     showMessage(outcome.message);

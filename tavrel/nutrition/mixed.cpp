@@ -4,7 +4,7 @@
 #include "nutrition/nutrient_energy.h"
 #include "nutrition/nutrition_factors.h"
 #include "nutrition/solutions.h"
-#include "shell/guarded_calc.h"
+#include "shell/calc.h"
 #include "shell/tooltip_text.h"
 
 namespace trofic
@@ -15,7 +15,7 @@ namespace
 // One gram of parenteral protein for every 20 kcal of the energy left to cover.
 constexpr int kcalPerGramParenteralProtein = 20;
 
-Outcome<MixedOutputs> computeMixed(const NeedsRun &run, const MixedInputs &inputs, const Calc &calc)
+desktop::Outcome<MixedOutputs> computeMixed(const NeedsRun &run, const MixedInputs &inputs, const Calc &calc)
 {
     const NutritionNeeds &needs = run.needs;
     const double density = calc.number(inputs.density);
@@ -85,7 +85,7 @@ MixedOutputs MixedOutputs::emptied()
     return { SolutionTexts::emptied(), QString(), QString(), QString() };
 }
 
-Outcome<MixedOutputs> CalcMixed(const NeedsRun &run, const MixedInputs &inputs, const QLocale &locale)
+desktop::Outcome<MixedOutputs> CalcMixed(const NeedsRun &run, const MixedInputs &inputs, const QLocale &locale)
 {
     if (auto stopped = withoutCurrentNeeds<MixedOutputs>(run))
         return *stopped;

@@ -26,7 +26,7 @@ struct MixedOutputs : SolutionTexts {
 // The energy need less what the enteral formula brings, covered by parenteral amino acids,
 // lipids and glucose: their volumes and highest rates, the enteral volume and its rate,
 // and the total daily volume. Reads trof1's respiratory failure and body mass from the run.
-Outcome<MixedOutputs> CalcMixed(const NeedsRun &run, const MixedInputs &inputs, const QLocale &locale);
+desktop::Outcome<MixedOutputs> CalcMixed(const NeedsRun &run, const MixedInputs &inputs, const QLocale &locale);
 
 // How each of spit's outputs is computed, as its tooltip says it.
 struct MixedTooltips : SolutionTooltips {

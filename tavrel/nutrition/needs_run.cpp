@@ -3,7 +3,7 @@
 namespace trofic
 {
 
-std::optional<Message> trof1ClosedMessage(const NeedsRun &run)
+std::optional<desktop::Message> trof1ClosedMessage(const NeedsRun &run)
 {
     if (run.state != NeedsRun::State::Trof1Closed)
         return std::nullopt;

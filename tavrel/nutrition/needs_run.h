@@ -21,16 +21,16 @@ struct NeedsRun {
 };
 
 // When trof1 is closed, the box that sends the user there.
-std::optional<Message> trof1ClosedMessage(const NeedsRun &run);
+std::optional<desktop::Message> trof1ClosedMessage(const NeedsRun &run);
 
 // The outcome of a follow-up whose needs are not current: its outputs emptied, since
 // figures of an earlier patient must not pass for the current one, and when trof1 is
 // closed, the box that sends the user there. None when the needs are current.
-template <class Outputs> std::optional<Outcome<Outputs>> withoutCurrentNeeds(const NeedsRun &run)
+template <class Outputs> std::optional<desktop::Outcome<Outputs>> withoutCurrentNeeds(const NeedsRun &run)
 {
     if (run.state == NeedsRun::State::Computed)
         return std::nullopt;
-    return Outcome<Outputs> { Outputs::emptied(), trof1ClosedMessage(run) };
+    return desktop::Outcome<Outputs> { Outputs::emptied(), trof1ClosedMessage(run) };
 }
 
 } // namespace trofic

@@ -1,6 +1,6 @@
 #include "nutrition/nutrient_energy.h"
 
-#include "shell/guarded_calc.h"
+#include "shell/calc.h"
 
 namespace trofic
 {

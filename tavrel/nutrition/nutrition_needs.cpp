@@ -2,7 +2,7 @@
 
 #include "nutrition/nutrient_energy.h"
 #include "nutrition/nutrition_factors.h"
-#include "shell/guarded_calc.h"
+#include "shell/calc.h"
 #include "shell/numeric_rules.h"
 #include "shell/required_inputs.h"
 #include "shell/tooltip_text.h"
@@ -110,8 +110,8 @@ NeedsResult CalcNutritionNeeds(const NeedsInputs &inputs, const NutritionNeeds &
     for (const auto &[input, text] : { std::pair { NeedsInput::Age, inputs.age },
              std::pair { NeedsInput::Height, inputs.height }, std::pair { NeedsInput::Mass, inputs.mass } }) {
         if (text.isEmpty()) {
-            result.outcome.message = Message { QStringLiteral("Введите значения!"),
-                QStringLiteral("Не все параметры заданы"), MessageIcon::None };
+            result.outcome.message = desktop::Message { QStringLiteral("Введите значения!"),
+                QStringLiteral("Не все параметры заданы"), desktop::Message::Icon::None };
             result.focus = input;
             return result;
         }
@@ -140,7 +140,7 @@ NeedsResult CalcNutritionNeeds(const NeedsInputs &inputs, const NutritionNeeds &
     result.outcome = guarded(NeedsOutputs::emptied(), [&] {
         const NeedsOutputs out = computeNeeds(inputs, previous, calc, needs);
         result.computed = true;
-        return Outcome<NeedsOutputs> { out, std::nullopt };
+        return desktop::Outcome<NeedsOutputs> { out, std::nullopt };
     });
     if (result.computed)
         result.needs = needs;

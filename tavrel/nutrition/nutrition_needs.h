@@ -57,7 +57,7 @@ struct NeedsOutputs {
 };
 
 struct NeedsResult {
-    Outcome<NeedsOutputs> outcome; // trof1's outputs and the message to show
+    desktop::Outcome<NeedsOutputs> outcome; // trof1's outputs and the message to show
     NutritionNeeds needs; // the record after the computation: unchanged unless computed
     bool computed = false; // false: stopped by a message or a fault
     std::optional<NeedsInput> focus; // the empty input to give the focus to after the message

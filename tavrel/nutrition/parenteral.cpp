@@ -1,6 +1,6 @@
 #include "nutrition/parenteral.h"
 
-#include "shell/guarded_calc.h"
+#include "shell/calc.h"
 
 namespace trofic
 {
@@ -10,7 +10,8 @@ ParenteralOutputs ParenteralOutputs::emptied()
     return { SolutionTexts::emptied(), QString() };
 }
 
-Outcome<ParenteralOutputs> CalcParenteral(const NeedsRun &run, const SolutionChoices &choices, const QLocale &locale)
+desktop::Outcome<ParenteralOutputs> CalcParenteral(
+    const NeedsRun &run, const SolutionChoices &choices, const QLocale &locale)
 {
     if (auto stopped = withoutCurrentNeeds<ParenteralOutputs>(run))
         return *stopped;
@@ -20,7 +21,7 @@ Outcome<ParenteralOutputs> CalcParenteral(const NeedsRun &run, const SolutionCho
         const NutritionNeeds &needs = run.needs;
         const auto solutions = infusions(calc, choices, { needs.protein, needs.lipid, needs.carbohydrate }, needs.mass);
         const ParenteralOutputs out { solutionTexts(calc, solutions), calc.singleText(totalVolume(solutions)) };
-        return Outcome<ParenteralOutputs> { out, std::nullopt };
+        return desktop::Outcome<ParenteralOutputs> { out, std::nullopt };
     });
 }
 

@@ -16,7 +16,8 @@ struct ParenteralOutputs : SolutionTexts {
 
 // Daily volumes and highest rates of the chosen amino-acid, lipid and glucose solutions
 // for the protein, lipid and carbohydrate needs, and the total volume.
-Outcome<ParenteralOutputs> CalcParenteral(const NeedsRun &run, const SolutionChoices &choices, const QLocale &locale);
+desktop::Outcome<ParenteralOutputs> CalcParenteral(
+    const NeedsRun &run, const SolutionChoices &choices, const QLocale &locale);
 
 // How each of pep's outputs is computed, as its tooltip says it.
 struct ParenteralTooltips : SolutionTooltips {

@@ -1,7 +1,7 @@
 #include "nutrition/pep.h"
 
 #include "nutrition/checked_options.h"
-#include "nutrition/needs_in_trof1.h"
+#include "nutrition/needs_source.h"
 #include "nutrition/parenteral.h"
 #include "shell/numeric_rules.h"
 #include "shell/steady_layout.h"
@@ -51,8 +51,9 @@ bool Pep::eventFilter(QObject *watched, QEvent *event)
 
 void Pep::Command1Click()
 {
-    const trofic::NeedsRun needs = runNeedsInTrof1();
-    const Outcome<trofic::ParenteralOutputs> outcome = trofic::CalcParenteral(needs, solutionChoicesOf(ui), QLocale());
+    const trofic::NeedsRun needs = trofic::runNeedsNow();
+    const desktop::Outcome<trofic::ParenteralOutputs> outcome
+        = trofic::CalcParenteral(needs, solutionChoicesOf(ui), QLocale());
     const trofic::ParenteralOutputs &out = outcome.outputs;
     write(ui.Label2, out.aminoAcidVolume);
     write(ui.Label9, out.aminoAcidRate);

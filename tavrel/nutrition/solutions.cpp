@@ -1,6 +1,6 @@
 #include "nutrition/solutions.h"
 
-#include "shell/guarded_calc.h"
+#include "shell/calc.h"
 
 #include <QStringList>
 

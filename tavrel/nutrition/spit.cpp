@@ -3,7 +3,7 @@
 #include "nutrition/checked_options.h"
 #include "nutrition/enteral_rate.h"
 #include "nutrition/mixed.h"
-#include "nutrition/needs_in_trof1.h"
+#include "nutrition/needs_source.h"
 #include "shell/numeric_rules.h"
 #include "shell/plausible_ranges.h"
 #include "shell/steady_layout.h"
@@ -42,13 +42,13 @@ Spit::Spit(QWidget *parent)
 
 void Spit::Command1Click()
 {
-    const trofic::NeedsRun needs = runNeedsInTrof1();
+    const trofic::NeedsRun needs = trofic::runNeedsNow();
     trofic::MixedInputs in;
     in.enteralVolume = ui.Text1->text();
     in.density = ui.Combo1->currentText();
     in.solutions = solutionChoicesOf(ui);
 
-    const Outcome<trofic::MixedOutputs> outcome = trofic::CalcMixed(needs, in, QLocale());
+    const desktop::Outcome<trofic::MixedOutputs> outcome = trofic::CalcMixed(needs, in, QLocale());
     const trofic::MixedOutputs &out = outcome.outputs;
     write(ui.Label10, out.aminoAcidVolume);
     write(ui.Label15, out.aminoAcidRate);

@@ -1,7 +1,6 @@
 #include "nutrition/trof1.h"
 
 #include "nutrition/epit.h"
-#include "nutrition/needs_in_trof1.h"
 #include "nutrition/nutrition_factors.h"
 #include "nutrition/pep.h"
 #include "nutrition/spit.h"
@@ -12,7 +11,9 @@
 #include "shell/single_window.h"
 #include "shell/steady_layout.h"
 
+#include <QHideEvent>
 #include <QLocale>
+#include <QShowEvent>
 
 Trof1::Trof1(QWidget *parent)
     : CalculatorWindow(parent)
@@ -52,6 +53,36 @@ Trof1::Trof1(QWidget *parent)
     sizeFromLayout(this);
 }
 
+Trof1::~Trof1()
+{
+    trofic::withdrawNeeds(this);
+}
+
+// Minimizing hides a window only in the window system's eyes (such events come
+// spontaneously): its inputs stay and the needs stay on offer. A closed window waits hidden
+// for its deletion, and its inputs are gone.
+void Trof1::showEvent(QShowEvent *event)
+{
+    CalculatorWindow::showEvent(event);
+    if (!event->spontaneous())
+        trofic::offerNeeds(this);
+}
+
+void Trof1::hideEvent(QHideEvent *event)
+{
+    CalculatorWindow::hideEvent(event);
+    if (!event->spontaneous())
+        trofic::withdrawNeeds(this);
+}
+
+trofic::NeedsRun Trof1::runNeedsNow()
+{
+    const trofic::NeedsInputs inputs = needsInputs();
+    const bool computed = computeNeeds();
+    return { computed ? trofic::NeedsRun::State::Computed : trofic::NeedsRun::State::Stopped, trofic::lastNeeds(),
+        inputs };
+}
+
 trofic::NeedsInputs Trof1::needsInputs() const
 {
     trofic::NeedsInputs in;
@@ -68,8 +99,8 @@ trofic::NeedsInputs Trof1::needsInputs() const
 
 bool Trof1::computeNeeds()
 {
-    const trofic::NeedsResult result = trofic::CalcNutritionNeeds(needsInputs(), runNutritionNeeds(), QLocale());
-    runNutritionNeeds() = result.needs;
+    const trofic::NeedsResult result = trofic::CalcNutritionNeeds(needsInputs(), trofic::lastNeeds(), QLocale());
+    trofic::lastNeeds() = result.needs;
     const trofic::NeedsOutputs &out = result.outcome.outputs;
     write(ui.Label10, out.basalMetabolism);
     write(ui.Label11, out.energy);

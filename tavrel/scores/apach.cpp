@@ -3,7 +3,7 @@
 #include "scores/apache_ii.h"
 #include "scores/gsc.h"
 #include "scores/mean_arterial_pressure.h"
-#include "shell/messages.h"
+#include "shell/ask_text.h"
 #include "shell/numeric_rules.h"
 #include "shell/single_window.h"
 #include "shell/steady_layout.h"

@@ -1,6 +1,6 @@
 #include "scores/apache_ii.h"
 
-#include "shell/guarded_calc.h"
+#include "shell/calc.h"
 #include "shell/numeric_rules.h"
 #include "shell/required_inputs.h"
 #include "shell/tooltip_text.h"
@@ -83,7 +83,7 @@ const ScoredList &scoredList(List list)
     return *rowWith(scoredLists(), &ScoredList::list, list);
 }
 
-Outcome<Outputs, List> computeGuarded(const Inputs &in, const Calc &calc)
+desktop::Outcome<Outputs, List> computeGuarded(const Inputs &in, const Calc &calc)
 {
     const auto points
         = [&](List list) -> float { return float(pointsOf(scoredList(list).table, in[list]).value_or(0)); };
@@ -140,7 +140,7 @@ const QList<ListContent<List>> &lists()
     return all;
 }
 
-Outcome<Outputs, List> compute(const Inputs &inputs, const QLocale &locale)
+desktop::Outcome<Outputs, List> compute(const Inputs &inputs, const QLocale &locale)
 {
     // Without a pick the coma points and the age points would be made up.
     const auto isItemOf = [&](List list) {
@@ -179,11 +179,11 @@ Tooltips tooltips(const QLocale &locale)
     return tips;
 }
 
-Outcome<AlveolarArterial> alveolarArterialDifference(
+desktop::Outcome<AlveolarArterial> alveolarArterialDifference(
     const QString &fio2Answer, const QString &pao2Answer, const QString &paco2Answer, const QLocale &locale)
 {
     const Calc calc(locale);
-    return guarded(AlveolarArterial { QString() }, [&]() -> Outcome<AlveolarArterial> {
+    return guarded(AlveolarArterial { QString() }, [&]() -> desktop::Outcome<AlveolarArterial> {
         const auto answerOr = [&](const QString &answer, float standard) {
             const float value = calc.single(calc.number(answer));
             return value == 0 ? standard : value;

@@ -53,7 +53,7 @@ struct Outputs {
 // "с&читать": the score and the probability from the lists' current texts. A value that
 // cannot be shown empties every output. A Glasgow or age list whose text is none of its
 // items changes no output, asks for a pick and names the list (`focus`).
-Outcome<Outputs, List> compute(const Inputs &inputs, const QLocale &locale);
+desktop::Outcome<Outputs, List> compute(const Inputs &inputs, const QLocale &locale);
 
 // The FiO2 list reading "<0.5" makes PaO2 the oxygenation row; any other text, (A-a)O2.
 bool scoresPaO2(const QString &fio2Text);
@@ -70,7 +70,7 @@ struct AlveolarArterial {
 
 // "(A-a)": FiO2 × 713 − PaO2 − PaCO2 from the three answers; an answer that reads as 0
 // stands for FiO2 0.21, PaO2 95, PaCO2 40.
-Outcome<AlveolarArterial> alveolarArterialDifference(
+desktop::Outcome<AlveolarArterial> alveolarArterialDifference(
     const QString &fio2Answer, const QString &pao2Answer, const QString &paco2Answer, const QLocale &locale);
 
 } // namespace ApacheII

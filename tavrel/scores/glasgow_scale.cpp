@@ -1,6 +1,6 @@
 #include "scores/glasgow_scale.h"
 
-#include "shell/guarded_calc.h"
+#include "shell/calc.h"
 #include "shell/numeric_rules.h"
 
 #include <QStringList>
@@ -46,7 +46,7 @@ constexpr std::array<Choice, choiceCount> choices { {
 
 } // namespace
 
-Outcome<Outputs> choose(int choice, const Scores &scores, const QLocale &locale)
+desktop::Outcome<Outputs> choose(int choice, const Scores &scores, const QLocale &locale)
 {
     if (choice < 0 || choice >= choiceCount)
         return {};
@@ -55,7 +55,7 @@ Outcome<Outputs> choose(int choice, const Scores &scores, const QLocale &locale)
     Outputs onFault;
     onFault.*chosen.group.output = QString();
     onFault.total = QString();
-    return guarded(onFault, [&]() -> Outcome<Outputs> {
+    return guarded(onFault, [&]() -> desktop::Outcome<Outputs> {
         const QString groupScore = calc.singleText(chosen.points);
         Scores current = scores;
         current.*chosen.group.score = groupScore;

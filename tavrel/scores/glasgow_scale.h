@@ -27,7 +27,7 @@ struct Outputs {
 };
 
 // A choice was selected: its group's score and the total of `scores` with it.
-Outcome<Outputs> choose(int choice, const Scores &scores, const QLocale &locale);
+desktop::Outcome<Outputs> choose(int choice, const Scores &scores, const QLocale &locale);
 
 // What gscap and gscsofa hand back on closing: the total as a single, e.g. "8".
 QString handedBackScore(const QString &totalText, const QLocale &locale);

@@ -1,9 +1,9 @@
 #include "scores/mean_arterial_pressure.h"
 
-#include "shell/guarded_calc.h"
+#include "shell/calc.h"
 #include "shell/required_inputs.h"
 
-Outcome<MeanArterialPressure> meanArterialPressure(
+desktop::Outcome<MeanArterialPressure> meanArterialPressure(
     const std::optional<QString> &systolicAnswer, const std::optional<QString> &diastolicAnswer, const QLocale &locale)
 {
     if (!systolicAnswer || !diastolicAnswer)
@@ -12,7 +12,7 @@ Outcome<MeanArterialPressure> meanArterialPressure(
     if (isMissingNumber(*systolicAnswer) || isMissingNumber(*diastolicAnswer))
         return missingChoiceOutcome<MeanArterialPressure>(QStringLiteral("Введите систолическое и диастолическое АД!"));
     const Calc calc(locale);
-    return guarded(MeanArterialPressure { QString() }, [&]() -> Outcome<MeanArterialPressure> {
+    return guarded(MeanArterialPressure { QString() }, [&]() -> desktop::Outcome<MeanArterialPressure> {
         const float systolic = calc.single(calc.number(*systolicAnswer));
         const float diastolic = calc.single(calc.number(*diastolicAnswer));
         const float pressure = calc.single((double(systolic) - diastolic) / 3 + diastolic);

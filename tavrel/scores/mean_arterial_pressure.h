@@ -14,5 +14,5 @@ struct MeanArterialPressure {
 // The same formula in words, for the tooltip of the field it fills.
 QString meanArterialPressureTooltip();
 
-Outcome<MeanArterialPressure> meanArterialPressure(
+desktop::Outcome<MeanArterialPressure> meanArterialPressure(
     const std::optional<QString> &systolicAnswer, const std::optional<QString> &diastolicAnswer, const QLocale &locale);

@@ -1,7 +1,7 @@
 #include "scores/score_window.h"
 
 #include "scores/mean_arterial_pressure.h"
-#include "shell/messages.h"
+#include "shell/ask_text.h"
 
 #include "desktop/plausibility_hint.h"
 
@@ -71,8 +71,8 @@ void ScoreWindow::askMeanArterialPressure(QLabel *output, QComboBox *nextList)
     checkIntervalAgainst(nextList, output);
 }
 
-void ScoreWindow::showFilledIn(
-    QLabel *value, const std::optional<QString> &text, const std::optional<Message> &message, QWidget *nextList)
+void ScoreWindow::showFilledIn(QLabel *value, const std::optional<QString> &text,
+    const std::optional<desktop::Message> &message, QWidget *nextList)
 {
     m_filledIn.insert(value);
     write(value, text);

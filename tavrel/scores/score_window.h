@@ -49,8 +49,8 @@ protected:
     // Writes an auxiliary result, then shows the message, if any. Unless there is one, the
     // value is marked as filled in and the focus goes to the list where the user picks the
     // matching range.
-    void showFilledIn(
-        QLabel *value, const std::optional<QString> &text, const std::optional<Message> &message, QWidget *nextList);
+    void showFilledIn(QLabel *value, const std::optional<QString> &text, const std::optional<desktop::Message> &message,
+        QWidget *nextList);
 
     // From now on, `list` shows a warning sign while the interval it shows does not hold the
     // value that a helper wrote into `value`; it blocks nothing and changes no points.

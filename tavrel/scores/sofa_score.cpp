@@ -1,6 +1,6 @@
 #include "scores/sofa_score.h"
 
-#include "shell/guarded_calc.h"
+#include "shell/calc.h"
 
 namespace SofaScore
 {
@@ -52,13 +52,13 @@ const QList<ListContent<Organ>> &lists()
     return all;
 }
 
-Outcome<Outputs> pick(const Inputs &in, const QLocale &locale)
+desktop::Outcome<Outputs> pick(const Inputs &in, const QLocale &locale)
 {
     const OrganRow *row = rowWith(rows(), &OrganRow::organ, in.organ);
     if (!row)
         return {};
     const Calc calc(locale);
-    return guarded(Outputs { QString(), QString() }, [&]() -> Outcome<Outputs> {
+    return guarded(Outputs { QString(), QString() }, [&]() -> desktop::Outcome<Outputs> {
         Outputs out;
         std::array<QString, organCount> current = in.points;
         // A text that is no item leaves the row's points as they were.

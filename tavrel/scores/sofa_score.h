@@ -32,7 +32,7 @@ struct Outputs {
 
 // An item was picked: the row's points become the item's (a text that is no item leaves
 // them), and the sum is taken over the six rows.
-Outcome<Outputs> pick(const Inputs &inputs, const QLocale &locale);
+desktop::Outcome<Outputs> pick(const Inputs &inputs, const QLocale &locale);
 
 // How a row's points and the sum are counted, from the rows' tables, for tooltips.
 QString pointsTooltip(Organ organ);

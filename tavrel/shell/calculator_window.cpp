@@ -1,10 +1,10 @@
 #include "shell/calculator_window.h"
 
-#include "shell/messages.h"
 #include "shell/numeric_rules.h"
 #include "shell/steady_layout.h"
 
 #include "desktop/journal_record.h"
+#include "desktop/message_box.h"
 #include "desktop/results_copy.h"
 #include "desktop/stale_figures.h"
 
@@ -139,11 +139,11 @@ void CalculatorWindow::recordComputation(bool withMessage)
         desktop::recordComputation(this);
 }
 
-void CalculatorWindow::showMessage(const std::optional<Message> &message)
+void CalculatorWindow::showMessage(const std::optional<desktop::Message> &message)
 {
     recordComputation(message.has_value());
     if (message)
-        ShowMessage(this, *message);
+        desktop::ShowMessage(this, *message);
 }
 
 void CalculatorWindow::focusOn(QWidget *control)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/message.h"
+#include "desktop/outcome.h"
 #include "shell/outcome.h"
 
 #include <QString>
@@ -53,12 +53,12 @@ protected:
     // several computations names each one's.
     virtual QList<QWidget *> inputsOf(const QList<QWidget *> &outputs) const;
     // Shows an Outcome's message, if any: call after its outputs are written.
-    void showMessage(const std::optional<Message> &message);
+    void showMessage(const std::optional<desktop::Message> &message);
     // Shows an Outcome's message, then gives the focus to the control of the missing input
     // it asks for (`controls` pairs the computation's inputs with the window's controls).
     template <class Outputs, class Field>
     void showMessage(
-        const Outcome<Outputs, Field> &outcome, std::initializer_list<std::pair<Field, QWidget *>> controls)
+        const desktop::Outcome<Outputs, Field> &outcome, std::initializer_list<std::pair<Field, QWidget *>> controls)
     {
         showMessage(outcome.message);
         for (const auto &[field, control] : controls) {

@@ -16,7 +16,7 @@ class QLocale;
 // minus, see desktop::numberTextCleanedUp), the first full stop or comma is the decimal
 // point and a second one ends the number, "E" or "D" start an exponent; a text without
 // digits reads as 0.
-// A number beyond the range of a double reads as an infinity (see guarded_calc.h).
+// A number beyond the range of a double reads as an infinity (see calc.h).
 double NumberFromText(const QString &text);
 
 // The number NumberFromText reads, or empty when the reading finds no digit ("", "abc", "-",

@@ -38,7 +38,7 @@ std::optional<RequiredInput<Field>> firstMissing(std::initializer_list<RequiredI
 // The outcome of a missing input: `outputs` (by default nothing written), the box
 // "Не все параметры заданы" with the row's message, and the focus on the row's input.
 template <class Outputs, class Field>
-Outcome<Outputs, Field> missingInputOutcome(const RequiredInput<Field> &row, Outputs outputs = {})
+desktop::Outcome<Outputs, Field> missingInputOutcome(const RequiredInput<Field> &row, Outputs outputs = {})
 {
     return { std::move(outputs), missingChoiceMessage(row.message), row.field };
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/text_room.h"
+#include "desktop/hold_size.h"
 
 #include <QStringList>
 

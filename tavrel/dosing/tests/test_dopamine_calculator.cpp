@@ -22,7 +22,7 @@ const QString cannotCompute = TestSupport::computationFaultLine();
 // the focus (0 for the top one; -1 for none).
 struct Shown {
     QStringList texts;
-    std::optional<Message> message;
+    std::optional<desktop::Message> message;
     int focus = -1;
 };
 
@@ -137,7 +137,7 @@ void TestDopamineCalculator::compute()
     QCOMPARE(TestSupport::messageLine(shown.message), message);
     // Every box the calculator shows is a warning.
     if (shown.message)
-        QCOMPARE(shown.message->icon, MessageIcon::Warning);
+        QCOMPARE(shown.message->icon, desktop::Message::Icon::Warning);
 }
 
 // Each text box of a column missing alone, in every way it can be (empty, blanks, no number,

@@ -167,7 +167,7 @@ void TestDoseCalculator::compute()
     QCOMPARE(TestSupport::messageLine(outcome.message), message);
     // Every box these modes show is a warning.
     if (outcome.message)
-        QCOMPARE(outcome.message->icon, MessageIcon::Warning);
+        QCOMPARE(outcome.message->icon, desktop::Message::Icon::Warning);
 }
 
 // Modes 1 to 4: each field the mode shows missing alone empties both results, asks for every

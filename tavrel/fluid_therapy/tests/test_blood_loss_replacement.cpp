@@ -1,5 +1,5 @@
 #include "fluid_therapy/blood_loss_replacement.h"
-#include "shell/guarded_calc.h"
+#include "shell/calc.h"
 #include "shell/numeric_rules.h"
 
 #include <QTest>

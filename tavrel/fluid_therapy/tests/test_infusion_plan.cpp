@@ -29,7 +29,7 @@ Inputs workedPatient(Changes<Inputs> changes = {})
         changes);
 }
 
-Outcome<Outputs, Field> compute(const Inputs &inputs)
+desktop::Outcome<Outputs, Field> compute(const Inputs &inputs)
 {
     return InfusionPlan::compute(inputs, russian());
 }
@@ -217,7 +217,7 @@ void TestInfusionPlan::missingInputs()
     const auto outcome = compute(inputs);
     QCOMPARE(written(outcome.outputs), QStringList());
     QCOMPARE(messageLine(outcome.message), missingChoiceLine(message));
-    QCOMPARE(outcome.message->icon, MessageIcon::Warning);
+    QCOMPARE(outcome.message->icon, desktop::Message::Icon::Warning);
     QVERIFY(outcome.focus == focus);
 }
 

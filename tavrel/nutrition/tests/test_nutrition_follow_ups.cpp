@@ -69,7 +69,7 @@ template <class Outputs> QStringList allEmptied(int outputCount)
 }
 
 // The computation-fault box with every output emptied.
-template <class Outputs> void compareFault(const Outcome<Outputs> &outcome, int outputCount)
+template <class Outputs> void compareFault(const desktop::Outcome<Outputs> &outcome, int outputCount)
 {
     QCOMPARE(messageLine(outcome.message), computationFaultLine());
     QCOMPARE(written(outcome.outputs), allEmptied<Outputs>(outputCount));
@@ -133,7 +133,7 @@ void TestNutritionFollowUps::parenteral()
     QFETCH(NeedsRun, run);
     QFETCH(SolutionChoices, chosen);
     QFETCH(QStringList, expected);
-    const Outcome<ParenteralOutputs> outcome = CalcParenteral(run, chosen, russian());
+    const desktop::Outcome<ParenteralOutputs> outcome = CalcParenteral(run, chosen, russian());
     QVERIFY(!outcome.message);
     QCOMPARE(linesNamedIn(written(outcome.outputs), expected), expected);
 }
@@ -197,7 +197,7 @@ void TestNutritionFollowUps::enteral()
     QFETCH(QString, density);
     QFETCH(QString, volume);
     QFETCH(QString, rate);
-    const Outcome<EnteralOutputs> outcome = CalcEnteral(runWith(energy, 80), density, russian());
+    const desktop::Outcome<EnteralOutputs> outcome = CalcEnteral(runWith(energy, 80), density, russian());
     if (volume.isEmpty()) {
         compareFault(outcome, 2);
     } else {
@@ -262,7 +262,7 @@ void TestNutritionFollowUps::mixed()
     QFETCH(QString, density);
     QFETCH(SolutionChoices, chosen);
     QFETCH(QStringList, expected);
-    const Outcome<MixedOutputs> outcome = CalcMixed(run, { enteralVolume, density, chosen }, russian());
+    const desktop::Outcome<MixedOutputs> outcome = CalcMixed(run, { enteralVolume, density, chosen }, russian());
     if (expected.isEmpty()) {
         compareFault(outcome, 9);
     } else {
@@ -297,7 +297,7 @@ void TestNutritionFollowUps::withoutCurrentNeeds()
     run.state = state;
     const SolutionChoices allChosen { 0, 0, 0 };
     QStringList shown;
-    std::optional<Message> message;
+    std::optional<desktop::Message> message;
     if (followUp == FollowUp::Parenteral) {
         const auto outcome = CalcParenteral(run, allChosen, russian());
         shown = written(outcome.outputs);
@@ -320,7 +320,7 @@ void TestNutritionFollowUps::withoutCurrentNeeds()
     QVERIFY(message);
     QCOMPARE(message->title, QStringLiteral("Не все параметры заданы"));
     QCOMPARE(message->text, QStringLiteral("Откройте окно «Расчет основных параметров» и введите данные пациента."));
-    QVERIFY(message->icon == MessageIcon::Warning);
+    QVERIFY(message->icon == desktop::Message::Icon::Warning);
 }
 
 QTEST_GUILESS_MAIN(TestNutritionFollowUps)

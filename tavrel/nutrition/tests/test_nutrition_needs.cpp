@@ -254,11 +254,11 @@ void TestNutritionNeeds::stops()
 
     QVERIFY(!result.computed);
     QCOMPARE(result.needs, previous);
-    const std::optional<Message> &message = result.outcome.message;
+    const std::optional<desktop::Message> &message = result.outcome.message;
     QVERIFY(message);
     QCOMPARE(message->title, title);
     QCOMPARE(message->text, text);
-    QCOMPARE(message->icon == MessageIcon::Warning, warningIcon);
+    QCOMPARE(message->icon == desktop::Message::Icon::Warning, warningIcon);
     QCOMPARE(nameOf(result.focus), focusField);
     // A fault empties every output, a message leaves them as they were.
     const bool fault = title == faultTitle;

@@ -1,4 +1,4 @@
-#include "shell/guarded_calc.h"
+#include "shell/calc.h"
 #include "shell/outcome.h"
 #include "test_support.h"
 
@@ -45,15 +45,15 @@ void TestGuardedCalc::faults_data()
 void TestGuardedCalc::faults()
 {
     QFETCH(Step, step);
-    const Outcome<std::optional<QString>> outcome = guarded(std::optional<QString>(QString()), [&] {
+    const desktop::Outcome<std::optional<QString>> outcome = guarded(std::optional<QString>(QString()), [&] {
         step(calc);
-        return Outcome<std::optional<QString>> { QStringLiteral("written"), std::nullopt };
+        return desktop::Outcome<std::optional<QString>> { QStringLiteral("written"), std::nullopt };
     });
     QCOMPARE(outcome.outputs, std::optional<QString>(QString()));
     QVERIFY(outcome.message);
     QCOMPARE(outcome.message->title, QStringLiteral("Ошибка вычисления"));
     QCOMPARE(outcome.message->text, QStringLiteral("Результат не может быть вычислен: проверьте введённые значения."));
-    QCOMPARE(outcome.message->icon, MessageIcon::Warning);
+    QCOMPARE(outcome.message->icon, desktop::Message::Icon::Warning);
 }
 
 void TestGuardedCalc::ordinaryValuesPass()
@@ -101,19 +101,20 @@ void TestGuardedCalc::guardedOutcome()
     QFETCH(QStringList, written);
     QFETCH(QString, message);
 
-    const Outcome<TwoOutputs> outcome = guarded(TwoOutputs { QString(), QString() }, [&]() -> Outcome<TwoOutputs> {
-        TwoOutputs out;
-        out.first = QStringLiteral("1");
-        if (stopsEarly)
-            return { out, missingChoiceMessage(QStringLiteral("Выберите!")) };
-        step(calc);
-        out.second = QStringLiteral("2");
-        return { out, std::nullopt };
-    });
+    const desktop::Outcome<TwoOutputs> outcome
+        = guarded(TwoOutputs { QString(), QString() }, [&]() -> desktop::Outcome<TwoOutputs> {
+              TwoOutputs out;
+              out.first = QStringLiteral("1");
+              if (stopsEarly)
+                  return { out, missingChoiceMessage(QStringLiteral("Выберите!")) };
+              step(calc);
+              out.second = QStringLiteral("2");
+              return { out, std::nullopt };
+          });
     QCOMPARE(TestSupport::Written()("first", outcome.outputs.first)("second", outcome.outputs.second).lines, written);
     QCOMPARE(TestSupport::messageLine(outcome.message), message);
     if (outcome.message)
-        QCOMPARE(outcome.message->icon, MessageIcon::Warning);
+        QCOMPARE(outcome.message->icon, desktop::Message::Icon::Warning);
 }
 
 QTEST_GUILESS_MAIN(TestGuardedCalc)

@@ -1,16 +1,8 @@
-#include "shell/messages.h"
+#include "shell/ask_text.h"
 
 #include <QGuiApplication>
 #include <QInputDialog>
-#include <QMessageBox>
 #include <QScreen>
-
-void ShowMessage(QWidget *parent, const Message &message)
-{
-    QMessageBox box(message.icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, message.title,
-        message.text, QMessageBox::Ok, parent);
-    box.exec();
-}
 
 QString AskText(QWidget *parent, const QString &prompt, const QString &title)
 {

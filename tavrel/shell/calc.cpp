@@ -1,7 +1,6 @@
-#include "shell/guarded_calc.h"
+#include "shell/calc.h"
 
 #include "shell/numeric_rules.h"
-#include "shell/outcome.h"
 
 #include <cmath>
 
@@ -16,11 +15,6 @@ double requireFinite(double value)
 }
 
 } // namespace
-
-Message missingChoiceMessage(const QString &text)
-{
-    return Message { text, QStringLiteral("Не все параметры заданы"), MessageIcon::Warning };
-}
 
 double Calc::number(const QString &text) const
 {
@@ -63,10 +57,4 @@ QString Calc::singleText(double value) const
 QString Calc::doubleText(double value) const
 {
     return DoubleText(requireFinite(value), m_locale);
-}
-
-Message computationFaultMessage()
-{
-    return Message { QStringLiteral("Результат не может быть вычислен: проверьте введённые значения."),
-        QStringLiteral("Ошибка вычисления"), MessageIcon::Warning };
 }

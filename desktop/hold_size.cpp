@@ -1,4 +1,4 @@
-#include "desktop/text_room.h"
+#include "desktop/hold_size.h"
 
 #include <QLabel>
 

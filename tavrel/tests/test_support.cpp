@@ -52,7 +52,7 @@ QString textOrUntouched(const std::optional<QString> &text)
     return text.value_or(QStringLiteral("<not written>"));
 }
 
-QString messageLine(const std::optional<Message> &message)
+QString messageLine(const std::optional<desktop::Message> &message)
 {
     if (!message)
         return QString();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "desktop/chart_axis.h"
+
 #include <QFont>
 #include <QList>
 #include <QPointF>
@@ -12,18 +14,14 @@
 // ticks, labels and titles, and the conversion between pixels and axis values. Heart rate
 // runs across from 70, systolic pressure up from 30, a tick every 10. It is worked out once
 // per size and font; the chart only paints what it says.
-class ShockIndexChartGeometry
+class ShockIndexChartLayout
 {
 public:
     // A text in its box: the box reaches a pixel past the glyphs' advance and line height on
     // every side.
     // A text too long for its room ends in "..."; a label that would overlap its neighbour
     // or stick out of its axis is left out.
-    struct Text {
-        QString text;
-        QRectF box;
-        bool shown = true;
-    };
+    using Text = desktop::ChartLabel;
 
     // A major tick: its grid line, its tick mark and its label.
     struct Tick {
@@ -37,7 +35,7 @@ public:
 
     // EDGE is the room between the widget's edge and the background: a layout's margin in the
     // style of the widget, which grows with the screen's resolution.
-    ShockIndexChartGeometry(QSizeF size, const QFont &font, double edge);
+    ShockIndexChartLayout(QSizeF size, const QFont &font, double edge);
 
     // Every text of the chart is in this font: the chart's own, bold.
     const QFont &textFont() const { return m_textFont; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/message.h"
+#include "desktop/outcome.h"
 
 #include <QLocale>
 #include <QString>
@@ -41,7 +41,7 @@ QStringList linesNamedIn(const QStringList &written, const QStringList &expected
 QString textOrUntouched(const std::optional<QString> &text);
 
 // "title: text" of the box shown after the outputs, or an empty text when there is none.
-QString messageLine(const std::optional<Message> &message);
+QString messageLine(const std::optional<desktop::Message> &message);
 QString missingChoiceLine(const QString &text);
 QString computationFaultLine();
 

@@ -1,17 +1,12 @@
 #pragma once
 
-#include "shell/message.h"
-
 #include <QString>
 
 #include <optional>
 
 class QWidget;
 
-// The one place where tavrel shows a message box or an input box.
-
-// A modal box with one accept button; returns when the user closes it.
-void ShowMessage(QWidget *parent, const Message &message);
+// The one place where tavrel asks for a text (a computation's box is desktop::ShowMessage).
 
 // A modal input box with one empty field; the typed text, or an empty text when cancelled.
 QString AskText(QWidget *parent, const QString &prompt, const QString &title);

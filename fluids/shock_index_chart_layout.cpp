@@ -1,4 +1,4 @@
-#include "fluids/shock_index_chart_geometry.h"
+#include "fluids/shock_index_chart_layout.h"
 
 #include <QFontMetricsF>
 #include <QRect>
@@ -22,21 +22,22 @@ struct AxisRange {
 };
 
 constexpr AxisRange heartRate { 70, 140, 0.96, u"ЧСС [1/мин]" };
+// The title's stray "х" is the workbench's own text, kept on purpose.
 constexpr AxisRange pressure { 30, 130, 0.95, u"АД систолическоех [мм. рт.]" };
 constexpr double tickInterval = 10;
 
 // Between the background and the axes.
 constexpr double innerMargin = 4;
 // Between an axis line and its labels, and on either side of an axis title.
-constexpr double labelPadding = ShockIndexChartGeometry::tickLength;
+constexpr double labelPadding = ShockIndexChartLayout::tickLength;
 constexpr double titlePadding = 2;
-constexpr double textMargin = ShockIndexChartGeometry::textMargin;
+constexpr double textMargin = ShockIndexChartLayout::textMargin;
 
 const QString ellipsis = QStringLiteral("...");
 
 QSizeF boxOf(const QFontMetricsF &metrics, const QString &text)
 {
-    return { metrics.horizontalAdvance(text) + 2 * textMargin, std::ceil(metrics.height()) + 2 * textMargin };
+    return desktop::chartTextBox(metrics, text);
 }
 
 // TEXT as it fits ROOM, shortened to a start and "..." when it does not; a TURNED text stands
@@ -81,7 +82,7 @@ QRectF wholePixels(double left, double top, double width, double height)
 
 } // namespace
 
-ShockIndexChartGeometry::ShockIndexChartGeometry(QSizeF size, const QFont &font, double edge)
+ShockIndexChartLayout::ShockIndexChartLayout(QSizeF size, const QFont &font, double edge)
     : m_textFont(font)
 {
     m_textFont.setBold(true);
@@ -116,7 +117,7 @@ ShockIndexChartGeometry::ShockIndexChartGeometry(QSizeF size, const QFont &font,
     // However short the labels, the plot keeps clear of half an ellipsis on every side.
     const QSizeF dots = boxOf(metrics, ellipsis);
     const double leastAcross = (dots.width() / 2 + 1) / 2;
-    const double leastUp = (dots.height() / 2 + 1) / 2;
+    const double leastUp = desktop::valueAxisLeastOverhang(metrics);
 
     m_plot = content.adjusted(std::max({ leftWidth, acrossOverhang, leastAcross }), std::max(upOverhang, leastUp),
         -std::max(acrossOverhang, leastAcross), -std::max({ bottomHeight, upOverhang, leastUp }));
@@ -127,7 +128,7 @@ ShockIndexChartGeometry::ShockIndexChartGeometry(QSizeF size, const QFont &font,
     layOutPressureAxis(wholePixels(m_plot.left() - leftWidth, content.top(), leftWidth, content.bottom()));
 }
 
-void ShockIndexChartGeometry::layOutHeartRateAxis(QRectF axisRect)
+void ShockIndexChartLayout::layOutHeartRateAxis(QRectF axisRect)
 {
     const QFontMetricsF metrics(m_textFont);
     m_heartRateAxisY = axisRect.top();
@@ -159,7 +160,7 @@ void ShockIndexChartGeometry::layOutHeartRateAxis(QRectF axisRect)
     }
 }
 
-void ShockIndexChartGeometry::layOutPressureAxis(QRectF axisRect)
+void ShockIndexChartLayout::layOutPressureAxis(QRectF axisRect)
 {
     const QFontMetricsF metrics(m_textFont);
     m_pressureAxisX = axisRect.right();
@@ -176,37 +177,31 @@ void ShockIndexChartGeometry::layOutPressureAxis(QRectF axisRect)
     const QList<double> values = tickValues(pressure);
     const double labelHeight = axisRect.height() / values.size() - 2 * labelPadding;
     const double scale = m_plot.height() / (pressure.to() - pressure.from);
-    // Labels are placed from the bottom up; one that would reach into the label below it is
-    // left out.
-    double lowestFree = axisRect.bottom();
+    QStringList texts;
+    QList<double> at;
     for (double value : values) {
-        Tick tick { value, (value - pressure.from) * -scale + m_plot.bottom(), {} };
-        tick.label.text = fitted(metrics, labelOf(value), QSizeF(labelWidth, labelHeight));
-        const QSizeF box = boxOf(metrics, tick.label.text);
-        const QPointF topLeft
-            = QPointF(axisRect.right() - box.width() - labelPadding, tick.at - box.height() / 2).toPoint();
-        tick.label.box = QRectF(topLeft, box);
-        tick.label.shown = topLeft.y() + box.height() <= lowestFree && topLeft.y() - 1 <= axisRect.bottom()
-            && topLeft.y() >= axisRect.top() - 1;
-        if (tick.label.shown)
-            lowestFree = topLeft.y();
-        m_pressureTicks << tick;
+        texts << fitted(metrics, labelOf(value), QSizeF(labelWidth, labelHeight));
+        at << (value - pressure.from) * -scale + m_plot.bottom();
     }
+    const QList<desktop::ChartLabel> labels = desktop::valueAxisLabels(
+        metrics, texts, at, axisRect.right(), labelPadding, axisRect.top(), axisRect.bottom());
+    for (qsizetype k = 0; k < values.size(); ++k)
+        m_pressureTicks << Tick { values[k], at[k], labels[k] };
 }
 
-QPointF ShockIndexChartGeometry::positionOf(QPointF values) const
+QPointF ShockIndexChartLayout::positionOf(QPointF values) const
 {
     return plotPointOf(values) + m_plot.topLeft();
 }
 
-QPointF ShockIndexChartGeometry::plotPointOf(QPointF values) const
+QPointF ShockIndexChartLayout::plotPointOf(QPointF values) const
 {
     const double acrossScale = m_plot.width() / (heartRate.to() - heartRate.from);
     const double upScale = m_plot.height() / (pressure.to() - pressure.from);
     return { (values.x() - heartRate.from) * acrossScale, (values.y() - pressure.from) * -upScale + m_plot.height() };
 }
 
-QRectF ShockIndexChartGeometry::lineClip() const
+QRectF ShockIndexChartLayout::lineClip() const
 {
     const auto fraction = [](double value) { return value - int(value); };
     const double left = fraction(m_plot.left());
@@ -216,7 +211,7 @@ QRectF ShockIndexChartGeometry::lineClip() const
             std::max(top, fraction(m_plot.height() + 0.5)));
 }
 
-QPointF ShockIndexChartGeometry::valuesAt(QPointF position) const
+QPointF ShockIndexChartLayout::valuesAt(QPointF position) const
 {
     const double acrossScale = m_plot.width() / (heartRate.to() - heartRate.from);
     const double upScale = m_plot.height() / (pressure.to() - pressure.from);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "shell/message.h"
-
 #include <QLocale>
 #include <QString>
 

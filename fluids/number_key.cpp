@@ -1,4 +1,4 @@
-#include "fluids/namespacecommonfunction.h"
+#include "fluids/number_key.h"
 
 std::optional<QChar> FilterNumberKey(QChar typed)
 {

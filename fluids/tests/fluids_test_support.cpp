@@ -1,0 +1,13 @@
+#include "fluids_test_support.h"
+
+CWaterElectrolits patient(double height, bool male, double mass)
+{
+    CWaterElectrolits model;
+    model.SetPatient(height, male, mass);
+    return model;
+}
+
+CWaterElectrolits manOf70()
+{
+    return patient(180, true, 70);
+}
