@@ -3,6 +3,7 @@
 #include "shell/steady_layout.h"
 
 #include "desktop/journal_window.h"
+#include "desktop/message_box.h"
 #include "desktop/patient_window.h"
 #include "desktop/patients/patient_session.h"
 #include "desktop/program_launch.h"
@@ -20,7 +21,6 @@
 #include "shell/authfrm.h"
 #include "shell/calculator_window.h"
 #include "shell/clock_text.h"
-#include "shell/messages.h"
 #include "shell/single_window.h"
 
 #include <QApplication>
@@ -134,7 +134,8 @@ void TvcMain::startProgram(const QString &name)
         m_launcher = std::make_unique<desktop::ProgramLauncher>(desktop::ProgramLauncher::system());
     const QString problem = desktop::startWithPatient(name, desktop::PatientSession::instance(), *m_launcher);
     if (!problem.isEmpty())
-        ShowMessage(this, Message { problem, QStringLiteral("Запуск программы"), MessageIcon::Warning });
+        desktop::ShowMessage(
+            this, desktop::Message { problem, QStringLiteral("Запуск программы"), desktop::Message::Icon::Warning });
 }
 
 void TvcMain::connectHotKeyLabels()
