@@ -4,6 +4,9 @@ option(ICU_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer"
 option(ICU_FUZZ "Build the fuzz targets as libFuzzer programs (clang), with AddressSanitizer and UBSan" OFF)
 
 add_compile_options(-Wall -Wextra)
+# A struct filled from a list that leaves a member out (an output added to a computation's
+# Outputs and forgotten where they are emptied) would keep an old value unseen: an error.
+add_compile_options(-Werror=missing-field-initializers)
 
 # Every floating-point operation is rounded to double on its own, so that the figures a
 # doctor reads are the same on every processor and compiler: no multiply and add fused into
