@@ -100,7 +100,6 @@ TfrmHypovolemia::TfrmHypovolemia(QWidget *parent)
 
     adjustSize();
     centreOnScreen(this);
-    m_about = new TAboutHypoVol(this);
 }
 
 // The patient panel's captions double as the units of the field before them ("кг Рост"),
@@ -208,7 +207,8 @@ bool TfrmHypovolemia::eventFilter(QObject *watched, QEvent *event)
 
 void TfrmHypovolemia::closeEvent(QCloseEvent *event)
 {
-    m_about->close();
+    if (m_about)
+        m_about->close();
     event->accept();
 }
 
@@ -359,6 +359,9 @@ void TfrmHypovolemia::sbSex2Click(bool down)
 
 void TfrmHypovolemia::N3Click()
 {
+    // Made when first asked for: nothing of it shows at start, which need not pay for it.
+    if (!m_about)
+        m_about = new TAboutHypoVol(this);
     m_about->show();
     m_about->raise();
     m_about->activateWindow();
