@@ -62,6 +62,10 @@ TfrmHypovolemia::TfrmHypovolemia(QWidget *parent)
 {
     ui.setupUi(this);
     applyWorkbenchLook(ui);
+    // The window opens on the blood-loss page. The form leaves the first page current, so that
+    // the page is turned once, with the tabs' own style and the pages' fonts, rather than
+    // measured first with Fusion's and again after the look.
+    ui.pcPages->setCurrentWidget(ui.tsBloodLoss);
     ui.sbYes->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     const QIcon calculate = style()->standardIcon(QStyle::SP_ArrowRight);
     for (QToolButton *button : { ui.sbCalculate, ui.sbGG1, ui.sbGG2, ui.sbGG3, ui.sbGG4 })
