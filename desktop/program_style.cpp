@@ -20,13 +20,12 @@ bool isFusion(const QStyle *style)
     return style && style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
 }
 
-// The icons shown at start that Fusion makes of Qt's own files when no icon theme is set and
-// text runs left to right: the arrow and the apply mark of the workbench's buttons, and the
-// extension button every menu bar makes as it is built. Null for the others, and should Qt
-// have moved its files.
+// The icons shown at start that Fusion makes of Qt's own files when text runs left to right:
+// the arrow and the apply mark of the workbench's buttons, and the extension button every
+// menu bar makes as it is built. Null for the others, and should Qt have moved its files.
 QIcon fusionIconOfFiles(QStyle::StandardPixmap which)
 {
-    if (!QIcon::themeName().isEmpty() || QGuiApplication::isRightToLeft())
+    if (QGuiApplication::isRightToLeft())
         return QIcon();
     switch (which) {
     case QStyle::SP_DialogApplyButton:
@@ -37,6 +36,20 @@ QIcon fusionIconOfFiles(QStyle::StandardPixmap which)
         return pngIcon(qtImages + QStringLiteral("toolbar-ext-h-%1.png"), { 8, 16, 32 });
     default:
         return QIcon();
+    }
+}
+
+// The name Fusion first asks the icon theme for, when one is set, before it takes its files;
+// empty for the menu bar's extension button, which it always makes of its files.
+QString themeIconName(QStyle::StandardPixmap which)
+{
+    switch (which) {
+    case QStyle::SP_DialogApplyButton:
+        return QStringLiteral("dialog-ok-apply");
+    case QStyle::SP_ArrowRight:
+        return QStringLiteral("go-next");
+    default:
+        return QString();
     }
 }
 
@@ -52,6 +65,13 @@ public:
     QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override
     {
         if (m_fusion) {
+            // With an icon theme set (on X Qt names its fallback "hicolor" even where the desktop
+            // sets none), Fusion asks the theme first and takes its files only when the theme has
+            // no such icon, reading them as Qt reads any file (every image plugin loaded). What
+            // a theme gives is left to Fusion itself.
+            const QString themed = themeIconName(which);
+            if (!themed.isEmpty() && !QIcon::themeName().isEmpty() && QIcon::hasThemeIcon(themed))
+                return QProxyStyle::standardIcon(which, option, widget);
             const QIcon ofFiles = fusionIconOfFiles(which);
             if (!ofFiles.isNull())
                 return ofFiles;

@@ -65,6 +65,10 @@ TfrmHypovolemia::TfrmHypovolemia(QWidget *parent)
 {
     ui.setupUi(this);
     applyWorkbenchLook(ui);
+    // The window opens on the blood-loss page. The form leaves the first page current, so that
+    // the page is turned once, with the tabs' own style and the pages' fonts, rather than
+    // measured first with Fusion's and again after the look.
+    ui.pcPages->setCurrentWidget(ui.tsBloodLoss);
     ui.sbYes->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     const QIcon calculate = style()->standardIcon(QStyle::SP_ArrowRight);
     for (QToolButton *button : { ui.sbCalculate, ui.sbGG1, ui.sbGG2, ui.sbGG3, ui.sbGG4 })
@@ -114,7 +118,6 @@ TfrmHypovolemia::TfrmHypovolemia(QWidget *parent)
 
     adjustSize();
     centreOnScreen(this);
-    m_about = new TAboutHypoVol(this);
 }
 
 // The patient panel's captions double as the units of the field before them ("кг Рост"),
@@ -222,7 +225,8 @@ bool TfrmHypovolemia::eventFilter(QObject *watched, QEvent *event)
 
 void TfrmHypovolemia::closeEvent(QCloseEvent *event)
 {
-    m_about->close();
+    if (m_about)
+        m_about->close();
     event->accept();
 }
 
@@ -375,6 +379,9 @@ void TfrmHypovolemia::sbSex2Click(bool down)
 
 void TfrmHypovolemia::N3Click()
 {
+    // Made when first asked for: nothing of it shows at start, which need not pay for it.
+    if (!m_about)
+        m_about = new TAboutHypoVol(this);
     m_about->show();
     m_about->raise();
     m_about->activateWindow();

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Renders the window icons (PNG, built into the programs) from the drawn SVG icons
 # (installed for the desktop). Run after changing an SVG and commit both; the programs
-# take PNGs because loading Qt's SVG icon engine at start costs start-up time.
+# take PNGs because loading Qt's SVG icon engine at start costs start-up time. Each program
+# decodes its four window icons at start, so the rows are stored unfiltered
+# (tools/unfilter_png.py): the same pixels, decoded with about a third less work.
 set -euo pipefail
-cd "$(dirname "$0")/../desktop/data/icons"
+tools=$(cd "$(dirname "$0")" && pwd)
+cd "$tools/../desktop/data/icons"
 
 command -v rsvg-convert >/dev/null || { echo "rsvg-convert is missing: apt-get install librsvg2-bin" >&2; exit 1; }
 for svg in ru.icu_desktop.*.svg; do
@@ -11,5 +14,6 @@ for svg in ru.icu_desktop.*.svg; do
     program=${program%.svg}
     for size in 16 32 64 128; do
         rsvg-convert -w "$size" -h "$size" "$svg" -o "window/$program-$size.png"
+        "$tools/unfilter_png.py" "window/$program-$size.png"
     done
 done

@@ -1,10 +1,15 @@
 #include "desktop/program_style.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QImage>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -20,6 +25,8 @@ private slots:
     void drawnWithoutImagePlugins();
     void standardIconsAsFusionDrawsThem_data();
     void standardIconsAsFusionDrawsThem();
+    void iconThemeAsFusionAsksIt_data();
+    void iconThemeAsFusionAsksIt();
 };
 
 namespace
@@ -43,6 +50,57 @@ std::unique_ptr<QStyle> programStyle()
     return std::unique_ptr<QStyle>(desktop::programStyle(fusion().release()));
 }
 
+// Icon themes in a folder of their own: "bare" holds no icon (as Qt's fallback "hicolor" holds
+// none of these), "actions" the apply mark and the arrow, each a square of its own colour.
+class IconThemes
+{
+public:
+    IconThemes()
+        : m_searchPaths(QIcon::themeSearchPaths())
+        , m_name(QIcon::themeName())
+    {
+        write(QStringLiteral("bare/index.theme"), "[Icon Theme]\nName=bare\nDirectories=\n");
+        write(QStringLiteral("actions/index.theme"),
+            "[Icon Theme]\nName=actions\nDirectories=16x16/actions\n\n[16x16/actions]\nSize=16\nType=Fixed\n");
+        QIcon::setThemeSearchPaths({ m_folder.path() });
+    }
+    ~IconThemes()
+    {
+        QIcon::setThemeSearchPaths(m_searchPaths);
+        QIcon::setThemeName(m_name);
+    }
+
+    // Pictures are written only where image plugins no longer matter.
+    void drawActions()
+    {
+        QDir(m_folder.path()).mkpath(QStringLiteral("actions/16x16/actions"));
+        const struct {
+            const char *name;
+            QColor colour;
+        } icons[] = { { "dialog-ok-apply", Qt::darkGreen }, { "go-next", Qt::darkBlue } };
+        for (const auto &icon : icons) {
+            QImage square(16, 16, QImage::Format_ARGB32);
+            square.fill(icon.colour);
+            QVERIFY(square.save(
+                m_folder.filePath(QStringLiteral("actions/16x16/actions/%1.png").arg(QLatin1String(icon.name))),
+                "PNG"));
+        }
+    }
+
+private:
+    void write(const QString &path, const QByteArray &text)
+    {
+        QDir(m_folder.path()).mkpath(QFileInfo(path).path());
+        QFile file(m_folder.filePath(path));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    QTemporaryDir m_folder;
+    const QStringList m_searchPaths;
+    const QString m_name;
+};
+
 } // namespace
 
 void TestProgramStyle::drawnWithoutImagePlugins()
@@ -52,6 +110,15 @@ void TestProgramStyle::drawnWithoutImagePlugins()
     const std::unique_ptr<QStyle> style = programStyle();
     QVERIFY(!style->standardIcon(QStyle::SP_DialogApplyButton).pixmap(16).isNull());
     QVERIFY(!style->standardIcon(QStyle::SP_ArrowRight).pixmap(16).isNull());
+    QVERIFY(!imagePluginLoaded());
+
+    // Under an icon theme without these icons, as on X without a desktop's own theme: Fusion
+    // falls back to its files, which are still read as PNGs.
+    IconThemes themes;
+    QIcon::setThemeName(QStringLiteral("bare"));
+    for (const auto which :
+        { QStyle::SP_DialogApplyButton, QStyle::SP_ArrowRight, QStyle::SP_ToolBarHorizontalExtensionButton })
+        QVERIFY(!style->standardIcon(which).pixmap(16).isNull());
     QVERIFY(!imagePluginLoaded());
 }
 
@@ -112,6 +179,42 @@ void TestProgramStyle::standardIconsAsFusionDrawsThem()
         return canvas;
     };
     QCOMPARE(painted(icon), painted(expected));
+}
+
+void TestProgramStyle::iconThemeAsFusionAsksIt_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<int>("which");
+    const struct {
+        QStyle::StandardPixmap which;
+        const char *name;
+    } icons[] = {
+        { QStyle::SP_DialogApplyButton, "apply" },
+        { QStyle::SP_ArrowRight, "arrow" },
+        { QStyle::SP_ToolBarHorizontalExtensionButton, "menu bar extension" },
+    };
+    for (const char *theme : { "bare", "actions" }) {
+        for (const auto &icon : icons)
+            QTest::addRow("%s, %s", theme, icon.name) << QString::fromLatin1(theme) << int(icon.which);
+    }
+}
+
+// A theme that holds the icon gives it, one without leaves Fusion's files, as with Fusion.
+void TestProgramStyle::iconThemeAsFusionAsksIt()
+{
+    QFETCH(QString, theme);
+    QFETCH(int, which);
+    IconThemes themes;
+    themes.drawActions();
+    QIcon::setThemeName(theme);
+    const auto standard = QStyle::StandardPixmap(which);
+    const QIcon fusionIcon = fusion()->standardIcon(standard);
+    // Drawn once from each file first, as above.
+    for (const int drawn : { 8, 16, 32, 128 })
+        fusionIcon.pixmap(QSize(drawn, drawn));
+    const QImage expected = fusionIcon.pixmap(16).toImage();
+    QVERIFY(!expected.isNull());
+    QCOMPARE(programStyle()->standardIcon(standard).pixmap(16).toImage(), expected);
 }
 
 QTEST_MAIN(TestProgramStyle)
