@@ -39,22 +39,10 @@ struct PatientValue {
     std::optional<QDateTime> time;
 };
 
-// A number as a user types it: in the regional format, or with a point.
+// A number as a user types it: in the regional format, or with a point; the store's own reading.
 std::optional<double> readNumber(const QString &text)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::RejectGroupSeparator);
-    const QString trimmed = text.trimmed();
-    bool ok = false;
-    double value = locale.toDouble(trimmed, &ok);
-    if (!ok) {
-        QLocale c = QLocale::c();
-        c.setNumberOptions(QLocale::RejectGroupSeparator);
-        value = c.toDouble(trimmed, &ok);
-    }
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return readPatientNumber(text, QLocale());
 }
 
 bool isWhole(double value)
