@@ -25,6 +25,8 @@ namespace
 // SQLite's result codes the store tells apart.
 constexpr int sqliteBusy = 5;
 constexpr int sqliteLocked = 6;
+constexpr int sqliteReadOnly = 8;
+constexpr int sqliteFull = 13;
 constexpr int sqliteCorrupt = 11;
 constexpr int sqliteNotADatabase = 26;
 
@@ -242,6 +244,12 @@ QString problemOf(const QSqlError &error)
         return QStringLiteral("Картотека пациентов занята другой программой дольше %1 с; ничего не сохранено. "
                               "Попробуйте ещё раз.")
             .arg(busyTimeoutMs / 1000);
+    // The two faults a user can mend are named in the user's words; SQLite's own text is English.
+    if ((code & 0xff) == sqliteFull)
+        return QStringLiteral("На диске нет места для картотеки пациентов; ничего не сохранено. "
+                              "Освободите место на диске и попробуйте ещё раз.");
+    if ((code & 0xff) == sqliteReadOnly)
+        return QStringLiteral("Картотека пациентов открыта только для чтения; ничего не сохранено.");
     return QStringLiteral("Ошибка картотеки пациентов: %1. Ничего не сохранено.").arg(error.databaseText());
 }
 
