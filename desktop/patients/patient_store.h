@@ -34,6 +34,10 @@ public:
     PatientStore &operator=(const PatientStore &) = delete;
 
     QString file() const { return m_file; }
+    // The name of the store's own Qt SQL connection (QSqlDatabase::database), open once open()
+    // has succeeded: for tests that put what only this connection meets on it, such as a
+    // file that takes no more pages or refuses to be written.
+    QString connectionName() const { return m_connection; }
 
     // Opens the store unless it is open; false when it cannot be used (see problem()).
     bool open();

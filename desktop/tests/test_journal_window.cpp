@@ -1,8 +1,9 @@
 // The journal as a program keeps and shows it: a computation's entry is its copy of results,
 // nothing is recorded without a current patient, a store that cannot take the entry is said
 // once and the figures stay, a program killed right after its figures show keeps the entry;
-// the journal window groups, shows, filters, copies and marks. Run with "--compute-and-wait
-// FILE" it is the program to kill: it computes for the patient ИБ-1 of FILE, says "shown" once
+// an entry the store cannot take (read-only, no room on the disk) leaves the journal and the
+// patient as they were and the figures on the screen; the journal window groups, shows, filters, copies and marks. Run
+// with "--compute-and-wait FILE" it is the program to kill: it computes for the patient ИБ-1 of FILE, says "shown" once
 // the figures are on the screen and waits.
 
 #include "desktop/journal_record.h"
@@ -31,11 +32,14 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 
 using desktop::JournalEntry;
 using desktop::JournalWindow;
 using desktop::PatientData;
 using desktop::PatientSession;
+using desktop::PatientStore;
+using desktop::Quantity;
 
 namespace
 {
@@ -80,6 +84,78 @@ JournalEntry entry(const QDateTime &time, const QString &program, const QString 
     return made;
 }
 
+// Answers every message box shown while it lives, keeping their texts in order.
+class BoxAnswerer
+{
+public:
+    explicit BoxAnswerer(QObject *context)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, context, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                told.append(box->text());
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        m_timer.start(0);
+    }
+    QStringList told;
+
+private:
+    QTimer m_timer;
+};
+
+// What keeps a store from writing, put on the store's own connection: SQLite's own answers to
+// a file that refuses to be written and to a disk with no room, which a test run as root
+// cannot get from the file system.
+enum class Fault { QueryOnly, OpenedReadOnly, DiskFull };
+
+// Puts FAULT on the store's connection; returns what lifts it again (empty when it could not
+// be put).
+std::function<bool()> impose(PatientStore &store, Fault fault)
+{
+    QSqlDatabase db = QSqlDatabase::database(store.connectionName(), false);
+    if (!db.isOpen())
+        return {};
+    switch (fault) {
+    case Fault::QueryOnly:
+        if (!QSqlQuery(db).exec(QStringLiteral("PRAGMA query_only = 1")))
+            return {};
+        return [db]() mutable { return QSqlQuery(db).exec(QStringLiteral("PRAGMA query_only = 0")); };
+    case Fault::OpenedReadOnly: {
+        const QString options = db.connectOptions();
+        db.close();
+        db.setConnectOptions(options + QStringLiteral(";QSQLITE_OPEN_READONLY"));
+        if (!db.open())
+            return {};
+        // Lifted by opening it as the store does; the store's per-connection settings (foreign
+        // keys, zeroed deletions) are not restored, which no check here depends on.
+        return [db, options]() mutable {
+            db.close();
+            db.setConnectOptions(options);
+            return db.open();
+        };
+    }
+    case Fault::DiskFull: {
+        // The page limit holds for this connection alone, and for as long as it is open.
+        QSqlQuery pages(db);
+        if (!pages.exec(QStringLiteral("PRAGMA page_count")) || !pages.next())
+            return {};
+        const qint64 used = pages.value(0).toLongLong();
+        if (!pages.exec(QStringLiteral("PRAGMA max_page_count")) || !pages.next())
+            return {};
+        const qint64 limit = pages.value(0).toLongLong();
+        pages.finish();
+        // Both numbers are SQLite's own, never a value from outside.
+        if (!QSqlQuery(db).exec(QStringLiteral("PRAGMA max_page_count = %1").arg(used + 1)))
+            return {};
+        return [db, limit]() mutable {
+            return QSqlQuery(db).exec(QStringLiteral("PRAGMA max_page_count = %1").arg(limit));
+        };
+    }
+    }
+    return {};
+}
+
 int computeAndWait(const QString &file)
 {
     PatientSession session(file, false, nullptr);
@@ -100,6 +176,8 @@ int computeAndWait(const QString &file)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Fault)
+
 class TestJournalWindow : public QObject
 {
     Q_OBJECT
@@ -110,6 +188,8 @@ private slots:
     void entryIsTheCopy();
     void noPatientNothingRecorded();
     void busyStoreSaidOnce();
+    void unwrittenEntrySaidOnce_data();
+    void unwrittenEntrySaidOnce();
     void killedProgramKeepsItsEntry();
     void entriesByDayNewestFirst();
     void filterByProgramAndWindow();
@@ -193,6 +273,66 @@ void TestJournalWindow::busyStoreSaidOnce()
     QSqlDatabase::removeDatabase(QStringLiteral("other"));
     QCOMPARE(calculator.output->text(), QStringLiteral("5288"));
     QCOMPARE(m_session->store().journal(m_session->currentId()).size(), 0);
+}
+
+void TestJournalWindow::unwrittenEntrySaidOnce_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("query only") << Fault::QueryOnly << QStringLiteral("только для чтения");
+    QTest::newRow("opened read-only") << Fault::OpenedReadOnly << QStringLiteral("только для чтения");
+    QTest::newRow("disk full") << Fault::DiskFull << QStringLiteral("нет места");
+}
+
+void TestJournalWindow::unwrittenEntrySaidOnce()
+{
+    QFETCH(Fault, fault);
+    QFETCH(QString, reason);
+    PatientStore &store = m_session->store();
+    const qint64 id = m_session->currentId();
+    PatientData data;
+    data.caseNumber = QStringLiteral("ИБ-1");
+    data.name = QStringLiteral("Пациент");
+    data.value(Quantity::Mass) = 70.5;
+    QVERIFY(store.update(id, data));
+    const desktop::Patient before = *store.find(data.caseNumber);
+
+    Calculator calculator;
+    calculator.output->setText(QStringLiteral("5288"));
+    QVERIFY(desktop::recordComputation(&calculator));
+    // Figures that need pages of their own: a full disk cannot take them in the room left on
+    // a page already there.
+    const QString figures = QStringLiteral("5288 ").repeated(3000);
+    calculator.output->setText(figures);
+
+    std::function<bool()> lift = impose(store, fault);
+    QVERIFY(lift);
+    {
+        BoxAnswerer answerer(this);
+        QVERIFY(!desktop::recordComputation(&calculator));
+        QTRY_COMPARE(answerer.told.size(), 1);
+        QTest::qWait(20); // a second box would show now
+        QCOMPARE(answerer.told.size(), 1);
+        const QString &told = answerer.told.first();
+        QVERIFY2(told.startsWith(QStringLiteral("Результаты расчета показаны, но не записаны в журнал пациента.\n")),
+            qPrintable(told));
+        QVERIFY2(told.contains(reason), qPrintable(told));
+    }
+    QCOMPARE(calculator.output->text(), figures);
+    QVERIFY(lift());
+
+    QCOMPARE(store.journal(id).size(), 1);
+    const desktop::Patient after = *store.find(data.caseNumber);
+    QCOMPARE(after.name, before.name);
+    QCOMPARE(after.value(Quantity::Mass)->value, before.value(Quantity::Mass)->value);
+    QCOMPARE(after.value(Quantity::Mass)->time, before.value(Quantity::Mass)->time);
+    QCOMPARE(store.history(id, Quantity::Mass).size(), 1);
+
+    // Once the store can be written again, the next computation is on the journal whole.
+    QVERIFY2(desktop::recordComputation(&calculator), qPrintable(store.problem()));
+    const QList<JournalEntry> journal = store.journal(id);
+    QCOMPARE(journal.size(), 2);
+    QCOMPARE(journal[0].text, desktop::resultsCopyText(&calculator, desktop::copyMoment()));
 }
 
 void TestJournalWindow::killedProgramKeepsItsEntry()
