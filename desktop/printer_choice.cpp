@@ -23,25 +23,13 @@ Loaded &loaded()
     return state;
 }
 
-// Where the plugin may be, in order. Only folders fixed when the program was built: a folder
-// named by the environment or the working folder could make the program load foreign code.
-QStringList pluginFolders()
-{
-    if (!loaded().testFolder.isEmpty())
-        return { loaded().testFolder };
-    QStringList folders;
-    const QString programFolder = QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();
-    const QString buildTree = QDir(QStringLiteral(ICU_BUILD_TREE)).canonicalPath();
-    if (!buildTree.isEmpty() && programFolder.startsWith(buildTree + QLatin1Char('/')))
-        folders << QStringLiteral(ICU_PLUGIN_BUILD_FOLDER);
-    // Installed: the plugin folder beside the program's, as the package lays them out.
-    folders << QDir::cleanPath(programFolder + QStringLiteral("/" ICU_PLUGIN_FROM_PROGRAM));
-    return folders;
-}
-
 PrinterChoice *load()
 {
-    for (const QString &folder : pluginFolders()) {
+    const Loaded &state = loaded();
+    const QStringList folders = !state.testFolder.isEmpty()
+        ? QStringList { state.testFolder }
+        : printerPluginFolders(QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath());
+    for (const QString &folder : folders) {
         const QString file = QDir(folder).filePath(QStringLiteral(ICU_PRINTER_PLUGIN_FILE));
         if (!QFileInfo::exists(file))
             continue;
@@ -53,6 +41,18 @@ PrinterChoice *load()
 }
 
 } // namespace
+
+// Only folders fixed when the program was built: a folder named by the environment or the
+// working folder could make the program load foreign code.
+QStringList printerPluginFolders(const QString &programFolder)
+{
+    QStringList folders;
+    const QString buildTree = QDir(QStringLiteral(ICU_BUILD_TREE)).canonicalPath();
+    if (!buildTree.isEmpty() && programFolder.startsWith(buildTree + QLatin1Char('/')))
+        folders << QStringLiteral(ICU_PLUGIN_BUILD_FOLDER);
+    folders << QDir::cleanPath(programFolder + QStringLiteral("/" ICU_PLUGIN_FROM_PROGRAM));
+    return folders;
+}
 
 PrinterChoice *printerChoice(QString *problem)
 {

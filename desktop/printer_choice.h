@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -33,6 +34,11 @@ public:
 // tree's plugin folder when the running program lives in the build tree, else the installed
 // one); nullptr when it is missing or does not load, with *PROBLEM the message to show.
 PrinterChoice *printerChoice(QString *problem = nullptr);
+
+// The folders looked in for the plugin, in order, for a program in PROGRAM_FOLDER (a canonical
+// path): the build tree's plugin folder when the program lies in the build tree, then the
+// installed plugin folder beside the program's.
+QStringList printerPluginFolders(const QString &programFolder);
 
 // For tests only: look for the plugin in FOLDER instead (empty: the fixed folders again), loading
 // it anew on the next call.

@@ -6,6 +6,7 @@
 #include "desktop/journal_print.h"
 #include "desktop/printer_choice.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPagedPaintDevice>
@@ -113,6 +114,8 @@ class TestJournalPrint : public QObject
     Q_OBJECT
 
 private slots:
+    void printerPluginFolders_data();
+    void printerPluginFolders();
     void printerPluginLoadedWhenAsked();
     void dayOnA4_data();
     void dayOnA4();
@@ -128,6 +131,29 @@ bool printSupportMapped()
 }
 
 } // namespace
+
+void TestJournalPrint::printerPluginFolders_data()
+{
+    QTest::addColumn<QString>("programFolder");
+    QTest::addColumn<QStringList>("folders");
+    const QString bin = QStringLiteral("/" ICU_INSTALL_BINDIR);
+    const QString plugins = QStringLiteral("/" ICU_PLUGIN_INSTALL_FOLDER);
+    const QString buildTree = QDir(QStringLiteral(ICU_BUILD_TREE)).canonicalPath();
+    QTest::newRow("installed for the system") << QStringLiteral("/usr") + bin << QStringList { "/usr" + plugins };
+    QTest::newRow("installed elsewhere") << QStringLiteral("/opt/icu") + bin << QStringList { "/opt/icu" + plugins };
+    QTest::newRow("in the build tree") << buildTree + "/stage"
+            + bin << QStringList { QStringLiteral(ICU_PLUGIN_BUILD_FOLDER), buildTree + "/stage" + plugins };
+    QTest::newRow("beside the build tree, not in it")
+        << buildTree + "-copy" + bin << QStringList { buildTree + "-copy" + plugins };
+}
+
+// Fixed folders only: the build tree's for a program built there, else the installed one.
+void TestJournalPrint::printerPluginFolders()
+{
+    QFETCH(QString, programFolder);
+    QFETCH(QStringList, folders);
+    QCOMPARE(desktop::printerPluginFolders(programFolder), folders);
+}
 
 void TestJournalPrint::printerPluginLoadedWhenAsked()
 {
