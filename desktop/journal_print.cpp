@@ -115,6 +115,8 @@ int paintJournalDay(QPagedPaintDevice &device, const JournalPageHeading &heading
     }
 
     QPainter painter(&device);
+    if (!painter.isActive())
+        return 0; // a printer that refused the job
     for (qsizetype page = 0; page < pages.size(); ++page) {
         if (page > 0)
             device.newPage();

@@ -24,7 +24,7 @@ struct JournalPageHeading {
 // results, its erroneous mark, struck through when marked). Lines wider than the page are
 // wrapped; an entry that does not fit on what is left of a page starts on the next one, and
 // one longer than a page goes on over the next, never cut inside a line. Returns the pages
-// painted.
+// painted, 0 when DEVICE cannot be painted on (a printer that refused the job).
 int paintJournalDay(QPagedPaintDevice &device, const JournalPageHeading &heading, const QList<JournalEntry> &entries,
     const QLocale &locale);
 

@@ -4,6 +4,7 @@
 #include "desktop/patients/journal_export.h"
 #include "desktop/patients/journal_text.h"
 #include "desktop/patients/patient_session.h"
+#include "desktop/printer_choice.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPagedPaintDevice>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -77,6 +79,7 @@ JournalWindow::JournalWindow(PatientSession &session, QWidget *parent)
     m_copyEntry = button("journalCopyEntry", QStringLiteral("Копировать запись"), this);
     m_copyDay = button("journalCopyDay", QStringLiteral("Копировать день"), this);
     m_mark = button("journalMarkErroneous", QStringLiteral("Отметить как ошибочную"), this);
+    m_printDay = button("journalPrintDay", QStringLiteral("Печать дня…"), this);
     m_pdfDay = button("journalPdfDay", QStringLiteral("День в PDF…"), this);
     m_jsonDay = button("journalJsonDay", QStringLiteral("День в JSON…"), this);
     m_jsonStay = button("journalJsonStay", QStringLiteral("Весь журнал в JSON…"), this);
@@ -95,6 +98,7 @@ JournalWindow::JournalWindow(PatientSession &session, QWidget *parent)
     buttons->addWidget(m_copyDay);
     buttons->addWidget(m_mark);
     buttons->addStretch();
+    buttons->addWidget(m_printDay);
     buttons->addWidget(m_pdfDay);
     buttons->addWidget(m_jsonDay);
     buttons->addWidget(m_jsonStay);
@@ -115,6 +119,7 @@ JournalWindow::JournalWindow(PatientSession &session, QWidget *parent)
     connect(m_copyEntry, &QPushButton::clicked, this, &JournalWindow::copyEntry);
     connect(m_copyDay, &QPushButton::clicked, this, &JournalWindow::copyDay);
     connect(m_mark, &QPushButton::clicked, this, &JournalWindow::markErroneous);
+    connect(m_printDay, &QPushButton::clicked, this, &JournalWindow::printDay);
     connect(m_pdfDay, &QPushButton::clicked, this, &JournalWindow::dayToPdf);
     connect(m_jsonDay, &QPushButton::clicked, this, [this] { toJson(false); });
     connect(m_jsonStay, &QPushButton::clicked, this, [this] { toJson(true); });
@@ -278,6 +283,7 @@ void JournalWindow::showChosen()
     }
     m_copyEntry->setEnabled(entry);
     m_copyDay->setEnabled(chosenDay().isValid());
+    m_printDay->setEnabled(chosenDay().isValid());
     m_pdfDay->setEnabled(chosenDay().isValid());
     m_jsonDay->setEnabled(chosenDay().isValid());
     m_jsonStay->setEnabled(!m_entries.isEmpty());
@@ -328,6 +334,28 @@ void JournalWindow::dayToPdf()
     const JournalPageHeading heading { m_session.currentNumber(), m_session.currentName(), day };
     if (!writeJournalDayPdf(file, heading, withTexts(shownOfDay(day)), locale()))
         QMessageBox::warning(this, windowTitle(), QStringLiteral("Не удалось записать файл «%1».").arg(file));
+}
+
+// The printer comes from a plugin loaded now, not at start (see printer_choice.h).
+void JournalWindow::printDay()
+{
+    const QDate day = chosenDay();
+    if (!day.isValid())
+        return;
+    QString problem;
+    PrinterChoice *choice = printerChoice(&problem);
+    if (!choice) {
+        QMessageBox::warning(this, windowTitle(), problem);
+        return;
+    }
+    const std::unique_ptr<QPagedPaintDevice> printer
+        = choice->choosePrinter(this, QStringLiteral("Печать дня журнала"));
+    if (!printer)
+        return;
+    const JournalPageHeading heading { m_session.currentNumber(), m_session.currentName(), day };
+    if (paintJournalDay(*printer, heading, withTexts(shownOfDay(day)), locale()) == 0)
+        QMessageBox::warning(
+            this, windowTitle(), QStringLiteral("Не удалось напечатать день: принтер не принял задание."));
 }
 
 void JournalWindow::toJson(bool wholeStay)

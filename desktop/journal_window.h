@@ -19,7 +19,8 @@ class PatientSession;
 
 // The journal window ("Журнал расчетов"), the same in every program: the current patient's
 // computations, newest first, grouped by day; the chosen one shown whole; a filter by program
-// and window; the copy of one entry or of a day as plain text; the mark of an erroneous entry
+// and window; the copy of one entry or of a day as plain text; a day printed or saved as PDF;
+// the mark of an erroneous entry
 // (it stays, struck through, with the time of the marking).
 class JournalWindow : public QWidget
 {
@@ -45,6 +46,7 @@ private:
     void copyDay();
     void markErroneous();
     void dayToPdf();
+    void printDay();
     void toJson(bool wholeStay);
     // Asks where to save; empty when the user gave up.
     QString saveAs(const QString &caption, const QString &name, const QString &filter);
@@ -59,6 +61,7 @@ private:
     QPushButton *m_copyEntry;
     QPushButton *m_copyDay;
     QPushButton *m_mark;
+    QPushButton *m_printDay;
     QPushButton *m_pdfDay;
     QPushButton *m_jsonDay;
     QPushButton *m_jsonStay;

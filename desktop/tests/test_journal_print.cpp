@@ -1,10 +1,15 @@
 // A printed day of the journal read back with pdftotext -bbox: every word inside the margins,
 // no two words on top of each other, every entry whole and in order, a heading and a page number
-// on every page.
+// on every page; printed both as a PDF file and on the printer plugin's device. The plugin is
+// loaded when first asked for, never before.
 
 #include "desktop/journal_print.h"
+#include "desktop/printer_choice.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QPagedPaintDevice>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -109,26 +114,91 @@ class TestJournalPrint : public QObject
     Q_OBJECT
 
 private slots:
+    void printerPluginFolders_data();
+    void printerPluginFolders();
+    void printerPluginLoadedWhenAsked();
     void dayOnA4_data();
     void dayOnA4();
 };
 
+namespace
+{
+
+bool printSupportMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6PrintSupport");
+}
+
+} // namespace
+
+void TestJournalPrint::printerPluginFolders_data()
+{
+    QTest::addColumn<QString>("programFolder");
+    QTest::addColumn<QStringList>("folders");
+    const QString bin = QStringLiteral("/" ICU_INSTALL_BINDIR);
+    const QString plugins = QStringLiteral("/" ICU_PLUGIN_INSTALL_FOLDER);
+    const QString buildTree = QDir(QStringLiteral(ICU_BUILD_TREE)).canonicalPath();
+    QTest::newRow("installed for the system") << QStringLiteral("/usr") + bin << QStringList { "/usr" + plugins };
+    QTest::newRow("installed elsewhere") << QStringLiteral("/opt/icu") + bin << QStringList { "/opt/icu" + plugins };
+    QTest::newRow("in the build tree") << buildTree + "/stage"
+            + bin << QStringList { QStringLiteral(ICU_PLUGIN_BUILD_FOLDER), buildTree + "/stage" + plugins };
+    QTest::newRow("beside the build tree, not in it")
+        << buildTree + "-copy" + bin << QStringList { buildTree + "-copy" + plugins };
+}
+
+// Fixed folders only: the build tree's for a program built there, else the installed one.
+void TestJournalPrint::printerPluginFolders()
+{
+    QFETCH(QString, programFolder);
+    QFETCH(QStringList, folders);
+    QCOMPARE(desktop::printerPluginFolders(programFolder), folders);
+}
+
+void TestJournalPrint::printerPluginLoadedWhenAsked()
+{
+    QVERIFY2(!printSupportMapped(), "Qt's print support is loaded before anyone printed");
+    // A folder without the plugin: nothing, and a message that says why.
+    QTemporaryDir empty;
+    desktop::setPrinterPluginFolderForTests(empty.path());
+    QString problem;
+    QVERIFY(!desktop::printerChoice(&problem));
+    QVERIFY2(problem.startsWith(QStringLiteral("Печать недоступна")), qPrintable(problem));
+    QVERIFY(!printSupportMapped());
+    // The build tree's plugin folder, fixed when the kit was built.
+    desktop::setPrinterPluginFolderForTests(QString());
+    desktop::PrinterChoice *choice = desktop::printerChoice();
+    QVERIFY(choice);
+    QVERIFY(printSupportMapped());
+    QCOMPARE(desktop::printerChoice(), choice); // loaded once
+}
+
 void TestJournalPrint::dayOnA4_data()
 {
     QTest::addColumn<int>("count");
-    QTest::newRow("one entry") << 1;
-    QTest::newRow("200 entries, long comments") << 200;
+    QTest::addColumn<bool>("onPrinter");
+    QTest::newRow("one entry") << 1 << false;
+    QTest::newRow("200 entries, long comments") << 200 << false;
+    QTest::newRow("200 entries on the printer") << 200 << true;
 }
 
 void TestJournalPrint::dayOnA4()
 {
     QFETCH(int, count);
+    QFETCH(bool, onPrinter);
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(), "pdftotext (poppler-utils)");
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("day.pdf"));
     const QList<JournalEntry> entries = day(count);
     const JournalPageHeading heading { QStringLiteral("ИБ-17"), QStringLiteral("Иванов"), QDate(2026, 12, 13) };
-    QVERIFY(desktop::writeJournalDayPdf(pdf, heading, entries, QLocale()));
+    if (onPrinter) {
+        desktop::PrinterChoice *choice = desktop::printerChoice();
+        QVERIFY(choice);
+        const std::unique_ptr<QPagedPaintDevice> printer = choice->pdfPrinter(pdf);
+        QVERIFY(desktop::paintJournalDay(*printer, heading, entries, QLocale()) > 1);
+    } else {
+        QVERIFY(desktop::writeJournalDayPdf(pdf, heading, entries, QLocale()));
+    }
 
     const ReadBack read = readBack(pdf);
     QVERIFY(read.pages >= 1);

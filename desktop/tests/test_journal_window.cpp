@@ -9,6 +9,7 @@
 #include "desktop/journal_record.h"
 #include "desktop/journal_window.h"
 #include "desktop/patients/patient_session.h"
+#include "desktop/printer_choice.h"
 #include "desktop/results_copy.h"
 
 #include <QApplication>
@@ -195,6 +196,7 @@ private slots:
     void filterByProgramAndWindow();
     void copyEntryAndDay();
     void markErroneousKeepsTheEntry();
+    void printWithoutPluginSaysSo();
 
 private:
     template <typename T> T *child(QWidget *window, const char *name)
@@ -472,6 +474,24 @@ void TestJournalWindow::markErroneousKeepsTheEntry()
                      .arg(QLocale().toString(journal[1].markedErroneous->toLocalTime(), QLocale::ShortFormat))),
         qPrintable(text->toPlainText()));
     QVERIFY(!mark->isEnabled());
+}
+
+// A program whose printer plugin is missing says so once and keeps working.
+void TestJournalWindow::printWithoutPluginSaysSo()
+{
+    fillJournal();
+    QTemporaryDir empty;
+    desktop::setPrinterPluginFolderForTests(empty.path());
+    JournalWindow window(*m_session);
+    auto *print = child<QPushButton>(&window, "journalPrintDay");
+    QVERIFY(print->isEnabled());
+    QString told;
+    answerNextBox(this, &told);
+    QTest::mouseClick(print, Qt::LeftButton);
+    desktop::setPrinterPluginFolderForTests(QString());
+    QVERIFY2(told.startsWith(QStringLiteral("Печать недоступна")), qPrintable(told));
+    QTest::mouseClick(child<QPushButton>(&window, "journalCopyDay"), Qt::LeftButton);
+    QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("Инфузионная терапия — запись 4")));
 }
 
 int main(int argc, char *argv[])

@@ -1,3 +1,4 @@
+#include "desktop/journal_window.h"
 #include "desktop/patient_window.h"
 #include "desktop/patients/patient_session.h"
 #include "dosing/doza.h"
@@ -209,12 +210,26 @@ QStringList placesIn(const QWidget *window)
     return places;
 }
 
-// The kit's patient window, as the menu "Пациент" opens it, over an empty store of its own.
-QWidget *openedPatientWindow()
+// An empty store of the test's own, for the kit's windows over the patients.
+desktop::PatientSession &patientSession()
 {
     static QTemporaryDir folder;
     static auto *session = new desktop::PatientSession(folder.filePath(QStringLiteral("patients.sqlite")), false, qApp);
-    auto *window = new desktop::PatientWindow(*session);
+    return *session;
+}
+
+// The kit's patient window, as the menu "Пациент" opens it.
+QWidget *openedPatientWindow()
+{
+    auto *window = new desktop::PatientWindow(patientSession());
+    window->show();
+    return window;
+}
+
+// The kit's journal window, as the menu "Журнал расчетов" opens it.
+QWidget *openedJournalWindow()
+{
+    auto *window = new desktop::JournalWindow(patientSession());
     window->show();
     return window;
 }
@@ -239,6 +254,7 @@ void TestWindowLayouts::windowTable()
         { QStringLiteral("Image1") });
     QTest::newRow("authFrm") << withTexts(&opened<AuthFrm>, {});
     QTest::newRow("patient") << withTexts(&openedPatientWindow, {});
+    QTest::newRow("journal") << withTexts(&openedJournalWindow, {});
 
     // fluid_therapy
     QTest::newRow("infus0frm") << withNumbers(
