@@ -1,10 +1,10 @@
 #include "desktop/journal_record.h"
 
+#include "desktop/message_box.h"
 #include "desktop/patients/patient_session.h"
 #include "desktop/results_copy.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <QWidget>
 
 namespace desktop
@@ -24,11 +24,10 @@ bool recordComputation(QWidget *window)
     entry.text = resultsCopyText(window, moment);
     if (session->appendToJournal(entry))
         return true;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Журнал расчетов"),
-        QStringLiteral("Результаты расчета показаны, но не записаны в журнал пациента.\n%1")
-            .arg(session->store().problem()),
-        QMessageBox::Ok, window);
-    box.exec();
+    ShowMessage(window,
+        Message { QStringLiteral("Результаты расчета показаны, но не записаны в журнал пациента.\n%1")
+                      .arg(session->store().problem()),
+            QStringLiteral("Журнал расчетов"), Message::Icon::Warning });
     return false;
 }
 
