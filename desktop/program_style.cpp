@@ -20,39 +20,6 @@ bool isFusion(const QStyle *style)
     return style && style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
 }
 
-// The icons shown at start that Fusion makes of Qt's own files when text runs left to right:
-// the arrow and the apply mark of the workbench's buttons, and the extension button every
-// menu bar makes as it is built. Null for the others, and should Qt have moved its files.
-QIcon fusionIconOfFiles(QStyle::StandardPixmap which)
-{
-    if (QGuiApplication::isRightToLeft())
-        return QIcon();
-    switch (which) {
-    case QStyle::SP_DialogApplyButton:
-        return pngIcon(qtImages + QStringLiteral("standardbutton-apply-%1.png"), { 16, 32, 128 });
-    case QStyle::SP_ArrowRight:
-        return pngIcon(qtImages + QStringLiteral("right-%1.png"), { 16, 32, 128 });
-    case QStyle::SP_ToolBarHorizontalExtensionButton:
-        return pngIcon(qtImages + QStringLiteral("toolbar-ext-h-%1.png"), { 8, 16, 32 });
-    default:
-        return QIcon();
-    }
-}
-
-// The name Fusion first asks the icon theme for, when one is set, before it takes its files;
-// empty for the menu bar's extension button, which it always makes of its files.
-QString themeIconName(QStyle::StandardPixmap which)
-{
-    switch (which) {
-    case QStyle::SP_DialogApplyButton:
-        return QStringLiteral("dialog-ok-apply");
-    case QStyle::SP_ArrowRight:
-        return QStringLiteral("go-next");
-    default:
-        return QString();
-    }
-}
-
 class ProgramStyle : public QProxyStyle
 {
 public:
@@ -64,15 +31,10 @@ public:
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override
     {
-        if (m_fusion) {
-            // With an icon theme set (on X Qt names its fallback "hicolor" even where the desktop
-            // sets none), Fusion asks the theme first and takes its files only when the theme has
-            // no such icon, reading them as Qt reads any file (every image plugin loaded). What
-            // a theme gives is left to Fusion itself.
-            const QString themed = themeIconName(which);
-            if (!themed.isEmpty() && !QIcon::themeName().isEmpty() && QIcon::hasThemeIcon(themed))
-                return QProxyStyle::standardIcon(which, option, widget);
-            const QIcon ofFiles = fusionIconOfFiles(which);
+        // Every menu bar makes its extension button as it is built; Fusion makes its icon of
+        // its files whatever the icon theme, as this does.
+        if (m_fusion && which == SP_ToolBarHorizontalExtensionButton && !QGuiApplication::isRightToLeft()) {
+            const QIcon ofFiles = pngIcon(qtImages + QStringLiteral("toolbar-ext-h-%1.png"), { 8, 16, 32 });
             if (!ofFiles.isNull())
                 return ofFiles;
         }
@@ -88,6 +50,18 @@ private:
 QStyle *programStyle(QStyle *style)
 {
     return new ProgramStyle(style);
+}
+
+QIcon iconOfQtFiles(QStyle::StandardPixmap which, const QStyle *style)
+{
+    QIcon ofFiles;
+    if (!QGuiApplication::isRightToLeft()) {
+        if (which == QStyle::SP_DialogApplyButton)
+            ofFiles = pngIcon(qtImages + QStringLiteral("standardbutton-apply-%1.png"), { 16, 32, 128 });
+        else if (which == QStyle::SP_ArrowRight)
+            ofFiles = pngIcon(qtImages + QStringLiteral("right-%1.png"), { 16, 32, 128 });
+    }
+    return ofFiles.isNull() ? style->standardIcon(which) : ofFiles;
 }
 
 } // namespace desktop

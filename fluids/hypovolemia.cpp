@@ -5,6 +5,7 @@
 #include "desktop/message_box.h"
 #include "desktop/patient_prefill.h"
 #include "desktop/patient_window.h"
+#include "desktop/program_style.h"
 #include "desktop/results_copy.h"
 #include "desktop/stale_figures.h"
 #include "fluids/plausible_ranges.h"
@@ -69,8 +70,8 @@ TfrmHypovolemia::TfrmHypovolemia(QWidget *parent)
     // the page is turned once, with the tabs' own style and the pages' fonts, rather than
     // measured first with Fusion's and again after the look.
     ui.pcPages->setCurrentWidget(ui.tsBloodLoss);
-    ui.sbYes->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-    const QIcon calculate = style()->standardIcon(QStyle::SP_ArrowRight);
+    ui.sbYes->setIcon(desktop::iconOfQtFiles(QStyle::SP_DialogApplyButton, style()));
+    const QIcon calculate = desktop::iconOfQtFiles(QStyle::SP_ArrowRight, style());
     for (QToolButton *button : { ui.sbCalculate, ui.sbGG1, ui.sbGG2, ui.sbGG3, ui.sbGG4 })
         button->setIcon(calculate);
     for (QWidget *child : findChildren<QWidget *>())

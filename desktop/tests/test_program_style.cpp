@@ -14,8 +14,8 @@
 
 #include <memory>
 
-// The standard icons the program style reads as PNGs draw as Fusion's own at the sizes of
-// their files, and load no image plugin.
+// The standard icons the kit reads as PNGs draw as Fusion's own at the sizes of their files,
+// and load no image plugin.
 class TestProgramStyle : public QObject
 {
     Q_OBJECT
@@ -25,8 +25,8 @@ private slots:
     void drawnWithoutImagePlugins();
     void standardIconsAsFusionDrawsThem_data();
     void standardIconsAsFusionDrawsThem();
-    void iconThemeAsFusionAsksIt_data();
-    void iconThemeAsFusionAsksIt();
+    void iconThemes_data();
+    void iconThemes();
 };
 
 namespace
@@ -48,6 +48,16 @@ std::unique_ptr<QStyle> fusion()
 std::unique_ptr<QStyle> programStyle()
 {
     return std::unique_ptr<QStyle>(desktop::programStyle(fusion().release()));
+}
+
+// The icon a program shows for WHICH: the workbench's apply mark and arrow are Qt's files,
+// the menu bar's extension button the program style's.
+QIcon shownIcon(QStyle::StandardPixmap which)
+{
+    const std::unique_ptr<QStyle> style = programStyle();
+    if (which == QStyle::SP_ToolBarHorizontalExtensionButton)
+        return style->standardIcon(which);
+    return desktop::iconOfQtFiles(which, style.get());
 }
 
 // Icon themes in a folder of their own: "bare" holds no icon (as Qt's fallback "hicolor" holds
@@ -106,19 +116,15 @@ private:
 void TestProgramStyle::drawnWithoutImagePlugins()
 {
     QVERIFY(!imagePluginLoaded());
-    // The "Да" button's icon and the workbench's arrows.
-    const std::unique_ptr<QStyle> style = programStyle();
-    QVERIFY(!style->standardIcon(QStyle::SP_DialogApplyButton).pixmap(16).isNull());
-    QVERIFY(!style->standardIcon(QStyle::SP_ArrowRight).pixmap(16).isNull());
-    QVERIFY(!imagePluginLoaded());
-
-    // Under an icon theme without these icons, as on X without a desktop's own theme: Fusion
-    // falls back to its files, which are still read as PNGs.
+    // The "Да" button's icon, the workbench's arrows and a menu bar's extension button, also
+    // under an icon theme without these icons, as on X without a desktop's own theme.
     IconThemes themes;
-    QIcon::setThemeName(QStringLiteral("bare"));
-    for (const auto which :
-        { QStyle::SP_DialogApplyButton, QStyle::SP_ArrowRight, QStyle::SP_ToolBarHorizontalExtensionButton })
-        QVERIFY(!style->standardIcon(which).pixmap(16).isNull());
+    for (const QString &theme : { QString(), QStringLiteral("bare") }) {
+        QIcon::setThemeName(theme);
+        for (const auto which :
+            { QStyle::SP_DialogApplyButton, QStyle::SP_ArrowRight, QStyle::SP_ToolBarHorizontalExtensionButton })
+            QVERIFY(!shownIcon(which).pixmap(16).isNull());
+    }
     QVERIFY(!imagePluginLoaded());
 }
 
@@ -151,10 +157,8 @@ void TestProgramStyle::standardIconsAsFusionDrawsThem()
     QFETCH(int, size);
     QFETCH(QIcon::Mode, mode);
     const auto standard = QStyle::StandardPixmap(which);
-    const std::unique_ptr<QStyle> plain = fusion();
-    const std::unique_ptr<QStyle> ours = programStyle();
-    const QIcon expected = plain->standardIcon(standard);
-    const QIcon icon = ours->standardIcon(standard);
+    const QIcon expected = fusion()->standardIcon(standard);
+    const QIcon icon = shownIcon(standard);
     // Qt's own icon holds each file at the size its name gives until it has drawn from it, then
     // chooses by the picture's own size (the apply mark's file of 16 is 15 x 16), as an icon
     // of pictures does from the start.
@@ -181,7 +185,7 @@ void TestProgramStyle::standardIconsAsFusionDrawsThem()
     QCOMPARE(painted(icon), painted(expected));
 }
 
-void TestProgramStyle::iconThemeAsFusionAsksIt_data()
+void TestProgramStyle::iconThemes_data()
 {
     QTest::addColumn<QString>("theme");
     QTest::addColumn<int>("which");
@@ -199,22 +203,24 @@ void TestProgramStyle::iconThemeAsFusionAsksIt_data()
     }
 }
 
-// A theme that holds the icon gives it, one without leaves Fusion's files, as with Fusion.
-void TestProgramStyle::iconThemeAsFusionAsksIt()
+// Whatever the icon theme holds, the icons are those Fusion makes of its files where the theme
+// has none: the workbench looks the same on every desktop.
+void TestProgramStyle::iconThemes()
 {
     QFETCH(QString, theme);
     QFETCH(int, which);
     IconThemes themes;
     themes.drawActions();
-    QIcon::setThemeName(theme);
     const auto standard = QStyle::StandardPixmap(which);
+    QIcon::setThemeName(QStringLiteral("bare"));
     const QIcon fusionIcon = fusion()->standardIcon(standard);
     // Drawn once from each file first, as above.
     for (const int drawn : { 8, 16, 32, 128 })
         fusionIcon.pixmap(QSize(drawn, drawn));
     const QImage expected = fusionIcon.pixmap(16).toImage();
     QVERIFY(!expected.isNull());
-    QCOMPARE(programStyle()->standardIcon(standard).pixmap(16).toImage(), expected);
+    QIcon::setThemeName(theme);
+    QCOMPARE(shownIcon(standard).pixmap(16).toImage(), expected);
 }
 
 QTEST_MAIN(TestProgramStyle)
