@@ -1,4 +1,4 @@
-#include "fluids_test_support.h"
+#include "test_support.h"
 
 CWaterElectrolits patient(double height, bool male, double mass)
 {
