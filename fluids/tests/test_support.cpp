@@ -1,5 +1,7 @@
 #include "test_support.h"
 
+using namespace fluids;
+
 CWaterElectrolits patient(double height, bool male, double mass)
 {
     CWaterElectrolits model;
