@@ -4,11 +4,7 @@
 # as SCENARIO says, so the store is written by the code under test and no binary file is kept.
 get_filename_component(folder ${STORE} DIRECTORY)
 file(REMOVE_RECURSE ${folder})
-execute_process(
-    COMMAND ${PROGRAM} --patients ${STORE} --scenario ${SCENARIO}
-    OUTPUT_VARIABLE output
-    ERROR_VARIABLE errors
-    RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "exit status ${status}\n--- output\n${output}--- errors\n${errors}")
-endif()
+# Played as any scenario is, with the store named and no output to compare.
+set(PROGRAM_ARGS --patients ${STORE})
+unset(EXPECTED)
+include(${CMAKE_CURRENT_LIST_DIR}/RunScenario.cmake)

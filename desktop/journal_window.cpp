@@ -1,6 +1,7 @@
 #include "desktop/journal_window.h"
 
 #include "desktop/journal_print.h"
+#include "desktop/message_box.h"
 #include "desktop/patients/journal_export.h"
 #include "desktop/patients/journal_text.h"
 #include "desktop/patients/patient_session.h"
@@ -33,6 +34,12 @@ namespace
 // What an item of the list holds: the day of a heading, the index of an entry in m_entries.
 constexpr int dayRole = Qt::UserRole;
 constexpr int entryRole = Qt::UserRole + 1;
+
+// A failure the journal cannot get past, in the window's own title.
+void warn(QWidget *window, const QString &text)
+{
+    ShowMessage(window, Message { text, window->windowTitle(), Message::Icon::Warning });
+}
 
 QPushButton *button(const char *name, const QString &text, QWidget *parent)
 {
@@ -314,7 +321,7 @@ void JournalWindow::markErroneous()
     if (answer != QMessageBox::Yes)
         return;
     if (!m_session.markErroneous(id))
-        QMessageBox::warning(this, windowTitle(), m_session.store().problem());
+        warn(this, m_session.store().problem());
 }
 
 QString JournalWindow::saveAs(const QString &caption, const QString &name, const QString &filter)
@@ -333,7 +340,7 @@ void JournalWindow::dayToPdf()
         return;
     const JournalPageHeading heading { m_session.currentNumber(), m_session.currentName(), day };
     if (!writeJournalDayPdf(file, heading, withTexts(shownOfDay(day)), locale()))
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("Не удалось записать файл «%1».").arg(file));
+        warn(this, QStringLiteral("Не удалось записать файл «%1».").arg(file));
 }
 
 // The printer comes from a plugin loaded now, not at start (see printer_choice.h).
@@ -345,7 +352,7 @@ void JournalWindow::printDay()
     QString problem;
     PrinterChoice *choice = printerChoice(&problem);
     if (!choice) {
-        QMessageBox::warning(this, windowTitle(), problem);
+        warn(this, problem);
         return;
     }
     const std::unique_ptr<QPagedPaintDevice> printer
@@ -354,8 +361,7 @@ void JournalWindow::printDay()
         return;
     const JournalPageHeading heading { m_session.currentNumber(), m_session.currentName(), day };
     if (paintJournalDay(*printer, heading, withTexts(shownOfDay(day)), locale()) == 0)
-        QMessageBox::warning(
-            this, windowTitle(), QStringLiteral("Не удалось напечатать день: принтер не принял задание."));
+        warn(this, QStringLiteral("Не удалось напечатать день: принтер не принял задание."));
 }
 
 void JournalWindow::toJson(bool wholeStay)
@@ -372,7 +378,7 @@ void JournalWindow::toJson(bool wholeStay)
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly)
         || out.write(journalJson(m_session.currentNumber(), m_session.currentName(), entries)) < 0 || !out.commit())
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("Не удалось записать файл «%1».").arg(file));
+        warn(this, QStringLiteral("Не удалось записать файл «%1».").arg(file));
 }
 
 } // namespace desktop

@@ -1,6 +1,7 @@
 #include "desktop/patient_window.h"
 
 #include "desktop/journal_record.h"
+#include "desktop/message_box.h"
 #include "desktop/patient_ranges.h"
 #include "desktop/patients/patient_session.h"
 #include "desktop/plausibility_hint.h"
@@ -49,6 +50,12 @@ QPushButton *button(const char *name, const QString &text, QWidget *parent)
     push->setObjectName(QLatin1String(name));
     push->setAutoDefault(false);
     return push;
+}
+
+// A store that refused, or an entry it cannot take, told in the window's title.
+void warn(QWidget *window, const QString &text)
+{
+    ShowMessage(window, Message { text, QStringLiteral("Пациент"), Message::Icon::Warning });
 }
 
 QString capitalised(QString text)
@@ -178,7 +185,7 @@ void PatientWindow::open(QWidget *parent)
     // Told once, after the window shows: a damaged store was set aside and a new one begun.
     const QString notice = window->m_session.store().takeNotice();
     if (!notice.isEmpty())
-        QMessageBox::warning(window, QStringLiteral("Пациент"), notice);
+        warn(window, notice);
 }
 
 bool PatientWindow::storeUsable()
@@ -285,7 +292,7 @@ void PatientWindow::save()
     PatientStore &store = m_session.store();
     const bool saved = reading.data && (m_shownId ? store.update(*m_shownId, *reading.data) : store.add(*reading.data));
     if (!saved) {
-        QMessageBox::warning(this, QStringLiteral("Пациент"), reading.data ? store.problem() : reading.message);
+        warn(this, reading.data ? store.problem() : reading.message);
         return;
     }
     m_session.choose(reading.data->caseNumber);
@@ -306,7 +313,7 @@ void PatientWindow::discharge()
     if (!m_shownId)
         return;
     if (!m_session.store().discharge(*m_shownId)) {
-        QMessageBox::warning(this, QStringLiteral("Пациент"), m_session.store().problem());
+        warn(this, m_session.store().problem());
         return;
     }
     leaveShownPatient();
@@ -323,7 +330,7 @@ void PatientWindow::erase()
     if (answer != QMessageBox::Yes)
         return;
     if (!m_session.store().erase(*m_shownId)) {
-        QMessageBox::warning(this, QStringLiteral("Пациент"), m_session.store().problem());
+        warn(this, m_session.store().problem());
         return;
     }
     leaveShownPatient();

@@ -64,10 +64,9 @@ void changeAsUser(QWidget *field)
 
 PrefillPatients::PrefillPatients(bool withPatients)
 {
-    m_session = std::make_unique<desktop::PatientSession>(storeFile(), false, nullptr);
     if (!withPatients)
         return;
-    m_session->store().setClock([] { return QDateTime(QDate(2026, 12, 13), QTime(8, 30), Qt::UTC); });
+    session().store().setClock([] { return QDateTime(QDate(2026, 12, 13), QTime(8, 30), Qt::UTC); });
     const bool added = add(patientData("ИБ-1", "Иванов Иван", Sex::Male, 70, 176,
                            { { Quantity::Mass, 70.5 }, { Quantity::Temperature, 38 }, { Quantity::Haemoglobin, 112 },
                                { Quantity::Haematocrit, 33.5 }, { Quantity::Sodium, 141.5 },
@@ -80,28 +79,6 @@ PrefillPatients::PrefillPatients(bool withPatients)
     numberAlone.caseNumber = QStringLiteral("ИБ-3");
     if (!added || !add(numberAlone))
         qFatal("the test's patients could not be stored");
-}
-
-PrefillPatients::~PrefillPatients() = default;
-
-QString PrefillPatients::storeFile() const
-{
-    return m_dir.filePath(QStringLiteral("patients.sqlite"));
-}
-
-bool PrefillPatients::choose(const QString &caseNumber)
-{
-    return m_session->choose(caseNumber);
-}
-
-void PrefillPatients::release()
-{
-    m_session->release();
-}
-
-bool PrefillPatients::add(const desktop::PatientData &data)
-{
-    return m_session->store().add(data);
 }
 
 QString shownValue(const QWidget *control)

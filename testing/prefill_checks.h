@@ -1,21 +1,16 @@
 #pragma once
 
+#include "testing/temporary_patients.h"
+
 #include <QMetaType>
+#include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 class QWidget;
-
-namespace desktop
-{
-class PatientSession;
-struct PatientData;
-} // namespace desktop
 
 namespace testing
 {
@@ -28,23 +23,11 @@ namespace testing
 //        Na 138 mmol/l, pulse 88, pressure 120/80;
 //   ИБ-3: a number alone, without a name or any value.
 // Every value was entered on 13.12.2026 at 08:30 UTC.
-class PrefillPatients
+class PrefillPatients : public TemporaryPatients
 {
 public:
     // WITHPATIENTS false: a store file that is not made until something opens it.
     explicit PrefillPatients(bool withPatients = true);
-    ~PrefillPatients();
-
-    desktop::PatientSession &session() { return *m_session; }
-    QString storeFile() const;
-    // Makes the patient current (false when the store has none).
-    bool choose(const QString &caseNumber);
-    void release();
-    bool add(const desktop::PatientData &data);
-
-private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<desktop::PatientSession> m_session;
 };
 
 // What a control shows, as the tables write it: a text box's text, a list's text, a button
@@ -88,6 +71,24 @@ void checkUserChangeKept();
 // Of a window row: without a current patient the window shows and says exactly what it does
 // without any session, and no store is opened.
 void checkNoPatient();
+
+// A program's test of its prefilled windows: the three checks above over the table that
+// windows() gives. A test derives from it and may add slots of its own.
+class PrefillTest : public QObject
+{
+    Q_OBJECT
+
+protected:
+    virtual const std::vector<PrefilledWindow> &windows() const = 0;
+
+private slots:
+    void followsThePatient_data() { addFieldRows(windows()); }
+    void followsThePatient() { checkFollowsThePatient(); }
+    void userChangeKept_data() { addFieldRows(windows()); }
+    void userChangeKept() { checkUserChangeKept(); }
+    void noPatient_data() { addWindowRows(windows()); }
+    void noPatient() { checkNoPatient(); }
+};
 
 } // namespace testing
 

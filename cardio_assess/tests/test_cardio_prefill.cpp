@@ -10,22 +10,13 @@
 
 using testing::PrefilledWindow;
 
-class TestCardioPrefill : public QObject
+class TestCardioPrefill : public testing::PrefillTest
 {
     Q_OBJECT
 
-private slots:
-    void followsThePatient_data() { testing::addFieldRows(windows()); }
-    void followsThePatient() { testing::checkFollowsThePatient(); }
-    void userChangeKept_data() { testing::addFieldRows(windows()); }
-    void userChangeKept() { testing::checkUserChangeKept(); }
-    void noPatient_data() { testing::addWindowRows(windows()); }
-    void noPatient() { testing::checkNoPatient(); }
-
-private:
     // ИБ-1: a man of 70 years, 176 cm, 70,5 kg (no whole number: left empty), pulse 96, 135/85;
     // ИБ-2: a woman of 45 years, 164,5 cm (left empty), 62 kg, pulse 88, 120/80.
-    static const std::vector<PrefilledWindow> &windows()
+    const std::vector<PrefilledWindow> &windows() const override
     {
         static const std::vector<PrefilledWindow> table {
             { "MainForm", [] { return new TMainForm; },

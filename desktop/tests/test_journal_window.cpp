@@ -11,6 +11,7 @@
 #include "desktop/patients/patient_session.h"
 #include "desktop/printer_choice.h"
 #include "desktop/results_copy.h"
+#include "testing/temporary_patients.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -208,25 +209,21 @@ private:
     }
     void fillJournal();
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<PatientSession> m_session;
+    PatientSession &session() { return m_patients->session(); }
+
+    std::unique_ptr<testing::TemporaryPatients> m_patients;
 };
 
 void TestJournalWindow::init()
 {
     qputenv("ICU_FIXED_TIME", "2026-12-13T10:15:00");
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_session = std::make_unique<PatientSession>(m_dir->filePath(QStringLiteral("patients.sqlite")), false, nullptr);
-    PatientData known;
-    known.caseNumber = QStringLiteral("ИБ-1");
-    QVERIFY(m_session->store().add(known));
-    QVERIFY(m_session->choose(QStringLiteral("ИБ-1")));
+    m_patients = std::make_unique<testing::TemporaryPatients>();
+    QVERIFY(m_patients->addAndChoose(QStringLiteral("ИБ-1")));
 }
 
 void TestJournalWindow::cleanup()
 {
-    m_session.reset();
-    m_dir.reset();
+    m_patients.reset();
 }
 
 void TestJournalWindow::entryIsTheCopy()
@@ -234,7 +231,7 @@ void TestJournalWindow::entryIsTheCopy()
     Calculator calculator;
     calculator.output->setText(QStringLiteral("5288"));
     QVERIFY(desktop::recordComputation(&calculator));
-    const QList<JournalEntry> journal = m_session->store().journal(m_session->currentId());
+    const QList<JournalEntry> journal = session().store().journal(session().currentId());
     QCOMPARE(journal.size(), 1);
     QCOMPARE(journal[0].text, desktop::resultsCopyText(&calculator, desktop::copyMoment()));
     QCOMPARE(journal[0].text,
@@ -247,12 +244,12 @@ void TestJournalWindow::entryIsTheCopy()
 
 void TestJournalWindow::noPatientNothingRecorded()
 {
-    m_session->release();
+    session().release();
     Calculator calculator;
     calculator.output->setText(QStringLiteral("5288"));
     QVERIFY(desktop::recordComputation(&calculator));
-    QVERIFY(m_session->choose(QStringLiteral("ИБ-1")));
-    QCOMPARE(m_session->store().journal(m_session->currentId()).size(), 0);
+    QVERIFY(session().choose(QStringLiteral("ИБ-1")));
+    QCOMPARE(session().store().journal(session().currentId()).size(), 0);
 }
 
 void TestJournalWindow::busyStoreSaidOnce()
@@ -261,7 +258,7 @@ void TestJournalWindow::busyStoreSaidOnce()
     calculator.output->setText(QStringLiteral("5288"));
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
-        db.setDatabaseName(m_session->store().file());
+        db.setDatabaseName(session().store().file());
         QVERIFY(db.open());
         QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE"));
         QString told;
@@ -274,7 +271,7 @@ void TestJournalWindow::busyStoreSaidOnce()
     }
     QSqlDatabase::removeDatabase(QStringLiteral("other"));
     QCOMPARE(calculator.output->text(), QStringLiteral("5288"));
-    QCOMPARE(m_session->store().journal(m_session->currentId()).size(), 0);
+    QCOMPARE(session().store().journal(session().currentId()).size(), 0);
 }
 
 void TestJournalWindow::unwrittenEntrySaidOnce_data()
@@ -290,8 +287,8 @@ void TestJournalWindow::unwrittenEntrySaidOnce()
 {
     QFETCH(Fault, fault);
     QFETCH(QString, reason);
-    PatientStore &store = m_session->store();
-    const qint64 id = m_session->currentId();
+    PatientStore &store = session().store();
+    const qint64 id = session().currentId();
     PatientData data;
     data.caseNumber = QStringLiteral("ИБ-1");
     data.name = QStringLiteral("Пациент");
@@ -341,7 +338,7 @@ void TestJournalWindow::killedProgramKeepsItsEntry()
 {
     QProcess program;
     program.start(
-        QCoreApplication::applicationFilePath(), { QStringLiteral("--compute-and-wait"), m_session->store().file() });
+        QCoreApplication::applicationFilePath(), { QStringLiteral("--compute-and-wait"), session().store().file() });
     QVERIFY(program.waitForStarted());
     QByteArray said;
     while (!said.contains("shown\n") && program.waitForReadyRead(30000))
@@ -351,7 +348,7 @@ void TestJournalWindow::killedProgramKeepsItsEntry()
     QVERIFY(program.waitForFinished());
     QCOMPARE(program.exitStatus(), QProcess::CrashExit);
 
-    const QList<JournalEntry> journal = m_session->store().journal(m_session->currentId());
+    const QList<JournalEntry> journal = session().store().journal(session().currentId());
     QCOMPARE(journal.size(), 1);
     QVERIFY(journal[0].text.endsWith(QStringLiteral("Объем крови, мл: 5288\n")));
 }
@@ -376,14 +373,14 @@ void TestJournalWindow::fillJournal()
     for (const auto &row : rows) {
         JournalEntry made = entry(row.time.toUTC(), QString::fromUtf8(row.program), QString::fromUtf8(row.window),
             QStringLiteral("%1 — запись %2\nМасса тела, кг: 70,5\n").arg(QString::fromUtf8(row.window)).arg(++n));
-        QVERIFY(m_session->appendToJournal(made));
+        QVERIFY(session().appendToJournal(made));
     }
 }
 
 void TestJournalWindow::entriesByDayNewestFirst()
 {
     fillJournal();
-    JournalWindow window(*m_session);
+    JournalWindow window(session());
     auto *list = child<QListWidget>(&window, "journalEntries");
     QStringList shown;
     for (int row = 0; row < list->count(); ++row)
@@ -406,14 +403,14 @@ void TestJournalWindow::entriesByDayNewestFirst()
     // A new entry shows at once.
     JournalEntry later = entry(QDateTime(QDate(2026, 12, 13), QTime(13, 0)).toUTC(), QStringLiteral("fluids"),
         QStringLiteral("Гиповолемия"), QStringLiteral("новая\n"));
-    QVERIFY(m_session->appendToJournal(later));
+    QVERIFY(session().appendToJournal(later));
     QCOMPARE(list->item(1)->text(), at(13, 0) + QStringLiteral("  fluids — Гиповолемия"));
 }
 
 void TestJournalWindow::filterByProgramAndWindow()
 {
     fillJournal();
-    JournalWindow window(*m_session);
+    JournalWindow window(session());
     auto *list = child<QListWidget>(&window, "journalEntries");
     auto *program = child<QComboBox>(&window, "journalProgram");
     auto *windows = child<QComboBox>(&window, "journalWindow");
@@ -431,7 +428,7 @@ void TestJournalWindow::filterByProgramAndWindow()
 void TestJournalWindow::copyEntryAndDay()
 {
     fillJournal();
-    JournalWindow window(*m_session);
+    JournalWindow window(session());
     auto *list = child<QListWidget>(&window, "journalEntries");
     list->setCurrentRow(4);
     QTest::mouseClick(child<QPushButton>(&window, "journalCopyEntry"), Qt::LeftButton);
@@ -446,7 +443,7 @@ void TestJournalWindow::copyEntryAndDay()
 void TestJournalWindow::markErroneousKeepsTheEntry()
 {
     fillJournal();
-    JournalWindow window(*m_session);
+    JournalWindow window(session());
     auto *list = child<QListWidget>(&window, "journalEntries");
     auto *mark = child<QPushButton>(&window, "journalMarkErroneous");
     list->setCurrentRow(2);
@@ -455,7 +452,7 @@ void TestJournalWindow::markErroneousKeepsTheEntry()
     QTest::mouseClick(mark, Qt::LeftButton);
     QVERIFY(!asked.isEmpty());
 
-    const QList<JournalEntry> journal = m_session->store().journal(m_session->currentId());
+    const QList<JournalEntry> journal = session().store().journal(session().currentId());
     QCOMPARE(journal.size(), 5);
     QVERIFY(journal[1].markedErroneous);
     QCOMPARE(journal[1].text, QStringLiteral("Инфузионная терапия — запись 4\nМасса тела, кг: 70,5\n"));
@@ -482,7 +479,7 @@ void TestJournalWindow::printWithoutPluginSaysSo()
     fillJournal();
     QTemporaryDir empty;
     desktop::setPrinterPluginFolderForTests(empty.path());
-    JournalWindow window(*m_session);
+    JournalWindow window(session());
     auto *print = child<QPushButton>(&window, "journalPrintDay");
     QVERIFY(print->isEnabled());
     QString told;

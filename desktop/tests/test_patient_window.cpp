@@ -4,6 +4,7 @@
 #include "desktop/patient_ranges.h"
 #include "desktop/patient_window.h"
 #include "desktop/patients/patient_session.h"
+#include "testing/temporary_patients.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,7 +17,6 @@
 #include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -55,8 +55,9 @@ private:
     // Clicks BUTTON; a message box it brings is answered with ANSWER and its text kept.
     QString clickAnswering(QPushButton *button, QMessageBox::StandardButton answer = QMessageBox::Ok);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<PatientSession> m_session;
+    PatientSession &session() { return m_patients->session(); }
+
+    std::unique_ptr<testing::TemporaryPatients> m_patients;
 };
 
 QString TestPatientWindow::clickAnswering(QPushButton *button, QMessageBox::StandardButton answer)
@@ -78,23 +79,21 @@ QString TestPatientWindow::clickAnswering(QPushButton *button, QMessageBox::Stan
 
 void TestPatientWindow::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_session = std::make_unique<PatientSession>(m_dir->filePath(QStringLiteral("patients.sqlite")), false, nullptr);
+    m_patients = std::make_unique<testing::TemporaryPatients>();
     PatientData known;
     known.caseNumber = QStringLiteral("ИБ-1");
     known.name = QStringLiteral("Иванов");
     known.value(Quantity::Mass) = 70.5;
-    QVERIFY(m_session->store().add(known));
+    QVERIFY(m_patients->add(known));
     known = PatientData();
     known.caseNumber = QStringLiteral("ИБ-2");
     known.name = QStringLiteral("Петрова");
-    QVERIFY(m_session->store().add(known));
+    QVERIFY(m_patients->add(known));
 }
 
 void TestPatientWindow::cleanup()
 {
-    m_session.reset();
-    m_dir.reset();
+    m_patients.reset();
 }
 
 void TestPatientWindow::save_data()
@@ -127,7 +126,7 @@ void TestPatientWindow::save()
     main.setWindowTitle(QStringLiteral("Окно"));
     desktop::followCurrentPatient(&main);
 
-    auto *window = new PatientWindow(*m_session);
+    auto *window = new PatientWindow(session());
     window->show();
     child<QLineEdit>(window, "caseNumber")->setText(number);
     child<QLineEdit>(window, "patientName")->setText(QStringLiteral("Сидоров"));
@@ -138,25 +137,25 @@ void TestPatientWindow::save()
     if (!message.isEmpty()) {
         QVERIFY2(shown.contains(message), qPrintable(shown));
         QVERIFY(alive && alive->isVisible());
-        QCOMPARE(m_session->store().list().size(), 2);
+        QCOMPARE(session().store().list().size(), 2);
         QCOMPARE(main.windowTitle(), QStringLiteral("Окно"));
         delete window;
         return;
     }
     QCOMPARE(shown, QString());
     QTRY_VERIFY(!alive);
-    const auto saved = m_session->store().find(number);
+    const auto saved = session().store().find(number);
     QVERIFY(saved);
     QCOMPARE(saved->sex, desktop::Sex::Male);
     QCOMPARE(saved->value(Quantity::Mass)->value, 82.5);
-    QCOMPARE(m_session->currentNumber(), number);
+    QCOMPARE(session().currentNumber(), number);
     QCOMPARE(main.windowTitle(), QStringLiteral("Окно — ИБ-3 Сидоров"));
 }
 
 void TestPatientWindow::currentPatientShown()
 {
-    QVERIFY(m_session->choose(QStringLiteral("ИБ-1")));
-    PatientWindow window(*m_session);
+    QVERIFY(session().choose(QStringLiteral("ИБ-1")));
+    PatientWindow window(session());
     QCOMPARE(child<QLineEdit>(&window, "caseNumber")->text(), QStringLiteral("ИБ-1"));
     QCOMPARE(child<QLineEdit>(&window, "patientName")->text(), QStringLiteral("Иванов"));
     QCOMPARE(child<QLineEdit>(&window, "mass")->text(), QLocale().toString(70.5));
@@ -170,9 +169,9 @@ void TestPatientWindow::currentPatientShown()
     // Edited and saved: the new mass is the latest, the earlier one kept.
     child<QLineEdit>(&window, "mass")->setText(QLocale().toString(71.0));
     QCOMPARE(clickAnswering(child<QPushButton>(&window, "patientSave")), QString());
-    const auto patient = m_session->store().find(QStringLiteral("ИБ-1"));
+    const auto patient = session().store().find(QStringLiteral("ИБ-1"));
     QCOMPARE(patient->value(Quantity::Mass)->value, 71.0);
-    QCOMPARE(m_session->store().history(patient->id, Quantity::Mass).size(), 2);
+    QCOMPARE(session().store().history(patient->id, Quantity::Mass).size(), 2);
 }
 
 void TestPatientWindow::implausibleValuesMarked_data()
@@ -217,7 +216,7 @@ void TestPatientWindow::implausibleValuesMarked()
     QFETCH(QString, field);
     QFETCH(QString, text);
     QFETCH(bool, marked);
-    PatientWindow window(*m_session);
+    PatientWindow window(session());
     window.show();
     auto *edit = child<QLineEdit>(&window, qPrintable(field));
     edit->setText(text);
@@ -241,7 +240,7 @@ void TestPatientWindow::implausibleValuesMarked()
 
 void TestPatientWindow::chooseFromList()
 {
-    PatientWindow window(*m_session);
+    PatientWindow window(session());
     window.show();
     auto *list = child<QListWidget>(&window, "patientList");
     QCOMPARE(list->count(), 2);
@@ -250,38 +249,38 @@ void TestPatientWindow::chooseFromList()
     QCOMPARE(list->count(), 1);
     list->setCurrentRow(0);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-    QCOMPARE(m_session->currentNumber(), QStringLiteral("ИБ-1"));
+    QCOMPARE(session().currentNumber(), QStringLiteral("ИБ-1"));
     QCOMPARE(child<QLineEdit>(&window, "patientName")->text(), QStringLiteral("Иванов"));
 }
 
 void TestPatientWindow::dischargeAndErase()
 {
-    QVERIFY(m_session->choose(QStringLiteral("ИБ-1")));
-    PatientWindow window(*m_session);
+    QVERIFY(session().choose(QStringLiteral("ИБ-1")));
+    PatientWindow window(session());
     window.show();
     auto *list = child<QListWidget>(&window, "patientList");
 
     QCOMPARE(clickAnswering(child<QPushButton>(&window, "patientDischarge")), QString());
-    QCOMPARE(m_session->currentNumber(), QString());
+    QCOMPARE(session().currentNumber(), QString());
     QCOMPARE(list->count(), 1);
     child<QCheckBox>(&window, "patientsDischarged")->setChecked(true);
     QCOMPARE(list->count(), 2);
 
-    QVERIFY(m_session->choose(QStringLiteral("ИБ-2")));
-    PatientWindow second(*m_session);
+    QVERIFY(session().choose(QStringLiteral("ИБ-2")));
+    PatientWindow second(session());
     second.show();
     const QString asked = clickAnswering(child<QPushButton>(&second, "patientErase"), QMessageBox::No);
     QVERIFY2(asked.contains(QStringLiteral("ИБ-2")), qPrintable(asked));
-    QVERIFY(m_session->store().find(QStringLiteral("ИБ-2")));
+    QVERIFY(session().store().find(QStringLiteral("ИБ-2")));
     clickAnswering(child<QPushButton>(&second, "patientErase"), QMessageBox::Yes);
-    QVERIFY(!m_session->store().find(QStringLiteral("ИБ-2")));
-    QCOMPARE(m_session->currentNumber(), QString());
+    QVERIFY(!session().store().find(QStringLiteral("ИБ-2")));
+    QCOMPARE(session().currentNumber(), QString());
     QCOMPARE(child<QLineEdit>(&second, "caseNumber")->text(), QString());
 }
 
 void TestPatientWindow::unusableStore()
 {
-    const QString file = m_dir->filePath(QStringLiteral("newer.sqlite"));
+    const QString file = m_patients->filePath(QStringLiteral("newer.sqlite"));
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
         db.setDatabaseName(file);
@@ -303,7 +302,7 @@ void TestPatientWindow::unusableStore()
 
 void TestPatientWindow::damagedStoreToldOnce()
 {
-    const QString file = m_dir->filePath(QStringLiteral("damaged.sqlite"));
+    const QString file = m_patients->filePath(QStringLiteral("damaged.sqlite"));
     {
         QFile text(file);
         QVERIFY(text.open(QIODevice::WriteOnly));

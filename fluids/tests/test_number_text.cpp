@@ -1,7 +1,7 @@
 #include "fluids/number_key.h"
 #include "fluids/number_text.h"
 
-#include "fluids_test_support.h"
+#include "test_support.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "fluids/hypovolemia.h"
 #include "fluids/shock_index_pick.h"
 #include "fluids/solution_kinds.h"
-#include "fluids_test_support.h"
+#include "test_support.h"
 
 #include <QLabel>
 #include <QTest>

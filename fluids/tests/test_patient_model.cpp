@@ -2,7 +2,7 @@
 #include "fluids/floating_point_fault.h"
 #include "fluids/patient_setup.h"
 
-#include "fluids_test_support.h"
+#include "test_support.h"
 
 #include <QTest>
 

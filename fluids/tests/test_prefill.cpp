@@ -9,21 +9,12 @@
 
 using testing::PrefilledWindow;
 
-class TestFluidsPrefill : public QObject
+class TestFluidsPrefill : public testing::PrefillTest
 {
     Q_OBJECT
 
-private slots:
-    void followsThePatient_data() { testing::addFieldRows(windows()); }
-    void followsThePatient() { testing::checkFollowsThePatient(); }
-    void userChangeKept_data() { testing::addFieldRows(windows()); }
-    void userChangeKept() { testing::checkUserChangeKept(); }
-    void noPatient_data() { testing::addWindowRows(windows()); }
-    void noPatient() { testing::checkNoPatient(); }
-
-private:
     // ИБ-1: a man, 176 cm, 70,5 kg, Hb 112, Ht 33,5; ИБ-2: a woman, 164,5 cm, 62 kg, Hb 98, Ht 30.
-    static const std::vector<PrefilledWindow> &windows()
+    const std::vector<PrefilledWindow> &windows() const override
     {
         static const std::vector<PrefilledWindow> table {
             { "frmHypovolemia", [] { return new TfrmHypovolemia; },

@@ -4,7 +4,7 @@
 #include "fluids/replacement_pages.h"
 #include "fluids/shock_index_pick.h"
 
-#include "fluids_test_support.h"
+#include "test_support.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 #include "fluids/floating_point_fault.h"
 #include "fluids/sector_distribution.h"
 
-#include "fluids_test_support.h"
+#include "test_support.h"
 
 #include <QTest>
 

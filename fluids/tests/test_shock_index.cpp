@@ -2,7 +2,7 @@
 #include "fluids/shock_index_pick.h"
 #include "fluids/shock_index_table.h"
 
-#include "fluids_test_support.h"
+#include "test_support.h"
 
 #include <QTest>
 

@@ -20,27 +20,12 @@
 
 using testing::PrefilledWindow;
 
-class TestPrefilledWindows : public QObject
-{
-    Q_OBJECT
-
-private slots:
-    void followsThePatient_data();
-    void followsThePatient() { testing::checkFollowsThePatient(); }
-    void userChangeKept_data();
-    void userChangeKept() { testing::checkUserChangeKept(); }
-    void noPatient_data();
-    void noPatient() { testing::checkNoPatient(); }
-    void ageGroup_data();
-    void ageGroup();
-};
-
 namespace
 {
 
 // ИБ-1 is 70 years old, 176 cm, 70,5 kg, 38 °C, Na 141,5, Ht 33,5; ИБ-2 45 years old, 164,5 cm,
 // 62 kg, 37,4 °C (no item of a temperature list), Na 138, Ht 30.
-const std::vector<PrefilledWindow> &windows()
+const std::vector<PrefilledWindow> &tavrelWindows()
 {
     static const std::vector<PrefilledWindow> table {
         { "infus0frm", [] { return new Infus0Frm; },
@@ -64,20 +49,16 @@ const std::vector<PrefilledWindow> &windows()
 
 } // namespace
 
-void TestPrefilledWindows::followsThePatient_data()
+class TestPrefilledWindows : public testing::PrefillTest
 {
-    testing::addFieldRows(windows());
-}
+    Q_OBJECT
 
-void TestPrefilledWindows::userChangeKept_data()
-{
-    testing::addFieldRows(windows());
-}
+    const std::vector<PrefilledWindow> &windows() const override { return tavrelWindows(); }
 
-void TestPrefilledWindows::noPatient_data()
-{
-    testing::addWindowRows(windows());
-}
+private slots:
+    void ageGroup_data();
+    void ageGroup();
+};
 
 void TestPrefilledWindows::ageGroup_data()
 {

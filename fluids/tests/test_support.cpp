@@ -1,4 +1,6 @@
-#include "fluids_test_support.h"
+#include "test_support.h"
+
+using namespace fluids;
 
 fluids::CWaterElectrolits patient(double height, bool male, double mass)
 {

@@ -5,6 +5,7 @@
 #include "desktop/journal_print.h"
 #include "desktop/journal_window.h"
 #include "desktop/patients/patient_session.h"
+#include "testing/temporary_patients.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -12,13 +13,11 @@
 #include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 
 using desktop::JournalEntry;
-using desktop::PatientData;
 using desktop::PatientSession;
 
 namespace
@@ -58,24 +57,20 @@ private slots:
     void dayToPdf();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<PatientSession> m_session;
+    PatientSession &session() { return m_patients->session(); }
+
+    std::unique_ptr<testing::TemporaryPatients> m_patients;
 };
 
 void BenchJournal::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_session = std::make_unique<PatientSession>(m_dir->filePath(QStringLiteral("patients.sqlite")), false, nullptr);
-    PatientData known;
-    known.caseNumber = QStringLiteral("ИБ-1");
-    QVERIFY(m_session->store().add(known));
-    QVERIFY(m_session->choose(QStringLiteral("ИБ-1")));
+    m_patients = std::make_unique<testing::TemporaryPatients>();
+    QVERIFY(m_patients->addAndChoose(QStringLiteral("ИБ-1")));
 }
 
 void BenchJournal::cleanup()
 {
-    m_session.reset();
-    m_dir.reset();
+    m_patients.reset();
 }
 
 void BenchJournal::append()
@@ -86,7 +81,7 @@ void BenchJournal::append()
         JournalEntry made = entry(start.addSecs(i), i);
         QElapsedTimer timer;
         timer.start();
-        QVERIFY(m_session->appendToJournal(made));
+        QVERIFY(session().appendToJournal(made));
         times << timer.nsecsElapsed() / 1e6;
     }
     std::sort(times.begin(), times.end());
@@ -100,7 +95,7 @@ void BenchJournal::openAndScroll()
     {
         // Filled in one transaction: the speed of the filling is not what is measured.
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
-        db.setDatabaseName(m_session->store().file());
+        db.setDatabaseName(session().store().file());
         QVERIFY(db.open());
         QSqlQuery query(db);
         QVERIFY(query.exec(QStringLiteral("BEGIN")));
@@ -109,7 +104,7 @@ void BenchJournal::openAndScroll()
         const QDateTime start(QDate(2026, 11, 1), QTime(8, 0), Qt::UTC);
         for (int i = 0; i < 10000; ++i) {
             const JournalEntry made = entry(start.addSecs(i * 300), i);
-            query.addBindValue(m_session->currentId());
+            query.addBindValue(session().currentId());
             query.addBindValue(made.time.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ")));
             query.addBindValue(made.program);
             query.addBindValue(made.window);
@@ -123,14 +118,14 @@ void BenchJournal::openAndScroll()
 
     QElapsedTimer timer;
     timer.start();
-    const qsizetype read = m_session->store().journal(m_session->currentId()).size();
+    const qsizetype read = session().store().journal(session().currentId()).size();
     qInfo("10,000 entries: read from the store with their texts: %.2f ms", timer.nsecsElapsed() / 1e6);
     QCOMPARE(read, 10000);
     timer.restart();
-    m_session->store().journal(m_session->currentId(), desktop::PatientStore::Texts::Without);
+    session().store().journal(session().currentId(), desktop::PatientStore::Texts::Without);
     qInfo("10,000 entries: read from the store without their texts: %.2f ms", timer.nsecsElapsed() / 1e6);
     timer.restart();
-    desktop::JournalWindow window(*m_session);
+    desktop::JournalWindow window(session());
     qInfo("10,000 entries: the window made: %.2f ms", timer.nsecsElapsed() / 1e6);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -159,7 +154,7 @@ void BenchJournal::dayToPdf()
         day << entry(start.addSecs(i * 60).toUTC(), i);
     QElapsedTimer timer;
     timer.start();
-    QVERIFY(desktop::writeJournalDayPdf(m_dir->filePath(QStringLiteral("day.pdf")),
+    QVERIFY(desktop::writeJournalDayPdf(m_patients->filePath(QStringLiteral("day.pdf")),
         { QStringLiteral("ИБ-1"), QString(), QDate(2026, 12, 13) }, day, QLocale()));
     const double ms = timer.nsecsElapsed() / 1e6;
     report("a day of 200 entries to PDF", ms, 1000);
@@ -167,4 +162,4 @@ void BenchJournal::dayToPdf()
 }
 
 QTEST_MAIN(BenchJournal)
-#include "bench_journal.moc"
+#include "journal.moc"
