@@ -27,9 +27,6 @@ Sofa::Sofa(QWidget *parent)
 
     ui.Label7->setToolTip(meanArterialPressureTooltip());
     ui.Label8->setToolTip(GlasgowScale::handedBackTooltip());
-    for (std::size_t row = 0; row < SofaScore::organCount; ++row)
-        pointsOf(SofaScore::Organ(row))->setToolTip(SofaScore::pointsTooltip(SofaScore::Organ(row)));
-    ui.Label16->setToolTip(SofaScore::sumTooltip());
 
     connect(ui.Command1, &QPushButton::clicked, this, &Sofa::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &Sofa::Command2Click);
@@ -39,9 +36,15 @@ Sofa::Sofa(QWidget *parent)
     desktop::holdSizeFor(ui.Label7, numbers);
     // The coma score handed back, the points of a row and their sum.
     desktop::holdSizeFor(ui.Label8, { QStringLiteral("15") });
-    for (std::size_t row = 0; row < SofaScore::organCount; ++row)
-        desktop::holdSizeFor(pointsOf(SofaScore::Organ(row)), { QStringLiteral("4") });
-    desktop::holdSizeFor(ui.Label16, { QStringLiteral("24") });
+    // A pick writes its own row's points and the sum.
+    for (std::size_t row = 0; row < SofaScore::organCount; ++row) {
+        const auto organ = SofaScore::Organ(row);
+        m_rowOutputs[row] = {
+            { pointsOf(organ), &SofaScore::Outputs::points, SofaScore::pointsTooltip(organ), { QStringLiteral("4") } },
+            { ui.Label16, &SofaScore::Outputs::sum, SofaScore::sumTooltip(), { QStringLiteral("24") } },
+        };
+        bindOutputs(m_rowOutputs[row]);
+    }
     // Fixed in size: the size its layout needs.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -66,8 +69,7 @@ void Sofa::ComboClick(SofaScore::Organ organ)
     for (std::size_t row = 0; row < SofaScore::organCount; ++row)
         in.points[row] = pointsOf(SofaScore::Organ(row))->text();
     const auto outcome = SofaScore::pick(in, QLocale());
-    write(pointsOf(organ), outcome.outputs.points);
-    write(ui.Label16, outcome.outputs.sum);
+    write(m_rowOutputs[std::size_t(organ)], outcome.outputs);
     showMessage(outcome.message);
 }
 

@@ -13,6 +13,7 @@ class QWidget;
 // The widest texts LongText can give.
 QStringList widestLongTexts();
 
-// Sizes a resizable window from its layout for the font in use, word-wrapped captions at
-// their height included, and keeps it from being made smaller than that.
+// The one way a calculator window takes its size: from its layout, for the font in use and
+// not at the size the form was drawn at, word-wrapped captions at their height included,
+// once its output fields hold their room; it cannot be made smaller than that.
 void sizeFromLayout(QWidget *window);
