@@ -34,7 +34,7 @@ Sofa::Sofa(QWidget *parent)
 
     const QStringList numbers = widestSingleTexts(QLocale());
     desktop::holdSizeFor(ui.Label7, numbers);
-    // The coma score handed back, the points of a row and their sum.
+    // The coma score handed back.
     desktop::holdSizeFor(ui.Label8, { QStringLiteral("15") });
     // A pick writes its own row's points and the sum.
     for (std::size_t row = 0; row < SofaScore::organCount; ++row) {
