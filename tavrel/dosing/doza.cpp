@@ -19,7 +19,7 @@ Doza::Doza(QWidget *parent)
         input->setSizePolicy(policy);
         input->hide();
     }
-    ui.Combo1->setEditText(DoseCalculator::modePrompt);
+    ui.Combo1->setEditText(dose_calculator::modePrompt);
     bindEveryModesTexts();
     // Fixed in size: the size its layout needs for the widest mode.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -41,19 +41,19 @@ void Doza::bindEveryModesTexts()
     QStringList inputCaptions, hints, resultCaptions;
     for (int item = 0; item < ui.Combo1->count(); ++item) {
         const QString mode = ui.Combo1->itemText(item);
-        const auto layout = DoseCalculator::layoutFor(mode);
+        const auto layout = dose_calculator::layoutFor(mode);
         if (!layout)
             continue;
         inputCaptions += layout->inputCaptions;
         hints += layout->hint;
-        const auto outcome = DoseCalculator::compute(
+        const auto outcome = dose_calculator::compute(
             { mode, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1") }, QLocale());
         resultCaptions += outcome.outputs.resultCaption.value_or(QString());
         resultCaptions += outcome.outputs.dailyVolumeCaption.value_or(QString());
     }
     const QStringList single = widestSingleTexts(QLocale());
-    const DoseCalculator::Tooltips tips = DoseCalculator::tooltips();
-    using DoseCalculator::Outputs;
+    const dose_calculator::Tooltips tips = dose_calculator::tooltips();
+    using dose_calculator::Outputs;
     // The inputs that modes 5 and 6 fill in keep the size the form gives them.
     m_outputs = {
         { ui.Text1, &Outputs::first, tips.first, {} },
@@ -75,24 +75,24 @@ void Doza::bindEveryModesTexts()
 
 void Doza::Combo1Click()
 {
-    const auto layout = DoseCalculator::layoutFor(ui.Combo1->currentText());
+    const auto layout = dose_calculator::layoutFor(ui.Combo1->currentText());
     if (!layout)
         return;
-    write(m_outputs, DoseCalculator::setUp(*layout));
+    write(m_outputs, dose_calculator::setUp(*layout));
     for (QLineEdit *input : inputs())
         input->setVisible(input != ui.Text4 || layout->fourthInputShown);
 }
 
 void Doza::Command1Click()
 {
-    const DoseCalculator::Inputs in { .mode = ui.Combo1->currentText(),
+    const dose_calculator::Inputs in { .mode = ui.Combo1->currentText(),
         .first = ui.Text1->text(),
         .second = ui.Text2->text(),
         .third = ui.Text3->text(),
         .fourth = ui.Text4->text() };
-    const auto outcome = DoseCalculator::compute(in, QLocale());
+    const auto outcome = dose_calculator::compute(in, QLocale());
     write(m_outputs, outcome.outputs);
-    using DoseCalculator::Inputs;
+    using dose_calculator::Inputs;
     showMessage(outcome,
         { { &Inputs::first, ui.Text1 }, { &Inputs::second, ui.Text2 }, { &Inputs::third, ui.Text3 },
             { &Inputs::fourth, ui.Text4 } });

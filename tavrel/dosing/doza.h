@@ -24,5 +24,5 @@ private:
     void bindEveryModesTexts();
 
     Ui::doza ui;
-    OutputBindings<DoseCalculator::Outputs> m_outputs;
+    OutputBindings<dose_calculator::Outputs> m_outputs;
 };

@@ -30,7 +30,7 @@ private:
     static void emptyTextBoxes(std::initializer_list<QLineEdit *> textBoxes);
 
     Ui::Form2 ui;
-    OutputBindings<DopamineCalculator::RateOutputs> m_rateOutputs;
-    OutputBindings<DopamineCalculator::DoseOutputs> m_doseOutputs;
-    OutputBindings<DopamineCalculator::ConcentrationOutputs> m_concentrationOutputs;
+    OutputBindings<dopamine_calculator::RateOutputs> m_rateOutputs;
+    OutputBindings<dopamine_calculator::DoseOutputs> m_doseOutputs;
+    OutputBindings<dopamine_calculator::ConcentrationOutputs> m_concentrationOutputs;
 };

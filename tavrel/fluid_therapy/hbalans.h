@@ -19,7 +19,7 @@ private:
     void Command2Click();
 
     Ui::hbalans ui;
-    OutputBindings<WaterBalance::Outputs> m_outputs;
+    OutputBindings<water_balance::Outputs> m_outputs;
     // The options of the frame "Дыхание", identified by the breathing they stand for.
     QButtonGroup m_breathing;
 };

@@ -15,10 +15,10 @@ HemorrFrm::HemorrFrm(QWidget *parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command3);
-    ui.Combo1->setEditText(AcuteBloodLoss::startingTexts().sex);
-    const AcuteBloodLoss::Tooltips tips = AcuteBloodLoss::tooltips(QLocale());
+    ui.Combo1->setEditText(acute_blood_loss::startingTexts().sex);
+    const acute_blood_loss::Tooltips tips = acute_blood_loss::tooltips(QLocale());
     const QStringList single = widestSingleTexts(QLocale());
-    using AcuteBloodLoss::Outputs;
+    using acute_blood_loss::Outputs;
     m_outputs = {
         { ui.Label14, &Outputs::colloids, tips.colloids, single },
         { ui.Label15, &Outputs::bloodProducts, tips.bloodProducts, single },
@@ -30,9 +30,9 @@ HemorrFrm::HemorrFrm(QWidget *parent)
     bindOutputs(m_outputs);
     sizeFromLayout(this);
 
-    PlausibleRanges::markImplausibleValues({
-        { ui.Text1, PlausibleRanges::bodyMass },
-        { ui.Text2, PlausibleRanges::dailyFluidVolume },
+    plausible_ranges::markImplausibleValues({
+        { ui.Text1, plausible_ranges::bodyMass },
+        { ui.Text2, plausible_ranges::dailyFluidVolume },
     });
     desktop::prefillFromPatient(this,
         { desktop::patientValue(ui.Text1, desktop::Quantity::Mass),
@@ -45,14 +45,14 @@ HemorrFrm::HemorrFrm(QWidget *parent)
 
 void HemorrFrm::Command1Click()
 {
-    AcuteBloodLoss::Inputs in;
+    acute_blood_loss::Inputs in;
     in.mass = ui.Text1->text();
     in.sex = ui.Combo1->currentText();
     in.bloodLoss = ui.Text2->text();
 
-    const auto outcome = AcuteBloodLoss::compute(in, QLocale());
+    const auto outcome = acute_blood_loss::compute(in, QLocale());
     write(m_outputs, outcome.outputs);
-    using AcuteBloodLoss::Inputs;
+    using acute_blood_loss::Inputs;
     showMessage(
         outcome, { { &Inputs::sex, ui.Combo1 }, { &Inputs::mass, ui.Text1 }, { &Inputs::bloodLoss, ui.Text2 } });
 }

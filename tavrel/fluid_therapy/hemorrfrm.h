@@ -17,5 +17,5 @@ private:
     void Command2Click();
 
     Ui::hemorrfrm ui;
-    OutputBindings<AcuteBloodLoss::Outputs> m_outputs;
+    OutputBindings<acute_blood_loss::Outputs> m_outputs;
 };

@@ -16,9 +16,9 @@ Infus0Frm::Infus0Frm(QWidget *parent)
     ui.setupUi(this);
     setCancelButton(ui.Command3);
     writeStartingTexts();
-    const InfusionPlan::Tooltips tips = InfusionPlan::tooltips(QLocale());
+    const infusion_plan::Tooltips tips = infusion_plan::tooltips(QLocale());
     const QStringList single = widestSingleTexts(QLocale()), twice = widestDoubleTexts(QLocale());
-    using InfusionPlan::Outputs;
+    using infusion_plan::Outputs;
     m_outputs = {
         { ui.Label18, &Outputs::requirement, tips.requirement, single },
         { ui.Label19, &Outputs::physiologicalDiuresis, tips.physiologicalDiuresis, twice },
@@ -30,15 +30,15 @@ Infus0Frm::Infus0Frm(QWidget *parent)
     bindOutputs(m_outputs);
     sizeFromLayout(this);
 
-    PlausibleRanges::markImplausibleValues({
-        { ui.Text1, PlausibleRanges::age },
-        { ui.Text2, PlausibleRanges::bodyMass },
-        { ui.Text3, PlausibleRanges::plasmaSodium },
-        { ui.Text5, PlausibleRanges::haematocrit },
-        { ui.Text6, PlausibleRanges::dailyFluidVolume },
-        { ui.Text7, PlausibleRanges::dailyFluidVolume },
-        { ui.Combo1, PlausibleRanges::bodyTemperature },
-        { ui.Text9, PlausibleRanges::breathingRate },
+    plausible_ranges::markImplausibleValues({
+        { ui.Text1, plausible_ranges::age },
+        { ui.Text2, plausible_ranges::bodyMass },
+        { ui.Text3, plausible_ranges::plasmaSodium },
+        { ui.Text5, plausible_ranges::haematocrit },
+        { ui.Text6, plausible_ranges::dailyFluidVolume },
+        { ui.Text7, plausible_ranges::dailyFluidVolume },
+        { ui.Combo1, plausible_ranges::bodyTemperature },
+        { ui.Text9, plausible_ranges::breathingRate },
     });
     desktop::prefillFromPatient(this,
         { desktop::patientAge(ui.Text1), desktop::patientValue(ui.Text2, desktop::Quantity::Mass),
@@ -54,7 +54,7 @@ Infus0Frm::Infus0Frm(QWidget *parent)
 
 void Infus0Frm::writeStartingTexts()
 {
-    const InfusionPlan::StartingTexts start = InfusionPlan::startingTexts();
+    const infusion_plan::StartingTexts start = infusion_plan::startingTexts();
     ui.Combo1->setEditText(start.temperature);
     ui.Combo2->setEditText(start.ventilation);
     ui.Combo4->setEditText(start.hours);
@@ -62,7 +62,7 @@ void Infus0Frm::writeStartingTexts()
 
 void Infus0Frm::Command1Click()
 {
-    InfusionPlan::Inputs in;
+    infusion_plan::Inputs in;
     in.age = ui.Text1->text();
     in.mass = ui.Text2->text();
     in.sodium = ui.Text3->text();
@@ -75,9 +75,9 @@ void Infus0Frm::Command1Click()
     in.breathingRate = ui.Text9->text();
     in.hours = ui.Combo4->currentText();
 
-    const auto outcome = InfusionPlan::compute(in, QLocale());
+    const auto outcome = infusion_plan::compute(in, QLocale());
     write(m_outputs, outcome.outputs);
-    using InfusionPlan::Inputs;
+    using infusion_plan::Inputs;
     showMessage(outcome,
         { { &Inputs::age, ui.Text1 }, { &Inputs::mass, ui.Text2 }, { &Inputs::ventilation, ui.Combo2 },
             { &Inputs::breathingRate, ui.Text9 }, { &Inputs::ventilationHours, ui.Text8 },
@@ -94,6 +94,6 @@ void Infus0Frm::Command2Click()
 
 void Infus0Frm::Combo2Click()
 {
-    enableVentilationFields(InfusionPlan::isSpontaneousBreathing(ui.Combo2->currentText()), { ui.lblText9, ui.Text9 },
+    enableVentilationFields(infusion_plan::isSpontaneousBreathing(ui.Combo2->currentText()), { ui.lblText9, ui.Text9 },
         { ui.lblText8, ui.Text8 });
 }

@@ -20,5 +20,5 @@ private:
     void Combo2Click();
 
     Ui::infus0frm ui;
-    OutputBindings<InfusionPlan::Outputs> m_outputs;
+    OutputBindings<infusion_plan::Outputs> m_outputs;
 };

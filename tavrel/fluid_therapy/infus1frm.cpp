@@ -16,9 +16,9 @@ Infus1Frm::Infus1Frm(QWidget *parent)
     ui.setupUi(this);
     setCancelButton(ui.Command3);
     writeStartingTexts();
-    const IntraoperativeInfusion::Tooltips tips = IntraoperativeInfusion::tooltips(QLocale());
+    const intraoperative_infusion::Tooltips tips = intraoperative_infusion::tooltips(QLocale());
     const QStringList single = widestSingleTexts(QLocale());
-    using IntraoperativeInfusion::Outputs;
+    using intraoperative_infusion::Outputs;
     m_outputs = {
         { ui.Label18, &Outputs::colloids, tips.colloids, single },
         { ui.Label19, &Outputs::bloodProducts, tips.bloodProducts, single },
@@ -29,10 +29,10 @@ Infus1Frm::Infus1Frm(QWidget *parent)
     bindOutputs(m_outputs);
     sizeFromLayout(this);
 
-    PlausibleRanges::markImplausibleValues({
-        { ui.Text1, PlausibleRanges::age },
-        { ui.Text2, PlausibleRanges::bodyMass },
-        { ui.Text7, PlausibleRanges::dailyFluidVolume },
+    plausible_ranges::markImplausibleValues({
+        { ui.Text1, plausible_ranges::age },
+        { ui.Text2, plausible_ranges::bodyMass },
+        { ui.Text7, plausible_ranges::dailyFluidVolume },
     });
     desktop::prefillFromPatient(
         this, { desktop::patientAge(ui.Text1), desktop::patientValue(ui.Text2, desktop::Quantity::Mass) });
@@ -44,14 +44,14 @@ Infus1Frm::Infus1Frm(QWidget *parent)
 
 void Infus1Frm::writeStartingTexts()
 {
-    const IntraoperativeInfusion::StartingTexts start = IntraoperativeInfusion::startingTexts();
+    const intraoperative_infusion::StartingTexts start = intraoperative_infusion::startingTexts();
     ui.Combo1->setEditText(start.breathing);
     ui.Combo2->setEditText(start.trauma);
 }
 
 void Infus1Frm::Command1Click()
 {
-    IntraoperativeInfusion::Inputs in;
+    intraoperative_infusion::Inputs in;
     in.age = ui.Text1->text();
     in.mass = ui.Text2->text();
     in.fastingHours = ui.Text4->text();
@@ -61,9 +61,9 @@ void Infus1Frm::Command1Click()
     in.ventilationHours = ui.Text6->text();
     in.bloodLoss = ui.Text7->text();
 
-    const auto outcome = IntraoperativeInfusion::compute(in, QLocale());
+    const auto outcome = intraoperative_infusion::compute(in, QLocale());
     write(m_outputs, outcome.outputs);
-    using IntraoperativeInfusion::Inputs;
+    using intraoperative_infusion::Inputs;
     showMessage(outcome,
         { { &Inputs::age, ui.Text1 }, { &Inputs::mass, ui.Text2 }, { &Inputs::breathing, ui.Combo1 },
             { &Inputs::ventilationHours, ui.Text6 }, { &Inputs::trauma, ui.Combo2 },

@@ -19,5 +19,5 @@ private:
     void Command2Click();
 
     Ui::infus1frm ui;
-    OutputBindings<IntraoperativeInfusion::Outputs> m_outputs;
+    OutputBindings<intraoperative_infusion::Outputs> m_outputs;
 };

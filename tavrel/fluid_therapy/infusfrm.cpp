@@ -16,12 +16,12 @@ InfusFrm::InfusFrm(QWidget *parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command3);
-    const BalancePlan::StartingTexts start = BalancePlan::startingTexts();
+    const balance_plan::StartingTexts start = balance_plan::startingTexts();
     ui.Combo1->setEditText(start.expectedTemperature);
     writeStartingTexts();
-    const BalancePlan::Tooltips tips = BalancePlan::tooltips(QLocale());
+    const balance_plan::Tooltips tips = balance_plan::tooltips(QLocale());
     const QStringList single = widestSingleTexts(QLocale()), twice = widestDoubleTexts(QLocale());
-    using BalancePlan::Outputs;
+    using balance_plan::Outputs;
     m_outputs = {
         { ui.Label21, &Outputs::balance, tips.balance, single },
         { ui.Label34, &Outputs::requirement, tips.requirement, single },
@@ -33,20 +33,20 @@ InfusFrm::InfusFrm(QWidget *parent)
     bindOutputs(m_outputs);
     sizeFromLayout(this);
 
-    PlausibleRanges::markImplausibleValues({
-        { ui.Text1, PlausibleRanges::age },
-        { ui.Text2, PlausibleRanges::bodyMass },
-        { ui.Text3, PlausibleRanges::dailyFluidVolume },
-        { ui.Text4, PlausibleRanges::dailyFluidVolume },
-        { ui.Text5, PlausibleRanges::dailyFluidVolume },
-        { ui.Text6, PlausibleRanges::dailyFluidVolume },
-        { ui.Text7, PlausibleRanges::dailyFluidVolume },
-        { ui.Text8, PlausibleRanges::bodyTemperature },
-        { ui.Text10, PlausibleRanges::breathingRate },
-        { ui.Text17, PlausibleRanges::dailyFluidVolume },
-        { ui.Text18, PlausibleRanges::dailyFluidVolume },
-        { ui.Combo1, PlausibleRanges::bodyTemperature },
-        { ui.Text12, PlausibleRanges::breathingRate },
+    plausible_ranges::markImplausibleValues({
+        { ui.Text1, plausible_ranges::age },
+        { ui.Text2, plausible_ranges::bodyMass },
+        { ui.Text3, plausible_ranges::dailyFluidVolume },
+        { ui.Text4, plausible_ranges::dailyFluidVolume },
+        { ui.Text5, plausible_ranges::dailyFluidVolume },
+        { ui.Text6, plausible_ranges::dailyFluidVolume },
+        { ui.Text7, plausible_ranges::dailyFluidVolume },
+        { ui.Text8, plausible_ranges::bodyTemperature },
+        { ui.Text10, plausible_ranges::breathingRate },
+        { ui.Text17, plausible_ranges::dailyFluidVolume },
+        { ui.Text18, plausible_ranges::dailyFluidVolume },
+        { ui.Combo1, plausible_ranges::bodyTemperature },
+        { ui.Text12, plausible_ranges::breathingRate },
     });
     desktop::prefillFromPatient(this,
         { desktop::patientAge(ui.Text1), desktop::patientValue(ui.Text2, desktop::Quantity::Mass),
@@ -62,7 +62,7 @@ InfusFrm::InfusFrm(QWidget *parent)
 
 void InfusFrm::writeStartingTexts()
 {
-    const BalancePlan::StartingTexts start = BalancePlan::startingTexts();
+    const balance_plan::StartingTexts start = balance_plan::startingTexts();
     ui.Combo2->setEditText(start.ventilation);
     ui.Combo3->setEditText(start.expectedVentilation);
     ui.Combo6->setEditText(start.hours);
@@ -70,7 +70,7 @@ void InfusFrm::writeStartingTexts()
 
 void InfusFrm::Command1Click()
 {
-    BalancePlan::Inputs in;
+    balance_plan::Inputs in;
     in.age = ui.Text1->text();
     in.mass = ui.Text2->text();
     in.intravenous = ui.Text3->text();
@@ -90,9 +90,9 @@ void InfusFrm::Command1Click()
     in.expectedBreathingRate = ui.Text12->text();
     in.hours = ui.Combo6->currentText();
 
-    const auto outcome = BalancePlan::compute(in, QLocale());
+    const auto outcome = balance_plan::compute(in, QLocale());
     write(m_outputs, outcome.outputs);
-    using BalancePlan::Inputs;
+    using balance_plan::Inputs;
     showMessage(outcome,
         { { &Inputs::age, ui.Text1 }, { &Inputs::mass, ui.Text2 }, { &Inputs::ventilation, ui.Combo2 },
             { &Inputs::breathingRate, ui.Text10 }, { &Inputs::ventilationHours, ui.Text9 },
@@ -113,7 +113,8 @@ void InfusFrm::Command2Click()
 
 void InfusFrm::Combo2Click()
 {
-    enableVentilationFields(breathesSpontaneously(ui.Combo2->currentText(), BalancePlan::previousDayVentilationItems()),
+    enableVentilationFields(
+        breathesSpontaneously(ui.Combo2->currentText(), balance_plan::previousDayVentilationItems()),
         { ui.lblText10, ui.Text10 }, { ui.lblText9, ui.Text9 });
 }
 

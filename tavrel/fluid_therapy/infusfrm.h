@@ -21,5 +21,5 @@ private:
     void Combo3Click();
 
     Ui::infusFrm ui;
-    OutputBindings<BalancePlan::Outputs> m_outputs;
+    OutputBindings<balance_plan::Outputs> m_outputs;
 };

@@ -26,9 +26,9 @@ private:
     void bindResults();
     void takeComaScore(const QString &score);
     void showOxygenationRows(bool pao2, bool alveolarArterial);
-    QComboBox *listOf(ApacheII::List list) const;
+    QComboBox *listOf(apache_ii::List list) const;
 
     Ui::apach ui;
-    OutputBindings<ApacheII::Outputs> m_outputs;
+    OutputBindings<apache_ii::Outputs> m_outputs;
     QMetaObject::Connection m_focusWatch;
 };

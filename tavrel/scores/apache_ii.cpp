@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace ApacheII
+namespace apache_ii
 {
 namespace
 {
@@ -196,4 +196,4 @@ desktop::Outcome<AlveolarArterial> alveolarArterialDifference(
     });
 }
 
-} // namespace ApacheII
+} // namespace apache_ii

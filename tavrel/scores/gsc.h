@@ -23,7 +23,7 @@ private:
     void Command1Click();
 
     Ui::gsc ui;
-    OutputBindings<GlasgowScale::Outputs> m_outputs;
+    OutputBindings<glasgow_scale::Outputs> m_outputs;
 };
 
 // Opened from the main window; hands nothing on.

@@ -16,17 +16,17 @@ Sofa::Sofa(QWidget *parent)
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setCancelButton(ui.Command3);
-    const auto listOf = [this](SofaScore::Organ organ) { return this->listOf(organ); };
-    fillLists(SofaScore::lists(), listOf);
+    const auto listOf = [this](sofa_score::Organ organ) { return this->listOf(organ); };
+    fillLists(sofa_score::lists(), listOf);
 
     // Only a pick raises the list's event; typing into its field scores nothing.
-    for (const auto &content : SofaScore::lists()) {
+    for (const auto &content : sofa_score::lists()) {
         connect(listOf(content.list), &QComboBox::activated, this, [this, organ = content.list] { ComboClick(organ); });
         showLastPickOnLeaving(listOf(content.list));
     }
 
     ui.Label7->setToolTip(meanArterialPressureTooltip());
-    ui.Label8->setToolTip(GlasgowScale::handedBackTooltip());
+    ui.Label8->setToolTip(glasgow_scale::handedBackTooltip());
 
     connect(ui.Command1, &QPushButton::clicked, this, &Sofa::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &Sofa::Command2Click);
@@ -37,11 +37,12 @@ Sofa::Sofa(QWidget *parent)
     // The coma score handed back.
     desktop::holdSizeFor(ui.Label8, { QStringLiteral("15") });
     // A pick writes its own row's points and the sum.
-    for (std::size_t row = 0; row < SofaScore::organCount; ++row) {
-        const auto organ = SofaScore::Organ(row);
+    for (std::size_t row = 0; row < sofa_score::organCount; ++row) {
+        const auto organ = sofa_score::Organ(row);
         m_rowOutputs[row] = {
-            { pointsOf(organ), &SofaScore::Outputs::points, SofaScore::pointsTooltip(organ), { QStringLiteral("4") } },
-            { ui.Label16, &SofaScore::Outputs::sum, SofaScore::sumTooltip(), { QStringLiteral("24") } },
+            { pointsOf(organ), &sofa_score::Outputs::points, sofa_score::pointsTooltip(organ),
+                { QStringLiteral("4") } },
+            { ui.Label16, &sofa_score::Outputs::sum, sofa_score::sumTooltip(), { QStringLiteral("24") } },
         };
         bindOutputs(m_rowOutputs[row]);
     }
@@ -49,26 +50,26 @@ Sofa::Sofa(QWidget *parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QComboBox *Sofa::listOf(SofaScore::Organ organ) const
+QComboBox *Sofa::listOf(sofa_score::Organ organ) const
 {
-    const std::array<QComboBox *, SofaScore::organCount> lists { ui.Combo1, ui.Combo2, ui.Combo3, ui.Combo4, ui.Combo5,
+    const std::array<QComboBox *, sofa_score::organCount> lists { ui.Combo1, ui.Combo2, ui.Combo3, ui.Combo4, ui.Combo5,
         ui.Combo6 };
     return lists[std::size_t(organ)];
 }
 
-QLabel *Sofa::pointsOf(SofaScore::Organ organ) const
+QLabel *Sofa::pointsOf(sofa_score::Organ organ) const
 {
-    const std::array<QLabel *, SofaScore::organCount> points { ui.Label9, ui.Label10, ui.Label11, ui.Label12,
+    const std::array<QLabel *, sofa_score::organCount> points { ui.Label9, ui.Label10, ui.Label11, ui.Label12,
         ui.Label13, ui.Label14 };
     return points[std::size_t(organ)];
 }
 
-void Sofa::ComboClick(SofaScore::Organ organ)
+void Sofa::ComboClick(sofa_score::Organ organ)
 {
-    SofaScore::Inputs in { .organ = organ, .listText = listOf(organ)->currentText(), .points = {} };
-    for (std::size_t row = 0; row < SofaScore::organCount; ++row)
-        in.points[row] = pointsOf(SofaScore::Organ(row))->text();
-    const auto outcome = SofaScore::pick(in, QLocale());
+    sofa_score::Inputs in { .organ = organ, .listText = listOf(organ)->currentText(), .points = {} };
+    for (std::size_t row = 0; row < sofa_score::organCount; ++row)
+        in.points[row] = pointsOf(sofa_score::Organ(row))->text();
+    const auto outcome = sofa_score::pick(in, QLocale());
     write(m_rowOutputs[std::size_t(organ)], outcome.outputs);
     showMessage(outcome.message);
 }
@@ -96,9 +97,9 @@ void Sofa::takeComaScore(const QString &score)
 QList<QWidget *> Sofa::inputsOf(const QList<QWidget *> &outputs) const
 {
     QList<QWidget *> lists;
-    for (std::size_t row = 0; row < SofaScore::organCount; ++row) {
-        if (outputs.contains(pointsOf(SofaScore::Organ(row))))
-            lists << listOf(SofaScore::Organ(row));
+    for (std::size_t row = 0; row < sofa_score::organCount; ++row) {
+        if (outputs.contains(pointsOf(sofa_score::Organ(row))))
+            lists << listOf(sofa_score::Organ(row));
     }
     return lists.isEmpty() ? ScoreWindow::inputsOf(outputs) : lists;
 }

@@ -20,13 +20,13 @@ protected:
     QList<QWidget *> inputsOf(const QList<QWidget *> &outputs) const override;
 
 private:
-    void ComboClick(SofaScore::Organ organ);
-    QComboBox *listOf(SofaScore::Organ organ) const;
-    QLabel *pointsOf(SofaScore::Organ organ) const;
+    void ComboClick(sofa_score::Organ organ);
+    QComboBox *listOf(sofa_score::Organ organ) const;
+    QLabel *pointsOf(sofa_score::Organ organ) const;
     void Command1Click();
     void Command2Click();
     void takeComaScore(const QString &score);
 
     Ui::sofa ui;
-    std::array<OutputBindings<SofaScore::Outputs>, SofaScore::organCount> m_rowOutputs;
+    std::array<OutputBindings<sofa_score::Outputs>, sofa_score::organCount> m_rowOutputs;
 };
