@@ -14,7 +14,6 @@
 #include "aboutunit.h"
 #include "glyphs.h"
 #include "helpunit.h"
-#include "output_width.h"
 #include "repunit.h"
 #include "window_placement.h"
 
@@ -91,7 +90,7 @@ void TMainForm::sizeOutputs()
 {
     const QString widestResult = QStringLiteral("-500");
     for (QLineEdit *output : { ui.Edit7, ui.Edit8, ui.Edit9, ui.Edit11 })
-        fitWidthToText(output, widestResult);
+        desktop::holdSizeFor(output, { widestResult });
     // The three ratings: an index far below, between and far above the bounds of a pressure
     // of 80 and a pulse of 70.
     constexpr int diastolic = 80;

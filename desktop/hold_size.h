@@ -2,14 +2,16 @@
 
 #include <QStringList>
 
-class QLabel;
+class QWidget;
 
 namespace desktop
 {
 
-// Makes LABEL at least as large as it needs to show each of TEXTS whole, in its own font and
-// frame (those its style sheet gives counted), so that a result arriving later changes the
-// text and moves nothing; the text it shows now stays.
-void holdSizeFor(QLabel *label, const QStringList &texts);
+// The one way an output field gets its room: made when its window is, it holds each of TEXTS
+// whole in its own font and frame (those its style sheet gives counted), so that a result
+// arriving later changes the text and moves nothing; the text it shows now stays.
+// A label is made at least that large. A line edit, whose own size hint ignores its text,
+// is given exactly the width its widest text needs.
+void holdSizeFor(QWidget *field, const QStringList &texts);
 
 } // namespace desktop

@@ -2,6 +2,8 @@
 
 #include "ui_hypovolemia.h"
 
+#include "desktop/hold_size.h"
+
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -248,16 +250,6 @@ QSize textFrame(const QLabel *label)
     return label->size() - label->contentsRect().size() + QSize(margin, margin);
 }
 
-// An output holds from the start, in its own font, the widest text it shows for any patient
-// the workbench is made for (its widestText property), so a result that arrives changes a
-// text only, never the layout around it. A least size set here stands in for the label's
-// own: a wilder figure is cut rather than pushing its neighbours aside.
-void reserveRoom(QLabel *label, const QString &widest)
-{
-    const QSize text = label->fontMetrics().boundingRect(QRect(), int(label->alignment()), widest).size();
-    label->setMinimumSize(label->minimumSize().expandedTo(text + textFrame(label)));
-}
-
 // A caption that wraps breaks between words only: its least width holds its longest word.
 void keepWordsWhole(QLabel *label)
 {
@@ -448,8 +440,10 @@ void applyWorkbenchLook(Ui::TfrmHypovolemia &ui)
             apply(widget, *look);
         if (auto *label = qobject_cast<QLabel *>(widget)) {
             const QString widest = label->property("widestText").toString();
+            // An output holds from the start the widest text it shows for any patient the
+            // workbench is made for, so a result that arrives changes a text only.
             if (!widest.isEmpty())
-                reserveRoom(label, widest);
+                desktop::holdSizeFor(label, { widest });
             else if (label->wordWrap())
                 keepWordsWhole(label);
         }

@@ -84,7 +84,7 @@ Tooltips tooltips()
 
 desktop::Outcome<RateOutputs, RateField> infusionRate(const RateInputs &in, const QLocale &locale)
 {
-    const RateOutputs emptied { QString(), QString(), QString() };
+    const auto emptied = everyOutputEmptied<RateOutputs>();
     if (auto missing = missingInput(
             in, { &RateInputs::dose, &RateInputs::milligrams, &RateInputs::millilitres, &RateInputs::mass }, emptied))
         return *missing;
@@ -100,7 +100,7 @@ desktop::Outcome<RateOutputs, RateField> infusionRate(const RateInputs &in, cons
 
 desktop::Outcome<DoseOutputs, DoseField> receivedDose(const DoseInputs &in, const QLocale &locale)
 {
-    const DoseOutputs emptied { QString() };
+    const auto emptied = everyOutputEmptied<DoseOutputs>();
     if (auto missing = missingInput(
             in, { &DoseInputs::rate, &DoseInputs::milligrams, &DoseInputs::millilitres, &DoseInputs::mass }, emptied))
         return *missing;
@@ -119,7 +119,7 @@ desktop::Outcome<ConcentrationOutputs, ConcentrationField> concentration(
     const ConcentrationMode *mode = concentrationModeFor(in.mode);
     if (!mode)
         return {};
-    const ConcentrationOutputs emptied { QString() };
+    const auto emptied = everyOutputEmptied<ConcentrationOutputs>();
     if (auto missing = missingInput(in, { &ConcentrationInputs::first, &ConcentrationInputs::second }, emptied))
         return *missing;
     const Calc calc(locale);

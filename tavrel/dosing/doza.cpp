@@ -20,16 +20,9 @@ Doza::Doza(QWidget *parent)
         input->hide();
     }
     ui.Combo1->setEditText(dose_calculator::modePrompt);
-    holdEveryModesTexts();
+    bindEveryModesTexts();
     // Fixed in size: the size its layout needs for the widest mode.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-
-    const dose_calculator::Tooltips tips = dose_calculator::tooltips();
-    ui.Text1->setToolTip(tips.first);
-    ui.Text2->setToolTip(tips.second);
-    ui.Text3->setToolTip(tips.third);
-    ui.Label7->setToolTip(tips.result);
-    ui.Label9->setToolTip(tips.dailyVolume);
 
     connect(ui.Combo1, &QComboBox::activated, this, &Doza::Combo1Click);
     connect(ui.Command1, &QPushButton::clicked, this, &Doza::Command1Click);
@@ -41,7 +34,7 @@ std::array<QLineEdit *, 4> Doza::inputs() const
     return { ui.Text1, ui.Text2, ui.Text3, ui.Text4 };
 }
 
-void Doza::holdEveryModesTexts()
+void Doza::bindEveryModesTexts()
 {
     // What each mode writes: its captions and hint when picked, its result captions when
     // computed (any inputs will do for the captions).
@@ -58,13 +51,26 @@ void Doza::holdEveryModesTexts()
         resultCaptions += outcome.outputs.resultCaption.value_or(QString());
         resultCaptions += outcome.outputs.dailyVolumeCaption.value_or(QString());
     }
-    for (QLabel *caption : { ui.Label2, ui.Label3, ui.Label4, ui.Label5 })
-        desktop::holdSizeFor(caption, inputCaptions);
-    desktop::holdSizeFor(ui.Label1, hints);
-    desktop::holdSizeFor(ui.Label6, resultCaptions);
-    desktop::holdSizeFor(ui.Label8, resultCaptions);
-    for (QLabel *result : { ui.Label7, ui.Label9 })
-        desktop::holdSizeFor(result, widestSingleTexts(QLocale()));
+    const QStringList single = widestSingleTexts(QLocale());
+    const dose_calculator::Tooltips tips = dose_calculator::tooltips();
+    using dose_calculator::Outputs;
+    // The inputs that modes 5 and 6 fill in keep the size the form gives them.
+    m_outputs = {
+        { ui.Text1, &Outputs::first, tips.first, {} },
+        { ui.Text2, &Outputs::second, tips.second, {} },
+        { ui.Text3, &Outputs::third, tips.third, {} },
+        { ui.Text4, &Outputs::fourth, {}, {} },
+        { ui.Label2, &Outputs::firstCaption, {}, inputCaptions },
+        { ui.Label3, &Outputs::secondCaption, {}, inputCaptions },
+        { ui.Label4, &Outputs::thirdCaption, {}, inputCaptions },
+        { ui.Label5, &Outputs::fourthCaption, {}, inputCaptions },
+        { ui.Label1, &Outputs::hint, {}, hints },
+        { ui.Label6, &Outputs::resultCaption, {}, resultCaptions },
+        { ui.Label7, &Outputs::result, tips.result, single },
+        { ui.Label8, &Outputs::dailyVolumeCaption, {}, resultCaptions },
+        { ui.Label9, &Outputs::dailyVolume, tips.dailyVolume, single },
+    };
+    bindOutputs(m_outputs);
 }
 
 void Doza::Combo1Click()
@@ -72,7 +78,7 @@ void Doza::Combo1Click()
     const auto layout = dose_calculator::layoutFor(ui.Combo1->currentText());
     if (!layout)
         return;
-    writeTexts(dose_calculator::setUp(*layout));
+    write(m_outputs, dose_calculator::setUp(*layout));
     for (QLineEdit *input : inputs())
         input->setVisible(input != ui.Text4 || layout->fourthInputShown);
 }
@@ -85,26 +91,9 @@ void Doza::Command1Click()
         .third = ui.Text3->text(),
         .fourth = ui.Text4->text() };
     const auto outcome = dose_calculator::compute(in, QLocale());
-    writeTexts(outcome.outputs);
+    write(m_outputs, outcome.outputs);
     using dose_calculator::Inputs;
     showMessage(outcome,
         { { &Inputs::first, ui.Text1 }, { &Inputs::second, ui.Text2 }, { &Inputs::third, ui.Text3 },
             { &Inputs::fourth, ui.Text4 } });
-}
-
-void Doza::writeTexts(const dose_calculator::Outputs &out)
-{
-    write(ui.Text1, out.first);
-    write(ui.Text2, out.second);
-    write(ui.Text3, out.third);
-    write(ui.Text4, out.fourth);
-    write(ui.Label2, out.firstCaption);
-    write(ui.Label3, out.secondCaption);
-    write(ui.Label4, out.thirdCaption);
-    write(ui.Label5, out.fourthCaption);
-    write(ui.Label1, out.hint);
-    write(ui.Label6, out.resultCaption);
-    write(ui.Label7, out.result);
-    write(ui.Label8, out.dailyVolumeCaption);
-    write(ui.Label9, out.dailyVolume);
 }

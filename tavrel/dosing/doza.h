@@ -20,8 +20,9 @@ private:
     void Combo1Click();
     void Command1Click();
     std::array<QLineEdit *, 4> inputs() const;
-    void holdEveryModesTexts();
-    void writeTexts(const dose_calculator::Outputs &out);
+    // What each mode writes, bound to the controls, each with room for every mode's text.
+    void bindEveryModesTexts();
 
     Ui::doza ui;
+    OutputBindings<dose_calculator::Outputs> m_outputs;
 };

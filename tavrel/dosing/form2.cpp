@@ -14,30 +14,10 @@
 
 #include <initializer_list>
 
-namespace
-{
-
-// "сбросить" of a column: its text boxes, then its results, are emptied.
-void emptyColumn(std::initializer_list<QLineEdit *> textBoxes, std::initializer_list<QLabel *> results)
-{
-    for (QLineEdit *box : textBoxes)
-        box->clear();
-    for (QLabel *result : results)
-        result->clear();
-}
-
-} // namespace
-
 Form2::Form2(QWidget *parent)
     : CalculatorWindow(parent)
 {
     ui.setupUi(this);
-    const dopamine_calculator::Tooltips tips = dopamine_calculator::tooltips();
-    ui.Label8->setToolTip(tips.rate);
-    ui.Label9->setToolTip(tips.dropsPerMinute);
-    ui.Label10->setToolTip(tips.dailyVolume);
-    ui.Label16->setToolTip(tips.dose);
-    ui.Label20->setToolTip(tips.concentration);
 
     setCancelButton(ui.Command8);
 
@@ -52,13 +32,19 @@ Form2::Form2(QWidget *parent)
     connect(ui.Command1, &QPushButton::clicked, this, &Form2::computeRate);
     connect(ui.Command2, &QPushButton::clicked, this, &Form2::computeDose);
     connect(ui.Command5, &QPushButton::clicked, this, &Form2::computeConcentration);
+    // "сбросить" of a column: its text boxes, then its results, are emptied.
     connect(ui.Command3, &QPushButton::clicked, this, [this] {
-        emptyColumn({ ui.Text1, ui.Text2, ui.Text3, ui.Text4 }, { ui.Label8, ui.Label9, ui.Label10 });
+        emptyTextBoxes({ ui.Text1, ui.Text2, ui.Text3, ui.Text4 });
+        emptyOutputs(m_rateOutputs);
     });
     connect(ui.Command4, &QPushButton::clicked, this, [this] {
-        emptyColumn({ ui.Text5, ui.Text6, ui.Text7, ui.Text8 }, { ui.Label16 });
+        emptyTextBoxes({ ui.Text5, ui.Text6, ui.Text7, ui.Text8 });
+        emptyOutputs(m_doseOutputs);
     });
-    connect(ui.Command6, &QPushButton::clicked, this, [this] { emptyColumn({ ui.Text9, ui.Text10 }, { ui.Label20 }); });
+    connect(ui.Command6, &QPushButton::clicked, this, [this] {
+        emptyTextBoxes({ ui.Text9, ui.Text10 });
+        emptyOutputs(m_concentrationOutputs);
+    });
     connect(ui.Combo1, &QComboBox::activated, this, &Form2::Combo1Click);
     connect(ui.Command7, &QPushButton::clicked, this, &Form2::Command7Click);
     connect(ui.Command8, &QPushButton::clicked, this, &QWidget::close);
@@ -72,7 +58,7 @@ Form2::Form2(QWidget *parent)
         connect(button, &QPushButton::clicked, this, &Form2::leaveUnusedOutOfCopy);
     leaveUnusedOutOfCopy();
 
-    holdResultSizes();
+    bindResults();
     sizeFromLayout(this);
 }
 
@@ -92,7 +78,7 @@ void Form2::leaveUnusedOutOfCopy()
     }
 }
 
-void Form2::holdResultSizes()
+void Form2::bindResults()
 {
     // The concentration column's captions follow its mode: each takes the room of the
     // widest of them, so that its text boxes keep their size whichever mode is picked.
@@ -107,8 +93,26 @@ void Form2::holdResultSizes()
     desktop::holdSizeFor(ui.Label17, first);
     desktop::holdSizeFor(ui.Label18, second);
     desktop::holdSizeFor(ui.Label19, result);
-    for (QLabel *output : { ui.Label8, ui.Label9, ui.Label10, ui.Label16, ui.Label20 })
-        desktop::holdSizeFor(output, widestSingleTexts(QLocale()));
+
+    const dopamine_calculator::Tooltips tips = dopamine_calculator::tooltips();
+    const QStringList single = widestSingleTexts(QLocale());
+    using namespace dopamine_calculator;
+    m_rateOutputs = {
+        { ui.Label8, &RateOutputs::rate, tips.rate, single },
+        { ui.Label9, &RateOutputs::dropsPerMinute, tips.dropsPerMinute, single },
+        { ui.Label10, &RateOutputs::dailyVolume, tips.dailyVolume, single },
+    };
+    m_doseOutputs = { { ui.Label16, &DoseOutputs::dose, tips.dose, single } };
+    m_concentrationOutputs = { { ui.Label20, &ConcentrationOutputs::result, tips.concentration, single } };
+    bindOutputs(m_rateOutputs);
+    bindOutputs(m_doseOutputs);
+    bindOutputs(m_concentrationOutputs);
+}
+
+void Form2::emptyTextBoxes(std::initializer_list<QLineEdit *> textBoxes)
+{
+    for (QLineEdit *box : textBoxes)
+        box->clear();
 }
 
 void Form2::computeRate()
@@ -118,9 +122,7 @@ void Form2::computeRate()
                                                                .millilitres = ui.Text3->text(),
                                                                .mass = ui.Text4->text() },
         QLocale());
-    write(ui.Label8, outcome.outputs.rate);
-    write(ui.Label9, outcome.outputs.dropsPerMinute);
-    write(ui.Label10, outcome.outputs.dailyVolume);
+    write(m_rateOutputs, outcome.outputs);
     using dopamine_calculator::RateInputs;
     showMessage(outcome,
         { { &RateInputs::dose, ui.Text1 }, { &RateInputs::milligrams, ui.Text2 },
@@ -134,7 +136,7 @@ void Form2::computeDose()
                                                                .millilitres = ui.Text7->text(),
                                                                .mass = ui.Text8->text() },
         QLocale());
-    write(ui.Label16, outcome.outputs.dose);
+    write(m_doseOutputs, outcome.outputs);
     using dopamine_calculator::DoseInputs;
     showMessage(outcome,
         { { &DoseInputs::rate, ui.Text5 }, { &DoseInputs::milligrams, ui.Text6 },
@@ -145,7 +147,7 @@ void Form2::computeConcentration()
 {
     const auto outcome = dopamine_calculator::concentration(
         { .mode = ui.Combo1->currentText(), .first = ui.Text9->text(), .second = ui.Text10->text() }, QLocale());
-    write(ui.Label20, outcome.outputs.result);
+    write(m_concentrationOutputs, outcome.outputs);
     using dopamine_calculator::ConcentrationInputs;
     showMessage(outcome, { { &ConcentrationInputs::first, ui.Text9 }, { &ConcentrationInputs::second, ui.Text10 } });
 }

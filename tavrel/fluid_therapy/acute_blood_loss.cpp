@@ -55,11 +55,6 @@ Tooltips tooltips(const QLocale &locale)
     return tips;
 }
 
-Outputs Outputs::emptied()
-{
-    return { QString(), QString(), QString(), QString(), QString(), QString() };
-}
-
 desktop::Outcome<Outputs, Field> compute(const Inputs &in, const QLocale &locale)
 {
     // The sex the window always asked for comes first, so that a reset window keeps asking for it.
@@ -72,7 +67,7 @@ desktop::Outcome<Outputs, Field> compute(const Inputs &in, const QLocale &locale
         return missingInputOutcome<Outputs>(*missing);
 
     const Calc calc(locale);
-    return guarded(Outputs::emptied(), [&] { return computeGuarded(in, calc); });
+    return guarded(everyOutputEmptied<Outputs>(), [&] { return computeGuarded(in, calc); });
 }
 
 StartingTexts startingTexts()

@@ -30,9 +30,6 @@ struct Outputs {
     std::optional<QString> replacement; // the whole replacement, ml
     std::optional<QString> bloodVolume; // expected circulating volume, ml
     std::optional<QString> lossPercent; // the loss, % of the circulating volume
-
-    // Every output emptied, as a computation fault leaves them.
-    static Outputs emptied();
 };
 
 desktop::Outcome<Outputs, Field> compute(const Inputs &inputs, const QLocale &locale);

@@ -142,17 +142,12 @@ const VentilationItems &previousDayVentilationItems()
     return items;
 }
 
-Outputs Outputs::emptied()
-{
-    return { QString(), QString(), QString(), QString(), QString(), QString() };
-}
-
 desktop::Outcome<Outputs, Field> compute(const Inputs &inputs, const QLocale &locale)
 {
     if (const auto missing = missingPreviousDayInput(inputs))
         return missingInputOutcome<Outputs>(*missing);
     const Calc calc(locale);
-    return guarded(Outputs::emptied(), [&] { return computeGuarded(inputs, calc); });
+    return guarded(everyOutputEmptied<Outputs>(), [&] { return computeGuarded(inputs, calc); });
 }
 
 StartingTexts startingTexts()

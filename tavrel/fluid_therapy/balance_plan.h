@@ -51,9 +51,6 @@ struct Outputs {
     std::optional<QString> physiologicalDiuresis; // N x 0.6
     std::optional<QString> volume; // infusion volume for the period
     std::optional<QString> expectedDiuresis; // for the period
-
-    // Every output emptied, as a computation fault leaves them.
-    static Outputs emptied();
 };
 
 desktop::Outcome<Outputs, Field> compute(const Inputs &inputs, const QLocale &locale);

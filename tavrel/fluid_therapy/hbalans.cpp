@@ -1,7 +1,9 @@
 #include "fluid_therapy/hbalans.h"
 
 #include "fluid_therapy/water_balance.h"
+#include "shell/numeric_rules.h"
 #include "shell/plausible_ranges.h"
+#include "shell/steady_layout.h"
 
 #include "desktop/patient_prefill.h"
 
@@ -35,9 +37,17 @@ Hbalans::Hbalans(QWidget *parent)
     ui.Combo1->setEditText(start.ageGroup);
     ui.Text8->setText(start.temperature);
     ui.Text9->setText(start.hours);
-    holdSingleTextSize({ ui.Label11, ui.Label13 });
-    holdDoubleTextSize({ ui.Label15, ui.Label17 });
-    takeLayoutSize();
+    const water_balance::Tooltips tips = water_balance::tooltips(QLocale());
+    const QStringList single = widestSingleTexts(QLocale()), twice = widestDoubleTexts(QLocale());
+    using water_balance::Outputs;
+    m_outputs = {
+        { ui.Label11, &Outputs::balance, tips.balance, single },
+        { ui.Label13, &Outputs::requirement, tips.requirement, single },
+        { ui.Label15, &Outputs::physiologicalDiuresis, tips.physiologicalDiuresis, twice },
+        { ui.Label17, &Outputs::extrarenalLosses, tips.extrarenalLosses, twice },
+    };
+    bindOutputs(m_outputs);
+    sizeFromLayout(this);
 
     plausible_ranges::markImplausibleValues({
         { ui.Text1, plausible_ranges::bodyMass },
@@ -56,12 +66,6 @@ Hbalans::Hbalans(QWidget *parent)
     m_breathing.addButton(ui.Option1, int(Breathing::Spontaneous));
     m_breathing.addButton(ui.Option2, int(Breathing::HumidifiedVentilation));
     m_breathing.addButton(ui.Option3, int(Breathing::DryVentilation));
-
-    const water_balance::Tooltips tips = water_balance::tooltips(QLocale());
-    ui.Label11->setToolTip(tips.balance);
-    ui.Label13->setToolTip(tips.requirement);
-    ui.Label15->setToolTip(tips.physiologicalDiuresis);
-    ui.Label17->setToolTip(tips.extrarenalLosses);
 
     connect(ui.Command1, &QPushButton::clicked, this, &Hbalans::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &Hbalans::Command2Click);
@@ -84,11 +88,7 @@ void Hbalans::Command1Click()
     in.breathing = Breathing(m_breathing.checkedId());
 
     const auto outcome = water_balance::compute(in, QLocale());
-    const water_balance::Outputs &out = outcome.outputs;
-    write(ui.Label11, out.balance);
-    write(ui.Label13, out.requirement);
-    write(ui.Label15, out.physiologicalDiuresis);
-    write(ui.Label17, out.extrarenalLosses);
+    write(m_outputs, outcome.outputs);
     using water_balance::Inputs;
     showMessage(outcome,
         { { &Inputs::mass, ui.Text1 }, { &Inputs::ageGroup, ui.Combo1 }, { &Inputs::breathingRate, ui.Text7 },

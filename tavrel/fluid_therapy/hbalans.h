@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fluid_therapy/water_balance.h"
 #include "shell/calculator_window.h"
 #include "ui_hbalans.h"
 
@@ -18,6 +19,7 @@ private:
     void Command2Click();
 
     Ui::hbalans ui;
+    OutputBindings<water_balance::Outputs> m_outputs;
     // The options of the frame "Дыхание", identified by the breathing they stand for.
     QButtonGroup m_breathing;
 };

@@ -1,7 +1,9 @@
 #include "fluid_therapy/hemorrfrm.h"
 
 #include "fluid_therapy/acute_blood_loss.h"
+#include "shell/numeric_rules.h"
 #include "shell/plausible_ranges.h"
+#include "shell/steady_layout.h"
 
 #include "desktop/patient_prefill.h"
 
@@ -14,8 +16,19 @@ HemorrFrm::HemorrFrm(QWidget *parent)
     ui.setupUi(this);
     setCancelButton(ui.Command3);
     ui.Combo1->setEditText(acute_blood_loss::startingTexts().sex);
-    holdSingleTextSize({ ui.Label10, ui.Label11, ui.Label12, ui.Label13, ui.Label14, ui.Label15 });
-    takeLayoutSize();
+    const acute_blood_loss::Tooltips tips = acute_blood_loss::tooltips(QLocale());
+    const QStringList single = widestSingleTexts(QLocale());
+    using acute_blood_loss::Outputs;
+    m_outputs = {
+        { ui.Label14, &Outputs::colloids, tips.colloids, single },
+        { ui.Label15, &Outputs::bloodProducts, tips.bloodProducts, single },
+        { ui.Label13, &Outputs::crystalloids, tips.crystalloids, single },
+        { ui.Label12, &Outputs::replacement, tips.replacement, single },
+        { ui.Label10, &Outputs::bloodVolume, tips.bloodVolume, single },
+        { ui.Label11, &Outputs::lossPercent, tips.lossPercent, single },
+    };
+    bindOutputs(m_outputs);
+    sizeFromLayout(this);
 
     plausible_ranges::markImplausibleValues({
         { ui.Text1, plausible_ranges::bodyMass },
@@ -28,14 +41,6 @@ HemorrFrm::HemorrFrm(QWidget *parent)
     connect(ui.Command1, &QPushButton::clicked, this, &HemorrFrm::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &HemorrFrm::Command2Click);
     connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);
-
-    const acute_blood_loss::Tooltips tips = acute_blood_loss::tooltips(QLocale());
-    ui.Label14->setToolTip(tips.colloids);
-    ui.Label15->setToolTip(tips.bloodProducts);
-    ui.Label13->setToolTip(tips.crystalloids);
-    ui.Label12->setToolTip(tips.replacement);
-    ui.Label10->setToolTip(tips.bloodVolume);
-    ui.Label11->setToolTip(tips.lossPercent);
 }
 
 void HemorrFrm::Command1Click()
@@ -46,13 +51,7 @@ void HemorrFrm::Command1Click()
     in.bloodLoss = ui.Text2->text();
 
     const auto outcome = acute_blood_loss::compute(in, QLocale());
-    const acute_blood_loss::Outputs &out = outcome.outputs;
-    write(ui.Label14, out.colloids);
-    write(ui.Label15, out.bloodProducts);
-    write(ui.Label13, out.crystalloids);
-    write(ui.Label12, out.replacement);
-    write(ui.Label10, out.bloodVolume);
-    write(ui.Label11, out.lossPercent);
+    write(m_outputs, outcome.outputs);
     using acute_blood_loss::Inputs;
     showMessage(
         outcome, { { &Inputs::sex, ui.Combo1 }, { &Inputs::mass, ui.Text1 }, { &Inputs::bloodLoss, ui.Text2 } });
@@ -63,7 +62,6 @@ void HemorrFrm::Command2Click()
 {
     ui.Text1->setText(QString());
     ui.Text2->setText(QString());
-    for (QLabel *output : { ui.Label10, ui.Label11, ui.Label12, ui.Label13, ui.Label14, ui.Label15 })
-        output->setText(QString());
+    emptyOutputs(m_outputs);
     ui.Combo1->setEditText(QString());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fluid_therapy/acute_blood_loss.h"
 #include "shell/calculator_window.h"
 #include "ui_hemorrfrm.h"
 
@@ -16,4 +17,5 @@ private:
     void Command2Click();
 
     Ui::hemorrfrm ui;
+    OutputBindings<acute_blood_loss::Outputs> m_outputs;
 };

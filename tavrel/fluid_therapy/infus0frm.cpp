@@ -2,7 +2,9 @@
 
 #include "fluid_therapy/infusion_plan.h"
 #include "fluid_therapy/ventilation_fields.h"
+#include "shell/numeric_rules.h"
 #include "shell/plausible_ranges.h"
+#include "shell/steady_layout.h"
 
 #include "desktop/patient_prefill.h"
 
@@ -14,9 +16,19 @@ Infus0Frm::Infus0Frm(QWidget *parent)
     ui.setupUi(this);
     setCancelButton(ui.Command3);
     writeStartingTexts();
-    holdSingleTextSize({ ui.Label18, ui.Label21, ui.Label25 });
-    holdDoubleTextSize({ ui.Label19, ui.Label20, ui.Label27 });
-    takeLayoutSize();
+    const infusion_plan::Tooltips tips = infusion_plan::tooltips(QLocale());
+    const QStringList single = widestSingleTexts(QLocale()), twice = widestDoubleTexts(QLocale());
+    using infusion_plan::Outputs;
+    m_outputs = {
+        { ui.Label18, &Outputs::requirement, tips.requirement, single },
+        { ui.Label19, &Outputs::physiologicalDiuresis, tips.physiologicalDiuresis, twice },
+        { ui.Label20, &Outputs::physiologicalLosses, tips.physiologicalLosses, twice },
+        { ui.Label21, &Outputs::bloodVolume, tips.bloodVolume, single },
+        { ui.Label25, &Outputs::volume, tips.volume, single },
+        { ui.Label27, &Outputs::expectedDiuresis, tips.expectedDiuresis, twice },
+    };
+    bindOutputs(m_outputs);
+    sizeFromLayout(this);
 
     plausible_ranges::markImplausibleValues({
         { ui.Text1, plausible_ranges::age },
@@ -38,14 +50,6 @@ Infus0Frm::Infus0Frm(QWidget *parent)
     connect(ui.Command2, &QPushButton::clicked, this, &Infus0Frm::Command2Click);
     connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);
     connect(ui.Combo2, &QComboBox::activated, this, &Infus0Frm::Combo2Click);
-
-    const infusion_plan::Tooltips tips = infusion_plan::tooltips(QLocale());
-    ui.Label18->setToolTip(tips.requirement);
-    ui.Label19->setToolTip(tips.physiologicalDiuresis);
-    ui.Label20->setToolTip(tips.physiologicalLosses);
-    ui.Label21->setToolTip(tips.bloodVolume);
-    ui.Label25->setToolTip(tips.volume);
-    ui.Label27->setToolTip(tips.expectedDiuresis);
 }
 
 void Infus0Frm::writeStartingTexts()
@@ -72,13 +76,7 @@ void Infus0Frm::Command1Click()
     in.hours = ui.Combo4->currentText();
 
     const auto outcome = infusion_plan::compute(in, QLocale());
-    const infusion_plan::Outputs &out = outcome.outputs;
-    write(ui.Label18, out.requirement);
-    write(ui.Label19, out.physiologicalDiuresis);
-    write(ui.Label20, out.physiologicalLosses);
-    write(ui.Label21, out.bloodVolume);
-    write(ui.Label25, out.volume);
-    write(ui.Label27, out.expectedDiuresis);
+    write(m_outputs, outcome.outputs);
     using infusion_plan::Inputs;
     showMessage(outcome,
         { { &Inputs::age, ui.Text1 }, { &Inputs::mass, ui.Text2 }, { &Inputs::ventilation, ui.Combo2 },
@@ -90,8 +88,7 @@ void Infus0Frm::Command2Click()
 {
     for (QLineEdit *field : { ui.Text1, ui.Text2, ui.Text3, ui.Text5, ui.Text6, ui.Text7, ui.Text8, ui.Text9 })
         field->setText(QString());
-    for (QLabel *output : { ui.Label18, ui.Label19, ui.Label20, ui.Label21, ui.Label25, ui.Label27 })
-        output->setText(QString());
+    emptyOutputs(m_outputs);
     writeStartingTexts();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fluid_therapy/infusion_plan.h"
 #include "shell/calculator_window.h"
 #include "ui_infus0frm.h"
 
@@ -19,4 +20,5 @@ private:
     void Combo2Click();
 
     Ui::infus0frm ui;
+    OutputBindings<infusion_plan::Outputs> m_outputs;
 };

@@ -1,7 +1,9 @@
 #include "fluid_therapy/infus1frm.h"
 
 #include "fluid_therapy/intraoperative_infusion.h"
+#include "shell/numeric_rules.h"
 #include "shell/plausible_ranges.h"
+#include "shell/steady_layout.h"
 
 #include "desktop/patient_prefill.h"
 
@@ -14,8 +16,18 @@ Infus1Frm::Infus1Frm(QWidget *parent)
     ui.setupUi(this);
     setCancelButton(ui.Command3);
     writeStartingTexts();
-    holdSingleTextSize({ ui.Label9, ui.Label17, ui.Label18, ui.Label19, ui.Label11 });
-    takeLayoutSize();
+    const intraoperative_infusion::Tooltips tips = intraoperative_infusion::tooltips(QLocale());
+    const QStringList single = widestSingleTexts(QLocale());
+    using intraoperative_infusion::Outputs;
+    m_outputs = {
+        { ui.Label18, &Outputs::colloids, tips.colloids, single },
+        { ui.Label19, &Outputs::bloodProducts, tips.bloodProducts, single },
+        { ui.Label9, &Outputs::total, tips.total, single },
+        { ui.Label17, &Outputs::crystalloids, tips.crystalloids, single },
+        { ui.Label11, &Outputs::bloodVolume, tips.bloodVolume, single },
+    };
+    bindOutputs(m_outputs);
+    sizeFromLayout(this);
 
     plausible_ranges::markImplausibleValues({
         { ui.Text1, plausible_ranges::age },
@@ -28,13 +40,6 @@ Infus1Frm::Infus1Frm(QWidget *parent)
     connect(ui.Command1, &QPushButton::clicked, this, &Infus1Frm::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &Infus1Frm::Command2Click);
     connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);
-
-    const intraoperative_infusion::Tooltips tips = intraoperative_infusion::tooltips(QLocale());
-    ui.Label18->setToolTip(tips.colloids);
-    ui.Label19->setToolTip(tips.bloodProducts);
-    ui.Label9->setToolTip(tips.total);
-    ui.Label17->setToolTip(tips.crystalloids);
-    ui.Label11->setToolTip(tips.bloodVolume);
 }
 
 void Infus1Frm::writeStartingTexts()
@@ -57,12 +62,7 @@ void Infus1Frm::Command1Click()
     in.bloodLoss = ui.Text7->text();
 
     const auto outcome = intraoperative_infusion::compute(in, QLocale());
-    const intraoperative_infusion::Outputs &out = outcome.outputs;
-    write(ui.Label18, out.colloids);
-    write(ui.Label19, out.bloodProducts);
-    write(ui.Label9, out.total);
-    write(ui.Label17, out.crystalloids);
-    write(ui.Label11, out.bloodVolume);
+    write(m_outputs, outcome.outputs);
     using intraoperative_infusion::Inputs;
     showMessage(outcome,
         { { &Inputs::age, ui.Text1 }, { &Inputs::mass, ui.Text2 }, { &Inputs::breathing, ui.Combo1 },
@@ -74,7 +74,6 @@ void Infus1Frm::Command2Click()
 {
     for (QLineEdit *field : { ui.Text1, ui.Text2, ui.Text4, ui.Text5, ui.Text6, ui.Text7 })
         field->setText(QString());
-    for (QLabel *output : { ui.Label17, ui.Label18, ui.Label19, ui.Label11, ui.Label9 })
-        output->setText(QString());
+    emptyOutputs(m_outputs);
     writeStartingTexts();
 }

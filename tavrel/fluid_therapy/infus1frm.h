@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fluid_therapy/intraoperative_infusion.h"
 #include "shell/calculator_window.h"
 #include "ui_infus1frm.h"
 
@@ -18,4 +19,5 @@ private:
     void Command2Click();
 
     Ui::infus1frm ui;
+    OutputBindings<intraoperative_infusion::Outputs> m_outputs;
 };

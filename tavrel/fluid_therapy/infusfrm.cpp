@@ -2,7 +2,9 @@
 
 #include "fluid_therapy/balance_plan.h"
 #include "fluid_therapy/ventilation_fields.h"
+#include "shell/numeric_rules.h"
 #include "shell/plausible_ranges.h"
+#include "shell/steady_layout.h"
 
 #include "desktop/patient_prefill.h"
 
@@ -17,9 +19,19 @@ InfusFrm::InfusFrm(QWidget *parent)
     const balance_plan::StartingTexts start = balance_plan::startingTexts();
     ui.Combo1->setEditText(start.expectedTemperature);
     writeStartingTexts();
-    holdSingleTextSize({ ui.Label21, ui.Label34 });
-    holdDoubleTextSize({ ui.Label35, ui.Label36, ui.Label27, ui.Label30 });
-    takeLayoutSize();
+    const balance_plan::Tooltips tips = balance_plan::tooltips(QLocale());
+    const QStringList single = widestSingleTexts(QLocale()), twice = widestDoubleTexts(QLocale());
+    using balance_plan::Outputs;
+    m_outputs = {
+        { ui.Label21, &Outputs::balance, tips.balance, single },
+        { ui.Label34, &Outputs::requirement, tips.requirement, single },
+        { ui.Label35, &Outputs::physiologicalLosses, tips.physiologicalLosses, twice },
+        { ui.Label36, &Outputs::physiologicalDiuresis, tips.physiologicalDiuresis, twice },
+        { ui.Label27, &Outputs::volume, tips.volume, twice },
+        { ui.Label30, &Outputs::expectedDiuresis, tips.expectedDiuresis, twice },
+    };
+    bindOutputs(m_outputs);
+    sizeFromLayout(this);
 
     plausible_ranges::markImplausibleValues({
         { ui.Text1, plausible_ranges::age },
@@ -46,14 +58,6 @@ InfusFrm::InfusFrm(QWidget *parent)
     connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);
     connect(ui.Combo2, &QComboBox::activated, this, &InfusFrm::Combo2Click);
     connect(ui.Combo3, &QComboBox::activated, this, &InfusFrm::Combo3Click);
-
-    const balance_plan::Tooltips tips = balance_plan::tooltips(QLocale());
-    ui.Label21->setToolTip(tips.balance);
-    ui.Label34->setToolTip(tips.requirement);
-    ui.Label35->setToolTip(tips.physiologicalLosses);
-    ui.Label36->setToolTip(tips.physiologicalDiuresis);
-    ui.Label27->setToolTip(tips.volume);
-    ui.Label30->setToolTip(tips.expectedDiuresis);
 }
 
 void InfusFrm::writeStartingTexts()
@@ -87,13 +91,7 @@ void InfusFrm::Command1Click()
     in.hours = ui.Combo6->currentText();
 
     const auto outcome = balance_plan::compute(in, QLocale());
-    const balance_plan::Outputs &out = outcome.outputs;
-    write(ui.Label21, out.balance);
-    write(ui.Label34, out.requirement);
-    write(ui.Label35, out.physiologicalLosses);
-    write(ui.Label36, out.physiologicalDiuresis);
-    write(ui.Label27, out.volume);
-    write(ui.Label30, out.expectedDiuresis);
+    write(m_outputs, outcome.outputs);
     using balance_plan::Inputs;
     showMessage(outcome,
         { { &Inputs::age, ui.Text1 }, { &Inputs::mass, ui.Text2 }, { &Inputs::ventilation, ui.Combo2 },
@@ -109,8 +107,7 @@ void InfusFrm::Command2Click()
     for (QLineEdit *field : { ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6, ui.Text7, ui.Text8, ui.Text9,
              ui.Text10, ui.Text11, ui.Text12, ui.Text17, ui.Text18 })
         field->setText(QString());
-    for (QLabel *output : { ui.Label27, ui.Label21, ui.Label34, ui.Label35, ui.Label36, ui.Label30 })
-        output->setText(QString());
+    emptyOutputs(m_outputs);
     writeStartingTexts();
 }
 

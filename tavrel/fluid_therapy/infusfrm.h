@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fluid_therapy/balance_plan.h"
 #include "shell/calculator_window.h"
 #include "ui_infusfrm.h"
 
@@ -20,4 +21,5 @@ private:
     void Combo3Click();
 
     Ui::infusFrm ui;
+    OutputBindings<balance_plan::Outputs> m_outputs;
 };

@@ -98,11 +98,6 @@ Tooltips tooltips(const QLocale &locale)
     return tips;
 }
 
-Outputs Outputs::emptied()
-{
-    return { QString(), QString(), QString(), QString(), QString(), QString() };
-}
-
 desktop::Outcome<Outputs, Field> compute(const Inputs &in, const QLocale &locale)
 {
     // The lists the window always checked come first, so that each such case keeps its message.
@@ -121,7 +116,7 @@ desktop::Outcome<Outputs, Field> compute(const Inputs &in, const QLocale &locale
         return missingInputOutcome<Outputs>(*missing);
 
     const Calc calc(locale);
-    return guarded(Outputs::emptied(), [&] { return computeGuarded(in, calc); });
+    return guarded(everyOutputEmptied<Outputs>(), [&] { return computeGuarded(in, calc); });
 }
 
 StartingTexts startingTexts()

@@ -41,9 +41,6 @@ struct Outputs {
     std::optional<QString> bloodVolume; // 70 ml/kg
     std::optional<QString> volume; // infusion volume for the period
     std::optional<QString> expectedDiuresis; // for the period
-
-    // Every output emptied, as a computation fault leaves them.
-    static Outputs emptied();
 };
 
 desktop::Outcome<Outputs, Field> compute(const Inputs &inputs, const QLocale &locale);

@@ -38,9 +38,6 @@ struct Outputs {
     std::optional<QString> total; // the whole infusion, ml
     std::optional<QString> crystalloids; // ml
     std::optional<QString> bloodVolume; // 70 ml/kg
-
-    // Every output emptied, as a computation fault leaves them.
-    static Outputs emptied();
 };
 
 desktop::Outcome<Outputs, Field> compute(const Inputs &inputs, const QLocale &locale);

@@ -80,11 +80,6 @@ Tooltips tooltips(const QLocale &locale)
     return tips;
 }
 
-Outputs Outputs::emptied()
-{
-    return { QString(), QString(), QString(), QString() };
-}
-
 desktop::Outcome<Outputs, Field> compute(const Inputs &in, const QLocale &locale)
 {
     if (const auto missing = firstMissing<Field>({
@@ -99,7 +94,7 @@ desktop::Outcome<Outputs, Field> compute(const Inputs &in, const QLocale &locale
         return missingInputOutcome<Outputs>(*missing);
 
     const Calc calc(locale);
-    return guarded(Outputs::emptied(), [&] { return computeGuarded(in, calc); });
+    return guarded(everyOutputEmptied<Outputs>(), [&] { return computeGuarded(in, calc); });
 }
 
 StartingTexts startingTexts()

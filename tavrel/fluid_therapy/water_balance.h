@@ -39,9 +39,6 @@ struct Outputs {
     std::optional<QString> requirement; // for the period, ml
     std::optional<QString> physiologicalDiuresis; // for the period, ml
     std::optional<QString> extrarenalLosses; // physiological, for the period, ml
-
-    // Every output emptied, as a computation fault leaves them.
-    static Outputs emptied();
 };
 
 desktop::Outcome<Outputs, Field> compute(const Inputs &inputs, const QLocale &locale);

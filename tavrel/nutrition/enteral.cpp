@@ -7,18 +7,13 @@
 namespace trofic
 {
 
-EnteralOutputs EnteralOutputs::emptied()
-{
-    return { QString(), QString() };
-}
-
 desktop::Outcome<EnteralOutputs> CalcEnteral(const NeedsRun &run, const QString &densityText, const QLocale &locale)
 {
     if (auto stopped = withoutCurrentNeeds<EnteralOutputs>(run))
         return *stopped;
 
     const Calc calc(locale);
-    return guarded(EnteralOutputs::emptied(), [&] {
+    return guarded(everyOutputEmptied<EnteralOutputs>(), [&] {
         const double density = calc.number(densityText);
         const float volume = calc.single(calc.quotient(run.needs.energy, density));
         const EnteralOutputs out { LongText(calc.roundToLong(volume)), enteralRateText(density) };

@@ -9,9 +9,6 @@ namespace trofic
 struct EnteralOutputs {
     std::optional<QString> volume; // ml/day
     std::optional<QString> rate; // highest, ml/h
-
-    // Every output emptied, as a computation fault leaves them.
-    static EnteralOutputs emptied();
 };
 
 // Daily volume of a balanced formula of the density in `densityText` (kcal/ml) that

@@ -13,15 +13,16 @@ Epit::Epit(QWidget *parent)
     ui.setupUi(this);
     setCancelButton(ui.Command2);
 
-    const trofic::EnteralTooltips tips = trofic::enteralTooltips();
-    ui.Label3->setToolTip(tips.volume);
-    ui.Label5->setToolTip(tips.rate);
-
     connect(ui.Command1, &QPushButton::clicked, this, &Epit::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &QWidget::close);
 
-    desktop::holdSizeFor(ui.Label3, widestLongTexts());
-    desktop::holdSizeFor(ui.Label5, { trofic::enteralRateText(1), trofic::enteralRateText(2) });
+    const trofic::EnteralTooltips tips = trofic::enteralTooltips();
+    using trofic::EnteralOutputs;
+    m_outputs = {
+        { ui.Label3, &EnteralOutputs::volume, tips.volume, widestLongTexts() },
+        { ui.Label5, &EnteralOutputs::rate, tips.rate, { trofic::enteralRateText(1), trofic::enteralRateText(2) } },
+    };
+    bindOutputs(m_outputs);
     sizeFromLayout(this);
 }
 
@@ -30,7 +31,6 @@ void Epit::Command1Click()
     const trofic::NeedsRun needs = trofic::runNeedsNow();
     const desktop::Outcome<trofic::EnteralOutputs> outcome
         = trofic::CalcEnteral(needs, ui.Combo1->currentText(), QLocale());
-    write(ui.Label3, outcome.outputs.volume);
-    write(ui.Label5, outcome.outputs.rate);
+    write(m_outputs, outcome.outputs);
     showMessage(outcome.message);
 }

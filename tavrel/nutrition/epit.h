@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nutrition/enteral.h"
 #include "shell/calculator_window.h"
 #include "ui_epit.h"
 
@@ -15,4 +16,5 @@ private:
     void Command1Click();
 
     Ui::epit ui;
+    OutputBindings<trofic::EnteralOutputs> m_outputs;
 };

@@ -80,18 +80,13 @@ MixedTooltips mixedTooltips(const QLocale &locale)
     return tips;
 }
 
-MixedOutputs MixedOutputs::emptied()
-{
-    return { SolutionTexts::emptied(), QString(), QString(), QString() };
-}
-
 desktop::Outcome<MixedOutputs> CalcMixed(const NeedsRun &run, const MixedInputs &inputs, const QLocale &locale)
 {
     if (auto stopped = withoutCurrentNeeds<MixedOutputs>(run))
         return *stopped;
 
     const Calc calc(locale);
-    return guarded(MixedOutputs::emptied(), [&] { return computeMixed(run, inputs, calc); });
+    return guarded(everyOutputEmptied<MixedOutputs>(), [&] { return computeMixed(run, inputs, calc); });
 }
 
 } // namespace trofic

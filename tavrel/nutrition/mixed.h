@@ -18,9 +18,6 @@ struct MixedOutputs : SolutionTexts {
     std::optional<QString> enteralVolume; // ml/day
     std::optional<QString> totalVolume; // ml/day
     std::optional<QString> enteralRate; // highest, ml/h
-
-    // Every output emptied, as a computation fault leaves them.
-    static MixedOutputs emptied();
 };
 
 // The energy need less what the enteral formula brings, covered by parenteral amino acids,

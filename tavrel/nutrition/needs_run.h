@@ -30,7 +30,7 @@ template <class Outputs> std::optional<desktop::Outcome<Outputs>> withoutCurrent
 {
     if (run.state == NeedsRun::State::Computed)
         return std::nullopt;
-    return desktop::Outcome<Outputs> { Outputs::emptied(), trof1ClosedMessage(run) };
+    return desktop::Outcome<Outputs> { everyOutputEmptied<Outputs>(), trof1ClosedMessage(run) };
 }
 
 } // namespace trofic

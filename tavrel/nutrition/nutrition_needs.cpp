@@ -96,11 +96,6 @@ NeedsTooltips needsTooltips(const QLocale &locale)
     return tips;
 }
 
-NeedsOutputs NeedsOutputs::emptied()
-{
-    return { QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString() };
-}
-
 NeedsResult CalcNutritionNeeds(const NeedsInputs &inputs, const NutritionNeeds &previous, const QLocale &locale)
 {
     NeedsResult result;
@@ -137,7 +132,7 @@ NeedsResult CalcNutritionNeeds(const NeedsInputs &inputs, const NutritionNeeds &
 
     const Calc calc(locale);
     NutritionNeeds needs;
-    result.outcome = guarded(NeedsOutputs::emptied(), [&] {
+    result.outcome = guarded(everyOutputEmptied<NeedsOutputs>(), [&] {
         const NeedsOutputs out = computeNeeds(inputs, previous, calc, needs);
         result.computed = true;
         return desktop::Outcome<NeedsOutputs> { out, std::nullopt };

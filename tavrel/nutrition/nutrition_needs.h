@@ -51,9 +51,6 @@ struct NeedsOutputs {
     std::optional<QString> bodyMassIndex;
     std::optional<QString> nutritionalState;
     std::optional<QString> recommendedMass; // kg
-
-    // Every output emptied, as a computation fault leaves them.
-    static NeedsOutputs emptied();
 };
 
 struct NeedsResult {

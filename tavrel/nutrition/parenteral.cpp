@@ -5,11 +5,6 @@
 namespace trofic
 {
 
-ParenteralOutputs ParenteralOutputs::emptied()
-{
-    return { SolutionTexts::emptied(), QString() };
-}
-
 desktop::Outcome<ParenteralOutputs> CalcParenteral(
     const NeedsRun &run, const SolutionChoices &choices, const QLocale &locale)
 {
@@ -17,7 +12,7 @@ desktop::Outcome<ParenteralOutputs> CalcParenteral(
         return *stopped;
 
     const Calc calc(locale);
-    return guarded(ParenteralOutputs::emptied(), [&] {
+    return guarded(everyOutputEmptied<ParenteralOutputs>(), [&] {
         const NutritionNeeds &needs = run.needs;
         const auto solutions = infusions(calc, choices, { needs.protein, needs.lipid, needs.carbohydrate }, needs.mass);
         const ParenteralOutputs out { solutionTexts(calc, solutions), calc.singleText(totalVolume(solutions)) };

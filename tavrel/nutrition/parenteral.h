@@ -9,9 +9,6 @@ namespace trofic
 // pep's outputs, in the order the window writes them.
 struct ParenteralOutputs : SolutionTexts {
     std::optional<QString> totalVolume; // ml/day
-
-    // Every output emptied, as a computation fault leaves them.
-    static ParenteralOutputs emptied();
 };
 
 // Daily volumes and highest rates of the chosen amino-acid, lipid and glucose solutions

@@ -16,14 +16,6 @@ Pep::Pep(QWidget *parent)
     ui.setupUi(this);
     setCancelButton(ui.Command2);
 
-    const trofic::ParenteralTooltips tips = trofic::parenteralTooltips();
-    ui.Label2->setToolTip(tips.aminoAcidVolume);
-    ui.Label9->setToolTip(tips.aminoAcidRate);
-    ui.Label4->setToolTip(tips.lipidVolume);
-    ui.Label10->setToolTip(tips.lipidRate);
-    ui.Label6->setToolTip(tips.glucoseVolume);
-    ui.Label11->setToolTip(tips.glucoseRate);
-    ui.Label14->setToolTip(tips.totalVolume);
     // The window opens with the focus on the first amino-acid option, which chooses it.
     ui.Option1->setChecked(true);
     ui.Option1->setFocus();
@@ -35,8 +27,19 @@ Pep::Pep(QWidget *parent)
     connect(ui.Command1, &QPushButton::clicked, this, &Pep::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &QWidget::close);
 
-    for (QLabel *output : { ui.Label2, ui.Label4, ui.Label6, ui.Label9, ui.Label10, ui.Label11, ui.Label14 })
-        desktop::holdSizeFor(output, widestSingleTexts(QLocale()));
+    const trofic::ParenteralTooltips tips = trofic::parenteralTooltips();
+    const QStringList single = widestSingleTexts(QLocale());
+    using Outputs = trofic::ParenteralOutputs;
+    m_outputs = {
+        { ui.Label2, &Outputs::aminoAcidVolume, tips.aminoAcidVolume, single },
+        { ui.Label9, &Outputs::aminoAcidRate, tips.aminoAcidRate, single },
+        { ui.Label4, &Outputs::lipidVolume, tips.lipidVolume, single },
+        { ui.Label10, &Outputs::lipidRate, tips.lipidRate, single },
+        { ui.Label6, &Outputs::glucoseVolume, tips.glucoseVolume, single },
+        { ui.Label11, &Outputs::glucoseRate, tips.glucoseRate, single },
+        { ui.Label14, &Outputs::totalVolume, tips.totalVolume, single },
+    };
+    bindOutputs(m_outputs);
     sizeFromLayout(this);
 }
 
@@ -54,13 +57,6 @@ void Pep::Command1Click()
     const trofic::NeedsRun needs = trofic::runNeedsNow();
     const desktop::Outcome<trofic::ParenteralOutputs> outcome
         = trofic::CalcParenteral(needs, solutionChoicesOf(ui), QLocale());
-    const trofic::ParenteralOutputs &out = outcome.outputs;
-    write(ui.Label2, out.aminoAcidVolume);
-    write(ui.Label9, out.aminoAcidRate);
-    write(ui.Label4, out.lipidVolume);
-    write(ui.Label10, out.lipidRate);
-    write(ui.Label6, out.glucoseVolume);
-    write(ui.Label11, out.glucoseRate);
-    write(ui.Label14, out.totalVolume);
+    write(m_outputs, outcome.outputs);
     showMessage(outcome.message);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nutrition/parenteral.h"
 #include "shell/calculator_window.h"
 #include "ui_pep.h"
 
@@ -18,4 +19,5 @@ private:
     void Command1Click();
 
     Ui::pep ui;
+    OutputBindings<trofic::ParenteralOutputs> m_outputs;
 };

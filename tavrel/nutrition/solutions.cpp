@@ -43,11 +43,6 @@ double totalVolume(const std::array<Infusion, SolutionGroupCount> &infusions)
     return total;
 }
 
-SolutionTexts SolutionTexts::emptied()
-{
-    return { QString(), QString(), QString(), QString(), QString(), QString() };
-}
-
 SolutionTexts solutionTexts(const Calc &calc, const std::array<Infusion, SolutionGroupCount> &infusions)
 {
     return { calc.singleText(infusions[AminoAcids].volume), calc.singleText(infusions[AminoAcids].rate),

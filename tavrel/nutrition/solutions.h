@@ -51,8 +51,6 @@ struct SolutionTexts {
     std::optional<QString> lipidRate;
     std::optional<QString> glucoseVolume;
     std::optional<QString> glucoseRate;
-
-    static SolutionTexts emptied();
 };
 
 SolutionTexts solutionTexts(const Calc &calc, const std::array<Infusion, SolutionGroupCount> &infusions);

@@ -16,16 +16,6 @@ Spit::Spit(QWidget *parent)
     ui.setupUi(this);
     setCancelButton(ui.Command2);
 
-    const trofic::MixedTooltips tips = trofic::mixedTooltips(QLocale());
-    ui.Label10->setToolTip(tips.aminoAcidVolume);
-    ui.Label15->setToolTip(tips.aminoAcidRate);
-    ui.Label11->setToolTip(tips.lipidVolume);
-    ui.Label16->setToolTip(tips.lipidRate);
-    ui.Label12->setToolTip(tips.glucoseVolume);
-    ui.Label17->setToolTip(tips.glucoseRate);
-    ui.Label13->setToolTip(tips.enteralVolume);
-    ui.Label14->setToolTip(tips.totalVolume);
-    ui.Label18->setToolTip(tips.enteralRate);
     ui.Text1->setFocus();
 
     plausible_ranges::markImplausibleValues({ { ui.Text1, plausible_ranges::dailyFluidVolume } });
@@ -33,10 +23,22 @@ Spit::Spit(QWidget *parent)
     connect(ui.Command1, &QPushButton::clicked, this, &Spit::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &QWidget::close);
 
-    for (QLabel *output :
-        { ui.Label10, ui.Label11, ui.Label12, ui.Label13, ui.Label14, ui.Label15, ui.Label16, ui.Label17 })
-        desktop::holdSizeFor(output, widestSingleTexts(QLocale()));
-    desktop::holdSizeFor(ui.Label18, { trofic::enteralRateText(1), trofic::enteralRateText(2) });
+    const trofic::MixedTooltips tips = trofic::mixedTooltips(QLocale());
+    const QStringList single = widestSingleTexts(QLocale());
+    using trofic::MixedOutputs;
+    m_outputs = {
+        { ui.Label10, &MixedOutputs::aminoAcidVolume, tips.aminoAcidVolume, single },
+        { ui.Label15, &MixedOutputs::aminoAcidRate, tips.aminoAcidRate, single },
+        { ui.Label11, &MixedOutputs::lipidVolume, tips.lipidVolume, single },
+        { ui.Label16, &MixedOutputs::lipidRate, tips.lipidRate, single },
+        { ui.Label12, &MixedOutputs::glucoseVolume, tips.glucoseVolume, single },
+        { ui.Label17, &MixedOutputs::glucoseRate, tips.glucoseRate, single },
+        { ui.Label13, &MixedOutputs::enteralVolume, tips.enteralVolume, single },
+        { ui.Label14, &MixedOutputs::totalVolume, tips.totalVolume, single },
+        { ui.Label18, &MixedOutputs::enteralRate, tips.enteralRate,
+            { trofic::enteralRateText(1), trofic::enteralRateText(2) } },
+    };
+    bindOutputs(m_outputs);
     sizeFromLayout(this);
 }
 
@@ -49,15 +51,6 @@ void Spit::Command1Click()
     in.solutions = solutionChoicesOf(ui);
 
     const desktop::Outcome<trofic::MixedOutputs> outcome = trofic::CalcMixed(needs, in, QLocale());
-    const trofic::MixedOutputs &out = outcome.outputs;
-    write(ui.Label10, out.aminoAcidVolume);
-    write(ui.Label15, out.aminoAcidRate);
-    write(ui.Label11, out.lipidVolume);
-    write(ui.Label16, out.lipidRate);
-    write(ui.Label12, out.glucoseVolume);
-    write(ui.Label17, out.glucoseRate);
-    write(ui.Label13, out.enteralVolume);
-    write(ui.Label14, out.totalVolume);
-    write(ui.Label18, out.enteralRate);
+    write(m_outputs, outcome.outputs);
     showMessage(outcome.message);
 }

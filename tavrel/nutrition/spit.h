@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nutrition/mixed.h"
 #include "shell/calculator_window.h"
 #include "ui_spit.h"
 
@@ -15,4 +16,5 @@ private:
     void Command1Click();
 
     Ui::spit ui;
+    OutputBindings<trofic::MixedOutputs> m_outputs;
 };

@@ -19,17 +19,6 @@ Trof1::Trof1(QWidget *parent)
     : CalculatorWindow(parent)
 {
     ui.setupUi(this);
-    const trofic::NeedsTooltips tips = trofic::needsTooltips(QLocale());
-    ui.Label10->setToolTip(tips.basalMetabolism);
-    ui.Label11->setToolTip(tips.energy);
-    ui.Label13->setToolTip(tips.protein);
-    ui.Label15->setToolTip(tips.lipid);
-    ui.Label17->setToolTip(tips.carbohydrate);
-    ui.Label21->setToolTip(tips.water);
-    ui.Label18->setToolTip(tips.bodyMassIndex);
-    ui.Label24->setToolTip(tips.nutritionalState);
-    ui.Label26->setToolTip(tips.recommendedMass);
-
     setCancelButton(ui.Command3);
 
     plausible_ranges::markImplausibleValues({
@@ -46,10 +35,21 @@ Trof1::Trof1(QWidget *parent)
     connect(ui.Command2, &QPushButton::clicked, this, &Trof1::Command2Click);
     connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);
 
-    for (QLabel *output :
-        { ui.Label10, ui.Label11, ui.Label13, ui.Label15, ui.Label17, ui.Label21, ui.Label18, ui.Label26 })
-        desktop::holdSizeFor(output, widestSingleTexts(QLocale()));
-    desktop::holdSizeFor(ui.Label24, trofic::nutritionalStates());
+    const trofic::NeedsTooltips tips = trofic::needsTooltips(QLocale());
+    const QStringList single = widestSingleTexts(QLocale());
+    using trofic::NeedsOutputs;
+    m_outputs = {
+        { ui.Label10, &NeedsOutputs::basalMetabolism, tips.basalMetabolism, single },
+        { ui.Label11, &NeedsOutputs::energy, tips.energy, single },
+        { ui.Label13, &NeedsOutputs::protein, tips.protein, single },
+        { ui.Label15, &NeedsOutputs::lipid, tips.lipid, single },
+        { ui.Label17, &NeedsOutputs::carbohydrate, tips.carbohydrate, single },
+        { ui.Label21, &NeedsOutputs::water, tips.water, single },
+        { ui.Label18, &NeedsOutputs::bodyMassIndex, tips.bodyMassIndex, single },
+        { ui.Label24, &NeedsOutputs::nutritionalState, tips.nutritionalState, trofic::nutritionalStates() },
+        { ui.Label26, &NeedsOutputs::recommendedMass, tips.recommendedMass, single },
+    };
+    bindOutputs(m_outputs);
     sizeFromLayout(this);
 }
 
@@ -101,16 +101,7 @@ bool Trof1::computeNeeds()
 {
     const trofic::NeedsResult result = trofic::CalcNutritionNeeds(needsInputs(), trofic::lastNeeds(), QLocale());
     trofic::lastNeeds() = result.needs;
-    const trofic::NeedsOutputs &out = result.outcome.outputs;
-    write(ui.Label10, out.basalMetabolism);
-    write(ui.Label11, out.energy);
-    write(ui.Label13, out.protein);
-    write(ui.Label15, out.lipid);
-    write(ui.Label17, out.carbohydrate);
-    write(ui.Label21, out.water);
-    write(ui.Label18, out.bodyMassIndex);
-    write(ui.Label24, out.nutritionalState);
-    write(ui.Label26, out.recommendedMass);
+    write(m_outputs, result.outcome.outputs);
     showMessage(result.outcome.message);
     if (result.focus) {
         // Also when a follow-up asked: the missing value is typed here.

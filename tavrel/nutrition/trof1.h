@@ -30,4 +30,5 @@ private:
     void Command2Click();
 
     Ui::trof1 ui;
+    OutputBindings<trofic::NeedsOutputs> m_outputs;
 };

@@ -30,8 +30,6 @@ Apach::Apach(QWidget *parent)
     const apache_ii::Tooltips tips = apache_ii::tooltips(QLocale());
     ui.sad->setToolTip(meanArterialPressureTooltip());
     ui.Label8->setToolTip(tips.alveolarArterial);
-    ui.Label20->setToolTip(tips.score);
-    ui.Label22->setToolTip(tips.probability);
     fillLists(apache_ii::lists(), [this](apache_ii::List list) { return listOf(list); });
     // The helpers' values stand between these lists and their captions.
     ui.Label2->setBuddy(ui.srad);
@@ -43,7 +41,7 @@ Apach::Apach(QWidget *parent)
     connect(ui.Command4, &QPushButton::clicked, this, &Apach::Command4Click);
     connect(ui.Command5, &QPushButton::clicked, this, &Apach::Command5Click);
     connect(ui.Command6, &QPushButton::clicked, this, &QWidget::close);
-    holdResultSizes();
+    bindResults();
     sizeFromLayout(this);
     // The FiO2 list loses its focus only to another control of this window: going over to
     // another window, or into the list's own drop-down, leaves it where it was.
@@ -53,7 +51,7 @@ Apach::Apach(QWidget *parent)
     });
 }
 
-void Apach::holdResultSizes()
+void Apach::bindResults()
 {
     // The oxygenation rows keep their places while the FiO2 list shows one and hides the other.
     for (QWidget *control : QList<QWidget *> { ui.po, ui.Label6, ui.aao2, ui.Label7, ui.Label8, ui.Command2 }) {
@@ -69,11 +67,16 @@ void Apach::holdResultSizes()
     for (const auto &content : apache_ii::lists())
         opening[content.list] = content.startingText;
     const auto computed = apache_ii::compute(opening, QLocale()).outputs;
-    desktop::holdSizeFor(ui.Label19, { computed.scoreCaption.value_or(QString()) });
-    desktop::holdSizeFor(ui.Label20, numbers);
-    desktop::holdSizeFor(ui.Label21, { computed.probabilityCaption.value_or(QString()) });
-    desktop::holdSizeFor(ui.Label22, numbers);
-    desktop::holdSizeFor(ui.Label23, { computed.percent.value_or(QString()) });
+    const apache_ii::Tooltips tips = apache_ii::tooltips(QLocale());
+    using apache_ii::Outputs;
+    m_outputs = {
+        { ui.Label19, &Outputs::scoreCaption, {}, { computed.scoreCaption.value_or(QString()) } },
+        { ui.Label20, &Outputs::score, tips.score, numbers },
+        { ui.Label21, &Outputs::probabilityCaption, {}, { computed.probabilityCaption.value_or(QString()) } },
+        { ui.Label22, &Outputs::probability, tips.probability, numbers },
+        { ui.Label23, &Outputs::percent, {}, { computed.percent.value_or(QString()) } },
+    };
+    bindOutputs(m_outputs);
 }
 
 Apach::~Apach()
@@ -112,11 +115,7 @@ void Apach::Command4Click()
     for (const auto &content : apache_ii::lists())
         in[content.list] = listOf(content.list)->currentText();
     const auto outcome = apache_ii::compute(in, QLocale());
-    write(ui.Label19, outcome.outputs.scoreCaption);
-    write(ui.Label20, outcome.outputs.score);
-    write(ui.Label21, outcome.outputs.probabilityCaption);
-    write(ui.Label22, outcome.outputs.probability);
-    write(ui.Label23, outcome.outputs.percent);
+    write(m_outputs, outcome.outputs);
     showMessage(outcome,
         { { apache_ii::List::ComaScale, listOf(apache_ii::List::ComaScale) },
             { apache_ii::List::Age, listOf(apache_ii::List::Age) } });
@@ -126,8 +125,7 @@ void Apach::Command5Click()
 {
     showStartingTexts(apache_ii::lists(), [this](apache_ii::List list) { return listOf(list); });
     // No probability may stay on screen under emptied headings.
-    for (QLabel *result : { ui.Label19, ui.Label20, ui.Label21, ui.Label22, ui.Label23 })
-        result->clear();
+    emptyOutputs(m_outputs);
     showOxygenationRows(true, true);
     ui.temp->setFocus(Qt::OtherFocusReason);
 }

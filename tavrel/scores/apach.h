@@ -22,11 +22,13 @@ private:
     void Command4Click();
     void Command5Click();
     void fiifLostFocus();
-    void holdResultSizes();
+    // The oxygenation rows keep their places, the helpers' values and the results their room.
+    void bindResults();
     void takeComaScore(const QString &score);
     void showOxygenationRows(bool pao2, bool alveolarArterial);
     QComboBox *listOf(apache_ii::List list) const;
 
     Ui::apach ui;
+    OutputBindings<apache_ii::Outputs> m_outputs;
     QMetaObject::Connection m_focusWatch;
 };

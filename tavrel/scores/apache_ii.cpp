@@ -155,8 +155,7 @@ desktop::Outcome<Outputs, List> compute(const Inputs &inputs, const QLocale &loc
         return missingInputOutcome<Outputs>(*missing);
 
     const Calc calc(locale);
-    return guarded(Outputs { QString(), QString(), QString(), QString(), QString() },
-        [&] { return computeGuarded(inputs, calc); });
+    return guarded(everyOutputEmptied<Outputs>(), [&] { return computeGuarded(inputs, calc); });
 }
 
 bool scoresPaO2(const QString &fio2Text)
@@ -183,7 +182,7 @@ desktop::Outcome<AlveolarArterial> alveolarArterialDifference(
     const QString &fio2Answer, const QString &pao2Answer, const QString &paco2Answer, const QLocale &locale)
 {
     const Calc calc(locale);
-    return guarded(AlveolarArterial { QString() }, [&]() -> desktop::Outcome<AlveolarArterial> {
+    return guarded(everyOutputEmptied<AlveolarArterial>(), [&]() -> desktop::Outcome<AlveolarArterial> {
         const auto answerOr = [&](const QString &answer, float standard) {
             const float value = calc.single(calc.number(answer));
             return value == 0 ? standard : value;

@@ -15,11 +15,16 @@ GlasgowWindow::GlasgowWindow(const QString &name, QWidget *parent)
     setObjectName(name);
     setCancelButton(ui.Command1);
 
+    // The groups' scores are also what the next choice adds up (their room is the form's).
     const glasgow_scale::Tooltips tips = glasgow_scale::tooltips();
-    ui.Label3->setToolTip(tips.eyes);
-    ui.Label4->setToolTip(tips.motor);
-    ui.Label5->setToolTip(tips.speech);
-    ui.Label2->setToolTip(tips.total);
+    using glasgow_scale::Outputs;
+    m_outputs = {
+        { ui.Label3, &Outputs::eyes, tips.eyes, {} },
+        { ui.Label4, &Outputs::motor, tips.motor, {} },
+        { ui.Label5, &Outputs::speech, tips.speech, {} },
+        { ui.Label2, &Outputs::total, tips.total, {} },
+    };
+    bindOutputs(m_outputs);
 
     // The choices in the scale's order, top to bottom.
     const std::array<QRadioButton *, glasgow_scale::choiceCount> options { ui.Option1, ui.Option2, ui.Option3,
@@ -41,10 +46,7 @@ void GlasgowWindow::OptionClick(int choice)
 {
     const auto outcome = glasgow_scale::choose(
         choice, { .eyes = ui.Label3->text(), .motor = ui.Label4->text(), .speech = ui.Label5->text() }, QLocale());
-    write(ui.Label3, outcome.outputs.eyes);
-    write(ui.Label4, outcome.outputs.motor);
-    write(ui.Label5, outcome.outputs.speech);
-    write(ui.Label2, outcome.outputs.total);
+    write(m_outputs, outcome.outputs);
     showMessage(outcome.message);
 }
 

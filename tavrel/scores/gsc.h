@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scores/glasgow_scale.h"
 #include "shell/calculator_window.h"
 #include "ui_gsc.h"
 
@@ -22,6 +23,7 @@ private:
     void Command1Click();
 
     Ui::gsc ui;
+    OutputBindings<glasgow_scale::Outputs> m_outputs;
 };
 
 // Opened from the main window; hands nothing on.

@@ -12,7 +12,7 @@ desktop::Outcome<MeanArterialPressure> meanArterialPressure(
     if (isMissingNumber(*systolicAnswer) || isMissingNumber(*diastolicAnswer))
         return missingChoiceOutcome<MeanArterialPressure>(QStringLiteral("Введите систолическое и диастолическое АД!"));
     const Calc calc(locale);
-    return guarded(MeanArterialPressure { QString() }, [&]() -> desktop::Outcome<MeanArterialPressure> {
+    return guarded(everyOutputEmptied<MeanArterialPressure>(), [&]() -> desktop::Outcome<MeanArterialPressure> {
         const float systolic = calc.single(calc.number(*systolicAnswer));
         const float diastolic = calc.single(calc.number(*diastolicAnswer));
         const float pressure = calc.single((double(systolic) - diastolic) / 3 + diastolic);

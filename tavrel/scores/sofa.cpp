@@ -27,9 +27,6 @@ Sofa::Sofa(QWidget *parent)
 
     ui.Label7->setToolTip(meanArterialPressureTooltip());
     ui.Label8->setToolTip(glasgow_scale::handedBackTooltip());
-    for (std::size_t row = 0; row < sofa_score::organCount; ++row)
-        pointsOf(sofa_score::Organ(row))->setToolTip(sofa_score::pointsTooltip(sofa_score::Organ(row)));
-    ui.Label16->setToolTip(sofa_score::sumTooltip());
 
     connect(ui.Command1, &QPushButton::clicked, this, &Sofa::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &Sofa::Command2Click);
@@ -37,11 +34,18 @@ Sofa::Sofa(QWidget *parent)
 
     const QStringList numbers = widestSingleTexts(QLocale());
     desktop::holdSizeFor(ui.Label7, numbers);
-    // The coma score handed back, the points of a row and their sum.
+    // The coma score handed back.
     desktop::holdSizeFor(ui.Label8, { QStringLiteral("15") });
-    for (std::size_t row = 0; row < sofa_score::organCount; ++row)
-        desktop::holdSizeFor(pointsOf(sofa_score::Organ(row)), { QStringLiteral("4") });
-    desktop::holdSizeFor(ui.Label16, { QStringLiteral("24") });
+    // A pick writes its own row's points and the sum.
+    for (std::size_t row = 0; row < sofa_score::organCount; ++row) {
+        const auto organ = sofa_score::Organ(row);
+        m_rowOutputs[row] = {
+            { pointsOf(organ), &sofa_score::Outputs::points, sofa_score::pointsTooltip(organ),
+                { QStringLiteral("4") } },
+            { ui.Label16, &sofa_score::Outputs::sum, sofa_score::sumTooltip(), { QStringLiteral("24") } },
+        };
+        bindOutputs(m_rowOutputs[row]);
+    }
     // Fixed in size: the size its layout needs.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -66,8 +70,7 @@ void Sofa::ComboClick(sofa_score::Organ organ)
     for (std::size_t row = 0; row < sofa_score::organCount; ++row)
         in.points[row] = pointsOf(sofa_score::Organ(row))->text();
     const auto outcome = sofa_score::pick(in, QLocale());
-    write(pointsOf(organ), outcome.outputs.points);
-    write(ui.Label16, outcome.outputs.sum);
+    write(m_rowOutputs[std::size_t(organ)], outcome.outputs);
     showMessage(outcome.message);
 }
 

@@ -4,6 +4,8 @@
 #include "scores/sofa_score.h"
 #include "ui_sofa.h"
 
+#include <array>
+
 // SOFA: each organ row is scored as soon as an item of its list is picked.
 class Sofa : public ScoreWindow
 {
@@ -26,4 +28,5 @@ private:
     void takeComaScore(const QString &score);
 
     Ui::sofa ui;
+    std::array<OutputBindings<sofa_score::Outputs>, sofa_score::organCount> m_rowOutputs;
 };

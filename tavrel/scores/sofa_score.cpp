@@ -58,7 +58,7 @@ desktop::Outcome<Outputs> pick(const Inputs &in, const QLocale &locale)
     if (!row)
         return {};
     const Calc calc(locale);
-    return guarded(Outputs { QString(), QString() }, [&]() -> desktop::Outcome<Outputs> {
+    return guarded(everyOutputEmptied<Outputs>(), [&]() -> desktop::Outcome<Outputs> {
         Outputs out;
         std::array<QString, organCount> current = in.points;
         // A text that is no item leaves the row's points as they were.

@@ -1,8 +1,6 @@
 #include "shell/calculator_window.h"
 
-#include "shell/numeric_rules.h"
-#include "shell/steady_layout.h"
-
+#include "desktop/hold_size.h"
 #include "desktop/journal_record.h"
 #include "desktop/message_box.h"
 #include "desktop/results_copy.h"
@@ -18,7 +16,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -90,6 +87,32 @@ void CalculatorWindow::write(QComboBox *control, const std::optional<QString> &t
         control->setEditText(*text);
         noteWritten(control);
     }
+}
+
+void CalculatorWindow::writeText(QWidget *control, const std::optional<QString> &text)
+{
+    if (auto label = qobject_cast<QLabel *>(control))
+        write(label, text);
+    else if (auto edit = qobject_cast<QLineEdit *>(control))
+        write(edit, text);
+    else if (auto list = qobject_cast<QComboBox *>(control))
+        write(list, text);
+}
+
+void CalculatorWindow::emptyText(QWidget *control)
+{
+    if (auto label = qobject_cast<QLabel *>(control))
+        label->clear();
+    else if (auto edit = qobject_cast<QLineEdit *>(control))
+        edit->clear();
+    else if (auto list = qobject_cast<QComboBox *>(control))
+        list->setEditText(QString());
+}
+
+void CalculatorWindow::holdRoom(QWidget *control, const QStringList &room)
+{
+    if (!room.isEmpty())
+        desktop::holdSizeFor(control, room);
 }
 
 QList<QWidget *> CalculatorWindow::inputsOf(const QList<QWidget *> &outputs) const
@@ -172,26 +195,6 @@ bool CalculatorWindow::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void CalculatorWindow::holdSingleTextSize(std::initializer_list<QLabel *> outputs)
-{
-    const QStringList widest = widestSingleTexts(QLocale());
-    for (QLabel *output : outputs)
-        desktop::holdSizeFor(output, widest);
-}
-
-void CalculatorWindow::holdDoubleTextSize(std::initializer_list<QLabel *> outputs)
-{
-    const QStringList widest = widestDoubleTexts(QLocale());
-    for (QLabel *output : outputs)
-        desktop::holdSizeFor(output, widest);
-}
-
-void CalculatorWindow::takeLayoutSize()
-{
-    ensurePolished();
-    resize(sizeHint());
 }
 
 bool CalculatorWindow::event(QEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/outcome.h"
+#include "shell/emptied_outputs.h"
 #include "shell/outcome.h"
 
 #include <QString>
@@ -20,6 +21,20 @@ class QAbstractButton;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+
+// One output of a window, named once: the control that shows it (a label, text box or list),
+// the field of its computation's Outputs that it shows, the tooltip that says how it is worked
+// out, and the texts it keeps room for from the start. An empty tooltip or room is none.
+template <class Outputs> struct OutputBinding {
+    QWidget *control;
+    std::optional<QString> Outputs::*field;
+    QString tooltip;
+    QStringList room;
+};
+
+// A window's outputs of one computation. The window sizes, sets the tooltips of, writes and
+// empties them through this table alone, so that no output is forgotten in one of the four.
+template <class Outputs> using OutputBindings = QList<OutputBinding<Outputs>>;
 
 // The program's style sheet (empty where the program's resources are not linked in). Each
 // calculator window sets it on itself as the first thing it does: Qt keeps the cached style
@@ -42,7 +57,38 @@ public:
     // a window whose figures look otherwise adds its own.
     virtual QList<QWidget *> outputFields() const;
 
+    // How many outputs of the window's computations no binding of its tables names: a field
+    // added to an Outputs and not to the window's table shows here.
+    int unboundOutputs() const { return m_unboundOutputs; }
+
 protected:
+    // Takes a table of bindings: gives each control its room, before the window first shows,
+    // and its tooltip. Call it before the window takes its size from its layout.
+    template <class Outputs> void bindOutputs(const OutputBindings<Outputs> &bindings)
+    {
+        QList<std::optional<QString> Outputs::*> bound;
+        for (const OutputBinding<Outputs> &binding : bindings) {
+            holdRoom(binding.control, binding.room);
+            if (!binding.tooltip.isEmpty())
+                binding.control->setToolTip(binding.tooltip);
+            if (!bound.contains(binding.field))
+                bound << binding.field;
+        }
+        m_unboundOutputs += int(outputCount<Outputs>()) - int(bound.size());
+    }
+    // Writes each output of OUT that the computation set into its control (see write()).
+    template <class Outputs> void write(const OutputBindings<Outputs> &bindings, const Outputs &out)
+    {
+        for (const OutputBinding<Outputs> &binding : bindings)
+            writeText(binding.control, out.*binding.field);
+    }
+    // Empties every control of the table, as "сбросить" does: nothing was computed.
+    template <class Outputs> void emptyOutputs(const OutputBindings<Outputs> &bindings)
+    {
+        for (const OutputBinding<Outputs> &binding : bindings)
+            emptyText(binding.control);
+    }
+
     // Writes one named output of an Outcome when the computation set it; an empty text
     // empties the control. The output fields a handler writes are current with the inputs
     // of its computation (inputsOf) until one of them changes: then they are stale.
@@ -70,17 +116,14 @@ protected:
     void focusOn(QWidget *control);
     // The exit button: Esc presses it (with no list's drop-down open).
     void setCancelButton(QAbstractButton *button);
-    // Gives output fields, before the window first shows, the size of the widest text that SingleText or DoubleText
-    // can write: a result then changes a text, never the window's size or a control's place.
-    static void holdSingleTextSize(std::initializer_list<QLabel *> outputs);
-    static void holdDoubleTextSize(std::initializer_list<QLabel *> outputs);
-    // Opens the window at the size its layout asks for with the user's font, not at the size the form was drawn at.
-    void takeLayoutSize();
 
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static void holdRoom(QWidget *control, const QStringList &room);
+    void writeText(QWidget *control, const std::optional<QString> &text);
+    static void emptyText(QWidget *control);
     void noteWritten(QWidget *control);
     // Ends the computation whose outputs were written: by the message it shows, else once its
     // handler has returned. One that wrote figures and shows no message goes on the current
@@ -91,4 +134,5 @@ private:
     desktop::StaleFigures *m_staleFigures = nullptr;
     QList<QWidget *> m_written;
     bool m_recordQueued = false;
+    int m_unboundOutputs = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "desktop/outcome.h"
 #include "shell/calc.h"
+#include "shell/emptied_outputs.h"
 
 #include <QString>
 

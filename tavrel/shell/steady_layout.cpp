@@ -14,8 +14,12 @@ QStringList widestLongTexts()
 
 void sizeFromLayout(QWidget *window)
 {
+    // Measured with the font and frames the style sheet gives every control.
+    window->ensurePolished();
     // The layout's own minimum leaves out the height word wrap needs; its size hint does not.
     const QSize needed = window->sizeHint().expandedTo(window->minimumSizeHint());
     window->setMinimumSize(needed);
+    // The form's drawn size is the size a doctor knows the window at; the layout only adds
+    // room where it needs more, as with a larger font.
     window->resize(window->size().expandedTo(needed));
 }

@@ -13,6 +13,8 @@ class QWidget;
 // The widest texts LongText can give.
 QStringList widestLongTexts();
 
-// Sizes a resizable window from its layout for the font in use, word-wrapped captions at
-// their height included, and keeps it from being made smaller than that.
+// The one way a calculator window takes its size: from its layout, for the font in use,
+// word-wrapped captions at their height included, once its output fields hold their room,
+// but never smaller than the size its form was drawn at; it cannot be made smaller than the
+// layout's size.
 void sizeFromLayout(QWidget *window);

@@ -62,7 +62,7 @@ QStringList written(const MixedOutputs &out)
 // Every output of a follow-up, emptied.
 template <class Outputs> QStringList allEmptied(int outputCount)
 {
-    QStringList emptied = written(Outputs::emptied());
+    QStringList emptied = written(everyOutputEmptied<Outputs>());
     if (emptied.size() != outputCount)
         emptied << QStringLiteral("<an output is not emptied>");
     return emptied;

@@ -262,7 +262,7 @@ void TestNutritionNeeds::stops()
     QCOMPARE(nameOf(result.focus), focusField);
     // A fault empties every output, a message leaves them as they were.
     const bool fault = title == faultTitle;
-    QCOMPARE(written(result.outcome.outputs), fault ? written(NeedsOutputs::emptied()) : QStringList());
+    QCOMPARE(written(result.outcome.outputs), fault ? written(everyOutputEmptied<NeedsOutputs>()) : QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestNutritionNeeds)

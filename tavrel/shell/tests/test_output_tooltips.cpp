@@ -46,6 +46,8 @@ class TestOutputTooltips : public QObject
 private slots:
     void everyOutputHasATooltip_data();
     void everyOutputHasATooltip();
+    void everyOutputIsBound_data();
+    void everyOutputIsBound();
     void tableTooltipsShowTheTable_data();
     void tableTooltipsShowTheTable();
 };
@@ -101,6 +103,39 @@ void TestOutputTooltips::everyOutputHasATooltip()
     const QWidget *control = controlOf(window.get(), output);
     QVERIFY2(control, qPrintable(output));
     QVERIFY2(!control->toolTip().trimmed().isEmpty(), qPrintable(output));
+}
+
+// A window sizes, writes and empties its outputs through its table of bindings alone: an
+// output added to a computation and left out of its window's table would keep the last
+// patient's figure.
+void TestOutputTooltips::everyOutputIsBound_data()
+{
+    QTest::addColumn<WindowFactory>("factory");
+
+    QTest::newRow("infus0frm") << &make<Infus0Frm>;
+    QTest::newRow("infusFrm") << &make<InfusFrm>;
+    QTest::newRow("infus1frm") << &make<Infus1Frm>;
+    QTest::newRow("hbalans") << &make<Hbalans>;
+    QTest::newRow("hemorrfrm") << &make<HemorrFrm>;
+    QTest::newRow("trof1") << &make<Trof1>;
+    QTest::newRow("pep") << &make<Pep>;
+    QTest::newRow("epit") << &make<Epit>;
+    QTest::newRow("spit") << &make<Spit>;
+    QTest::newRow("doza") << &make<Doza>;
+    QTest::newRow("Form2") << &make<Form2>;
+    QTest::newRow("gsc") << &make<Gsc>;
+    QTest::newRow("apach") << &make<Apach>;
+    QTest::newRow("sofa") << &make<Sofa>;
+}
+
+void TestOutputTooltips::everyOutputIsBound()
+{
+    QFETCH(WindowFactory, factory);
+
+    const std::unique_ptr<QWidget> window(factory());
+    const auto *calculator = qobject_cast<const CalculatorWindow *>(window.get());
+    QVERIFY(calculator);
+    QCOMPARE(calculator->unboundOutputs(), 0);
 }
 
 void TestOutputTooltips::tableTooltipsShowTheTable_data()
