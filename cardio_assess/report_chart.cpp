@@ -1,9 +1,11 @@
 #include "report_chart.h"
 
 #include "cylinder_shading.h"
+#include "desktop/chart_axis.h"
 #include "number_rules.h"
 #include "page_canvas.h"
 
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
 
@@ -19,6 +21,7 @@ constexpr int membershipSteps = 5; // 0, 0.2, ... 1
 
 // Millimetres of the area kept for the labels around the plot.
 constexpr double leftLabels = 9;
+constexpr double labelPadding = 1; // between a value's label and the axis line
 constexpr double bottomLabels = 11;
 constexpr double topMarks = 5;
 constexpr double rightSpace = 2;
@@ -27,10 +30,12 @@ class Plot
 {
 public:
     explicit Plot(const QRectF &area)
-        : rect_(area.left() + leftLabels, area.top() + topMarks, area.width() - leftLabels - rightSpace,
-            area.height() - topMarks - bottomLabels)
+        : area_(area)
+        , rect_(area.left() + leftLabels, area.top() + topMarks, area.width() - leftLabels - rightSpace,
+              area.height() - topMarks - bottomLabels)
     {
     }
+    const QRectF &area() const { return area_; }
     const QRectF &rect() const { return rect_; }
     double x(double classValue) const
     {
@@ -39,6 +44,7 @@ public:
     double y(double membership) const { return rect_.bottom() - std::clamp(membership, 0.0, 1.0) * rect_.height(); }
 
 private:
+    QRectF area_;
     QRectF rect_;
 };
 
@@ -47,14 +53,25 @@ void paintGridAndAxes(PageCanvas &canvas, const Plot &plot, const QLocale &local
     QPainter &painter = canvas.painter();
     const QRectF &rect = plot.rect();
     canvas.setFont(8);
+    QStringList texts;
+    QList<double> at;
     for (int step = 0; step <= membershipSteps; ++step) {
         const double membership = double(step) / membershipSteps;
-        const double y = plot.y(membership);
+        texts << markText(membership, locale);
+        at << canvas.dots(plot.y(membership));
+    }
+    // A page's dots are too fine for a label to need whole ones: the labels stay exactly where
+    // they fall, at any resolution.
+    const QList<desktop::ChartLabel> labels = desktop::valueAxisLabels(QFontMetricsF(painter.font(), painter.device()),
+        texts, at, canvas.dots(rect.left()), canvas.dots(labelPadding), canvas.dots(plot.area().top()),
+        canvas.dots(plot.area().bottom()), desktop::LabelPlacement::Exact);
+    for (int step = 0; step <= membershipSteps; ++step) {
+        const double y = plot.y(double(step) / membershipSteps);
         painter.setPen(QPen(QColor(200, 200, 200), canvas.dots(0.1)));
         painter.drawLine(canvas.point(rect.left(), y), canvas.point(rect.right(), y));
         painter.setPen(Qt::black);
-        canvas.text(QRectF(rect.left() - leftLabels, y - 2, leftLabels - 1, 4), Qt::AlignRight | Qt::AlignVCenter,
-            markText(membership, locale));
+        if (labels[step].shown)
+            painter.drawText(labels[step].box, Qt::AlignRight | Qt::AlignVCenter, labels[step].text);
     }
     canvas.line(rect.left(), rect.top(), rect.left(), rect.bottom());
     canvas.line(rect.left(), rect.bottom(), rect.right(), rect.bottom());

@@ -18,13 +18,15 @@ double valueAxisLeastOverhang(const QFontMetricsF &metrics)
 }
 
 QList<ChartLabel> valueAxisLabels(const QFontMetricsF &metrics, const QStringList &texts, const QList<double> &at,
-    double axisX, double padding, double top, double bottom)
+    double axisX, double padding, double top, double bottom, LabelPlacement placement)
 {
     QList<ChartLabel> labels;
     double lowestFree = bottom;
     for (qsizetype k = 0; k < texts.size(); ++k) {
         const QSizeF box = chartTextBox(metrics, texts[k]);
-        const QPointF topLeft = QPointF(axisX - box.width() - padding, at[k] - box.height() / 2).toPoint();
+        QPointF topLeft(axisX - box.width() - padding, at[k] - box.height() / 2);
+        if (placement == LabelPlacement::WholePixels)
+            topLeft = topLeft.toPoint();
         const bool shown
             = topLeft.y() + box.height() <= lowestFree && topLeft.y() - 1 <= bottom && topLeft.y() >= top - 1;
         if (shown)

@@ -30,11 +30,16 @@ QSizeF chartTextBox(const QFontMetricsF &metrics, const QString &text);
 // pixel, halved.
 double valueAxisLeastOverhang(const QFontMetricsF &metrics);
 
+// Where a label's box lies: on whole pixels on a screen, where a text between two pixels
+// blurs; exactly where it falls on a page, whose fine dots would move it by a fraction of
+// one when rounded.
+enum class LabelPlacement { WholePixels, Exact };
+
 // The labels TEXTS at the heights AT (from the bottom up), right-aligned PADDING left of the
-// axis line at AXIS_X, each centred on its height and placed on whole pixels. A label whose
+// axis line at AXIS_X, each centred on its height and placed as PLACEMENT says. A label whose
 // box would reach onto the label shown below it, or lie more than a pixel beyond TOP or
 // BOTTOM, is left out.
 QList<ChartLabel> valueAxisLabels(const QFontMetricsF &metrics, const QStringList &texts, const QList<double> &at,
-    double axisX, double padding, double top, double bottom);
+    double axisX, double padding, double top, double bottom, LabelPlacement placement = LabelPlacement::WholePixels);
 
 } // namespace desktop
