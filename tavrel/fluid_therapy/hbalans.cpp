@@ -2,6 +2,7 @@
 
 #include "fluid_therapy/water_balance.h"
 #include "shell/plausible_ranges.h"
+#include "shell/window_look.h"
 
 #include "desktop/patient_prefill.h"
 
@@ -30,6 +31,9 @@ Hbalans::Hbalans(QWidget *parent)
     : CalculatorWindow(parent)
 {
     ui.setupUi(this);
+    // The results show on the caption colour without a line around them, the balance bold.
+    setRoleLook("output", window_look::plainOn(window_look::captionCyan));
+    setOwnLook(ui.Label11, window_look::boldOn(window_look::captionCyan));
     setCancelButton(ui.Command3);
     const WaterBalance::StartingTexts start = WaterBalance::startingTexts();
     ui.Combo1->setEditText(start.ageGroup);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "desktop/look.h"
 #include "desktop/outcome.h"
 #include "shell/outcome.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -20,16 +22,12 @@ class QAbstractButton;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-
-// The program's style sheet (empty where the program's resources are not linked in). Each
-// calculator window sets it on itself as the first thing it does: Qt keeps the cached style
-// rules of every editable list made under a style sheet for as long as any widget with a
-// style sheet exists, which for a sheet on the application is the whole run.
-const QString &windowStyleSheet();
+class LookKeeper;
 
 // Common ground of tavrel's calculator windows: the window maps its controls to the named
 // inputs of its computation and writes the named outputs back. Every list of the window
-// keeps a typed text as typed: only a pick raises its pick event.
+// keeps a typed text as typed: only a pick raises its pick event. Each control takes its look
+// (window_look) as it is polished, before anything measures it.
 class CalculatorWindow : public QWidget
 {
     Q_OBJECT
@@ -77,10 +75,21 @@ protected:
     // Opens the window at the size its layout asks for with the user's font, not at the size the form was drawn at.
     void takeLayoutSize();
 
+    // Looks of this window's own, given before the form's controls are first measured (right
+    // after the form is made): the window's colour, the look of every control with ROLE, and
+    // one control's look in place of the one its role gives.
+    void setWindowColour(const QColor &colour);
+    void setRoleLook(const QByteArray &role, const desktop::Look &look);
+    void setOwnLook(QWidget *control, const desktop::Look &look);
+    // Gives CONTROL its look again once a property its look follows has changed.
+    void giveLook(QWidget *control);
+
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend class LookKeeper;
+
     void noteWritten(QWidget *control);
     // Ends the computation whose outputs were written: by the message it shows, else once its
     // handler has returned. One that wrote figures and shows no message goes on the current
@@ -90,5 +99,7 @@ private:
     QAbstractButton *m_cancelButton = nullptr;
     desktop::StaleFigures *m_staleFigures = nullptr;
     QList<QWidget *> m_written;
+    QHash<QByteArray, desktop::Look> m_roleLooks;
+    QHash<const QWidget *, desktop::Look> m_ownLooks;
     bool m_recordQueued = false;
 };
