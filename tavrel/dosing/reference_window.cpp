@@ -19,6 +19,7 @@ ReferenceWindow::ReferenceWindow(const QString &pageWindow, QWidget *parent)
     setWindowTitle(page->title);
     ui.Label1->setText(page->text);
     // The warning page is all light red, its text bold inside a drawn rectangle.
+    setProperty("warning", page->warning);
     if (page->warning) {
         setWindowColour(window_look::warningRed);
         setOwnLook(ui.Label1, window_look::boldOn(window_look::warningRed));
