@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -32,9 +31,9 @@ bool isTextInput(const QObject *control)
     return qobject_cast<const QLineEdit *>(control) || qobject_cast<const QPlainTextEdit *>(control);
 }
 
-// A text box's own background, and the window colour its style draws the frame from, as a
-// background in a style sheet gives both; its text black on it, as a dark desktop theme's
-// light text would not show there (a disabled text keeps the theme's colour).
+// A text box's own background, and the window colour its style draws the frame from, as the
+// kit's looks give both; its text black on it, as a dark desktop theme's light text would
+// not show there (a disabled text keeps the theme's colour).
 void setBackground(QWidget *control, const QBrush &brush)
 {
     QPalette palette = control->palette();
@@ -118,8 +117,8 @@ private:
     }
 
     // The desktop's colours changed (Qt tells the windows): the standard backgrounds set on
-    // their controls are taken afresh, as a style sheet's controls follow every colour it does
-    // not name.
+    // their controls are taken afresh, as a control follows every colour it has not been
+    // given.
     static void followDesktopColours(QObject *watched)
     {
         auto *window = qobject_cast<QWidget *>(watched);

@@ -7,7 +7,7 @@ namespace desktop
 
 void holdSizeFor(QLabel *label, const QStringList &texts)
 {
-    // The size hint follows the font and frame the style sheet gives, so measure polished.
+    // The size hint follows the font and frame the label's look gives, so measure polished.
     label->ensurePolished();
     const QString shown = label->text();
     QSize needed = label->minimumSize();
