@@ -25,6 +25,7 @@ private slots:
     void lookGivesItsParts();
     void borderIsDrawnInsideTheControl_data();
     void borderIsDrawnInsideTheControl();
+    void framedIndentGivesTheTextRoom();
     void roleFindsItsLook_data();
     void roleFindsItsLook();
 
@@ -185,6 +186,21 @@ void TestLook::borderIsDrawnInsideTheControl()
     // A panel's contents keep their text colour, not the colour of its line.
     if (inside)
         QCOMPARE(inside->palette().color(inside->foregroundRole()), insideText);
+}
+
+void TestLook::framedIndentGivesTheTextRoom()
+{
+    // Framed as Qt frames a label, the text keeps half an x from the line and the label is
+    // measured a whole x wider; a plain line leaves the text right inside it.
+    QLabel plain(QStringLiteral("1260"));
+    QLabel framed(QStringLiteral("1260"));
+    const Look line = Look().withBorder(black);
+    desktop::applyLook(&plain, line);
+    desktop::applyLook(&framed, line.withFramedIndent());
+    QCOMPARE(plain.indent(), 0);
+    QCOMPARE(framed.frameWidth(), 1);
+    const int x = framed.fontMetrics().horizontalAdvance(QLatin1Char('x'));
+    QCOMPARE(framed.sizeHint().width(), plain.sizeHint().width() + x);
 }
 
 void TestLook::roleFindsItsLook_data()
