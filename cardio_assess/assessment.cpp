@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <limits>
 
-namespace Assessment
+namespace assessment
 {
 namespace
 {
@@ -179,4 +179,4 @@ std::optional<Results> assess(const Inputs &inputs, const QLocale &locale)
     return results;
 }
 
-} // namespace Assessment
+} // namespace assessment

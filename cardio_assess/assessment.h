@@ -10,7 +10,7 @@
 class QLocale;
 
 // The cardiovascular adaptation assessment of the main window ("   Расчет").
-namespace Assessment
+namespace assessment
 {
 
 enum class Sex { Male, Female };
@@ -58,4 +58,4 @@ Tooltips tooltips(const QLocale &locale);
 // The verbal rating of a Kerdo index against the bounds that diastolic pressure and pulse set.
 QString kerdoRating(double kerdo, int diastolic, int pulse);
 
-} // namespace Assessment
+} // namespace assessment

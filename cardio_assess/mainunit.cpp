@@ -35,7 +35,7 @@ TMainForm::TMainForm(QWidget *parent)
     ui.BitBtn3->setIcon(glyph(Glyph::About));
     ui.BitBtn5->setIcon(glyph(Glyph::Exit));
     FormCreate();
-    const Assessment::Tooltips tips = Assessment::tooltips(QLocale());
+    const assessment::Tooltips tips = assessment::tooltips(QLocale());
     ui.Edit7->setToolTip(tips.expectedSystolic);
     ui.Edit8->setToolTip(tips.expectedDiastolic);
     ui.Edit9->setToolTip(tips.optimalMass);
@@ -98,21 +98,21 @@ void TMainForm::sizeOutputs()
     constexpr int pulse = 70;
     QStringList ratings;
     for (const double kerdo : { -100.0, 0.0, 100.0 })
-        ratings.append(Assessment::kerdoRating(kerdo, diastolic, pulse));
+        ratings.append(assessment::kerdoRating(kerdo, diastolic, pulse));
     desktop::holdSizeFor(ui.Label14, ratings);
 }
 
-Assessment::Inputs TMainForm::inputs() const
+assessment::Inputs TMainForm::inputs() const
 {
-    using Assessment::Build;
-    Assessment::Inputs inputs;
+    using assessment::Build;
+    assessment::Inputs inputs;
     inputs.systolic = ui.Edit3->text();
     inputs.diastolic = ui.Edit4->text();
     inputs.pulse = ui.Edit2->text();
     inputs.mass = ui.Edit5->text();
     inputs.height = ui.Edit6->text();
     inputs.age = ui.Edit10->text();
-    inputs.sex = ui.RadioButton2->isChecked() ? Assessment::Sex::Female : Assessment::Sex::Male;
+    inputs.sex = ui.RadioButton2->isChecked() ? assessment::Sex::Female : assessment::Sex::Male;
     inputs.build = ui.RadioButton3->isChecked() ? Build::Asthenic
         : ui.RadioButton5->isChecked()          ? Build::Hypersthenic
                                                 : Build::Normosthenic;
@@ -121,14 +121,14 @@ Assessment::Inputs TMainForm::inputs() const
 
 void TMainForm::BitBtn1Click()
 {
-    const std::optional<Assessment::Results> results = Assessment::assess(inputs(), QLocale());
+    const std::optional<assessment::Results> results = assessment::assess(inputs(), QLocale());
     if (results)
         showResults(*results);
     else
         showInputError();
 }
 
-void TMainForm::showResults(const Assessment::Results &results)
+void TMainForm::showResults(const assessment::Results &results)
 {
     ui.Edit7->setText(results.expectedSystolic);
     ui.Edit8->setText(results.expectedDiastolic);
@@ -161,7 +161,7 @@ void TMainForm::showInputError()
     ui.Chart1->removeBars();
     m_barsShown = false;
     ui.BitBtn4->setEnabled(false);
-    desktop::ShowMessage(this, Assessment::inputError);
+    desktop::ShowMessage(this, assessment::inputError);
 }
 
 void TMainForm::markImplausibleValues()
@@ -177,12 +177,12 @@ void TMainForm::markImplausibleValues()
         const desktop::PlausibleRange &range;
         const desktop::NumberReader &read;
     } hinted[] = {
-        { ui.Edit3, PlausibleRanges::systolicPressure, whole },
-        { ui.Edit4, PlausibleRanges::diastolicPressure, whole },
-        { ui.Edit2, PlausibleRanges::heartRate, whole },
-        { ui.Edit5, PlausibleRanges::bodyMass, whole },
-        { ui.Edit6, PlausibleRanges::height, whole },
-        { ui.Edit10, PlausibleRanges::age, decimal },
+        { ui.Edit3, plausible_ranges::systolicPressure, whole },
+        { ui.Edit4, plausible_ranges::diastolicPressure, whole },
+        { ui.Edit2, plausible_ranges::heartRate, whole },
+        { ui.Edit5, plausible_ranges::bodyMass, whole },
+        { ui.Edit6, plausible_ranges::height, whole },
+        { ui.Edit10, plausible_ranges::age, decimal },
     };
     for (const auto &[field, range, read] : hinted)
         desktop::markImplausibleValues(field, range, read);

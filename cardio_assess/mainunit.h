@@ -34,8 +34,8 @@ private:
     void BitBtn3Click();
     void BitBtn5Click();
 
-    Assessment::Inputs inputs() const;
-    void showResults(const Assessment::Results &results);
+    assessment::Inputs inputs() const;
+    void showResults(const assessment::Results &results);
     void showInputError();
     void markImplausibleValues();
     // The fields of the computed results, for the copy of results and the report.

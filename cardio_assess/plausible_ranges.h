@@ -5,14 +5,14 @@
 
 // What an adult intensive-care patient plausibly has: a value outside its row is marked
 // beside its field, never refused.
-namespace PlausibleRanges
+namespace plausible_ranges
 {
 
-inline constexpr desktop::PlausibleRange age = desktop::PatientRanges::age;
-inline constexpr desktop::PlausibleRange bodyMass = desktop::PatientRanges::bodyMass;
-inline constexpr desktop::PlausibleRange height = desktop::PatientRanges::height;
-inline constexpr desktop::PlausibleRange heartRate = desktop::PatientRanges::heartRate;
-inline constexpr desktop::PlausibleRange systolicPressure = desktop::PatientRanges::systolicPressure;
-inline constexpr desktop::PlausibleRange diastolicPressure = desktop::PatientRanges::diastolicPressure;
+inline constexpr desktop::PlausibleRange age = desktop::patient_ranges::age;
+inline constexpr desktop::PlausibleRange bodyMass = desktop::patient_ranges::bodyMass;
+inline constexpr desktop::PlausibleRange height = desktop::patient_ranges::height;
+inline constexpr desktop::PlausibleRange heartRate = desktop::patient_ranges::heartRate;
+inline constexpr desktop::PlausibleRange systolicPressure = desktop::patient_ranges::systolicPressure;
+inline constexpr desktop::PlausibleRange diastolicPressure = desktop::patient_ranges::diastolicPressure;
 
-} // namespace PlausibleRanges
+} // namespace plausible_ranges

@@ -6,7 +6,7 @@
 // What an adult intensive-care patient plausibly has, for every quantity a patient carries. The
 // programs' tables take their rows for these quantities from here, so that the patient window
 // and every program's windows mark the same values.
-namespace desktop::PatientRanges
+namespace desktop::patient_ranges
 {
 
 inline constexpr PlausibleRange age { "возраст", "лет", 14, 110 };
@@ -44,4 +44,4 @@ constexpr const PlausibleRange &of(Quantity quantity)
     return diastolicPressure;
 }
 
-} // namespace desktop::PatientRanges
+} // namespace desktop::patient_ranges

@@ -141,10 +141,10 @@ PatientWindow::PatientWindow(PatientSession &session, QWidget *parent)
 
     // An improbable value is marked as in every window that asks for it, read as it is stored.
     const NumberReader read = [this](const QString &text) { return readPatientNumber(text, locale()); };
-    markImplausibleValues(m_age, PatientRanges::age, read);
-    markImplausibleValues(m_height, PatientRanges::height, read);
+    markImplausibleValues(m_age, patient_ranges::age, read);
+    markImplausibleValues(m_height, patient_ranges::height, read);
     for (std::size_t i = 0; i < quantityCount; ++i)
-        markImplausibleValues(m_values[i], PatientRanges::of(Quantity(i)), read);
+        markImplausibleValues(m_values[i], patient_ranges::of(Quantity(i)), read);
 
     connect(m_search, &QLineEdit::textChanged, this, &PatientWindow::fillList);
     connect(m_withDischarged, &QCheckBox::toggled, this, &PatientWindow::fillList);

@@ -7,6 +7,9 @@
 
 #include <QLocale>
 
+namespace fluids
+{
+
 namespace
 {
 
@@ -63,12 +66,12 @@ void CWaterElectrolits::SetPatient(double heightCm, bool isMale, double typedMas
 PatientTooltips patientTooltips(const QLocale &locale)
 {
     const auto share = [&](const char16_t *name, double factor) {
-        return QString::fromUtf16(name) + QStringLiteral(", л = вес × ") + ConstantText(factor, locale);
+        return QString::fromUtf16(name) + QStringLiteral(", л = вес × ") + constantText(factor, locale);
     };
     PatientTooltips tips;
     tips.mass = QStringLiteral("Вес = введённая масса; при индексе массы тела (масса / рост в м²) от 40 — "
                                "(рост − 100) − (рост − 152) × %1 у мужчин, × %2 у женщин")
-                    .arg(ConstantText(0.2, locale), ConstantText(0.4, locale));
+                    .arg(constantText(0.2, locale), constantText(0.4, locale));
     tips.totalWater = share(u"Общий объём воды", 0.6);
     tips.intracellular = share(u"Внутриклеточный объём", 0.4);
     tips.extracellular = share(u"Внеклеточный объём", 0.2);
@@ -149,21 +152,21 @@ PlanTooltips planTooltips(const QLocale &locale)
     const QString deficit
         = QStringLiteral("V = остаток ОЦК + кровопотеря + %1 мл, Hb1 = Hb × остаток ОЦК / V; при Hb1 ниже %2 г/л "
                          "d = %3 × V × (%4 − Hb1) / 1000")
-              .arg(ConstantText(extraVolume, locale), ConstantText(bloodThresholdHb, locale), ConstantText(1.5, locale),
-                  ConstantText(targetHb, locale));
+              .arg(constantText(extraVolume, locale), constantText(bloodThresholdHb, locale), constantText(1.5, locale),
+                  constantText(targetHb, locale));
     PlanTooltips tips;
     tips.hbEnd
         = QStringLiteral("Hb конечный = Hb1, а с добавленной кровью (V × Hb1 / 1000 + d) / ((V + d / %1) / 1000)\n")
-              .arg(ConstantText(0.4, locale))
+              .arg(constantText(0.4, locale))
         + deficit;
     tips.crystalloids = QStringLiteral("Кристаллоиды, мл = %1 / (интерстициальный объём / внеклеточный объём)")
-                            .arg(ConstantText(extraVolume, locale));
+                            .arg(constantText(extraVolume, locale));
     tips.colloids = QStringLiteral("Коллоиды, мл = кровопотеря; при Hb1 ниже %1 г/л — кровопотеря − кровь\n")
-                        .arg(ConstantText(bloodThresholdHb, locale))
+                        .arg(constantText(bloodThresholdHb, locale))
         + deficit;
     tips.infusionTotal = QStringLiteral("Σ = кристаллоиды + коллоиды");
-    tips.redCellMass = QStringLiteral("Эр. масса, мл = d / %1\n").arg(ConstantText(0.7, locale)) + deficit;
-    tips.wholeBlood = QStringLiteral("Кровь, мл = d / %1\n").arg(ConstantText(0.4, locale)) + deficit;
+    tips.redCellMass = QStringLiteral("Эр. масса, мл = d / %1\n").arg(constantText(0.7, locale)) + deficit;
+    tips.wholeBlood = QStringLiteral("Кровь, мл = d / %1\n").arg(constantText(0.4, locale)) + deficit;
     tips.bloodRatio = QStringLiteral("Кровопотеря / кровь, с одним знаком после запятой; только когда кровь добавлена");
     return tips;
 }
@@ -271,3 +274,5 @@ double CWaterElectrolits::VolumeToConcentrate(double startingValue, double targe
         return 0.0;
     return checked::held((1 - checked::quotient(startingValue, target)) * bloodVolume);
 }
+
+} // namespace fluids

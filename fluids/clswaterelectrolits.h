@@ -6,6 +6,9 @@
 
 class QLocale;
 
+namespace fluids
+{
+
 // The sectors over which an infused volume spreads.
 enum class Sector { Plasma, Interstitial, Cells };
 
@@ -115,3 +118,5 @@ QString sectorShareTooltip(Sector sector, int kind, const QLocale &locale);
 
 // A calculator of the page "калькулятор", by the operation it runs.
 QString calculatorTooltip(double (CWaterElectrolits::*operation)(double, double) const);
+
+} // namespace fluids

@@ -5,6 +5,9 @@
 #include "fluids/missing_input.h"
 #include "fluids/number_text.h"
 
+namespace fluids
+{
+
 namespace
 {
 
@@ -76,3 +79,5 @@ QString dilutionCalculatorTooltip(int tag)
     const DilutionCalculator *calculator = dilutionCalculatorForTag(tag);
     return calculator ? calculatorTooltip(calculator->operation) : QString();
 }
+
+} // namespace fluids

@@ -1,9 +1,13 @@
 #pragma once
 
-#include "fluids/outcome.h"
+#include "fluids/input_error.h"
+
+class QLocale;
+
+namespace fluids
+{
 
 class CWaterElectrolits;
-class QLocale;
 
 // One of the four calculators of the page "калькулятор", chosen by its button's Tag.
 struct DilutionCalculator {
@@ -32,3 +36,5 @@ struct DilutionResult {
 // whole number.
 desktop::Outcome<DilutionResult, DilutionCalculator::Field> runDilutionCalculator(const CWaterElectrolits &model,
     const DilutionCalculator &calculator, const QString &firstText, const QString &secondText, const QLocale &locale);
+
+} // namespace fluids

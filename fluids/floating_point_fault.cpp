@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+namespace fluids
+{
+
 desktop::Message floatingPointMessage(FloatingPointFault fault)
 {
     QString text;
@@ -48,3 +51,5 @@ double held(double value)
 }
 
 } // namespace checked
+
+} // namespace fluids

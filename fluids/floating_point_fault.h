@@ -1,6 +1,9 @@
 #pragma once
 
-#include "fluids/outcome.h"
+#include "fluids/input_error.h"
+
+namespace fluids
+{
 
 // Floating-point faults of the workbench's arithmetic. Every operation is a plain IEEE
 // double operation, so that a figure does not depend on the processor or the compiler. A
@@ -38,3 +41,5 @@ double quotient(double numerator, double denominator);
 double held(double value);
 
 } // namespace checked
+
+} // namespace fluids

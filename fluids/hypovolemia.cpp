@@ -27,7 +27,7 @@
 namespace
 {
 
-void setForeground(QWidget *widget, const Rgb &colour)
+void setForeground(QWidget *widget, const fluids::Rgb &colour)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, QColor(colour.red, colour.green, colour.blue));
@@ -41,7 +41,7 @@ void write(QLabel *label, const std::optional<QString> &text)
         label->setText(*text);
 }
 
-void write(const std::array<QLabel *, solutionKindCount> &labels, const PerSolutionKind &texts)
+void write(const std::array<QLabel *, fluids::solutionKindCount> &labels, const fluids::PerSolutionKind &texts)
 {
     for (std::size_t kind = 0; kind < labels.size(); ++kind)
         write(labels[kind], texts[kind]);
@@ -94,15 +94,15 @@ TfrmHypovolemia::TfrmHypovolemia(QWidget *parent)
         QWidget *field;
         const desktop::PlausibleRange &range;
     } hinted[] = {
-        { ui.txtkg, PlausibleRanges::bodyMass },
-        { ui.txtcm, PlausibleRanges::height },
-        { ui.txtHbstart, PlausibleRanges::haemoglobin },
-        { ui.txtHtstart, PlausibleRanges::haematocrit },
-        { ui.txtGG1, PlausibleRanges::haemoglobin },
-        { ui.txtGG5, PlausibleRanges::haemoglobin },
+        { ui.txtkg, plausible_ranges::bodyMass },
+        { ui.txtcm, plausible_ranges::height },
+        { ui.txtHbstart, plausible_ranges::haemoglobin },
+        { ui.txtHtstart, plausible_ranges::haematocrit },
+        { ui.txtGG1, plausible_ranges::haemoglobin },
+        { ui.txtGG5, plausible_ranges::haemoglobin },
     };
     for (const auto &[field, range] : hinted)
-        desktop::markImplausibleValues(field, range, PlausibleRanges::plausibleNumber);
+        desktop::markImplausibleValues(field, range, plausible_ranges::plausibleNumber);
     // The workbench reads numbers with a full stop, which a typed comma becomes.
     using desktop::Quantity;
     constexpr auto fullStop = desktop::PatientField::Numbers::FullStop;
@@ -148,8 +148,8 @@ void TfrmHypovolemia::nameCopyCaptions()
 
     const struct {
         const QLabel *heading;
-        std::array<const QLabel *, solutionKindCount> columns;
-        std::array<QWidget *, solutionKindCount> firstRow, secondRow;
+        std::array<const QLabel *, fluids::solutionKindCount> columns;
+        std::array<QWidget *, fluids::solutionKindCount> firstRow, secondRow;
     } grids[] = {
         { ui.Label11, { ui.lblSolVolumCaption0, ui.lblSolVolumCaption1, ui.lblSolVolumCaption2 },
             { ui.lblSolVolum0, ui.lblSolVolum1, ui.lblSolVolum2 }, { ui.lblRatio0, ui.lblRatio1, ui.lblRatio2 } },
@@ -157,7 +157,7 @@ void TfrmHypovolemia::nameCopyCaptions()
             { ui.lblEdema0, ui.lblEdema1, ui.lblEdema2 }, { ui.lblEdema00, ui.lblEdema10, ui.lblEdema20 } },
     };
     for (const auto &grid : grids) {
-        for (std::size_t kind = 0; kind < solutionKindCount; ++kind) {
+        for (std::size_t kind = 0; kind < fluids::solutionKindCount; ++kind) {
             const QString caption
                 = grid.heading->text().simplified() + QStringLiteral(", ") + grid.columns[kind]->text();
             name(grid.firstRow[kind], caption);
@@ -166,15 +166,15 @@ void TfrmHypovolemia::nameCopyCaptions()
     }
     const struct {
         const QLabel *row;
-        std::array<QWidget *, solutionKindCount> figures;
+        std::array<QWidget *, fluids::solutionKindCount> figures;
     } sectorRows[] = {
         { ui.Label8, { ui.lblSol0, ui.lblSol1, ui.lblSol2 } },
         { ui.Label26, { ui.lblSol00, ui.lblSol10, ui.lblSol20 } },
         { ui.Label25, { ui.lblSol01, ui.lblSol11, ui.lblSol21 } },
     };
-    const std::array<const QLabel *, solutionKindCount> sectorColumns { ui.Label5, ui.Label6, ui.Label7 };
+    const std::array<const QLabel *, fluids::solutionKindCount> sectorColumns { ui.Label5, ui.Label6, ui.Label7 };
     for (const auto &row : sectorRows) {
-        for (std::size_t kind = 0; kind < solutionKindCount; ++kind)
+        for (std::size_t kind = 0; kind < fluids::solutionKindCount; ++kind)
             name(row.figures[kind], row.row->text() + QStringLiteral(", ") + sectorColumns[kind]->text());
     }
     const struct {
@@ -248,7 +248,7 @@ void TfrmHypovolemia::showMessage(const std::optional<desktop::Message> &message
 void TfrmHypovolemia::setOutputTooltips()
 {
     const QLocale locale;
-    const PatientTooltips patient = patientTooltips(locale);
+    const fluids::PatientTooltips patient = fluids::patientTooltips(locale);
     ui.lblkg->setToolTip(patient.mass);
     ui.lblVol1->setToolTip(patient.totalWater);
     ui.lblVol2->setToolTip(patient.intracellular);
@@ -257,7 +257,7 @@ void TfrmHypovolemia::setOutputTooltips()
     ui.lblVol5->setToolTip(patient.plasma);
     ui.lblBL1->setToolTip(patient.bloodVolume);
 
-    const PickTooltips pick = pickTooltips(locale);
+    const fluids::PickTooltips pick = fluids::pickTooltips(locale);
     ui.lblAlg1->setToolTip(pick.systolic);
     ui.lblAlg2->setToolTip(pick.heartRate);
     ui.lblAlg3->setToolTip(pick.shockIndex);
@@ -272,17 +272,17 @@ void TfrmHypovolemia::setOutputTooltips()
     const KindLabels plasma { ui.lblSol0, ui.lblSol1, ui.lblSol2 };
     const KindLabels interstitial { ui.lblSol00, ui.lblSol10, ui.lblSol20 };
     const KindLabels cells { ui.lblSol01, ui.lblSol11, ui.lblSol21 };
-    for (int kind = 0; kind < solutionKindCount; ++kind) {
-        volumes[kind]->setToolTip(replacementVolumeTooltip(kind, locale));
-        ratios[kind]->setToolTip(replacementRatioTooltip());
-        edemas[kind]->setToolTip(interstitialGrowthTooltip(kind, locale));
-        edemaPercents[kind]->setToolTip(interstitialGrowthPercentTooltip());
-        plasma[kind]->setToolTip(sectorShareTooltip(Sector::Plasma, kind, locale));
-        interstitial[kind]->setToolTip(sectorShareTooltip(Sector::Interstitial, kind, locale));
-        cells[kind]->setToolTip(sectorShareTooltip(Sector::Cells, kind, locale));
+    for (int kind = 0; kind < fluids::solutionKindCount; ++kind) {
+        volumes[kind]->setToolTip(fluids::replacementVolumeTooltip(kind, locale));
+        ratios[kind]->setToolTip(fluids::replacementRatioTooltip());
+        edemas[kind]->setToolTip(fluids::interstitialGrowthTooltip(kind, locale));
+        edemaPercents[kind]->setToolTip(fluids::interstitialGrowthPercentTooltip());
+        plasma[kind]->setToolTip(fluids::sectorShareTooltip(fluids::Sector::Plasma, kind, locale));
+        interstitial[kind]->setToolTip(fluids::sectorShareTooltip(fluids::Sector::Interstitial, kind, locale));
+        cells[kind]->setToolTip(fluids::sectorShareTooltip(fluids::Sector::Cells, kind, locale));
     }
 
-    const PlanTooltips plan = planTooltips(locale);
+    const fluids::PlanTooltips plan = fluids::planTooltips(locale);
     ui.lblHbEnd->setToolTip(plan.hbEnd);
     ui.lblInfuz1->setToolTip(plan.crystalloids);
     ui.lblInfuz2->setToolTip(plan.colloids);
@@ -294,17 +294,17 @@ void TfrmHypovolemia::setOutputTooltips()
     // The calculators are numbered by their buttons' Tag, 1 to 4, as their result labels are.
     int tag = 1;
     for (QLabel *result : { ui.lblGG1, ui.lblGG2, ui.lblGG3, ui.lblGG4 })
-        result->setToolTip(dilutionCalculatorTooltip(tag++));
+        result->setToolTip(fluids::dilutionCalculatorTooltip(tag++));
 }
 
-void TfrmHypovolemia::writeReadouts(const Readouts &readouts)
+void TfrmHypovolemia::writeReadouts(const fluids::Readouts &readouts)
 {
     write(ui.lblAlg1, readouts.systolic);
     write(ui.lblAlg2, readouts.heartRate);
     write(ui.lblAlg3, readouts.shockIndex);
 }
 
-void TfrmHypovolemia::writePages(const ReplacementPages &pages)
+void TfrmHypovolemia::writePages(const fluids::ReplacementPages &pages)
 {
     const KindLabels volumes { ui.lblSolVolum0, ui.lblSolVolum1, ui.lblSolVolum2 };
     const KindLabels ratios { ui.lblRatio0, ui.lblRatio1, ui.lblRatio2 };
@@ -329,11 +329,12 @@ void TfrmHypovolemia::writePages(const ReplacementPages &pages)
 
 void TfrmHypovolemia::sbYesClick()
 {
-    const PatientEntry entry { ui.txtkg->text(), ui.txtcm->text(), ui.sbSex1->isChecked(), ui.sbSex2->isChecked() };
-    const PatientSetup setup = setUpPatient(m_model, entry, QLocale());
+    const fluids::PatientEntry entry { ui.txtkg->text(), ui.txtcm->text(), ui.sbSex1->isChecked(),
+        ui.sbSex2->isChecked() };
+    const fluids::PatientSetup setup = fluids::setUpPatient(m_model, entry, QLocale());
     if (setup.done)
         m_patientReady = true;
-    const PatientBand &band = setup.outcome.outputs;
+    const fluids::PatientBand &band = setup.outcome.outputs;
     write(ui.lblkg, band.mass);
     write(ui.lblVol1, band.totalWater);
     write(ui.lblVol2, band.intracellular);
@@ -350,13 +351,13 @@ void TfrmHypovolemia::sbYesClick()
     QWidget *focus = nullptr;
     if (setup.outcome.focus) {
         switch (*setup.outcome.focus) {
-        case PatientInput::Mass:
+        case fluids::PatientInput::Mass:
             focus = ui.txtkg;
             break;
-        case PatientInput::Height:
+        case fluids::PatientInput::Height:
             focus = ui.txtcm;
             break;
-        case PatientInput::Sex:
+        case fluids::PatientInput::Sex:
             focus = ui.sbSex1;
             break;
         }
@@ -389,10 +390,10 @@ void TfrmHypovolemia::N3Click()
 
 void TfrmHypovolemia::Chart2MouseMove(const QPointF &position)
 {
-    std::optional<GuideLines> lines;
+    std::optional<fluids::GuideLines> lines;
     if (m_patientReady && ui.Chart2->isInsidePlot(position)) {
         const QPointF values = ui.Chart2->axisValuesAt(position);
-        lines = followPointer(readingAt(values.x(), values.y()), QLocale());
+        lines = fluids::followPointer(fluids::readingAt(values.x(), values.y()), QLocale());
     }
     if (!lines) {
         ui.Chart2->clearGuideLines();
@@ -409,16 +410,16 @@ void TfrmHypovolemia::Chart2MouseDown(const QPointF &position)
     if (!m_patientReady || !ui.Chart2->isInsidePlot(position))
         return;
     const QPointF values = ui.Chart2->axisValuesAt(position);
-    const ReplacementEntry replacement { ui.txtHbstart->text(), ui.txtHtstart->text() };
-    const std::optional<ShockIndexPick> pick
-        = pickShockIndex(m_model, readingAt(values.x(), values.y()), replacement, QLocale());
+    const fluids::ReplacementEntry replacement { ui.txtHbstart->text(), ui.txtHtstart->text() };
+    const std::optional<fluids::ShockIndexPick> pick
+        = fluids::pickShockIndex(m_model, fluids::readingAt(values.x(), values.y()), replacement, QLocale());
     if (!pick)
         return;
     if (pick->classColour)
         setForeground(ui.lblBL7, *pick->classColour);
     if (pick->point)
         ui.Chart2->setPickedPoint(*pick->point);
-    const PickedTexts &texts = pick->outcome.outputs;
+    const fluids::PickedTexts &texts = pick->outcome.outputs;
     write(ui.lblBL5, texts.lossPercent);
     write(ui.lblBL6, texts.bloodLoss);
     write(ui.lblBL7, texts.lossClass);
@@ -443,7 +444,7 @@ void TfrmHypovolemia::Chart2MouseDown(const QPointF &position)
 
 void TfrmHypovolemia::sbCalculateClick()
 {
-    const auto outcome = distributeOverSectors(m_model, ui.txtSolVolum->text(), QLocale());
+    const auto outcome = fluids::distributeOverSectors(m_model, ui.txtSolVolum->text(), QLocale());
     write({ ui.lblSol0, ui.lblSol1, ui.lblSol2 }, outcome.outputs.plasma);
     write({ ui.lblSol00, ui.lblSol10, ui.lblSol20 }, outcome.outputs.interstitial);
     write({ ui.lblSol01, ui.lblSol11, ui.lblSol21 }, outcome.outputs.cells);
@@ -457,7 +458,7 @@ void TfrmHypovolemia::sbCalculateClick()
     }
     QWidget *focus = nullptr;
     if (outcome.focus)
-        focus = *outcome.focus == SectorInput::Mass ? ui.txtkg : ui.txtSolVolum;
+        focus = *outcome.focus == fluids::SectorInput::Mass ? ui.txtkg : ui.txtSolVolum;
     showMessage(outcome.message, focus);
 }
 
@@ -466,7 +467,7 @@ void TfrmHypovolemia::sbGG1Click()
     const auto *button = qobject_cast<const QToolButton *>(sender());
     if (!button)
         return;
-    const DilutionCalculator *calculator = dilutionCalculatorForTag(button->property("Tag").toInt());
+    const fluids::DilutionCalculator *calculator = fluids::dilutionCalculatorForTag(button->property("Tag").toInt());
     if (!calculator)
         return;
     // Each calculator's two text boxes and result label, by Tag.
@@ -476,7 +477,7 @@ void TfrmHypovolemia::sbGG1Click()
     } fields[] = { { ui.txtGG1, ui.txtGG2, ui.lblGG1 }, { ui.txtGG3, ui.txtGG4, ui.lblGG2 },
         { ui.txtGG5, ui.txtGG6, ui.lblGG3 }, { ui.txtGG7, ui.txtGG8, ui.lblGG4 } };
     const auto &[first, second, result] = fields[calculator->tag - 1];
-    const auto outcome = runDilutionCalculator(m_model, *calculator, first->text(), second->text(), QLocale());
+    const auto outcome = fluids::runDilutionCalculator(m_model, *calculator, first->text(), second->text(), QLocale());
     result->setText(outcome.outputs.result);
     if (!outcome.message) {
         m_staleFigures->computed({ first, second }, { result }, ui.lblBL1);
@@ -484,6 +485,6 @@ void TfrmHypovolemia::sbGG1Click()
     }
     QWidget *focus = nullptr;
     if (outcome.focus)
-        focus = *outcome.focus == DilutionCalculator::Field::First ? first : second;
+        focus = *outcome.focus == fluids::DilutionCalculator::Field::First ? first : second;
     showMessage(outcome.message, focus);
 }

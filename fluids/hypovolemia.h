@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fluids/clswaterelectrolits.h"
-#include "fluids/outcome.h"
+#include "fluids/input_error.h"
 #include "fluids/replacement_pages.h"
 #include "ui_hypovolemia.h"
 
@@ -15,7 +15,11 @@ class StaleFigures;
 #include <array>
 
 class TAboutHypoVol;
+
+namespace fluids
+{
 struct Readouts;
+}
 
 // The workbench's one working window: the patient panel and compartment display, the
 // shock-index chart with its blood-loss panel, and the tab pages. It owns the patient model
@@ -47,18 +51,18 @@ private:
     void sbGG1Click();
 
     void nameCopyCaptions();
-    void writeReadouts(const Readouts &readouts);
-    void writePages(const ReplacementPages &pages);
+    void writeReadouts(const fluids::Readouts &readouts);
+    void writePages(const fluids::ReplacementPages &pages);
     void showMessage(const std::optional<desktop::Message> &message);
     // Shows the message, then gives `focus` (the box of a missing input, if any) the focus.
     void showMessage(const std::optional<desktop::Message> &message, QWidget *focus);
     // How each output's figure is computed, told by its tooltip.
     void setOutputTooltips();
     // One label for each kind of solution, indexed by kind.
-    using KindLabels = std::array<QLabel *, solutionKindCount>;
+    using KindLabels = std::array<QLabel *, fluids::solutionKindCount>;
 
     Ui::TfrmHypovolemia ui;
-    CWaterElectrolits m_model;
+    fluids::CWaterElectrolits m_model;
     // The chart follows the mouse once a patient is set up, and from then on.
     bool m_patientReady = false;
     // The figures of "Да", a pick, the sectors and the calculators, marked when an input they

@@ -1,5 +1,8 @@
 #include "fluids/number_key.h"
 
+namespace fluids
+{
+
 std::optional<QChar> FilterNumberKey(QChar typed)
 {
     static constexpr char16_t fullStopKeys[] = { u',', u'\u201A', u'Ю', u'ю' };
@@ -11,3 +14,5 @@ std::optional<QChar> FilterNumberKey(QChar typed)
         return typed;
     return std::nullopt;
 }
+
+} // namespace fluids

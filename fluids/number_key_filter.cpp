@@ -10,7 +10,7 @@ bool filterTypedNumberKey(QLineEdit *box, const QKeyEvent *event)
     const QString typed = event->text();
     if (typed.size() != 1 || !typed.front().isPrint())
         return false;
-    const std::optional<QChar> accepted = FilterNumberKey(typed.front());
+    const std::optional<QChar> accepted = fluids::FilterNumberKey(typed.front());
     if (!accepted)
         return true;
     if (*accepted == typed.front())

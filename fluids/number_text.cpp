@@ -11,6 +11,9 @@
 #include <limits>
 #include <string>
 
+namespace fluids
+{
+
 namespace
 {
 
@@ -207,10 +210,12 @@ double roundToHundredths(double value)
     return value < 0 ? -rounded : rounded;
 }
 
-QString ConstantText(double value, const QLocale &locale)
+QString constantText(double value, const QLocale &locale)
 {
     QLocale plain = locale;
     plain.setNumberOptions(QLocale::OmitGroupSeparator);
     // Twelve digits: a table's fraction times 100 (0.55 × 100) shows as the per cent it stands for.
     return plain.toString(value, 'g', 12);
 }
+
+} // namespace fluids

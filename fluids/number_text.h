@@ -4,6 +4,9 @@
 
 class QLocale;
 
+namespace fluids
+{
+
 // How every handler of the workbench reads a number from a text box and writes one into a label.
 
 // The number at the start of the text in the C locale, once no-break spaces are made
@@ -34,7 +37,9 @@ QString FormatNumber(NumberPattern pattern, double value, const QLocale &locale)
 
 // A constant as a tooltip quotes it: up to twelve significant digits, with the locale's
 // decimal separator and no thousands separator.
-QString ConstantText(double value, const QLocale &locale);
+QString constantText(double value, const QLocale &locale);
 
 // The value rounded to two decimals (halves away from zero), as the nearest double.
 double roundToHundredths(double value);
+
+} // namespace fluids

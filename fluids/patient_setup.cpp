@@ -8,6 +8,9 @@
 #include <cmath>
 #include <utility>
 
+namespace fluids
+{
+
 namespace
 {
 
@@ -68,3 +71,5 @@ PatientSetup setUpPatient(CWaterElectrolits &model, const PatientEntry &entry, c
     result.done = true;
     return result;
 }
+
+} // namespace fluids

@@ -1,9 +1,13 @@
 #pragma once
 
-#include "fluids/outcome.h"
+#include "fluids/input_error.h"
+
+class QLocale;
+
+namespace fluids
+{
 
 class CWaterElectrolits;
-class QLocale;
 
 // What the "Да" action reads from the patient panel.
 struct PatientEntry {
@@ -42,3 +46,5 @@ inline constexpr double shortestBody = 20, tallestBody = 300; // cm
 // previous patient's figures stay; so does a mass or height beyond the bounds of a body.
 // One beyond the range of numbers brings the floating-point error box.
 PatientSetup setUpPatient(CWaterElectrolits &model, const PatientEntry &entry, const QLocale &locale);
+
+} // namespace fluids

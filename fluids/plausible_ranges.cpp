@@ -2,14 +2,14 @@
 
 #include "fluids/number_text.h"
 
-namespace PlausibleRanges
+namespace plausible_ranges
 {
 
 std::optional<double> plausibleNumber(const QString &text)
 {
-    if (!startsWithNumber(text))
+    if (!fluids::startsWithNumber(text))
         return std::nullopt;
-    return ReadNumber(text);
+    return fluids::ReadNumber(text);
 }
 
-} // namespace PlausibleRanges
+} // namespace plausible_ranges

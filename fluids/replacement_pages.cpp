@@ -4,6 +4,9 @@
 #include "fluids/floating_point_fault.h"
 #include "fluids/number_text.h"
 
+namespace fluids
+{
+
 namespace
 {
 
@@ -54,3 +57,5 @@ void writeReplacementPages(
         return;
     writePlan(model, ReadNumber(entry.hbText), locale, pages);
 }
+
+} // namespace fluids

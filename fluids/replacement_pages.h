@@ -1,12 +1,16 @@
 #pragma once
 
-#include "fluids/outcome.h"
+#include "fluids/input_error.h"
 #include "fluids/solution_kinds.h"
 
 #include <array>
 
-class CWaterElectrolits;
 class QLocale;
+
+namespace fluids
+{
+
+class CWaterElectrolits;
 
 // What the replacement steps of a pick read from the patient panel.
 struct ReplacementEntry {
@@ -34,3 +38,5 @@ struct ReplacementPages {
 // plan. Throws FloatingPointError, leaving in `pages` what it wrote.
 void writeReplacementPages(
     CWaterElectrolits &model, const ReplacementEntry &entry, const QLocale &locale, ReplacementPages &pages);
+
+} // namespace fluids

@@ -5,6 +5,9 @@
 #include "fluids/missing_input.h"
 #include "fluids/number_text.h"
 
+namespace fluids
+{
+
 namespace
 {
 
@@ -42,3 +45,5 @@ desktop::Outcome<SectorShares, SectorInput> distributeOverSectors(
     }
     return outcome;
 }
+
+} // namespace fluids

@@ -1,12 +1,16 @@
 #pragma once
 
-#include "fluids/outcome.h"
+#include "fluids/input_error.h"
 #include "fluids/solution_kinds.h"
 
 #include <array>
 
-class CWaterElectrolits;
 class QLocale;
+
+namespace fluids
+{
+
+class CWaterElectrolits;
 
 // How a volume of each kind of solution spreads over the sectors, each indexed by kind;
 // the window writes plasma, then interstitial space, then cells.
@@ -23,3 +27,5 @@ enum class SectorInput { Volume, Mass };
 // and changes nothing.
 desktop::Outcome<SectorShares, SectorInput> distributeOverSectors(
     const CWaterElectrolits &model, const QString &volumeText, const QLocale &locale);
+
+} // namespace fluids

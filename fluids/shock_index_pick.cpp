@@ -5,6 +5,9 @@
 #include "fluids/missing_input.h"
 #include "fluids/number_text.h"
 
+namespace fluids
+{
+
 namespace
 {
 
@@ -90,3 +93,5 @@ PickTooltips pickTooltips(const QLocale &locale)
     tips.lossClass = QStringLiteral("Степень по кровопотере, % ОЦК: ") + lossClassTableTooltip(locale);
     return tips;
 }
+
+} // namespace fluids

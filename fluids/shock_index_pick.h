@@ -8,8 +8,12 @@
 
 #include <optional>
 
-class CWaterElectrolits;
 class QLocale;
+
+namespace fluids
+{
+
+class CWaterElectrolits;
 
 // Heart rate and systolic pressure under the pointer, read off the chart's axes.
 struct ChartReading {
@@ -63,3 +67,5 @@ struct ShockIndexPick {
 // the model and goes on with the replacement pages.
 std::optional<ShockIndexPick> pickShockIndex(
     CWaterElectrolits &model, const ChartReading &reading, const ReplacementEntry &replacement, const QLocale &locale);
+
+} // namespace fluids

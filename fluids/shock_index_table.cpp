@@ -9,6 +9,9 @@
 #include <iterator>
 #include <limits>
 
+namespace fluids
+{
+
 namespace
 {
 
@@ -78,7 +81,7 @@ QString lossPercentTableTooltip(const QLocale &locale)
     QStringList words;
     for (auto row = std::rbegin(fractionRows); row != std::rend(fractionRows); ++row) {
         words << QStringLiteral("%1 от %2")
-                     .arg(ConstantText(row->lossFraction * 100, locale), ConstantText(row->shockIndexFrom, locale));
+                     .arg(constantText(row->lossFraction * 100, locale), constantText(row->shockIndexFrom, locale));
     }
     return words.join(QStringLiteral(", "));
 }
@@ -93,7 +96,9 @@ QString lossClassTableTooltip(const QLocale &locale)
         else if (row->fractionFrom < std::numeric_limits<double>::min())
             words << name + QStringLiteral(" — больше 0");
         else
-            words << name + QStringLiteral(" — от %1 %").arg(ConstantText(row->fractionFrom * 100, locale));
+            words << name + QStringLiteral(" — от %1 %").arg(constantText(row->fractionFrom * 100, locale));
     }
     return words.join(QStringLiteral(", "));
 }
+
+} // namespace fluids

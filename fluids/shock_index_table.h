@@ -6,6 +6,9 @@
 
 class QLocale;
 
+namespace fluids
+{
+
 // The blood loss, as a fraction of the blood volume, that a shock index stands for
 // (0 below 0.78, up to 0.55 from 2.0).
 double lossFractionForShockIndex(double shockIndex);
@@ -32,3 +35,5 @@ LossClass lossClassForFraction(double lossFraction);
 // from each loss ("нет при 0, класс I (малая) — больше 0, класс II (средняя) — от 15 %, ...").
 QString lossPercentTableTooltip(const QLocale &locale);
 QString lossClassTableTooltip(const QLocale &locale);
+
+} // namespace fluids

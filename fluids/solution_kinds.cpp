@@ -2,6 +2,9 @@
 
 #include "fluids/number_text.h"
 
+namespace fluids
+{
+
 namespace
 {
 
@@ -67,6 +70,8 @@ QString solutionShareTooltip(int kind, Sector sector, const QLocale &locale)
         return QString();
     const ShareRow &row = shares[kind][static_cast<int>(sector)];
     if (!row.whole)
-        return ConstantText(row.fixed, locale);
+        return constantText(row.fixed, locale);
     return nameOf(row.part) + QStringLiteral(" / ") + nameOf(row.whole);
 }
+
+} // namespace fluids

@@ -6,6 +6,9 @@
 
 class QLocale;
 
+namespace fluids
+{
+
 // The kinds of solution: which share of an infused volume each one leaves in a sector.
 // 5 % glucose spreads over all the body water, crystalloids over the extracellular water,
 // colloids stay in the vessels.
@@ -24,3 +27,5 @@ SectorFraction solutionShare(const CWaterElectrolits &model, int kind, Sector se
 // The same share in words, from the same table, for tooltips: "плазма / общий объём воды",
 // or the fixed share ("1", "0").
 QString solutionShareTooltip(int kind, Sector sector, const QLocale &locale);
+
+} // namespace fluids

@@ -13,12 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QStringList field = fuzz::fieldTexts(data, size, 7);
     const int choice = field[6].isEmpty() ? 0 : field[6].front().unicode();
-    Assessment::Inputs inputs { field[0], field[1], field[2], field[3], field[4], field[5],
-        choice % 2 ? Assessment::Sex::Female : Assessment::Sex::Male, Assessment::Build(choice / 2 % 3) };
+    assessment::Inputs inputs { field[0], field[1], field[2], field[3], field[4], field[5],
+        choice % 2 ? assessment::Sex::Female : assessment::Sex::Male, assessment::Build(choice / 2 % 3) };
 
     static const QLocale russian(QLocale::Russian, QLocale::Russia);
     for (const QLocale &locale : { russian, QLocale::c() }) {
-        const std::optional<Assessment::Results> results = Assessment::assess(inputs, locale);
+        const std::optional<assessment::Results> results = assessment::assess(inputs, locale);
         if (!results)
             continue; // the window empties its outputs and shows "Ошибка ввода."
         for (const QString &text :

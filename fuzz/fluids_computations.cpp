@@ -45,16 +45,16 @@ template <std::size_t N> void checkTexts(const std::array<std::optional<QString>
     }
 }
 
-void checkReadouts(const Readouts &readouts)
+void checkReadouts(const fluids::Readouts &readouts)
 {
     checkTexts({ readouts.systolic, readouts.heartRate, readouts.shockIndex });
 }
 
-void checkPick(const PickedTexts &picked)
+void checkPick(const fluids::PickedTexts &picked)
 {
     checkTexts({ picked.lossPercent, picked.bloodLoss, picked.lossClass });
     checkReadouts(picked.readouts);
-    const ReplacementPages &pages = picked.pages;
+    const fluids::ReplacementPages &pages = picked.pages;
     for (const auto *perKind : { &pages.volume, &pages.ratio, &pages.edema, &pages.edemaPercent })
         checkTexts(*perKind);
     checkTexts({ pages.hbEnd, pages.crystalloids, pages.colloids, pages.infusionTotal, pages.redCellMass,
@@ -82,30 +82,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // Every handler catches its own floating-point faults and shows their box: an error
     // that escapes would end the program, and ends the run here.
-    CWaterElectrolits model;
+    fluids::CWaterElectrolits model;
     {
-        const PatientEntry patient { field[0], field[1], field[2] == QStringLiteral("м"),
+        const fluids::PatientEntry patient { field[0], field[1], field[2] == QStringLiteral("м"),
             field[2] == QStringLiteral("ж") };
-        const PatientSetup setup = setUpPatient(model, patient, russian);
-        const PatientBand &band = setup.outcome.outputs;
+        const fluids::PatientSetup setup = fluids::setUpPatient(model, patient, russian);
+        const fluids::PatientBand &band = setup.outcome.outputs;
         checkTexts({ band.mass, band.totalWater, band.intracellular, band.extracellular, band.interstitial, band.plasma,
             band.bloodVolume });
 
         if (setup.done) {
-            const ChartReading reading = readingAt(onAxis(field[5], 70, 143), onAxis(field[6], 30, 136));
-            if (const std::optional<GuideLines> lines = followPointer(reading, russian))
+            const fluids::ChartReading reading
+                = fluids::readingAt(onAxis(field[5], 70, 143), onAxis(field[6], 30, 136));
+            if (const std::optional<fluids::GuideLines> lines = fluids::followPointer(reading, russian))
                 checkReadouts(lines->readouts.outputs);
-            if (const std::optional<ShockIndexPick> pick
-                = pickShockIndex(model, reading, ReplacementEntry { field[3], field[4] }, russian))
+            if (const std::optional<fluids::ShockIndexPick> pick
+                = fluids::pickShockIndex(model, reading, fluids::ReplacementEntry { field[3], field[4] }, russian))
                 checkPick(pick->outcome.outputs);
         }
 
-        const SectorShares shares = distributeOverSectors(model, field[7], russian).outputs;
+        const fluids::SectorShares shares = fluids::distributeOverSectors(model, field[7], russian).outputs;
         for (const auto *perKind : { &shares.plasma, &shares.interstitial, &shares.cells })
             checkTexts(*perKind);
         for (int tag = 1; tag <= 4; ++tag) {
-            if (const DilutionCalculator *calculator = dilutionCalculatorForTag(tag))
-                checkText(runDilutionCalculator(model, *calculator, field[8], field[9], russian).outputs.result);
+            if (const fluids::DilutionCalculator *calculator = fluids::dilutionCalculatorForTag(tag))
+                checkText(
+                    fluids::runDilutionCalculator(model, *calculator, field[8], field[9], russian).outputs.result);
         }
     }
     return 0;

@@ -21,10 +21,10 @@ void checkPatterns(double value)
     if (!(std::fabs(value) < largestShown))
         return;
     static const QLocale russian(QLocale::Russian, QLocale::Russia);
-    for (const NumberPattern pattern : { NumberPattern::WholeOrEmpty, NumberPattern::Whole, NumberPattern::OneDecimal,
-             NumberPattern::UpToTwoDecimals }) {
-        fuzz::requireDisplayable(
-            FormatNumber(pattern, value, russian), pattern != NumberPattern::WholeOrEmpty, "FormatNumber");
+    for (const fluids::NumberPattern pattern : { fluids::NumberPattern::WholeOrEmpty, fluids::NumberPattern::Whole,
+             fluids::NumberPattern::OneDecimal, fluids::NumberPattern::UpToTwoDecimals }) {
+        fuzz::requireDisplayable(fluids::FormatNumber(pattern, value, russian),
+            pattern != fluids::NumberPattern::WholeOrEmpty, "FormatNumber");
     }
 }
 
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString text = QString::fromUtf8(bytes);
 
     // Pasted: read as it stands.
-    const double pasted = ReadNumber(text);
+    const double pasted = fluids::ReadNumber(text);
     fuzz::require(!std::isnan(pasted), "ReadNumber gave not a number", text);
     if (fuzz::plainDecimal(bytes)) {
         double reference = 0;
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Typed: every key through the filter first.
     QString typed;
     for (const QChar key : text) {
-        const std::optional<QChar> kept = FilterNumberKey(key);
+        const std::optional<QChar> kept = fluids::FilterNumberKey(key);
         if (!kept)
             continue;
         const bool allowed = (*kept >= u'0' && *kept <= u'9') || *kept == u'.' || *kept == u'\b';
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         else
             typed += *kept;
     }
-    const double typedValue = ReadNumber(typed);
+    const double typedValue = fluids::ReadNumber(typed);
     fuzz::require(!std::isnan(typedValue) && typedValue >= 0, "typed text read as", typed);
     checkPatterns(typedValue);
     return 0;

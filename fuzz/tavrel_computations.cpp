@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString hours = listText(f[10], { "6", "12", "24" });
 
     {
-        const auto out = InfusionPlan::compute(
+        const auto out = infusion_plan::compute(
             { f[0], f[1], f[2], f[3], f[4], f[5], temperature, ventilation, f[8], f[9], hours }, russian)
                              .outputs;
         checkFigures({ out.requirement, out.physiologicalDiuresis, out.physiologicalLosses, out.bloodVolume, out.volume,
@@ -63,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     {
         const auto out
-            = BalancePlan::compute({ f[0], f[1], f[2], f[3], f[4], f[5], f[8], f[9], previousVentilation, f[11], f[12],
-                                       f[13], f[14], temperature, ventilation, f[15], f[16], hours },
+            = balance_plan::compute({ f[0], f[1], f[2], f[3], f[4], f[5], f[8], f[9], previousVentilation, f[11], f[12],
+                                        f[13], f[14], temperature, ventilation, f[15], f[16], hours },
                 russian)
                   .outputs;
         checkFigures({ out.balance, out.requirement, out.physiologicalLosses, out.physiologicalDiuresis, out.volume,
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             "balance plan");
     }
     {
-        const auto out = IntraoperativeInfusion::compute(
+        const auto out = intraoperative_infusion::compute(
             { f[0], f[1], f[2],
                 listText(
                     f[7], { "спонтанное дыхание", "с согр. и увл. газовой смеси", "без согр. и увл. газовой смеси" }),
@@ -85,9 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             "intra-operative infusion");
     }
     {
-        const auto breathing = WaterBalance::Breathing(f[17].size() % 3);
-        const auto out = WaterBalance::compute({ f[1], listText(f[0], { "<65", "65-75", ">75" }), f[2], f[3], f[4],
-                                                   f[5], f[8], f[9], temperature, f[10], breathing },
+        const auto breathing = water_balance::Breathing(f[17].size() % 3);
+        const auto out = water_balance::compute({ f[1], listText(f[0], { "<65", "65-75", ">75" }), f[2], f[3], f[4],
+                                                    f[5], f[8], f[9], temperature, f[10], breathing },
             russian)
                              .outputs;
         checkFigures(
@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     {
         const auto out
-            = AcuteBloodLoss::compute({ f[1], listText(f[11], { "женский", "мужской" }), f[2] }, russian).outputs;
+            = acute_blood_loss::compute({ f[1], listText(f[11], { "женский", "мужской" }), f[2] }, russian).outputs;
         checkFigures(
             { out.colloids, out.bloodProducts, out.crystalloids, out.replacement, out.bloodVolume, out.lossPercent },
             "acute blood loss");
@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const QString mode = listText(f[16],
             { "мкгр\\кг\\мин", "мкгр\\мин", "мл\\час из мкгр\\кг\\мин", "мл\\час из мкгр\\мин", "мг,мл,%",
                 "капли\\мин" });
-        const auto out = DoseCalculator::compute({ mode, f[0], f[1], f[2], f[3] }, russian).outputs;
+        const auto out = dose_calculator::compute({ mode, f[0], f[1], f[2], f[3] }, russian).outputs;
         checkFigures({ out.result, out.dailyVolume }, "dose calculator");
     }
     return 0;

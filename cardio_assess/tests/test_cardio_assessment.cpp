@@ -9,11 +9,11 @@
 #include <initializer_list>
 #include <utility>
 
-using Assessment::Build;
-using Assessment::Inputs;
-using Assessment::Sex;
+using assessment::Build;
+using assessment::Inputs;
+using assessment::Sex;
 
-Q_DECLARE_METATYPE(Assessment::Inputs)
+Q_DECLARE_METATYPE(assessment::Inputs)
 Q_DECLARE_METATYPE(Memberships)
 
 namespace
@@ -117,7 +117,7 @@ void TestAssessment::workedExamples_data()
 void TestAssessment::workedExamples()
 {
     QFETCH(Inputs, inputs);
-    const std::optional<Assessment::Results> results = Assessment::assess(inputs, russian);
+    const std::optional<assessment::Results> results = assessment::assess(inputs, russian);
     QVERIFY(results.has_value());
     QTEST((QStringList { results->expectedSystolic, results->expectedDiastolic, results->optimalMass,
               results->kerdoIndex, results->kerdoRating }),
@@ -168,7 +168,7 @@ void TestAssessment::admissibleRanges_data()
 void TestAssessment::admissibleRanges()
 {
     QFETCH(Inputs, inputs);
-    QTEST(Assessment::assess(inputs, russian).has_value(), "admissible");
+    QTEST(assessment::assess(inputs, russian).has_value(), "admissible");
 }
 
 void TestAssessment::wholeNumberReading_data()
@@ -344,7 +344,7 @@ void TestAssessment::kerdoRatingOnItsBounds_data()
 void TestAssessment::kerdoRatingOnItsBounds()
 {
     QFETCH(double, kerdo);
-    QTEST(Assessment::kerdoRating(kerdo, 70, 70), "rating");
+    QTEST(assessment::kerdoRating(kerdo, 70, 70), "rating");
 }
 
 void TestAssessment::markPattern_data()

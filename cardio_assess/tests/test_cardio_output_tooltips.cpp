@@ -58,7 +58,7 @@ void TestOutputTooltips::tableTooltipsShowTheTable_data()
     QTest::newRow("class transitions, decimal point")
         << transitions << QLocale::c()
         << QStringLiteral("1→2 у 2.52 (от 2.48 до 2.56), 2→3 у 3.09 (от 3.05 до 3.13), 3→4 у 3.49 (от 3.45 до 3.53)");
-    const TooltipOf optimalMass = [](const QLocale &locale) { return Assessment::tooltips(locale).optimalMass; };
+    const TooltipOf optimalMass = [](const QLocale &locale) { return assessment::tooltips(locale).optimalMass; };
     QTest::newRow("optimal mass by sex") << optimalMass << russian
                                          << QStringLiteral("× 0,25 + 45 у мужчин, × 0,225 + 40,5 у женщин");
     QTest::newRow("optimal mass by build")

@@ -227,14 +227,14 @@ void TestPatientWindow::implausibleValuesMarked()
         return;
     }
     const std::map<QString, desktop::PlausibleRange> ranges {
-        { "mass", desktop::PatientRanges::bodyMass },
-        { "age", desktop::PatientRanges::age },
-        { "height", desktop::PatientRanges::height },
-        { "temperature", desktop::PatientRanges::bodyTemperature },
-        { "haemoglobin", desktop::PatientRanges::haemoglobin },
-        { "haematocrit", desktop::PatientRanges::haematocrit },
-        { "sodium", desktop::PatientRanges::plasmaSodium },
-        { "heartRate", desktop::PatientRanges::heartRate },
+        { "mass", desktop::patient_ranges::bodyMass },
+        { "age", desktop::patient_ranges::age },
+        { "height", desktop::patient_ranges::height },
+        { "temperature", desktop::patient_ranges::bodyTemperature },
+        { "haemoglobin", desktop::patient_ranges::haemoglobin },
+        { "haematocrit", desktop::patient_ranges::haematocrit },
+        { "sodium", desktop::patient_ranges::plasmaSodium },
+        { "heartRate", desktop::patient_ranges::heartRate },
     };
     QCOMPARE(hint, desktop::plausibilityHintText(ranges.at(field)));
 }

@@ -1,13 +1,13 @@
 #include "fluids_test_support.h"
 
-CWaterElectrolits patient(double height, bool male, double mass)
+fluids::CWaterElectrolits patient(double height, bool male, double mass)
 {
-    CWaterElectrolits model;
+    fluids::CWaterElectrolits model;
     model.SetPatient(height, male, mass);
     return model;
 }
 
-CWaterElectrolits manOf70()
+fluids::CWaterElectrolits manOf70()
 {
     return patient(180, true, 70);
 }

@@ -10,7 +10,7 @@
 inline const QLocale russian(QLocale::Russian, QLocale::Russia);
 
 // A model set up by "Да" for a patient.
-CWaterElectrolits patient(double height, bool male, double mass);
+fluids::CWaterElectrolits patient(double height, bool male, double mass);
 
 // The patient of most examples: a man of 180 cm and 70 kg, blood volume 4900 ml.
-CWaterElectrolits manOf70();
+fluids::CWaterElectrolits manOf70();

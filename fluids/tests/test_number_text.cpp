@@ -7,6 +7,8 @@
 
 #include <limits>
 
+using namespace fluids;
+
 Q_DECLARE_METATYPE(NumberPattern)
 
 class TestNumberText : public QObject

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+using namespace fluids;
+
 // Every output label of the workbench tells in its tooltip how its figure is computed;
 // where the figure comes from a table, the tooltip is built from that table and shows its
 // values with the locale's decimal separator.

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+using namespace fluids;
+
 Q_DECLARE_METATYPE(Compartment)
 Q_DECLARE_METATYPE(PatientInput)
 

@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+using namespace fluids;
+
 namespace
 {
 

@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+using namespace fluids;
+
 namespace
 {
 

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-namespace DopamineCalculator
+namespace dopamine_calculator
 {
 namespace
 {
@@ -135,4 +135,4 @@ std::optional<ConcentrationCaptions> concentrationCaptions(const QString &listTe
     return std::nullopt;
 }
 
-} // namespace DopamineCalculator
+} // namespace dopamine_calculator

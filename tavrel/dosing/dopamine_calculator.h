@@ -13,7 +13,7 @@ class QLocale;
 // boxes reads as 0 (empty, blanks, no number, 0): it empties the column's results, asks for
 // every field and names the first such box; "сбросить"
 // empties the column's text boxes and results, and leaves the mode and captions as they are.
-namespace DopamineCalculator
+namespace dopamine_calculator
 {
 
 // The rate for a required dose: D mcg/kg/min, Q mg of dopamine in S ml, body mass W kg.
@@ -63,4 +63,4 @@ struct Tooltips {
 };
 Tooltips tooltips();
 
-} // namespace DopamineCalculator
+} // namespace dopamine_calculator

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace DopamineReference
+namespace dopamine_reference
 {
 namespace
 {
@@ -84,4 +84,4 @@ const Page *pageNamed(const QString &window)
     return found == table.end() ? nullptr : &found->page;
 }
 
-} // namespace DopamineReference
+} // namespace dopamine_reference

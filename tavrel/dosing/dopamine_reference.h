@@ -4,7 +4,7 @@
 
 // The dopamine dose-band reference: the chooser Form4 opens one fixed text window per
 // band. Each page is a window of its own (object name, title, text).
-namespace DopamineReference
+namespace dopamine_reference
 {
 
 struct Page {
@@ -21,4 +21,4 @@ const Page *pageForBand(const QString &listText);
 // The page shown by the window with that object name; nullptr for an unknown name.
 const Page *pageNamed(const QString &window);
 
-} // namespace DopamineReference
+} // namespace dopamine_reference

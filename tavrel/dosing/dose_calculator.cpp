@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <array>
 
-namespace DoseCalculator
+namespace dose_calculator
 {
 namespace
 {
@@ -274,4 +274,4 @@ desktop::Outcome<Outputs, Field> compute(const Inputs &inputs, const QLocale &lo
     });
 }
 
-} // namespace DoseCalculator
+} // namespace dose_calculator

@@ -9,7 +9,7 @@
 class QLocale;
 
 // The dose calculator (window doza): six modes of infusion arithmetic picked in a list.
-namespace DoseCalculator
+namespace dose_calculator
 {
 
 inline const QString modePrompt = QStringLiteral("Что необходимо вычислить?");
@@ -62,4 +62,4 @@ struct Tooltips {
 };
 Tooltips tooltips();
 
-} // namespace DoseCalculator
+} // namespace dose_calculator

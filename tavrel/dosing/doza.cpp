@@ -19,12 +19,12 @@ Doza::Doza(QWidget *parent)
         input->setSizePolicy(policy);
         input->hide();
     }
-    ui.Combo1->setEditText(DoseCalculator::modePrompt);
+    ui.Combo1->setEditText(dose_calculator::modePrompt);
     holdEveryModesTexts();
     // Fixed in size: the size its layout needs for the widest mode.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    const DoseCalculator::Tooltips tips = DoseCalculator::tooltips();
+    const dose_calculator::Tooltips tips = dose_calculator::tooltips();
     ui.Text1->setToolTip(tips.first);
     ui.Text2->setToolTip(tips.second);
     ui.Text3->setToolTip(tips.third);
@@ -48,12 +48,12 @@ void Doza::holdEveryModesTexts()
     QStringList inputCaptions, hints, resultCaptions;
     for (int item = 0; item < ui.Combo1->count(); ++item) {
         const QString mode = ui.Combo1->itemText(item);
-        const auto layout = DoseCalculator::layoutFor(mode);
+        const auto layout = dose_calculator::layoutFor(mode);
         if (!layout)
             continue;
         inputCaptions += layout->inputCaptions;
         hints += layout->hint;
-        const auto outcome = DoseCalculator::compute(
+        const auto outcome = dose_calculator::compute(
             { mode, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1") }, QLocale());
         resultCaptions += outcome.outputs.resultCaption.value_or(QString());
         resultCaptions += outcome.outputs.dailyVolumeCaption.value_or(QString());
@@ -69,30 +69,30 @@ void Doza::holdEveryModesTexts()
 
 void Doza::Combo1Click()
 {
-    const auto layout = DoseCalculator::layoutFor(ui.Combo1->currentText());
+    const auto layout = dose_calculator::layoutFor(ui.Combo1->currentText());
     if (!layout)
         return;
-    writeTexts(DoseCalculator::setUp(*layout));
+    writeTexts(dose_calculator::setUp(*layout));
     for (QLineEdit *input : inputs())
         input->setVisible(input != ui.Text4 || layout->fourthInputShown);
 }
 
 void Doza::Command1Click()
 {
-    const DoseCalculator::Inputs in { .mode = ui.Combo1->currentText(),
+    const dose_calculator::Inputs in { .mode = ui.Combo1->currentText(),
         .first = ui.Text1->text(),
         .second = ui.Text2->text(),
         .third = ui.Text3->text(),
         .fourth = ui.Text4->text() };
-    const auto outcome = DoseCalculator::compute(in, QLocale());
+    const auto outcome = dose_calculator::compute(in, QLocale());
     writeTexts(outcome.outputs);
-    using DoseCalculator::Inputs;
+    using dose_calculator::Inputs;
     showMessage(outcome,
         { { &Inputs::first, ui.Text1 }, { &Inputs::second, ui.Text2 }, { &Inputs::third, ui.Text3 },
             { &Inputs::fourth, ui.Text4 } });
 }
 
-void Doza::writeTexts(const DoseCalculator::Outputs &out)
+void Doza::writeTexts(const dose_calculator::Outputs &out)
 {
     write(ui.Text1, out.first);
     write(ui.Text2, out.second);

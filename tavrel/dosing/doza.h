@@ -21,7 +21,7 @@ private:
     void Command1Click();
     std::array<QLineEdit *, 4> inputs() const;
     void holdEveryModesTexts();
-    void writeTexts(const DoseCalculator::Outputs &out);
+    void writeTexts(const dose_calculator::Outputs &out);
 
     Ui::doza ui;
 };

@@ -32,7 +32,7 @@ Form2::Form2(QWidget *parent)
     : CalculatorWindow(parent)
 {
     ui.setupUi(this);
-    const DopamineCalculator::Tooltips tips = DopamineCalculator::tooltips();
+    const dopamine_calculator::Tooltips tips = dopamine_calculator::tooltips();
     ui.Label8->setToolTip(tips.rate);
     ui.Label9->setToolTip(tips.dropsPerMinute);
     ui.Label10->setToolTip(tips.dailyVolume);
@@ -41,9 +41,9 @@ Form2::Form2(QWidget *parent)
 
     setCancelButton(ui.Command8);
 
-    PlausibleRanges::markImplausibleValues({
-        { ui.Text4, PlausibleRanges::bodyMass },
-        { ui.Text8, PlausibleRanges::bodyMass },
+    plausible_ranges::markImplausibleValues({
+        { ui.Text4, plausible_ranges::bodyMass },
+        { ui.Text8, plausible_ranges::bodyMass },
     });
     desktop::prefillFromPatient(this,
         { desktop::patientValue(ui.Text4, desktop::Quantity::Mass),
@@ -98,7 +98,7 @@ void Form2::holdResultSizes()
     // widest of them, so that its text boxes keep their size whichever mode is picked.
     QStringList first, second, result;
     for (int item = 0; item < ui.Combo1->count(); ++item) {
-        if (const auto captions = DopamineCalculator::concentrationCaptions(ui.Combo1->itemText(item))) {
+        if (const auto captions = dopamine_calculator::concentrationCaptions(ui.Combo1->itemText(item))) {
             first += captions->first;
             second += captions->second;
             result += captions->result;
@@ -113,15 +113,15 @@ void Form2::holdResultSizes()
 
 void Form2::computeRate()
 {
-    const auto outcome = DopamineCalculator::infusionRate({ .dose = ui.Text1->text(),
-                                                              .milligrams = ui.Text2->text(),
-                                                              .millilitres = ui.Text3->text(),
-                                                              .mass = ui.Text4->text() },
+    const auto outcome = dopamine_calculator::infusionRate({ .dose = ui.Text1->text(),
+                                                               .milligrams = ui.Text2->text(),
+                                                               .millilitres = ui.Text3->text(),
+                                                               .mass = ui.Text4->text() },
         QLocale());
     write(ui.Label8, outcome.outputs.rate);
     write(ui.Label9, outcome.outputs.dropsPerMinute);
     write(ui.Label10, outcome.outputs.dailyVolume);
-    using DopamineCalculator::RateInputs;
+    using dopamine_calculator::RateInputs;
     showMessage(outcome,
         { { &RateInputs::dose, ui.Text1 }, { &RateInputs::milligrams, ui.Text2 },
             { &RateInputs::millilitres, ui.Text3 }, { &RateInputs::mass, ui.Text4 } });
@@ -129,13 +129,13 @@ void Form2::computeRate()
 
 void Form2::computeDose()
 {
-    const auto outcome = DopamineCalculator::receivedDose({ .rate = ui.Text5->text(),
-                                                              .milligrams = ui.Text6->text(),
-                                                              .millilitres = ui.Text7->text(),
-                                                              .mass = ui.Text8->text() },
+    const auto outcome = dopamine_calculator::receivedDose({ .rate = ui.Text5->text(),
+                                                               .milligrams = ui.Text6->text(),
+                                                               .millilitres = ui.Text7->text(),
+                                                               .mass = ui.Text8->text() },
         QLocale());
     write(ui.Label16, outcome.outputs.dose);
-    using DopamineCalculator::DoseInputs;
+    using dopamine_calculator::DoseInputs;
     showMessage(outcome,
         { { &DoseInputs::rate, ui.Text5 }, { &DoseInputs::milligrams, ui.Text6 },
             { &DoseInputs::millilitres, ui.Text7 }, { &DoseInputs::mass, ui.Text8 } });
@@ -143,10 +143,10 @@ void Form2::computeDose()
 
 void Form2::computeConcentration()
 {
-    const auto outcome = DopamineCalculator::concentration(
+    const auto outcome = dopamine_calculator::concentration(
         { .mode = ui.Combo1->currentText(), .first = ui.Text9->text(), .second = ui.Text10->text() }, QLocale());
     write(ui.Label20, outcome.outputs.result);
-    using DopamineCalculator::ConcentrationInputs;
+    using dopamine_calculator::ConcentrationInputs;
     showMessage(outcome, { { &ConcentrationInputs::first, ui.Text9 }, { &ConcentrationInputs::second, ui.Text10 } });
 }
 
@@ -162,7 +162,7 @@ QList<QWidget *> Form2::inputsOf(const QList<QWidget *> &outputs) const
 
 void Form2::Combo1Click()
 {
-    if (const auto captions = DopamineCalculator::concentrationCaptions(ui.Combo1->currentText())) {
+    if (const auto captions = dopamine_calculator::concentrationCaptions(ui.Combo1->currentText())) {
         ui.Label17->setText(captions->first);
         ui.Label18->setText(captions->second);
         ui.Label19->setText(captions->result);

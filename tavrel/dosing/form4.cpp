@@ -19,6 +19,6 @@ Form4::Form4(QWidget *parent)
 
 void Form4::Command2Click()
 {
-    if (const DopamineReference::Page *page = DopamineReference::pageForBand(ui.Combo1->currentText()))
+    if (const dopamine_reference::Page *page = dopamine_reference::pageForBand(ui.Combo1->currentText()))
         openKeyedWindow<ReferenceWindow>(page->window);
 }

@@ -11,7 +11,7 @@ ReferenceWindow::ReferenceWindow(const QString &pageWindow, QWidget *parent)
     setCancelButton(ui.Command1);
     connect(ui.Command1, &QPushButton::clicked, this, &QWidget::close);
 
-    const DopamineReference::Page *page = DopamineReference::pageNamed(pageWindow);
+    const dopamine_reference::Page *page = dopamine_reference::pageNamed(pageWindow);
     Q_ASSERT_X(page, "ReferenceWindow", qPrintable(pageWindow));
     if (!page)
         return;

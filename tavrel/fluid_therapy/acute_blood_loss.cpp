@@ -7,7 +7,7 @@
 #include "shell/calc.h"
 #include "shell/required_inputs.h"
 
-namespace AcuteBloodLoss
+namespace acute_blood_loss
 {
 namespace
 {
@@ -66,7 +66,7 @@ desktop::Outcome<Outputs, Field> compute(const Inputs &in, const QLocale &locale
     if (const auto missing = firstMissing<Field>({
             { &Inputs::sex, !factorOfItem(bloodVolumePerKgBySex, in.sex),
                 QStringLiteral("Ну и какой-же все-таки пол?") },
-            { &Inputs::mass, isMissingNumber(in.mass), MissingInput::mass },
+            { &Inputs::mass, isMissingNumber(in.mass), missing_input::mass },
             { &Inputs::bloodLoss, isMissingNumber(in.bloodLoss), QStringLiteral("Введите объем кровопотери!") },
         }))
         return missingInputOutcome<Outputs>(*missing);
@@ -80,4 +80,4 @@ StartingTexts startingTexts()
     return { QStringLiteral("мужской") };
 }
 
-} // namespace AcuteBloodLoss
+} // namespace acute_blood_loss

@@ -9,7 +9,7 @@
 class QLocale;
 
 // The replacement of an acute blood loss, split by kind of solution (window hemorrfrm).
-namespace AcuteBloodLoss
+namespace acute_blood_loss
 {
 
 // The typed texts and the sex list the computation reads.
@@ -55,4 +55,4 @@ struct StartingTexts {
 };
 StartingTexts startingTexts();
 
-} // namespace AcuteBloodLoss
+} // namespace acute_blood_loss

@@ -7,7 +7,7 @@
 #include "shell/required_inputs.h"
 #include "shell/tooltip_text.h"
 
-namespace BalancePlan
+namespace balance_plan
 {
 namespace
 {
@@ -23,12 +23,12 @@ std::optional<RequiredInput<Field>> missingPreviousDayInput(const Inputs &in)
     const bool spontaneous = breathesSpontaneously(in.ventilation, previousDayVentilationItems());
     return firstMissing<Field>({
         { &Inputs::ventilation, isVentilationUnchosen(in.ventilation, previousDayVentilationItems()),
-            MissingInput::ventilation },
-        { &Inputs::age, isMissingNumber(in.age), MissingInput::age },
-        { &Inputs::mass, isMissingNumber(in.mass), MissingInput::mass },
-        { &Inputs::breathingRate, spontaneous && isMissingNumber(in.breathingRate), MissingInput::breathingRate },
+            missing_input::ventilation },
+        { &Inputs::age, isMissingNumber(in.age), missing_input::age },
+        { &Inputs::mass, isMissingNumber(in.mass), missing_input::mass },
+        { &Inputs::breathingRate, spontaneous && isMissingNumber(in.breathingRate), missing_input::breathingRate },
         { &Inputs::ventilationHours, !spontaneous && isMissingNumber(in.ventilationHours),
-            MissingInput::ventilationHours },
+            missing_input::ventilationHours },
     });
 }
 
@@ -38,13 +38,13 @@ std::optional<RequiredInput<Field>> missingCurrentDayInput(const Inputs &in)
     const bool spontaneous = breathesSpontaneously(in.expectedVentilation, expectedVentilationItems());
     return firstMissing<Field>({
         { &Inputs::expectedVentilation, isVentilationUnchosen(in.expectedVentilation, expectedVentilationItems()),
-            MissingInput::ventilation },
-        { &Inputs::expectedTemperature, isMissingNumber(in.expectedTemperature), MissingInput::temperature },
+            missing_input::ventilation },
+        { &Inputs::expectedTemperature, isMissingNumber(in.expectedTemperature), missing_input::temperature },
         { &Inputs::expectedBreathingRate, spontaneous && isMissingNumber(in.expectedBreathingRate),
-            MissingInput::breathingRate },
+            missing_input::breathingRate },
         { &Inputs::expectedVentilationHours, !spontaneous && isMissingNumber(in.expectedVentilationHours),
-            MissingInput::ventilationHours },
-        { &Inputs::hours, isMissingNumber(in.hours), MissingInput::hours },
+            missing_input::ventilationHours },
+        { &Inputs::hours, isMissingNumber(in.hours), missing_input::hours },
     });
 }
 
@@ -160,4 +160,4 @@ StartingTexts startingTexts()
     return { QStringLiteral("37"), ventilationPrompt, ventilationPrompt, QStringLiteral("24") };
 }
 
-} // namespace BalancePlan
+} // namespace balance_plan

@@ -10,7 +10,7 @@
 class QLocale;
 
 // The infusion plan with the previous day's water balance carried over (window infusFrm).
-namespace BalancePlan
+namespace balance_plan
 {
 
 // The items of the previous day's breathing-support list.
@@ -79,4 +79,4 @@ struct StartingTexts {
 };
 StartingTexts startingTexts();
 
-} // namespace BalancePlan
+} // namespace balance_plan

@@ -9,7 +9,7 @@
 #include <QComboBox>
 #include <QLocale>
 
-using WaterBalance::Breathing;
+using water_balance::Breathing;
 
 namespace
 {
@@ -35,7 +35,7 @@ Hbalans::Hbalans(QWidget *parent)
     setRoleLook("output", window_look::plainOn(window_look::captionCyan));
     setOwnLook(ui.Label11, window_look::boldOn(window_look::captionCyan));
     setCancelButton(ui.Command3);
-    const WaterBalance::StartingTexts start = WaterBalance::startingTexts();
+    const water_balance::StartingTexts start = water_balance::startingTexts();
     ui.Combo1->setEditText(start.ageGroup);
     ui.Text8->setText(start.temperature);
     ui.Text9->setText(start.hours);
@@ -43,15 +43,15 @@ Hbalans::Hbalans(QWidget *parent)
     holdDoubleTextSize({ ui.Label15, ui.Label17 });
     takeLayoutSize();
 
-    PlausibleRanges::markImplausibleValues({
-        { ui.Text1, PlausibleRanges::bodyMass },
-        { ui.Text2, PlausibleRanges::dailyFluidVolume },
-        { ui.Text3, PlausibleRanges::dailyFluidVolume },
-        { ui.Text4, PlausibleRanges::dailyFluidVolume },
-        { ui.Text5, PlausibleRanges::dailyFluidVolume },
-        { ui.Text6, PlausibleRanges::dailyFluidVolume },
-        { ui.Text7, PlausibleRanges::breathingRate },
-        { ui.Text8, PlausibleRanges::bodyTemperature },
+    plausible_ranges::markImplausibleValues({
+        { ui.Text1, plausible_ranges::bodyMass },
+        { ui.Text2, plausible_ranges::dailyFluidVolume },
+        { ui.Text3, plausible_ranges::dailyFluidVolume },
+        { ui.Text4, plausible_ranges::dailyFluidVolume },
+        { ui.Text5, plausible_ranges::dailyFluidVolume },
+        { ui.Text6, plausible_ranges::dailyFluidVolume },
+        { ui.Text7, plausible_ranges::breathingRate },
+        { ui.Text8, plausible_ranges::bodyTemperature },
     });
     desktop::prefillFromPatient(this,
         { desktop::patientValue(ui.Text1, desktop::Quantity::Mass), desktop::patientAgeGroup(ui.Combo1, ageGroupOf),
@@ -61,7 +61,7 @@ Hbalans::Hbalans(QWidget *parent)
     m_breathing.addButton(ui.Option2, int(Breathing::HumidifiedVentilation));
     m_breathing.addButton(ui.Option3, int(Breathing::DryVentilation));
 
-    const WaterBalance::Tooltips tips = WaterBalance::tooltips(QLocale());
+    const water_balance::Tooltips tips = water_balance::tooltips(QLocale());
     ui.Label11->setToolTip(tips.balance);
     ui.Label13->setToolTip(tips.requirement);
     ui.Label15->setToolTip(tips.physiologicalDiuresis);
@@ -74,7 +74,7 @@ Hbalans::Hbalans(QWidget *parent)
 
 void Hbalans::Command1Click()
 {
-    WaterBalance::Inputs in;
+    water_balance::Inputs in;
     in.mass = ui.Text1->text();
     in.ageGroup = ui.Combo1->currentText();
     in.intravenous = ui.Text2->text();
@@ -87,13 +87,13 @@ void Hbalans::Command1Click()
     in.hours = ui.Text9->text();
     in.breathing = Breathing(m_breathing.checkedId());
 
-    const auto outcome = WaterBalance::compute(in, QLocale());
-    const WaterBalance::Outputs &out = outcome.outputs;
+    const auto outcome = water_balance::compute(in, QLocale());
+    const water_balance::Outputs &out = outcome.outputs;
     write(ui.Label11, out.balance);
     write(ui.Label13, out.requirement);
     write(ui.Label15, out.physiologicalDiuresis);
     write(ui.Label17, out.extrarenalLosses);
-    using WaterBalance::Inputs;
+    using water_balance::Inputs;
     showMessage(outcome,
         { { &Inputs::mass, ui.Text1 }, { &Inputs::ageGroup, ui.Combo1 }, { &Inputs::breathingRate, ui.Text7 },
             { &Inputs::temperature, ui.Text8 }, { &Inputs::hours, ui.Text9 } });
@@ -105,7 +105,7 @@ void Hbalans::Command2Click()
 {
     for (QLineEdit *field : { ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6, ui.Text7 })
         field->setText(QString());
-    const WaterBalance::StartingTexts start = WaterBalance::startingTexts();
+    const water_balance::StartingTexts start = water_balance::startingTexts();
     ui.Text8->setText(start.temperature);
     ui.Text9->setText(start.hours);
     ui.Text1->setFocus();

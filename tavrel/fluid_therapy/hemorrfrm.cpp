@@ -13,13 +13,13 @@ HemorrFrm::HemorrFrm(QWidget *parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command3);
-    ui.Combo1->setEditText(AcuteBloodLoss::startingTexts().sex);
+    ui.Combo1->setEditText(acute_blood_loss::startingTexts().sex);
     holdSingleTextSize({ ui.Label10, ui.Label11, ui.Label12, ui.Label13, ui.Label14, ui.Label15 });
     takeLayoutSize();
 
-    PlausibleRanges::markImplausibleValues({
-        { ui.Text1, PlausibleRanges::bodyMass },
-        { ui.Text2, PlausibleRanges::dailyFluidVolume },
+    plausible_ranges::markImplausibleValues({
+        { ui.Text1, plausible_ranges::bodyMass },
+        { ui.Text2, plausible_ranges::dailyFluidVolume },
     });
     desktop::prefillFromPatient(this,
         { desktop::patientValue(ui.Text1, desktop::Quantity::Mass),
@@ -29,7 +29,7 @@ HemorrFrm::HemorrFrm(QWidget *parent)
     connect(ui.Command2, &QPushButton::clicked, this, &HemorrFrm::Command2Click);
     connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);
 
-    const AcuteBloodLoss::Tooltips tips = AcuteBloodLoss::tooltips(QLocale());
+    const acute_blood_loss::Tooltips tips = acute_blood_loss::tooltips(QLocale());
     ui.Label14->setToolTip(tips.colloids);
     ui.Label15->setToolTip(tips.bloodProducts);
     ui.Label13->setToolTip(tips.crystalloids);
@@ -40,20 +40,20 @@ HemorrFrm::HemorrFrm(QWidget *parent)
 
 void HemorrFrm::Command1Click()
 {
-    AcuteBloodLoss::Inputs in;
+    acute_blood_loss::Inputs in;
     in.mass = ui.Text1->text();
     in.sex = ui.Combo1->currentText();
     in.bloodLoss = ui.Text2->text();
 
-    const auto outcome = AcuteBloodLoss::compute(in, QLocale());
-    const AcuteBloodLoss::Outputs &out = outcome.outputs;
+    const auto outcome = acute_blood_loss::compute(in, QLocale());
+    const acute_blood_loss::Outputs &out = outcome.outputs;
     write(ui.Label14, out.colloids);
     write(ui.Label15, out.bloodProducts);
     write(ui.Label13, out.crystalloids);
     write(ui.Label12, out.replacement);
     write(ui.Label10, out.bloodVolume);
     write(ui.Label11, out.lossPercent);
-    using AcuteBloodLoss::Inputs;
+    using acute_blood_loss::Inputs;
     showMessage(
         outcome, { { &Inputs::sex, ui.Combo1 }, { &Inputs::mass, ui.Text1 }, { &Inputs::bloodLoss, ui.Text2 } });
 }

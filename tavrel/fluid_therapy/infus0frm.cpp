@@ -18,15 +18,15 @@ Infus0Frm::Infus0Frm(QWidget *parent)
     holdDoubleTextSize({ ui.Label19, ui.Label20, ui.Label27 });
     takeLayoutSize();
 
-    PlausibleRanges::markImplausibleValues({
-        { ui.Text1, PlausibleRanges::age },
-        { ui.Text2, PlausibleRanges::bodyMass },
-        { ui.Text3, PlausibleRanges::plasmaSodium },
-        { ui.Text5, PlausibleRanges::haematocrit },
-        { ui.Text6, PlausibleRanges::dailyFluidVolume },
-        { ui.Text7, PlausibleRanges::dailyFluidVolume },
-        { ui.Combo1, PlausibleRanges::bodyTemperature },
-        { ui.Text9, PlausibleRanges::breathingRate },
+    plausible_ranges::markImplausibleValues({
+        { ui.Text1, plausible_ranges::age },
+        { ui.Text2, plausible_ranges::bodyMass },
+        { ui.Text3, plausible_ranges::plasmaSodium },
+        { ui.Text5, plausible_ranges::haematocrit },
+        { ui.Text6, plausible_ranges::dailyFluidVolume },
+        { ui.Text7, plausible_ranges::dailyFluidVolume },
+        { ui.Combo1, plausible_ranges::bodyTemperature },
+        { ui.Text9, plausible_ranges::breathingRate },
     });
     desktop::prefillFromPatient(this,
         { desktop::patientAge(ui.Text1), desktop::patientValue(ui.Text2, desktop::Quantity::Mass),
@@ -39,7 +39,7 @@ Infus0Frm::Infus0Frm(QWidget *parent)
     connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);
     connect(ui.Combo2, &QComboBox::activated, this, &Infus0Frm::Combo2Click);
 
-    const InfusionPlan::Tooltips tips = InfusionPlan::tooltips(QLocale());
+    const infusion_plan::Tooltips tips = infusion_plan::tooltips(QLocale());
     ui.Label18->setToolTip(tips.requirement);
     ui.Label19->setToolTip(tips.physiologicalDiuresis);
     ui.Label20->setToolTip(tips.physiologicalLosses);
@@ -50,7 +50,7 @@ Infus0Frm::Infus0Frm(QWidget *parent)
 
 void Infus0Frm::writeStartingTexts()
 {
-    const InfusionPlan::StartingTexts start = InfusionPlan::startingTexts();
+    const infusion_plan::StartingTexts start = infusion_plan::startingTexts();
     ui.Combo1->setEditText(start.temperature);
     ui.Combo2->setEditText(start.ventilation);
     ui.Combo4->setEditText(start.hours);
@@ -58,7 +58,7 @@ void Infus0Frm::writeStartingTexts()
 
 void Infus0Frm::Command1Click()
 {
-    InfusionPlan::Inputs in;
+    infusion_plan::Inputs in;
     in.age = ui.Text1->text();
     in.mass = ui.Text2->text();
     in.sodium = ui.Text3->text();
@@ -71,15 +71,15 @@ void Infus0Frm::Command1Click()
     in.breathingRate = ui.Text9->text();
     in.hours = ui.Combo4->currentText();
 
-    const auto outcome = InfusionPlan::compute(in, QLocale());
-    const InfusionPlan::Outputs &out = outcome.outputs;
+    const auto outcome = infusion_plan::compute(in, QLocale());
+    const infusion_plan::Outputs &out = outcome.outputs;
     write(ui.Label18, out.requirement);
     write(ui.Label19, out.physiologicalDiuresis);
     write(ui.Label20, out.physiologicalLosses);
     write(ui.Label21, out.bloodVolume);
     write(ui.Label25, out.volume);
     write(ui.Label27, out.expectedDiuresis);
-    using InfusionPlan::Inputs;
+    using infusion_plan::Inputs;
     showMessage(outcome,
         { { &Inputs::age, ui.Text1 }, { &Inputs::mass, ui.Text2 }, { &Inputs::ventilation, ui.Combo2 },
             { &Inputs::breathingRate, ui.Text9 }, { &Inputs::ventilationHours, ui.Text8 },
@@ -97,6 +97,6 @@ void Infus0Frm::Command2Click()
 
 void Infus0Frm::Combo2Click()
 {
-    enableVentilationFields(InfusionPlan::isSpontaneousBreathing(ui.Combo2->currentText()), { ui.lblText9, ui.Text9 },
+    enableVentilationFields(infusion_plan::isSpontaneousBreathing(ui.Combo2->currentText()), { ui.lblText9, ui.Text9 },
         { ui.lblText8, ui.Text8 });
 }

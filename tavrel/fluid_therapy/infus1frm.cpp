@@ -17,10 +17,10 @@ Infus1Frm::Infus1Frm(QWidget *parent)
     holdSingleTextSize({ ui.Label9, ui.Label17, ui.Label18, ui.Label19, ui.Label11 });
     takeLayoutSize();
 
-    PlausibleRanges::markImplausibleValues({
-        { ui.Text1, PlausibleRanges::age },
-        { ui.Text2, PlausibleRanges::bodyMass },
-        { ui.Text7, PlausibleRanges::dailyFluidVolume },
+    plausible_ranges::markImplausibleValues({
+        { ui.Text1, plausible_ranges::age },
+        { ui.Text2, plausible_ranges::bodyMass },
+        { ui.Text7, plausible_ranges::dailyFluidVolume },
     });
     desktop::prefillFromPatient(
         this, { desktop::patientAge(ui.Text1), desktop::patientValue(ui.Text2, desktop::Quantity::Mass) });
@@ -29,7 +29,7 @@ Infus1Frm::Infus1Frm(QWidget *parent)
     connect(ui.Command2, &QPushButton::clicked, this, &Infus1Frm::Command2Click);
     connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);
 
-    const IntraoperativeInfusion::Tooltips tips = IntraoperativeInfusion::tooltips(QLocale());
+    const intraoperative_infusion::Tooltips tips = intraoperative_infusion::tooltips(QLocale());
     ui.Label18->setToolTip(tips.colloids);
     ui.Label19->setToolTip(tips.bloodProducts);
     ui.Label9->setToolTip(tips.total);
@@ -39,14 +39,14 @@ Infus1Frm::Infus1Frm(QWidget *parent)
 
 void Infus1Frm::writeStartingTexts()
 {
-    const IntraoperativeInfusion::StartingTexts start = IntraoperativeInfusion::startingTexts();
+    const intraoperative_infusion::StartingTexts start = intraoperative_infusion::startingTexts();
     ui.Combo1->setEditText(start.breathing);
     ui.Combo2->setEditText(start.trauma);
 }
 
 void Infus1Frm::Command1Click()
 {
-    IntraoperativeInfusion::Inputs in;
+    intraoperative_infusion::Inputs in;
     in.age = ui.Text1->text();
     in.mass = ui.Text2->text();
     in.fastingHours = ui.Text4->text();
@@ -56,14 +56,14 @@ void Infus1Frm::Command1Click()
     in.ventilationHours = ui.Text6->text();
     in.bloodLoss = ui.Text7->text();
 
-    const auto outcome = IntraoperativeInfusion::compute(in, QLocale());
-    const IntraoperativeInfusion::Outputs &out = outcome.outputs;
+    const auto outcome = intraoperative_infusion::compute(in, QLocale());
+    const intraoperative_infusion::Outputs &out = outcome.outputs;
     write(ui.Label18, out.colloids);
     write(ui.Label19, out.bloodProducts);
     write(ui.Label9, out.total);
     write(ui.Label17, out.crystalloids);
     write(ui.Label11, out.bloodVolume);
-    using IntraoperativeInfusion::Inputs;
+    using intraoperative_infusion::Inputs;
     showMessage(outcome,
         { { &Inputs::age, ui.Text1 }, { &Inputs::mass, ui.Text2 }, { &Inputs::breathing, ui.Combo1 },
             { &Inputs::ventilationHours, ui.Text6 }, { &Inputs::trauma, ui.Combo2 },

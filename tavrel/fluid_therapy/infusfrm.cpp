@@ -14,27 +14,27 @@ InfusFrm::InfusFrm(QWidget *parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command3);
-    const BalancePlan::StartingTexts start = BalancePlan::startingTexts();
+    const balance_plan::StartingTexts start = balance_plan::startingTexts();
     ui.Combo1->setEditText(start.expectedTemperature);
     writeStartingTexts();
     holdSingleTextSize({ ui.Label21, ui.Label34 });
     holdDoubleTextSize({ ui.Label35, ui.Label36, ui.Label27, ui.Label30 });
     takeLayoutSize();
 
-    PlausibleRanges::markImplausibleValues({
-        { ui.Text1, PlausibleRanges::age },
-        { ui.Text2, PlausibleRanges::bodyMass },
-        { ui.Text3, PlausibleRanges::dailyFluidVolume },
-        { ui.Text4, PlausibleRanges::dailyFluidVolume },
-        { ui.Text5, PlausibleRanges::dailyFluidVolume },
-        { ui.Text6, PlausibleRanges::dailyFluidVolume },
-        { ui.Text7, PlausibleRanges::dailyFluidVolume },
-        { ui.Text8, PlausibleRanges::bodyTemperature },
-        { ui.Text10, PlausibleRanges::breathingRate },
-        { ui.Text17, PlausibleRanges::dailyFluidVolume },
-        { ui.Text18, PlausibleRanges::dailyFluidVolume },
-        { ui.Combo1, PlausibleRanges::bodyTemperature },
-        { ui.Text12, PlausibleRanges::breathingRate },
+    plausible_ranges::markImplausibleValues({
+        { ui.Text1, plausible_ranges::age },
+        { ui.Text2, plausible_ranges::bodyMass },
+        { ui.Text3, plausible_ranges::dailyFluidVolume },
+        { ui.Text4, plausible_ranges::dailyFluidVolume },
+        { ui.Text5, plausible_ranges::dailyFluidVolume },
+        { ui.Text6, plausible_ranges::dailyFluidVolume },
+        { ui.Text7, plausible_ranges::dailyFluidVolume },
+        { ui.Text8, plausible_ranges::bodyTemperature },
+        { ui.Text10, plausible_ranges::breathingRate },
+        { ui.Text17, plausible_ranges::dailyFluidVolume },
+        { ui.Text18, plausible_ranges::dailyFluidVolume },
+        { ui.Combo1, plausible_ranges::bodyTemperature },
+        { ui.Text12, plausible_ranges::breathingRate },
     });
     desktop::prefillFromPatient(this,
         { desktop::patientAge(ui.Text1), desktop::patientValue(ui.Text2, desktop::Quantity::Mass),
@@ -47,7 +47,7 @@ InfusFrm::InfusFrm(QWidget *parent)
     connect(ui.Combo2, &QComboBox::activated, this, &InfusFrm::Combo2Click);
     connect(ui.Combo3, &QComboBox::activated, this, &InfusFrm::Combo3Click);
 
-    const BalancePlan::Tooltips tips = BalancePlan::tooltips(QLocale());
+    const balance_plan::Tooltips tips = balance_plan::tooltips(QLocale());
     ui.Label21->setToolTip(tips.balance);
     ui.Label34->setToolTip(tips.requirement);
     ui.Label35->setToolTip(tips.physiologicalLosses);
@@ -58,7 +58,7 @@ InfusFrm::InfusFrm(QWidget *parent)
 
 void InfusFrm::writeStartingTexts()
 {
-    const BalancePlan::StartingTexts start = BalancePlan::startingTexts();
+    const balance_plan::StartingTexts start = balance_plan::startingTexts();
     ui.Combo2->setEditText(start.ventilation);
     ui.Combo3->setEditText(start.expectedVentilation);
     ui.Combo6->setEditText(start.hours);
@@ -66,7 +66,7 @@ void InfusFrm::writeStartingTexts()
 
 void InfusFrm::Command1Click()
 {
-    BalancePlan::Inputs in;
+    balance_plan::Inputs in;
     in.age = ui.Text1->text();
     in.mass = ui.Text2->text();
     in.intravenous = ui.Text3->text();
@@ -86,15 +86,15 @@ void InfusFrm::Command1Click()
     in.expectedBreathingRate = ui.Text12->text();
     in.hours = ui.Combo6->currentText();
 
-    const auto outcome = BalancePlan::compute(in, QLocale());
-    const BalancePlan::Outputs &out = outcome.outputs;
+    const auto outcome = balance_plan::compute(in, QLocale());
+    const balance_plan::Outputs &out = outcome.outputs;
     write(ui.Label21, out.balance);
     write(ui.Label34, out.requirement);
     write(ui.Label35, out.physiologicalLosses);
     write(ui.Label36, out.physiologicalDiuresis);
     write(ui.Label27, out.volume);
     write(ui.Label30, out.expectedDiuresis);
-    using BalancePlan::Inputs;
+    using balance_plan::Inputs;
     showMessage(outcome,
         { { &Inputs::age, ui.Text1 }, { &Inputs::mass, ui.Text2 }, { &Inputs::ventilation, ui.Combo2 },
             { &Inputs::breathingRate, ui.Text10 }, { &Inputs::ventilationHours, ui.Text9 },
@@ -116,7 +116,8 @@ void InfusFrm::Command2Click()
 
 void InfusFrm::Combo2Click()
 {
-    enableVentilationFields(breathesSpontaneously(ui.Combo2->currentText(), BalancePlan::previousDayVentilationItems()),
+    enableVentilationFields(
+        breathesSpontaneously(ui.Combo2->currentText(), balance_plan::previousDayVentilationItems()),
         { ui.lblText10, ui.Text10 }, { ui.lblText9, ui.Text9 });
 }
 

@@ -7,7 +7,7 @@
 #include "shell/required_inputs.h"
 #include "shell/tooltip_text.h"
 
-namespace InfusionPlan
+namespace infusion_plan
 {
 namespace
 {
@@ -109,14 +109,14 @@ desktop::Outcome<Outputs, Field> compute(const Inputs &in, const QLocale &locale
     const bool spontaneous = isSpontaneousBreathing(in.ventilation);
     if (const auto missing = firstMissing<Field>({
             { &Inputs::ventilation, isVentilationUnchosen(in.ventilation, expectedVentilationItems()),
-                MissingInput::ventilation },
-            { &Inputs::temperature, isMissingNumber(in.temperature), MissingInput::temperature },
-            { &Inputs::age, isMissingNumber(in.age), MissingInput::age },
-            { &Inputs::mass, isMissingNumber(in.mass), MissingInput::mass },
-            { &Inputs::breathingRate, spontaneous && isMissingNumber(in.breathingRate), MissingInput::breathingRate },
+                missing_input::ventilation },
+            { &Inputs::temperature, isMissingNumber(in.temperature), missing_input::temperature },
+            { &Inputs::age, isMissingNumber(in.age), missing_input::age },
+            { &Inputs::mass, isMissingNumber(in.mass), missing_input::mass },
+            { &Inputs::breathingRate, spontaneous && isMissingNumber(in.breathingRate), missing_input::breathingRate },
             { &Inputs::ventilationHours, !spontaneous && isMissingNumber(in.ventilationHours),
-                MissingInput::ventilationHours },
-            { &Inputs::hours, isMissingNumber(in.hours), MissingInput::hours },
+                missing_input::ventilationHours },
+            { &Inputs::hours, isMissingNumber(in.hours), missing_input::hours },
         }))
         return missingInputOutcome<Outputs>(*missing);
 
@@ -134,4 +134,4 @@ bool isSpontaneousBreathing(const QString &listText)
     return breathesSpontaneously(listText, expectedVentilationItems());
 }
 
-} // namespace InfusionPlan
+} // namespace infusion_plan

@@ -10,7 +10,7 @@
 class QLocale;
 
 // The infusion plan without the previous day's balance (window infus0frm).
-namespace InfusionPlan
+namespace infusion_plan
 {
 
 using ::ventilationPrompt;
@@ -72,4 +72,4 @@ StartingTexts startingTexts();
 // and the ventilation-hours pair for every other item.
 bool isSpontaneousBreathing(const QString &listText);
 
-} // namespace InfusionPlan
+} // namespace infusion_plan

@@ -9,7 +9,7 @@
 #include "shell/numeric_rules.h"
 #include "shell/required_inputs.h"
 
-namespace IntraoperativeInfusion
+namespace intraoperative_infusion
 {
 namespace
 {
@@ -90,13 +90,13 @@ desktop::Outcome<Outputs, Field> compute(const Inputs &in, const QLocale &locale
     // The lists the window always checked come first, so that each such case keeps its message.
     const bool ventilated = !TextEquals(in.breathing, spontaneousBreathing);
     if (const auto missing = firstMissing<Field>({
-            { &Inputs::breathing, !factorOfItem(ventilationLossPerHour, in.breathing), MissingInput::ventilation },
+            { &Inputs::breathing, !factorOfItem(ventilationLossPerHour, in.breathing), missing_input::ventilation },
             { &Inputs::trauma, !factorOfItem(traumaLossPerKgHour, in.trauma),
                 QStringLiteral("Выберите тип операционной травмы!") },
-            { &Inputs::age, isMissingNumber(in.age), MissingInput::age },
-            { &Inputs::mass, isMissingNumber(in.mass), MissingInput::mass },
+            { &Inputs::age, isMissingNumber(in.age), missing_input::age },
+            { &Inputs::mass, isMissingNumber(in.mass), missing_input::mass },
             { &Inputs::ventilationHours, ventilated && isMissingNumber(in.ventilationHours),
-                MissingInput::ventilationHours },
+                missing_input::ventilationHours },
             { &Inputs::operationHours, isMissingNumber(in.operationHours), QStringLiteral("Введите время операции!") },
         }))
         return missingInputOutcome<Outputs>(*missing);
@@ -110,4 +110,4 @@ StartingTexts startingTexts()
     return { breathingPrompt, traumaPrompt };
 }
 
-} // namespace IntraoperativeInfusion
+} // namespace intraoperative_infusion

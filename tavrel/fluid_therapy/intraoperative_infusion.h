@@ -10,7 +10,7 @@ class QLocale;
 
 // The infusion for the time of an operation and its split by kind of solution
 // (window infus1frm).
-namespace IntraoperativeInfusion
+namespace intraoperative_infusion
 {
 
 inline const QString breathingPrompt = QStringLiteral("Тип ВЛ при анестезии");
@@ -63,4 +63,4 @@ struct StartingTexts {
 };
 StartingTexts startingTexts();
 
-} // namespace IntraoperativeInfusion
+} // namespace intraoperative_infusion

@@ -14,7 +14,7 @@ bool isVentilationUnchosen(const QString &listText, const VentilationItems &item
 // The messages that ask for a missing input, as every fluid-therapy window words them. A
 // temperature list that reads as 0 holds no choice: planned at 0 °C, the fever term would
 // turn the plan negative.
-namespace MissingInput
+namespace missing_input
 {
 inline const QString age = QStringLiteral("Введите возраст!");
 inline const QString mass = QStringLiteral("Введите массу тела!");
@@ -23,4 +23,4 @@ inline const QString breathingRate = QStringLiteral("Введите частот
 inline const QString ventilationHours = QStringLiteral("Введите время вентиляции!");
 inline const QString hours = QStringLiteral("Выберите количество часов расчета!");
 inline const QString temperature = QStringLiteral("Выберите температуру тела!");
-} // namespace MissingInput
+} // namespace missing_input

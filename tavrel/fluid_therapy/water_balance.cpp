@@ -7,7 +7,7 @@
 #include "shell/required_inputs.h"
 #include "shell/tooltip_text.h"
 
-namespace WaterBalance
+namespace water_balance
 {
 namespace
 {
@@ -88,11 +88,11 @@ Outputs Outputs::emptied()
 desktop::Outcome<Outputs, Field> compute(const Inputs &in, const QLocale &locale)
 {
     if (const auto missing = firstMissing<Field>({
-            { &Inputs::mass, isMissingNumber(in.mass), MissingInput::mass },
+            { &Inputs::mass, isMissingNumber(in.mass), missing_input::mass },
             { &Inputs::ageGroup, !factorOfItem(requirementPerKgByAgeGroup, in.ageGroup),
                 QStringLiteral("Выберите возраст!") },
             { &Inputs::breathingRate, in.breathing == Breathing::Spontaneous && isMissingNumber(in.breathingRate),
-                MissingInput::breathingRate },
+                missing_input::breathingRate },
             { &Inputs::temperature, isMissingNumber(in.temperature), QStringLiteral("Введите температуру тела!") },
             { &Inputs::hours, isMissingNumber(in.hours), QStringLiteral("Введите количество часов!") },
         }))
@@ -107,4 +107,4 @@ StartingTexts startingTexts()
     return { QStringLiteral("<65"), QStringLiteral("37"), QStringLiteral("24") };
 }
 
-} // namespace WaterBalance
+} // namespace water_balance

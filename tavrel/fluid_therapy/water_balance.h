@@ -9,7 +9,7 @@
 class QLocale;
 
 // The water balance of a period of hours (window hbalans).
-namespace WaterBalance
+namespace water_balance
 {
 
 // The option chosen in the frame "Дыхание".
@@ -65,4 +65,4 @@ struct StartingTexts {
 };
 StartingTexts startingTexts();
 
-} // namespace WaterBalance
+} // namespace water_balance

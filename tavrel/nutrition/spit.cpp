@@ -28,7 +28,7 @@ Spit::Spit(QWidget *parent)
     ui.Label18->setToolTip(tips.enteralRate);
     ui.Text1->setFocus();
 
-    PlausibleRanges::markImplausibleValues({ { ui.Text1, PlausibleRanges::dailyFluidVolume } });
+    plausible_ranges::markImplausibleValues({ { ui.Text1, plausible_ranges::dailyFluidVolume } });
 
     connect(ui.Command1, &QPushButton::clicked, this, &Spit::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &QWidget::close);

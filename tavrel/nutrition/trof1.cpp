@@ -32,10 +32,10 @@ Trof1::Trof1(QWidget *parent)
 
     setCancelButton(ui.Command3);
 
-    PlausibleRanges::markImplausibleValues({
-        { ui.Text1, PlausibleRanges::age },
-        { ui.Text2, PlausibleRanges::height },
-        { ui.Text3, PlausibleRanges::bodyMass },
+    plausible_ranges::markImplausibleValues({
+        { ui.Text1, plausible_ranges::age },
+        { ui.Text2, plausible_ranges::height },
+        { ui.Text3, plausible_ranges::bodyMass },
     });
     desktop::prefillFromPatient(this,
         { desktop::patientAge(ui.Text1), desktop::patientHeight(ui.Text2),

@@ -27,12 +27,12 @@ Apach::Apach(QWidget *parent)
     ui.setupUi(this);
     setCancelButton(ui.Command6);
 
-    const ApacheII::Tooltips tips = ApacheII::tooltips(QLocale());
+    const apache_ii::Tooltips tips = apache_ii::tooltips(QLocale());
     ui.sad->setToolTip(meanArterialPressureTooltip());
     ui.Label8->setToolTip(tips.alveolarArterial);
     ui.Label20->setToolTip(tips.score);
     ui.Label22->setToolTip(tips.probability);
-    fillLists(ApacheII::lists(), [this](ApacheII::List list) { return listOf(list); });
+    fillLists(apache_ii::lists(), [this](apache_ii::List list) { return listOf(list); });
     // The helpers' values stand between these lists and their captions.
     ui.Label2->setBuddy(ui.srad);
     ui.Label7->setBuddy(ui.aao2);
@@ -65,10 +65,10 @@ void Apach::holdResultSizes()
     desktop::holdSizeFor(ui.sad, numbers);
     desktop::holdSizeFor(ui.Label8, numbers);
     // Before the first computation the result lines hold words; after it, the score.
-    ApacheII::Inputs opening;
-    for (const auto &content : ApacheII::lists())
+    apache_ii::Inputs opening;
+    for (const auto &content : apache_ii::lists())
         opening[content.list] = content.startingText;
-    const auto computed = ApacheII::compute(opening, QLocale()).outputs;
+    const auto computed = apache_ii::compute(opening, QLocale()).outputs;
     desktop::holdSizeFor(ui.Label19, { computed.scoreCaption.value_or(QString()) });
     desktop::holdSizeFor(ui.Label20, numbers);
     desktop::holdSizeFor(ui.Label21, { computed.probabilityCaption.value_or(QString()) });
@@ -95,7 +95,7 @@ void Apach::Command2Click()
         = AskText(this, QStringLiteral("Введите PaO2 (mm.Hg)"), QStringLiteral("По-прежнему нужна информация"));
     const QString paco2
         = AskText(this, QStringLiteral("Введите PaCO2 (mm.Hg)"), QStringLiteral("Все еще нужна информация"));
-    const auto outcome = ApacheII::alveolarArterialDifference(fio2, pao2, paco2, QLocale());
+    const auto outcome = apache_ii::alveolarArterialDifference(fio2, pao2, paco2, QLocale());
     showFilledIn(ui.Label8, outcome.outputs.difference, outcome.message, ui.aao2);
     checkIntervalAgainst(ui.aao2, ui.Label8);
 }
@@ -108,23 +108,23 @@ void Apach::Command3Click()
 
 void Apach::Command4Click()
 {
-    ApacheII::Inputs in;
-    for (const auto &content : ApacheII::lists())
+    apache_ii::Inputs in;
+    for (const auto &content : apache_ii::lists())
         in[content.list] = listOf(content.list)->currentText();
-    const auto outcome = ApacheII::compute(in, QLocale());
+    const auto outcome = apache_ii::compute(in, QLocale());
     write(ui.Label19, outcome.outputs.scoreCaption);
     write(ui.Label20, outcome.outputs.score);
     write(ui.Label21, outcome.outputs.probabilityCaption);
     write(ui.Label22, outcome.outputs.probability);
     write(ui.Label23, outcome.outputs.percent);
     showMessage(outcome,
-        { { ApacheII::List::ComaScale, listOf(ApacheII::List::ComaScale) },
-            { ApacheII::List::Age, listOf(ApacheII::List::Age) } });
+        { { apache_ii::List::ComaScale, listOf(apache_ii::List::ComaScale) },
+            { apache_ii::List::Age, listOf(apache_ii::List::Age) } });
 }
 
 void Apach::Command5Click()
 {
-    showStartingTexts(ApacheII::lists(), [this](ApacheII::List list) { return listOf(list); });
+    showStartingTexts(apache_ii::lists(), [this](apache_ii::List list) { return listOf(list); });
     // No probability may stay on screen under emptied headings.
     for (QLabel *result : { ui.Label19, ui.Label20, ui.Label21, ui.Label22, ui.Label23 })
         result->clear();
@@ -135,7 +135,7 @@ void Apach::Command5Click()
 void Apach::fiifLostFocus()
 {
     // Only what is shown follows the list; the computation reads the list's text itself.
-    const bool pao2 = ApacheII::scoresPaO2(ui.fiif->currentText());
+    const bool pao2 = apache_ii::scoresPaO2(ui.fiif->currentText());
     showOxygenationRows(pao2, !pao2);
 }
 
@@ -148,10 +148,10 @@ void Apach::takeComaScore(const QString &score)
     showPicked(ui.gsc, score);
 }
 
-QComboBox *Apach::listOf(ApacheII::List list) const
+QComboBox *Apach::listOf(apache_ii::List list) const
 {
-    // In the order of ApacheII::List.
-    const std::array<QComboBox *, ApacheII::listCount> lists { ui.temp, ui.srad, ui.ps, ui.br, ui.fiif, ui.po, ui.aao2,
+    // In the order of apache_ii::List.
+    const std::array<QComboBox *, apache_ii::listCount> lists { ui.temp, ui.srad, ui.ps, ui.br, ui.fiif, ui.po, ui.aao2,
         ui.ph, ui.na, ui.kal, ui.anur, ui.creat, ui.ht, ui.wbc, ui.gsc, ui.age, ui.dis };
     return lists[std::size_t(list)];
 }

@@ -25,7 +25,7 @@ private:
     void holdResultSizes();
     void takeComaScore(const QString &score);
     void showOxygenationRows(bool pao2, bool alveolarArterial);
-    QComboBox *listOf(ApacheII::List list) const;
+    QComboBox *listOf(apache_ii::List list) const;
 
     Ui::apach ui;
     QMetaObject::Connection m_focusWatch;

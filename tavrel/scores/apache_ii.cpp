@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace ApacheII
+namespace apache_ii
 {
 namespace
 {
@@ -197,4 +197,4 @@ desktop::Outcome<AlveolarArterial> alveolarArterialDifference(
     });
 }
 
-} // namespace ApacheII
+} // namespace apache_ii

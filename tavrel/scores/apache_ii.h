@@ -9,7 +9,7 @@ class QLocale;
 
 // APACHE II (window apach): seventeen lists, their points added up into the score, and the
 // predicted probability of death from the score alone.
-namespace ApacheII
+namespace apache_ii
 {
 
 // The lists, top to bottom.
@@ -73,4 +73,4 @@ struct AlveolarArterial {
 desktop::Outcome<AlveolarArterial> alveolarArterialDifference(
     const QString &fio2Answer, const QString &pao2Answer, const QString &paco2Answer, const QLocale &locale);
 
-} // namespace ApacheII
+} // namespace apache_ii

@@ -7,7 +7,7 @@
 
 #include <array>
 
-namespace GlasgowScale
+namespace glasgow_scale
 {
 namespace
 {
@@ -98,4 +98,4 @@ QString handedBackTooltip()
     return QStringLiteral("Сумма шкалы комы Глазго, переданная её окном по кнопке выхода");
 }
 
-} // namespace GlasgowScale
+} // namespace glasgow_scale

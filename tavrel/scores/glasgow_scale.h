@@ -8,7 +8,7 @@ class QLocale;
 
 // The Glasgow Coma Scale (windows gsc, gscap, gscsofa): one choice in each of three groups;
 // the group's points go into its hidden score, the total beside them.
-namespace GlasgowScale
+namespace glasgow_scale
 {
 
 // The choices, top to bottom, eyes, then motor response, then speech: `choose` takes a
@@ -40,4 +40,4 @@ struct Tooltips {
 };
 Tooltips tooltips();
 
-} // namespace GlasgowScale
+} // namespace glasgow_scale

@@ -15,17 +15,17 @@ GlasgowWindow::GlasgowWindow(const QString &name, QWidget *parent)
     setObjectName(name);
     setCancelButton(ui.Command1);
 
-    const GlasgowScale::Tooltips tips = GlasgowScale::tooltips();
+    const glasgow_scale::Tooltips tips = glasgow_scale::tooltips();
     ui.Label3->setToolTip(tips.eyes);
     ui.Label4->setToolTip(tips.motor);
     ui.Label5->setToolTip(tips.speech);
     ui.Label2->setToolTip(tips.total);
 
     // The choices in the scale's order, top to bottom.
-    const std::array<QRadioButton *, GlasgowScale::choiceCount> options { ui.Option1, ui.Option2, ui.Option3,
+    const std::array<QRadioButton *, glasgow_scale::choiceCount> options { ui.Option1, ui.Option2, ui.Option3,
         ui.Option4, ui.Option5, ui.Option6, ui.Option7, ui.Option8, ui.Option9, ui.Option10, ui.Option11, ui.Option12,
         ui.Option13, ui.Option14, ui.Option15 };
-    for (int choice = 0; choice < GlasgowScale::choiceCount; ++choice) {
+    for (int choice = 0; choice < glasgow_scale::choiceCount; ++choice) {
         // Selection by mouse or by arrow keys alike; selecting the selected choice changes nothing.
         connect(options[std::size_t(choice)], &QRadioButton::toggled, this, [this, choice](bool selected) {
             if (selected)
@@ -39,7 +39,7 @@ GlasgowWindow::GlasgowWindow(const QString &name, QWidget *parent)
 
 void GlasgowWindow::OptionClick(int choice)
 {
-    const auto outcome = GlasgowScale::choose(
+    const auto outcome = glasgow_scale::choose(
         choice, { .eyes = ui.Label3->text(), .motor = ui.Label4->text(), .speech = ui.Label5->text() }, QLocale());
     write(ui.Label3, outcome.outputs.eyes);
     write(ui.Label4, outcome.outputs.motor);
@@ -51,7 +51,7 @@ void GlasgowWindow::OptionClick(int choice)
 void GlasgowWindow::Command1Click()
 {
     // Only this button hands the score back; the frame's close box just closes.
-    emit closedWithScore(GlasgowScale::handedBackScore(ui.Label2->text(), QLocale()));
+    emit closedWithScore(glasgow_scale::handedBackScore(ui.Label2->text(), QLocale()));
     close();
 }
 

@@ -16,20 +16,20 @@ Sofa::Sofa(QWidget *parent)
     ui.setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setCancelButton(ui.Command3);
-    const auto listOf = [this](SofaScore::Organ organ) { return this->listOf(organ); };
-    fillLists(SofaScore::lists(), listOf);
+    const auto listOf = [this](sofa_score::Organ organ) { return this->listOf(organ); };
+    fillLists(sofa_score::lists(), listOf);
 
     // Only a pick raises the list's event; typing into its field scores nothing.
-    for (const auto &content : SofaScore::lists()) {
+    for (const auto &content : sofa_score::lists()) {
         connect(listOf(content.list), &QComboBox::activated, this, [this, organ = content.list] { ComboClick(organ); });
         showLastPickOnLeaving(listOf(content.list));
     }
 
     ui.Label7->setToolTip(meanArterialPressureTooltip());
-    ui.Label8->setToolTip(GlasgowScale::handedBackTooltip());
-    for (std::size_t row = 0; row < SofaScore::organCount; ++row)
-        pointsOf(SofaScore::Organ(row))->setToolTip(SofaScore::pointsTooltip(SofaScore::Organ(row)));
-    ui.Label16->setToolTip(SofaScore::sumTooltip());
+    ui.Label8->setToolTip(glasgow_scale::handedBackTooltip());
+    for (std::size_t row = 0; row < sofa_score::organCount; ++row)
+        pointsOf(sofa_score::Organ(row))->setToolTip(sofa_score::pointsTooltip(sofa_score::Organ(row)));
+    ui.Label16->setToolTip(sofa_score::sumTooltip());
 
     connect(ui.Command1, &QPushButton::clicked, this, &Sofa::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &Sofa::Command2Click);
@@ -39,33 +39,33 @@ Sofa::Sofa(QWidget *parent)
     desktop::holdSizeFor(ui.Label7, numbers);
     // The coma score handed back, the points of a row and their sum.
     desktop::holdSizeFor(ui.Label8, { QStringLiteral("15") });
-    for (std::size_t row = 0; row < SofaScore::organCount; ++row)
-        desktop::holdSizeFor(pointsOf(SofaScore::Organ(row)), { QStringLiteral("4") });
+    for (std::size_t row = 0; row < sofa_score::organCount; ++row)
+        desktop::holdSizeFor(pointsOf(sofa_score::Organ(row)), { QStringLiteral("4") });
     desktop::holdSizeFor(ui.Label16, { QStringLiteral("24") });
     // Fixed in size: the size its layout needs.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QComboBox *Sofa::listOf(SofaScore::Organ organ) const
+QComboBox *Sofa::listOf(sofa_score::Organ organ) const
 {
-    const std::array<QComboBox *, SofaScore::organCount> lists { ui.Combo1, ui.Combo2, ui.Combo3, ui.Combo4, ui.Combo5,
+    const std::array<QComboBox *, sofa_score::organCount> lists { ui.Combo1, ui.Combo2, ui.Combo3, ui.Combo4, ui.Combo5,
         ui.Combo6 };
     return lists[std::size_t(organ)];
 }
 
-QLabel *Sofa::pointsOf(SofaScore::Organ organ) const
+QLabel *Sofa::pointsOf(sofa_score::Organ organ) const
 {
-    const std::array<QLabel *, SofaScore::organCount> points { ui.Label9, ui.Label10, ui.Label11, ui.Label12,
+    const std::array<QLabel *, sofa_score::organCount> points { ui.Label9, ui.Label10, ui.Label11, ui.Label12,
         ui.Label13, ui.Label14 };
     return points[std::size_t(organ)];
 }
 
-void Sofa::ComboClick(SofaScore::Organ organ)
+void Sofa::ComboClick(sofa_score::Organ organ)
 {
-    SofaScore::Inputs in { .organ = organ, .listText = listOf(organ)->currentText(), .points = {} };
-    for (std::size_t row = 0; row < SofaScore::organCount; ++row)
-        in.points[row] = pointsOf(SofaScore::Organ(row))->text();
-    const auto outcome = SofaScore::pick(in, QLocale());
+    sofa_score::Inputs in { .organ = organ, .listText = listOf(organ)->currentText(), .points = {} };
+    for (std::size_t row = 0; row < sofa_score::organCount; ++row)
+        in.points[row] = pointsOf(sofa_score::Organ(row))->text();
+    const auto outcome = sofa_score::pick(in, QLocale());
     write(pointsOf(organ), outcome.outputs.points);
     write(ui.Label16, outcome.outputs.sum);
     showMessage(outcome.message);
@@ -94,9 +94,9 @@ void Sofa::takeComaScore(const QString &score)
 QList<QWidget *> Sofa::inputsOf(const QList<QWidget *> &outputs) const
 {
     QList<QWidget *> lists;
-    for (std::size_t row = 0; row < SofaScore::organCount; ++row) {
-        if (outputs.contains(pointsOf(SofaScore::Organ(row))))
-            lists << listOf(SofaScore::Organ(row));
+    for (std::size_t row = 0; row < sofa_score::organCount; ++row) {
+        if (outputs.contains(pointsOf(sofa_score::Organ(row))))
+            lists << listOf(sofa_score::Organ(row));
     }
     return lists.isEmpty() ? ScoreWindow::inputsOf(outputs) : lists;
 }

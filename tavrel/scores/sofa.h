@@ -18,9 +18,9 @@ protected:
     QList<QWidget *> inputsOf(const QList<QWidget *> &outputs) const override;
 
 private:
-    void ComboClick(SofaScore::Organ organ);
-    QComboBox *listOf(SofaScore::Organ organ) const;
-    QLabel *pointsOf(SofaScore::Organ organ) const;
+    void ComboClick(sofa_score::Organ organ);
+    QComboBox *listOf(sofa_score::Organ organ) const;
+    QLabel *pointsOf(sofa_score::Organ organ) const;
     void Command1Click();
     void Command2Click();
     void takeComaScore(const QString &score);

@@ -2,7 +2,7 @@
 
 #include "shell/calc.h"
 
-namespace SofaScore
+namespace sofa_score
 {
 namespace
 {
@@ -75,9 +75,9 @@ desktop::Outcome<Outputs> pick(const Inputs &in, const QLocale &locale)
     });
 }
 
-} // namespace SofaScore
+} // namespace sofa_score
 
-namespace SofaScore
+namespace sofa_score
 {
 
 QString pointsTooltip(Organ organ)
@@ -91,4 +91,4 @@ QString sumTooltip()
     return QStringLiteral("Сумма баллов шести систем");
 }
 
-} // namespace SofaScore
+} // namespace sofa_score

@@ -9,7 +9,7 @@ class QLocale;
 
 // SOFA (window sofa): six organ rows, each scored as soon as an item of its list is
 // picked, and their sum.
-namespace SofaScore
+namespace sofa_score
 {
 
 // The rows, top to bottom, in the order their points are added.
@@ -38,4 +38,4 @@ desktop::Outcome<Outputs> pick(const Inputs &inputs, const QLocale &locale);
 QString pointsTooltip(Organ organ);
 QString sumTooltip();
 
-} // namespace SofaScore
+} // namespace sofa_score

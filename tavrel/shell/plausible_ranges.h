@@ -11,19 +11,19 @@
 // What an adult intensive-care patient plausibly has. A field whose value lies outside its
 // row shows a warning sign: a slip such as "700" for "70.0" then stands out before anyone
 // acts on the figure. The sign blocks nothing and changes no figure.
-namespace PlausibleRanges
+namespace plausible_ranges
 {
 
-inline constexpr desktop::PlausibleRange age = desktop::PatientRanges::age;
-inline constexpr desktop::PlausibleRange bodyMass = desktop::PatientRanges::bodyMass;
-inline constexpr desktop::PlausibleRange height = desktop::PatientRanges::height;
-inline constexpr desktop::PlausibleRange bodyTemperature = desktop::PatientRanges::bodyTemperature;
-inline constexpr desktop::PlausibleRange plasmaSodium = desktop::PatientRanges::plasmaSodium;
-inline constexpr desktop::PlausibleRange haematocrit = desktop::PatientRanges::haematocrit;
-inline constexpr desktop::PlausibleRange haemoglobin = desktop::PatientRanges::haemoglobin;
-inline constexpr desktop::PlausibleRange heartRate = desktop::PatientRanges::heartRate;
-inline constexpr desktop::PlausibleRange systolicPressure = desktop::PatientRanges::systolicPressure;
-inline constexpr desktop::PlausibleRange diastolicPressure = desktop::PatientRanges::diastolicPressure;
+inline constexpr desktop::PlausibleRange age = desktop::patient_ranges::age;
+inline constexpr desktop::PlausibleRange bodyMass = desktop::patient_ranges::bodyMass;
+inline constexpr desktop::PlausibleRange height = desktop::patient_ranges::height;
+inline constexpr desktop::PlausibleRange bodyTemperature = desktop::patient_ranges::bodyTemperature;
+inline constexpr desktop::PlausibleRange plasmaSodium = desktop::patient_ranges::plasmaSodium;
+inline constexpr desktop::PlausibleRange haematocrit = desktop::patient_ranges::haematocrit;
+inline constexpr desktop::PlausibleRange haemoglobin = desktop::patient_ranges::haemoglobin;
+inline constexpr desktop::PlausibleRange heartRate = desktop::patient_ranges::heartRate;
+inline constexpr desktop::PlausibleRange systolicPressure = desktop::patient_ranges::systolicPressure;
+inline constexpr desktop::PlausibleRange diastolicPressure = desktop::patient_ranges::diastolicPressure;
 inline constexpr desktop::PlausibleRange breathingRate { "частота спонтанного дыхания", "в минуту", 6, 50 };
 // Given, lost, drained or passed as urine over a day; a rate per hour is none of these.
 inline constexpr desktop::PlausibleRange dailyFluidVolume { "суточный объем жидкости", "мл", 0, 10000 };
@@ -48,4 +48,4 @@ inline void markImplausibleValues(std::initializer_list<HintedField> fields)
         desktop::markImplausibleValues(hinted.field, hinted.range, hintReading);
 }
 
-} // namespace PlausibleRanges
+} // namespace plausible_ranges

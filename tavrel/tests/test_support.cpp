@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace TestSupport
+namespace test_support
 {
 
 QLocale russian()
@@ -136,4 +136,4 @@ QStringList messagesDuring(const std::function<void()> &action)
     return seen;
 }
 
-} // namespace TestSupport
+} // namespace test_support

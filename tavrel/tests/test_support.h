@@ -14,7 +14,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace TestSupport
+namespace test_support
 {
 
 // The regional settings the programs are made for: a decimal comma.
@@ -100,4 +100,4 @@ QWidget *openWindow(const QString &name);
 // The texts of the message boxes that `action` opens, each accepted as soon as it shows.
 QStringList messagesDuring(const std::function<void()> &action);
 
-} // namespace TestSupport
+} // namespace test_support

@@ -16,7 +16,7 @@ const QString milligramsMode = QStringLiteral("Расчет к-ва мг.");
 const QString millilitresMode = QStringLiteral("Расчет к-ва мл.");
 const QString percentMode = QStringLiteral("Расчет концентрации (%)");
 
-const QString cannotCompute = TestSupport::computationFaultLine();
+const QString cannotCompute = test_support::computationFaultLine();
 
 // What a column shows: its outputs as written, its message, and the text box it names for
 // the focus (0 for the top one; -1 for none).
@@ -36,9 +36,9 @@ template <class Field> int indexOf(const std::optional<Field> &focus, std::initi
 // boxes, then its mode).
 Shown computeColumn(Column column, const QStringList &in)
 {
-    using namespace DopamineCalculator;
-    using TestSupport::Written;
-    const QLocale russian = TestSupport::russian();
+    using namespace dopamine_calculator;
+    using test_support::Written;
+    const QLocale russian = test_support::russian();
     switch (column) {
     case Column::InfusionRate: {
         const auto outcome = infusionRate(
@@ -134,7 +134,7 @@ void TestDopamineCalculator::compute()
 
     const Shown shown = computeColumn(column, inputs);
     QCOMPARE(shown.texts, written);
-    QCOMPARE(TestSupport::messageLine(shown.message), message);
+    QCOMPARE(test_support::messageLine(shown.message), message);
     // Every box the calculator shows is a warning.
     if (shown.message)
         QCOMPARE(shown.message->icon, desktop::Message::Icon::Warning);
@@ -165,7 +165,7 @@ void TestDopamineCalculator::missingInputs_data()
     for (const auto &[name, column, filled, emptied] : columns) {
         const int boxes = column == Column::Concentration ? 2 : 4;
         for (int box = 0; box < boxes; ++box) {
-            for (const auto &[kind, text] : TestSupport::textsReadAsZero()) {
+            for (const auto &[kind, text] : test_support::textsReadAsZero()) {
                 QStringList inputs = filled;
                 inputs[box] = text;
                 QTest::addRow("%s, box %d %s", name, box + 1, qPrintable(kind)) << column << inputs << emptied << box;
@@ -186,8 +186,8 @@ void TestDopamineCalculator::missingInputs()
 
     const Shown shown = computeColumn(column, inputs);
     QCOMPARE(shown.texts, written);
-    QCOMPARE(
-        TestSupport::messageLine(shown.message), TestSupport::missingChoiceLine(QStringLiteral("Заполните все поля!")));
+    QCOMPARE(test_support::messageLine(shown.message),
+        test_support::missingChoiceLine(QStringLiteral("Заполните все поля!")));
     QCOMPARE(shown.focus, focus);
 }
 
@@ -210,7 +210,7 @@ void TestDopamineCalculator::concentrationCaptions()
     QFETCH(QString, mode);
     QFETCH(QStringList, written);
     QStringList texts;
-    if (const auto captions = DopamineCalculator::concentrationCaptions(mode)) {
+    if (const auto captions = dopamine_calculator::concentrationCaptions(mode)) {
         texts = QStringList { QStringLiteral("first=") + captions->first, QStringLiteral("second=") + captions->second,
             QStringLiteral("result=") + captions->result };
     }

@@ -53,7 +53,7 @@ void TestDopamineReference::pageForBand()
     QFETCH(QString, title);
     QFETCH(bool, warning);
 
-    const DopamineReference::Page *page = DopamineReference::pageForBand(band);
+    const dopamine_reference::Page *page = dopamine_reference::pageForBand(band);
     if (window.isEmpty()) {
         QVERIFY(!page);
         return;
@@ -62,12 +62,12 @@ void TestDopamineReference::pageForBand()
     QCOMPARE(page->window, window);
     QCOMPARE(page->title, title);
     QCOMPARE(page->warning, warning);
-    QCOMPARE(DopamineReference::pageNamed(window), page);
+    QCOMPARE(dopamine_reference::pageNamed(window), page);
 }
 
 void TestDopamineReference::overviewParagraphsStartOnLinesOfTheirOwn()
 {
-    const DopamineReference::Page *page = DopamineReference::pageNamed(QStringLiteral("Form1"));
+    const dopamine_reference::Page *page = dopamine_reference::pageNamed(QStringLiteral("Form1"));
     QVERIFY(page);
     static const QRegularExpression blankRun(QStringLiteral(" {2,}"));
     QStringList runs;

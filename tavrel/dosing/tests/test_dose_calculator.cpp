@@ -15,13 +15,13 @@ const QString rateFromPerMin = QStringLiteral("мл\\час из мкгр\\ми�
 const QString solution = QStringLiteral("мг,мл,%");
 const QString drops = QStringLiteral("капли\\мин");
 
-using DoseCalculator::Field;
-using DoseCalculator::Inputs;
-using DoseCalculator::Outputs;
+using dose_calculator::Field;
+using dose_calculator::Inputs;
+using dose_calculator::Outputs;
 
 QStringList doseTexts(const Outputs &out)
 {
-    return TestSupport::Written {}("first", out.first)("second", out.second)("third", out.third)("fourth", out.fourth)(
+    return test_support::Written {}("first", out.first)("second", out.second)("third", out.third)("fourth", out.fourth)(
         "firstCaption", out.firstCaption)("secondCaption", out.secondCaption)("thirdCaption", out.thirdCaption)(
         "fourthCaption", out.fourthCaption)("hint", out.hint)("resultCaption", out.resultCaption)("result", out.result)(
         "dailyVolumeCaption", out.dailyVolumeCaption)("dailyVolume", out.dailyVolume)
@@ -34,9 +34,9 @@ QStringList doseResult(const QString &caption, const QString &value, const QStri
         QStringLiteral("dailyVolumeCaption=Объем введ.р-ра(мл\\сут)"), QStringLiteral("dailyVolume=") + daily };
 }
 
-const QString fillAllFields = TestSupport::missingChoiceLine(QStringLiteral("Заполните все поля!"));
-const QString fillTwoFields = TestSupport::missingChoiceLine(QStringLiteral("Заполните два любых поля!"));
-const QString cannotCompute = TestSupport::computationFaultLine();
+const QString fillAllFields = test_support::missingChoiceLine(QStringLiteral("Заполните все поля!"));
+const QString fillTwoFields = test_support::missingChoiceLine(QStringLiteral("Заполните два любых поля!"));
+const QString cannotCompute = test_support::computationFaultLine();
 
 const QStringList resultsEmptied { QStringLiteral("result="), QStringLiteral("dailyVolume=") };
 
@@ -130,7 +130,7 @@ void TestDoseCalculator::compute_data()
     QTest::newRow("drops: the starting 20 drops/ml alone")
         << drops << QStringList { "20", "", "", "" } << QStringList {} << fillTwoFields;
 
-    QTest::newRow("no mode chosen yet") << DoseCalculator::modePrompt << QStringList { "200", "50", "80", "12" }
+    QTest::newRow("no mode chosen yet") << dose_calculator::modePrompt << QStringList { "200", "50", "80", "12" }
                                         << QStringList {} << QString();
     QTest::newRow("empty list text") << QString() << QStringList { "200", "50", "80", "12" } << QStringList {}
                                      << QString();
@@ -157,14 +157,14 @@ void TestDoseCalculator::compute()
     QFETCH(QStringList, written);
     QFETCH(QString, message);
 
-    const DoseCalculator::Inputs in { .mode = mode,
+    const dose_calculator::Inputs in { .mode = mode,
         .first = inputs.value(0),
         .second = inputs.value(1),
         .third = inputs.value(2),
         .fourth = inputs.value(3) };
-    const auto outcome = DoseCalculator::compute(in, TestSupport::russian());
+    const auto outcome = dose_calculator::compute(in, test_support::russian());
     QCOMPARE(doseTexts(outcome.outputs), written);
-    QCOMPARE(TestSupport::messageLine(outcome.message), message);
+    QCOMPARE(test_support::messageLine(outcome.message), message);
     // Every box these modes show is a warning.
     if (outcome.message)
         QCOMPARE(outcome.message->icon, desktop::Message::Icon::Warning);
@@ -193,7 +193,7 @@ void TestDoseCalculator::missingInputs_data()
             { std::pair { &Inputs::first, "first" }, std::pair { &Inputs::second, "second" },
                 std::pair { &Inputs::third, "third" }, std::pair { &Inputs::fourth, "fourth" } }) {
             if (!(filled.*field).isEmpty())
-                TestSupport::addMissingNumberRows(
+                test_support::addMissingNumberRows(
                     qPrintable(QStringLiteral("%1, %2").arg(name, fieldName)), filled, field, fillAll);
         }
     }
@@ -209,26 +209,26 @@ void TestDoseCalculator::missingInputs()
     QFETCH(Inputs, inputs);
     QFETCH(QString, message);
     QFETCH(Field, focus);
-    const auto outcome = DoseCalculator::compute(inputs, TestSupport::russian());
+    const auto outcome = dose_calculator::compute(inputs, test_support::russian());
     QCOMPARE(doseTexts(outcome.outputs), resultsEmptied);
-    QCOMPARE(TestSupport::messageLine(outcome.message), TestSupport::missingChoiceLine(message));
+    QCOMPARE(test_support::messageLine(outcome.message), test_support::missingChoiceLine(message));
     QVERIFY(outcome.focus == focus);
 }
 
 void TestDoseCalculator::setUpClearsAndCaptions()
 {
-    const auto drips = DoseCalculator::layoutFor(drops);
+    const auto drips = dose_calculator::layoutFor(drops);
     QVERIFY(drips);
     QVERIFY(!drips->fourthInputShown);
     const QStringList expected { "first=20", "second=", "third=", "fourth=", "firstCaption=Сколько капель в 1мл?",
         "secondCaption=мл\\час", "thirdCaption=кап\\мин", "fourthCaption=", "hint=заполните два любых поля",
         "resultCaption=", "result=", "dailyVolumeCaption=", "dailyVolume=" };
-    QCOMPARE(doseTexts(DoseCalculator::setUp(*drips)), expected);
+    QCOMPARE(doseTexts(dose_calculator::setUp(*drips)), expected);
 
-    const auto perKg = DoseCalculator::layoutFor(perKgPerMin);
+    const auto perKg = dose_calculator::layoutFor(perKgPerMin);
     QVERIFY(perKg);
     QVERIFY(perKg->fourthInputShown);
-    const Outputs out = DoseCalculator::setUp(*perKg);
+    const Outputs out = dose_calculator::setUp(*perKg);
     const QString none = QStringLiteral("<none>");
     QCOMPARE(out.first.value_or(none), QString());
     QCOMPARE(out.hint.value_or(none), QString());
@@ -237,10 +237,10 @@ void TestDoseCalculator::setUpClearsAndCaptions()
 
 void TestDoseCalculator::setUpOnlyForAnExactModeText()
 {
-    QVERIFY(!DoseCalculator::layoutFor(DoseCalculator::modePrompt));
-    QVERIFY(!DoseCalculator::layoutFor(drops + u' '));
-    QVERIFY(!DoseCalculator::layoutFor(QString()));
-    const auto mode4 = DoseCalculator::layoutFor(rateFromPerMin);
+    QVERIFY(!dose_calculator::layoutFor(dose_calculator::modePrompt));
+    QVERIFY(!dose_calculator::layoutFor(drops + u' '));
+    QVERIFY(!dose_calculator::layoutFor(QString()));
+    const auto mode4 = dose_calculator::layoutFor(rateFromPerMin);
     QVERIFY(mode4);
     QCOMPARE(mode4->inputCaptions.value(2), QStringLiteral("требуемая доза(мкгр\\мин)"));
 }

@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
-using TestSupport::control;
-using TestSupport::openWindow;
+using test_support::control;
+using test_support::openWindow;
 
 namespace
 {
@@ -105,7 +105,7 @@ void TestDosingWindows::dozaShowsTheInputsOfThePickedMode()
 void TestDosingWindows::dozaComputesByTheTypedListText()
 {
     Doza *doza = openSingleWindow<Doza>();
-    QVERIFY(TestSupport::showActive(doza));
+    QVERIFY(test_support::showActive(doza));
     auto *list = control<QComboBox>(doza, "Combo1");
     auto *compute = control<QPushButton>(doza, "Command1");
     pick(list, QStringLiteral("мкгр\\кг\\мин"));
@@ -178,7 +178,7 @@ void TestDosingWindows::form2ResetEmptiesItsColumn()
     const QStringList filled { "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9",
         "Text10", "Label8", "Label9", "Label10", "Label16", "Label20" };
     for (const QString &name : filled) {
-        const QString text = TestSupport::textOf(control(calculator, qPrintable(name)));
+        const QString text = test_support::textOf(control(calculator, qPrintable(name)));
         QVERIFY2(text.isEmpty() == emptied.contains(name), qPrintable(name));
     }
     QCOMPARE(mode->currentText(), QStringLiteral("Расчет к-ва мл."));

@@ -3,10 +3,10 @@
 
 #include <QTest>
 
-using namespace TestSupport;
-using AcuteBloodLoss::Field;
-using AcuteBloodLoss::Inputs;
-using AcuteBloodLoss::Outputs;
+using namespace test_support;
+using acute_blood_loss::Field;
+using acute_blood_loss::Inputs;
+using acute_blood_loss::Outputs;
 
 Q_DECLARE_METATYPE(Inputs)
 Q_DECLARE_METATYPE(Field)
@@ -72,7 +72,7 @@ void TestAcuteBloodLoss::compute()
     QFETCH(Inputs, inputs);
     QFETCH(QStringList, written);
     QFETCH(QString, message);
-    const auto outcome = AcuteBloodLoss::compute(inputs, russian());
+    const auto outcome = acute_blood_loss::compute(inputs, russian());
     QCOMPARE(::written(outcome.outputs), written);
     QCOMPARE(messageLine(outcome.message), message);
 }
@@ -101,7 +101,7 @@ void TestAcuteBloodLoss::missingInputs()
     QFETCH(Inputs, inputs);
     QFETCH(QString, message);
     QFETCH(Field, focus);
-    const auto outcome = AcuteBloodLoss::compute(inputs, russian());
+    const auto outcome = acute_blood_loss::compute(inputs, russian());
     QCOMPARE(written(outcome.outputs), QStringList());
     QCOMPARE(messageLine(outcome.message), missingChoiceLine(message));
     QVERIFY(outcome.focus == focus);

@@ -3,10 +3,10 @@
 
 #include <QTest>
 
-using namespace TestSupport;
-using BalancePlan::Field;
-using BalancePlan::Inputs;
-using BalancePlan::Outputs;
+using namespace test_support;
+using balance_plan::Field;
+using balance_plan::Inputs;
+using balance_plan::Outputs;
 
 Q_DECLARE_METATYPE(Inputs)
 Q_DECLARE_METATYPE(Field)
@@ -141,7 +141,7 @@ void TestBalancePlan::compute()
     QFETCH(Inputs, inputs);
     QFETCH(QStringList, written);
     QFETCH(QString, message);
-    const auto outcome = BalancePlan::compute(inputs, russian());
+    const auto outcome = balance_plan::compute(inputs, russian());
     QCOMPARE(::written(outcome.outputs), written);
     QCOMPARE(messageLine(outcome.message), message);
 }
@@ -203,7 +203,7 @@ void TestBalancePlan::missingInputs()
     const bool currentDay = QList<Field> { &Inputs::expectedVentilation, &Inputs::expectedTemperature,
         &Inputs::expectedBreathingRate, &Inputs::expectedVentilationHours, &Inputs::hours }
                                 .contains(focus);
-    const auto outcome = BalancePlan::compute(inputs, russian());
+    const auto outcome = balance_plan::compute(inputs, russian());
     QCOMPARE(written(outcome.outputs), currentDay ? examplePreviousDay + currentDayEmptied : QStringList());
     QCOMPARE(messageLine(outcome.message), missingChoiceLine(message));
     QVERIFY(outcome.focus == focus);

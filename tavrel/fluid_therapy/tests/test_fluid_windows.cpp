@@ -16,7 +16,7 @@
 // outputs, typed into and read back as a person would, and the texts the window starts
 // with and its reset writes.
 
-using namespace TestSupport;
+using namespace test_support;
 
 using WindowFactory = QWidget *(*)();
 Q_DECLARE_METATYPE(WindowFactory)

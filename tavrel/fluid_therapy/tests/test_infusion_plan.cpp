@@ -3,10 +3,10 @@
 
 #include <QTest>
 
-using namespace TestSupport;
-using InfusionPlan::Field;
-using InfusionPlan::Inputs;
-using InfusionPlan::Outputs;
+using namespace test_support;
+using infusion_plan::Field;
+using infusion_plan::Inputs;
+using infusion_plan::Outputs;
 
 namespace
 {
@@ -31,7 +31,7 @@ Inputs workedPatient(Changes<Inputs> changes = {})
 
 desktop::Outcome<Outputs, Field> compute(const Inputs &inputs)
 {
-    return InfusionPlan::compute(inputs, russian());
+    return infusion_plan::compute(inputs, russian());
 }
 
 QStringList written(const Outputs &out)
@@ -181,7 +181,7 @@ void TestInfusionPlan::missingInputs_data()
         QTest::addRow("ventilation \"%s\"", text)
             << workedPatient({ { &Inputs::ventilation, text } }) << ventilation << Field(&Inputs::ventilation);
     QTest::newRow("fresh window") << Inputs {
-        .temperature = "37", .ventilation = InfusionPlan::ventilationPrompt, .hours = "24"
+        .temperature = "37", .ventilation = infusion_plan::ventilationPrompt, .hours = "24"
     } << ventilation << Field(&Inputs::ventilation);
     // A temperature that reads as 0 would plan at 0 °C and turn the volume negative.
     addMissingNumberRows("temperature", workedPatient(), &Inputs::temperature, "Выберите температуру тела!");
@@ -245,7 +245,7 @@ void TestInfusionPlan::valuesThatCannotBeShown()
 
 void TestInfusionPlan::startingTexts()
 {
-    const InfusionPlan::StartingTexts start = InfusionPlan::startingTexts();
+    const infusion_plan::StartingTexts start = infusion_plan::startingTexts();
     QCOMPARE(start.temperature, QStringLiteral("37"));
     QCOMPARE(start.ventilation, QStringLiteral("Вентиляция легких"));
     QCOMPARE(start.hours, QStringLiteral("24"));
@@ -253,10 +253,10 @@ void TestInfusionPlan::startingTexts()
 
 void TestInfusionPlan::breathingPairs()
 {
-    QVERIFY(InfusionPlan::isSpontaneousBreathing(noVentilation));
-    QVERIFY(!InfusionPlan::isSpontaneousBreathing(warmedGas));
-    QVERIFY(!InfusionPlan::isSpontaneousBreathing(dryGas));
-    QVERIFY(!InfusionPlan::isSpontaneousBreathing(QStringLiteral("Нет ВЛ")));
+    QVERIFY(infusion_plan::isSpontaneousBreathing(noVentilation));
+    QVERIFY(!infusion_plan::isSpontaneousBreathing(warmedGas));
+    QVERIFY(!infusion_plan::isSpontaneousBreathing(dryGas));
+    QVERIFY(!infusion_plan::isSpontaneousBreathing(QStringLiteral("Нет ВЛ")));
 }
 
 QTEST_GUILESS_MAIN(TestInfusionPlan)

@@ -3,10 +3,10 @@
 
 #include <QTest>
 
-using namespace TestSupport;
-using IntraoperativeInfusion::Field;
-using IntraoperativeInfusion::Inputs;
-using IntraoperativeInfusion::Outputs;
+using namespace test_support;
+using intraoperative_infusion::Field;
+using intraoperative_infusion::Inputs;
+using intraoperative_infusion::Outputs;
 
 Q_DECLARE_METATYPE(Inputs)
 Q_DECLARE_METATYPE(Field)
@@ -107,7 +107,7 @@ void TestIntraoperativeInfusion::compute()
     QFETCH(Inputs, inputs);
     QFETCH(QStringList, written);
     QFETCH(QString, message);
-    const auto outcome = IntraoperativeInfusion::compute(inputs, russian());
+    const auto outcome = intraoperative_infusion::compute(inputs, russian());
     QCOMPARE(::written(outcome.outputs), written);
     QCOMPARE(messageLine(outcome.message), message);
 }
@@ -147,7 +147,7 @@ void TestIntraoperativeInfusion::missingInputs()
     QFETCH(Inputs, inputs);
     QFETCH(QString, message);
     QFETCH(Field, focus);
-    const auto outcome = IntraoperativeInfusion::compute(inputs, russian());
+    const auto outcome = intraoperative_infusion::compute(inputs, russian());
     QCOMPARE(written(outcome.outputs), QStringList());
     QCOMPARE(messageLine(outcome.message), missingChoiceLine(message));
     QVERIFY(outcome.focus == focus);

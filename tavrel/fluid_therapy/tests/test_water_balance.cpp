@@ -3,13 +3,13 @@
 
 #include <QTest>
 
-using namespace TestSupport;
-using WaterBalance::Breathing;
-using WaterBalance::Field;
-using WaterBalance::Inputs;
-using WaterBalance::Outputs;
+using namespace test_support;
+using water_balance::Breathing;
+using water_balance::Field;
+using water_balance::Inputs;
+using water_balance::Outputs;
 
-Q_DECLARE_METATYPE(WaterBalance::Breathing)
+Q_DECLARE_METATYPE(water_balance::Breathing)
 Q_DECLARE_METATYPE(Inputs)
 Q_DECLARE_METATYPE(Field)
 
@@ -111,7 +111,7 @@ void TestWaterBalance::compute()
     QFETCH(QStringList, written);
     QFETCH(QString, message);
     inputs.breathing = breathing;
-    const auto outcome = WaterBalance::compute(inputs, russian());
+    const auto outcome = water_balance::compute(inputs, russian());
     QCOMPARE(::written(outcome.outputs), written);
     QCOMPARE(messageLine(outcome.message), message);
 }
@@ -141,7 +141,7 @@ void TestWaterBalance::missingInputs()
     QFETCH(Inputs, inputs);
     QFETCH(QString, message);
     QFETCH(Field, focus);
-    const auto outcome = WaterBalance::compute(inputs, russian());
+    const auto outcome = water_balance::compute(inputs, russian());
     QCOMPARE(written(outcome.outputs), QStringList());
     QCOMPARE(messageLine(outcome.message), missingChoiceLine(message));
     QVERIFY(outcome.focus == focus);

@@ -5,7 +5,7 @@
 #include "test_support.h"
 
 using namespace trofic;
-using namespace TestSupport;
+using namespace test_support;
 
 namespace
 {

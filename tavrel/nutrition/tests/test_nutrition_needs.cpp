@@ -3,7 +3,7 @@
 #include "test_support.h"
 
 using namespace trofic;
-using namespace TestSupport;
+using namespace test_support;
 
 Q_DECLARE_METATYPE(NeedsInputs)
 

@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-using namespace TestSupport;
+using namespace test_support;
 
 namespace
 {

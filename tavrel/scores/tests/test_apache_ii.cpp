@@ -7,30 +7,30 @@
 namespace
 {
 
-using ApacheII::List;
+using apache_ii::List;
 
-const QLocale russian = TestSupport::russian();
+const QLocale russian = test_support::russian();
 
 // The lists as a newly opened window shows them.
-ApacheII::Inputs openingTexts()
+apache_ii::Inputs openingTexts()
 {
-    ApacheII::Inputs texts;
-    for (const auto &list : ApacheII::lists())
+    apache_ii::Inputs texts;
+    for (const auto &list : apache_ii::lists())
         texts[list.list] = list.startingText;
     return texts;
 }
 
-ApacheII::Inputs openingTextsWith(const QList<std::pair<List, QString>> &changes)
+apache_ii::Inputs openingTextsWith(const QList<std::pair<List, QString>> &changes)
 {
-    ApacheII::Inputs texts = openingTexts();
+    apache_ii::Inputs texts = openingTexts();
     for (const auto &[list, text] : changes)
         texts[list] = text;
     return texts;
 }
 
-QString scoreOf(const ApacheII::Inputs &texts)
+QString scoreOf(const apache_ii::Inputs &texts)
 {
-    const auto outcome = ApacheII::compute(texts, russian);
+    const auto outcome = apache_ii::compute(texts, russian);
     return outcome.message ? QStringLiteral("<none>") : outcome.outputs.score.value_or(QStringLiteral("<none>"));
 }
 
@@ -111,7 +111,7 @@ void TestApacheII::listsOfferTheirItemsInOrder_data()
 
 void TestApacheII::listsOfferTheirItemsInOrder()
 {
-    checkListOfCurrentRow(ApacheII::lists());
+    checkListOfCurrentRow(apache_ii::lists());
 }
 
 void TestApacheII::everyItemScoresItsPoints_data()
@@ -243,7 +243,7 @@ void TestApacheII::oxygenationRowFollowsFio2()
     QCOMPARE(scoreOf(openingTextsWith({ { List::Fio2, fio2 }, { List::PaO2, pao2 },
                  { List::AlveolarArterialDifference, alveolarArterial } })),
         score);
-    QCOMPARE(ApacheII::scoresPaO2(fio2), fio2 == QStringLiteral("<0.5"));
+    QCOMPARE(apache_ii::scoresPaO2(fio2), fio2 == QStringLiteral("<0.5"));
 }
 
 void TestApacheII::oliguriaDoublesCreatinine_data()
@@ -305,11 +305,11 @@ void TestApacheII::unpickedComaOrAgeStops()
     QFETCH(QString, message);
     QFETCH(List, focus);
 
-    const auto outcome = ApacheII::compute(openingTextsWith(changes), russian);
-    const ApacheII::Outputs &out = outcome.outputs;
+    const auto outcome = apache_ii::compute(openingTextsWith(changes), russian);
+    const apache_ii::Outputs &out = outcome.outputs;
     for (const auto *text : { &out.scoreCaption, &out.score, &out.probabilityCaption, &out.probability, &out.percent })
         QVERIFY(!text->has_value());
-    QCOMPARE(TestSupport::messageLine(outcome.message), TestSupport::missingChoiceLine(message));
+    QCOMPARE(test_support::messageLine(outcome.message), test_support::missingChoiceLine(message));
     QVERIFY(outcome.focus == focus);
 }
 
@@ -339,7 +339,7 @@ void TestApacheII::probabilityOfDeath()
     QFETCH(QString, score);
     QFETCH(QString, probability);
 
-    const auto outcome = ApacheII::compute(openingTextsWith(changes), russian);
+    const auto outcome = apache_ii::compute(openingTextsWith(changes), russian);
     QCOMPARE(outcome.outputs.score, score);
     QCOMPARE(outcome.outputs.probability, probability);
     QVERIFY(!outcome.message);
@@ -347,7 +347,7 @@ void TestApacheII::probabilityOfDeath()
 
 void TestApacheII::worstItemsGiveTheHighestScore()
 {
-    const ApacheII::Inputs worst = openingTextsWith({
+    const apache_ii::Inputs worst = openingTextsWith({
         { List::Temperature, ">=41" },
         { List::MeanArterialPressure, ">=160" },
         { List::HeartRate, ">=180" },
@@ -366,9 +366,9 @@ void TestApacheII::worstItemsGiveTheHighestScore()
         { List::Age, ">=75" },
         { List::ChronicDisease, "у неоперированного" },
     });
-    const auto outcome = ApacheII::compute(worst, russian);
+    const auto outcome = apache_ii::compute(worst, russian);
 
-    const ApacheII::Outputs &out = outcome.outputs;
+    const apache_ii::Outputs &out = outcome.outputs;
     QStringList shown;
     for (const auto *text : { &out.scoreCaption, &out.score, &out.probabilityCaption, &out.probability, &out.percent })
         shown << text->value_or(QStringLiteral("<none>"));
@@ -417,16 +417,16 @@ void TestApacheII::alveolarArterialDifference()
     QFETCH(QString, paco2);
     QFETCH(QString, difference);
 
-    const auto outcome = ApacheII::alveolarArterialDifference(fio2, pao2, paco2, russian);
+    const auto outcome = apache_ii::alveolarArterialDifference(fio2, pao2, paco2, russian);
     QCOMPARE(outcome.outputs.difference.value_or(QStringLiteral("<none>")), difference);
     QVERIFY(!outcome.message);
 }
 
 void TestApacheII::alveolarArterialDifferenceBeyondSingleRange()
 {
-    const auto outcome = ApacheII::alveolarArterialDifference("1e39", "", "", russian);
+    const auto outcome = apache_ii::alveolarArterialDifference("1e39", "", "", russian);
     QCOMPARE(outcome.outputs.difference.value_or(QStringLiteral("<none>")), QString());
-    QCOMPARE(TestSupport::messageLine(outcome.message), TestSupport::computationFaultLine());
+    QCOMPARE(test_support::messageLine(outcome.message), test_support::computationFaultLine());
 }
 
 QTEST_GUILESS_MAIN(TestApacheII)

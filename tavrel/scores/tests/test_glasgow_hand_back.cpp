@@ -11,8 +11,8 @@
 #include <QRadioButton>
 #include <QTest>
 
-using TestSupport::control;
-using TestSupport::openWindow;
+using test_support::control;
+using test_support::openWindow;
 
 namespace
 {
@@ -64,11 +64,11 @@ void TestGlasgowHandBack::cleanup()
 void TestGlasgowHandBack::escapeHandsTheScoreToApache()
 {
     QWidget *apach = openSingleWindow<Apach>();
-    QVERIFY(TestSupport::showActive(apach));
+    QVERIFY(test_support::showActive(apach));
     QWidget *gscap = glasgowWithNine(apach, "Command3", "gscap");
     QVERIFY(gscap);
     QCOMPARE(control<QLabel>(gscap, "Label2")->text(), QStringLiteral("9"));
-    QVERIFY(TestSupport::showActive(gscap));
+    QVERIFY(test_support::showActive(gscap));
 
     QTest::keyClick(gscap, Qt::Key_Escape);
     QTRY_VERIFY(!openWindow("gscap"));
@@ -82,7 +82,7 @@ void TestGlasgowHandBack::escapeHandsTheScoreToApache()
 void TestGlasgowHandBack::closeBoxHandsNothingBack()
 {
     QWidget *apach = openSingleWindow<Apach>();
-    QVERIFY(TestSupport::showActive(apach));
+    QVERIFY(test_support::showActive(apach));
     QWidget *gscap = glasgowWithNine(apach, "Command3", "gscap");
     QVERIFY(gscap);
 
@@ -93,7 +93,7 @@ void TestGlasgowHandBack::closeBoxHandsNothingBack()
 void TestGlasgowHandBack::closingButtonHandsTheScoreToSofa()
 {
     QWidget *sofa = openSingleWindow<Sofa>();
-    QVERIFY(TestSupport::showActive(sofa));
+    QVERIFY(test_support::showActive(sofa));
     QWidget *gscsofa = glasgowWithNine(sofa, "Command2", "gscsofa");
     QVERIFY(gscsofa);
 

@@ -6,15 +6,15 @@
 namespace
 {
 
-const QLocale russian = TestSupport::russian();
+const QLocale russian = test_support::russian();
 
 // The hidden scores of a newly opened window.
-const GlasgowScale::Scores openingScores { .eyes = "4", .motor = "6", .speech = "5" };
+const glasgow_scale::Scores openingScores { .eyes = "4", .motor = "6", .speech = "5" };
 
 // The outputs written, as "group=text", in writing order.
-QStringList writtenTexts(const GlasgowScale::Outputs &out)
+QStringList writtenTexts(const glasgow_scale::Outputs &out)
 {
-    return TestSupport::Written {}("eyes", out.eyes)("motor", out.motor)("speech", out.speech)("total", out.total)
+    return test_support::Written {}("eyes", out.eyes)("motor", out.motor)("speech", out.speech)("total", out.total)
         .lines;
 }
 
@@ -75,7 +75,7 @@ void TestGlasgowScale::everyChoiceScoresItsPoints()
     QFETCH(QString, points);
     QFETCH(QString, total);
 
-    const auto outcome = GlasgowScale::choose(choice, openingScores, russian);
+    const auto outcome = glasgow_scale::choose(choice, openingScores, russian);
     QCOMPARE(writtenTexts(outcome.outputs), (QStringList { group + u'=' + points, QStringLiteral("total=") + total }));
     QVERIFY(!outcome.message);
 }
@@ -98,10 +98,10 @@ void TestGlasgowScale::choicesInTurn()
     QFETCH(QList<int>, choices);
     QFETCH(QString, total);
 
-    GlasgowScale::Scores scores = openingScores;
+    glasgow_scale::Scores scores = openingScores;
     QString shown;
     for (const int choice : choices) {
-        const GlasgowScale::Outputs out = GlasgowScale::choose(choice, scores, russian).outputs;
+        const glasgow_scale::Outputs out = glasgow_scale::choose(choice, scores, russian).outputs;
         scores.eyes = out.eyes.value_or(scores.eyes);
         scores.motor = out.motor.value_or(scores.motor);
         scores.speech = out.speech.value_or(scores.speech);

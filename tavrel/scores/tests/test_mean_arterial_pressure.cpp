@@ -27,7 +27,7 @@ void TestMeanArterialPressure::meanOfSystolicAndDiastolic_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("pressure");
 
-    const QLocale russian = TestSupport::russian();
+    const QLocale russian = test_support::russian();
     QTest::newRow("120 over 80") << "120"
                                  << "80" << russian << "93,33334";
     QTest::newRow("100 over 70") << "100"
@@ -52,9 +52,9 @@ void TestMeanArterialPressure::meanOfSystolicAndDiastolic()
 
 void TestMeanArterialPressure::pressureBeyondSingleRangeShowsNoValue()
 {
-    const auto outcome = meanArterialPressure(QStringLiteral("1e39"), QStringLiteral("80"), TestSupport::russian());
+    const auto outcome = meanArterialPressure(QStringLiteral("1e39"), QStringLiteral("80"), test_support::russian());
     QCOMPARE(outcome.outputs.pressure.value_or(QStringLiteral("<none>")), QString());
-    QCOMPARE(TestSupport::messageLine(outcome.message), TestSupport::computationFaultLine());
+    QCOMPARE(test_support::messageLine(outcome.message), test_support::computationFaultLine());
 }
 
 // An answer that reads as 0 would put a mean of a third of the other pressure in the field.
@@ -63,7 +63,7 @@ void TestMeanArterialPressure::answerThatReadsAsZeroAsksForBoth_data()
     QTest::addColumn<QString>("systolic");
     QTest::addColumn<QString>("diastolic");
 
-    for (const auto &[kind, text] : TestSupport::textsReadAsZero()) {
+    for (const auto &[kind, text] : test_support::textsReadAsZero()) {
         QTest::addRow("systolic %s", qPrintable(kind)) << text << "80";
         QTest::addRow("diastolic %s", qPrintable(kind)) << "120" << text;
     }
@@ -74,15 +74,15 @@ void TestMeanArterialPressure::answerThatReadsAsZeroAsksForBoth()
     QFETCH(QString, systolic);
     QFETCH(QString, diastolic);
 
-    const auto outcome = meanArterialPressure(systolic, diastolic, TestSupport::russian());
+    const auto outcome = meanArterialPressure(systolic, diastolic, test_support::russian());
     QVERIFY(!outcome.outputs.pressure);
-    QCOMPARE(TestSupport::messageLine(outcome.message),
-        TestSupport::missingChoiceLine(QStringLiteral("Введите систолическое и диастолическое АД!")));
+    QCOMPARE(test_support::messageLine(outcome.message),
+        test_support::missingChoiceLine(QStringLiteral("Введите систолическое и диастолическое АД!")));
 }
 
 void TestMeanArterialPressure::cancelledBoxChangesNothing()
 {
-    const QLocale russian = TestSupport::russian();
+    const QLocale russian = test_support::russian();
     for (const auto &[systolic, diastolic] :
         { std::pair<std::optional<QString>, std::optional<QString>> { std::nullopt, QStringLiteral("80") },
             { QStringLiteral("120"), std::nullopt }, { QString(), std::nullopt } }) {
@@ -143,7 +143,7 @@ void TestMeanArterialPressure::intervalAgainstTheHelpersValue()
     QFETCH(QString, item);
     QFETCH(QString, shown);
     QFETCH(QString, warning);
-    QCOMPARE(intervalWarning(item, shown, TestSupport::russian()).value_or(QString()), warning);
+    QCOMPARE(intervalWarning(item, shown, test_support::russian()).value_or(QString()), warning);
 }
 
 QTEST_GUILESS_MAIN(TestMeanArterialPressure)

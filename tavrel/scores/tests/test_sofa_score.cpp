@@ -7,11 +7,11 @@
 namespace
 {
 
-using SofaScore::Organ;
+using sofa_score::Organ;
 
-const QLocale russian = TestSupport::russian();
+const QLocale russian = test_support::russian();
 
-using Points = std::array<QString, SofaScore::organCount>;
+using Points = std::array<QString, sofa_score::organCount>;
 
 const Points openingPoints { "0", "0", "0", "0", "0", "0" };
 
@@ -25,7 +25,7 @@ Shown pickInTurn(const QList<std::pair<Organ, QString>> &picks)
 {
     Shown shown;
     for (const auto &[organ, item] : picks) {
-        const auto outcome = SofaScore::pick({ .organ = organ, .listText = item, .points = shown.points }, russian);
+        const auto outcome = sofa_score::pick({ .organ = organ, .listText = item, .points = shown.points }, russian);
         if (outcome.outputs.points)
             shown.points[std::size_t(organ)] = *outcome.outputs.points;
         if (outcome.outputs.sum)
@@ -81,7 +81,7 @@ void TestSofaScore::listsOfferTheirItemsInOrder_data()
 
 void TestSofaScore::listsOfferTheirItemsInOrder()
 {
-    checkListOfCurrentRow(SofaScore::lists());
+    checkListOfCurrentRow(sofa_score::lists());
 }
 
 void TestSofaScore::everyItemScoresItsPoints_data()
@@ -121,7 +121,7 @@ void TestSofaScore::everyItemScoresItsPoints()
     QFETCH(QString, item);
     QFETCH(QString, points);
 
-    const auto outcome = SofaScore::pick({ .organ = organ, .listText = item, .points = openingPoints }, russian);
+    const auto outcome = sofa_score::pick({ .organ = organ, .listText = item, .points = openingPoints }, russian);
     QCOMPARE(outcome.outputs.points.value_or(QStringLiteral("<none>")), points);
     QCOMPARE(outcome.outputs.sum.value_or(QStringLiteral("<none>")), points);
     QVERIFY(!outcome.message);

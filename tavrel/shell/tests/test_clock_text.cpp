@@ -19,7 +19,7 @@ void TestClockText::clock_data()
     QTest::addColumn<QString>("time");
     QTest::addColumn<QString>("date");
 
-    const QLocale russian = TestSupport::russian();
+    const QLocale russian = test_support::russian();
     QTest::newRow("russian morning") << russian << QDateTime(QDate(2005, 6, 29), QTime(9, 5, 7)) << "9:05:07"
                                      << "29.06.2005";
     QTest::newRow("russian evening") << russian << QDateTime(QDate(2026, 12, 1), QTime(23, 59, 0)) << "23:59:00"

@@ -21,7 +21,7 @@ private slots:
     void guardedOutcome();
 
 private:
-    const Calc calc { TestSupport::russian() };
+    const Calc calc { test_support::russian() };
 };
 
 using Step = std::function<void(const Calc &)>;
@@ -88,10 +88,10 @@ void TestGuardedCalc::guardedOutcome_data()
     const Step fault = [](const Calc &c) { c.quotient(1, 0); };
     QTest::newRow("computed") << none << false << QStringList { "first=1", "second=2" } << QString();
     QTest::newRow("stopped with a message leaves the rest alone")
-        << none << true << QStringList { "first=1" } << TestSupport::missingChoiceLine("Выберите!");
+        << none << true << QStringList { "first=1" } << test_support::missingChoiceLine("Выберите!");
     // A fault also empties what a stop would have left alone, and shows its own box.
     QTest::newRow("fault empties every output")
-        << fault << false << QStringList { "first=", "second=" } << TestSupport::computationFaultLine();
+        << fault << false << QStringList { "first=", "second=" } << test_support::computationFaultLine();
 }
 
 void TestGuardedCalc::guardedOutcome()
@@ -111,8 +111,8 @@ void TestGuardedCalc::guardedOutcome()
               out.second = QStringLiteral("2");
               return { out, std::nullopt };
           });
-    QCOMPARE(TestSupport::Written()("first", outcome.outputs.first)("second", outcome.outputs.second).lines, written);
-    QCOMPARE(TestSupport::messageLine(outcome.message), message);
+    QCOMPARE(test_support::Written()("first", outcome.outputs.first)("second", outcome.outputs.second).lines, written);
+    QCOMPARE(test_support::messageLine(outcome.message), message);
     if (outcome.message)
         QCOMPARE(outcome.message->icon, desktop::Message::Icon::Warning);
 }

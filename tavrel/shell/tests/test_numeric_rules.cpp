@@ -29,7 +29,7 @@ private slots:
     void textEquals();
 
 private:
-    const QLocale russian = TestSupport::russian();
+    const QLocale russian = test_support::russian();
 };
 
 void TestNumericRules::numberFromText_data()

@@ -32,7 +32,7 @@
 // Every output field tells in its tooltip how its figure is computed; where the figure
 // comes from a table, the tooltip is built from that table and shows its values.
 
-using namespace TestSupport;
+using namespace test_support;
 
 using WindowFactory = QWidget *(*)();
 Q_DECLARE_METATYPE(WindowFactory)
@@ -143,18 +143,18 @@ void TestOutputTooltips::tableTooltipsShowTheTable_data()
         << QStringLiteral("1 при потере до 200 мл, 0,5 — до 10 мл/кг, 0,25 — до 20 мл/кг, 0,3 — до 30 мл/кг, 0,3 — "
                           "до 35 мл/кг, 0,3 — свыше 35 мл/кг");
     QTest::newRow("intra-operative circuit loss")
-        << TooltipOf([](const QLocale &locale) { return IntraoperativeInfusion::tooltips(locale).total; }) << russian()
+        << TooltipOf([](const QLocale &locale) { return intraoperative_infusion::tooltips(locale).total; }) << russian()
         << QStringLiteral(
                "с согр. и увл. газовой смеси — 0; без согр. и увл. газовой смеси — 40; спонтанное дыхание — 0");
     QTest::newRow("intra-operative wound loss")
-        << TooltipOf([](const QLocale &locale) { return IntraoperativeInfusion::tooltips(locale).total; }) << russian()
+        << TooltipOf([](const QLocale &locale) { return intraoperative_infusion::tooltips(locale).total; }) << russian()
         << QStringLiteral(
                "минимальная (грыжесечение) — 2; умеренная (холецистэктомия) — 4; тяжелая (резекция кишки) — 6");
     QTest::newRow("water balance requirement by age group")
-        << TooltipOf([](const QLocale &locale) { return WaterBalance::tooltips(locale).requirement; }) << russian()
+        << TooltipOf([](const QLocale &locale) { return water_balance::tooltips(locale).requirement; }) << russian()
         << QStringLiteral("<65 — 30; 65-75 — 25; >75 — 20");
     QTest::newRow("blood volume by sex") << TooltipOf([](const QLocale &locale) {
-        return AcuteBloodLoss::tooltips(locale).bloodVolume;
+        return acute_blood_loss::tooltips(locale).bloodVolume;
     }) << russian() << QStringLiteral("женский — 65; мужской — 75");
     QTest::newRow("activity factors, decimal comma")
         << TooltipOf(&trofic::activityFactorsTooltip) << russian()
@@ -190,14 +190,15 @@ void TestOutputTooltips::tableTooltipsShowTheTable_data()
                           "1,8 − возраст × 4,7");
     QTest::newRow("recommended mass by sex")
         << TooltipOf(&trofic::recommendedMassTooltip) << russian() << QStringLiteral("мужской × 0,2; женский × 0,4");
-    QTest::newRow("Glasgow motor response") << TooltipOf([](const QLocale &) { return GlasgowScale::tooltips().motor; })
-                                            << russian() << QStringLiteral("сверху вниз 6, 5, 4, 3, 2, 1");
+    QTest::newRow("Glasgow motor response")
+        << TooltipOf([](const QLocale &) { return glasgow_scale::tooltips().motor; }) << russian()
+        << QStringLiteral("сверху вниз 6, 5, 4, 3, 2, 1");
     QTest::newRow("SOFA kidney points")
-        << TooltipOf([](const QLocale &) { return SofaScore::pointsTooltip(SofaScore::Organ::Kidneys); }) << russian()
+        << TooltipOf([](const QLocale &) { return sofa_score::pointsTooltip(sofa_score::Organ::Kidneys); }) << russian()
         << QStringLiteral("<100 — 0; 100-170 — 1; 171-299 — 2; 300-400 — 3; >400 — 4; суточный диурез 200-499 мл — "
                           "3; суточный диурез <200 мл — 4");
     QTest::newRow("SOFA circulation points")
-        << TooltipOf([](const QLocale &) { return SofaScore::pointsTooltip(SofaScore::Organ::Circulation); })
+        << TooltipOf([](const QLocale &) { return sofa_score::pointsTooltip(sofa_score::Organ::Circulation); })
         << russian() << QStringLiteral("норадреналин <=0.1 мкгр\\кг\\мин — 3; норадреналин >0.1 мкгр\\кг\\мин — 4");
     QTest::newRow("glucose concentrations and rate")
         << TooltipOf([](const QLocale &) { return trofic::solutionTooltips({}).glucoseRate; }) << russian()

@@ -139,10 +139,10 @@ void TestPlausibilityHints::signFollowsTheValue()
     QFETCH(QString, hint);
 
     const std::unique_ptr<CalculatorWindow> window(make());
-    QWidget *field = TestSupport::control(window.get(), qPrintable(control));
-    TestSupport::setTextOf(field, text);
+    QWidget *field = test_support::control(window.get(), qPrintable(control));
+    test_support::setTextOf(field, text);
     QCOMPARE(shownHint(field), hint);
-    QCOMPARE(TestSupport::textOf(field), text);
+    QCOMPARE(test_support::textOf(field), text);
 }
 
 void TestPlausibilityHints::readsAsTheComputationReads_data()
@@ -168,8 +168,8 @@ void TestPlausibilityHints::readsAsTheComputationReads()
     QFETCH(bool, hinted);
 
     Infus0Frm window;
-    QWidget *field = TestSupport::control(&window, "Text2");
-    TestSupport::setTextOf(field, text);
+    QWidget *field = test_support::control(&window, "Text2");
+    test_support::setTextOf(field, text);
     QCOMPARE(shownHint(field).isEmpty(), !hinted);
 }
 
@@ -208,7 +208,7 @@ void TestPlausibilityHints::otherFieldsCarryNoSign()
     for (QWidget *field : std::as_const(fields)) {
         if (hinted.contains(field->objectName()))
             continue;
-        TestSupport::setTextOf(field, QStringLiteral("-99999"));
+        test_support::setTextOf(field, QStringLiteral("-99999"));
         QVERIFY2(shownHint(field).isEmpty(), qPrintable(field->objectName()));
     }
 }

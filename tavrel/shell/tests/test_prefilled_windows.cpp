@@ -105,7 +105,7 @@ void TestPrefilledWindows::ageGroup()
     QVERIFY(patients.choose(data.caseNumber));
     Hbalans window;
     window.show();
-    QCOMPARE(TestSupport::control<QComboBox>(&window, "Combo1")->currentText(), group);
+    QCOMPARE(test_support::control<QComboBox>(&window, "Combo1")->currentText(), group);
 }
 
 QTEST_MAIN(TestPrefilledWindows)

@@ -73,12 +73,12 @@ void TestResultsCopy::copiesEveryVisibleOutput_data()
     row(
         "doza", [] { return new Doza; },
         [](QWidget *window) {
-            auto *mode = TestSupport::control<QComboBox>(window, "Combo1");
+            auto *mode = test_support::control<QComboBox>(window, "Combo1");
             mode->setCurrentIndex(0);
             emit mode->activated(0);
             for (const char *field : { "Text1", "Text2", "Text3", "Text4" })
-                TestSupport::setTextOf(TestSupport::control(window, field), QStringLiteral("10"));
-            TestSupport::control<QPushButton>(window, "Command1")->click();
+                test_support::setTextOf(test_support::control(window, field), QStringLiteral("10"));
+            test_support::control<QPushButton>(window, "Command1")->click();
         });
     row("Form2", [] { return new Form2; });
     row("gsc", [] { return new Gsc; });
@@ -91,7 +91,7 @@ void TestResultsCopy::copiesEveryVisibleOutput()
     QFETCH(WindowMaker, make);
     QFETCH(Preparation, prepare);
     const std::unique_ptr<CalculatorWindow> window(make());
-    QVERIFY(TestSupport::showActive(window.get()));
+    QVERIFY(test_support::showActive(window.get()));
     prepare(window.get());
 
     // Each output shows a text of its own, so that its line can be found.
@@ -148,7 +148,7 @@ void TestResultsCopy::copiesTextsAsTheyShow()
     QFETCH(WindowMaker, make);
     QFETCH(Preparation, prepare);
     const std::unique_ptr<CalculatorWindow> window(make());
-    QVERIFY(TestSupport::showActive(window.get()));
+    QVERIFY(test_support::showActive(window.get()));
     prepare(window.get());
     // No figure stands beside the texts changed below: the copy of stale figures would give the
     // texts they were computed from.
@@ -157,7 +157,7 @@ void TestResultsCopy::copiesTextsAsTheyShow()
         if (auto *label = qobject_cast<QLabel *>(output))
             label->clear();
         else
-            TestSupport::setTextOf(output, QString());
+            test_support::setTextOf(output, QString());
     }
 
     QStringList shown;

@@ -46,7 +46,7 @@ private slots:
 namespace
 {
 
-using TestSupport::control;
+using test_support::control;
 
 // The inputs a user fills in: visible, enabled text boxes and lists, option buttons and check
 // boxes.
@@ -74,7 +74,7 @@ void fill(CalculatorWindow *window, const Texts &texts)
         if (!inputsOf(window).contains(list) || list->count() == 0)
             continue;
         const int index = qMax(0, list->findText(texts.value(list->objectName())));
-        if (list->findText(TestSupport::textOf(list)) < 0 || texts.contains(list->objectName())) {
+        if (list->findText(test_support::textOf(list)) < 0 || texts.contains(list->objectName())) {
             list->setCurrentIndex(index);
             list->setEditText(list->itemText(index));
             emit list->activated(index);
@@ -101,7 +101,7 @@ QStringList writtenOnes(const CalculatorWindow *window)
 {
     QStringList names;
     for (const QWidget *output : window->outputFields()) {
-        if (output->isVisibleTo(window) && !TestSupport::textOf(output).isEmpty())
+        if (output->isVisibleTo(window) && !test_support::textOf(output).isEmpty())
             names << output->objectName();
     }
     return names;
@@ -116,17 +116,17 @@ std::function<void()> change(QWidget *input)
         return [edit, was] { edit->setText(was); };
     }
     if (auto *list = qobject_cast<QComboBox *>(input)) {
-        const QString was = TestSupport::textOf(list);
+        const QString was = test_support::textOf(list);
         const int index = list->currentIndex();
         if (list->isEditable()) {
-            TestSupport::setTextOf(list, was + QStringLiteral("1"));
+            test_support::setTextOf(list, was + QStringLiteral("1"));
         } else {
             list->setCurrentIndex((index + 1) % list->count());
         }
         return [list, was, index] {
             list->setCurrentIndex(index);
             if (list->isEditable())
-                TestSupport::setTextOf(list, was);
+                test_support::setTextOf(list, was);
         };
     }
     auto *button = qobject_cast<QAbstractButton *>(input);
@@ -193,10 +193,10 @@ void TestStaleOutputs::followEachInput()
     QFETCH(QStringList, inputsOfOthers);
 
     const std::unique_ptr<CalculatorWindow> window(make());
-    QVERIFY(TestSupport::showActive(window.get()));
+    QVERIFY(test_support::showActive(window.get()));
     fill(window.get(), texts);
     const QStringList messages
-        = TestSupport::messagesDuring([&] { control<QPushButton>(window.get(), qPrintable(compute))->click(); });
+        = test_support::messagesDuring([&] { control<QPushButton>(window.get(), qPrintable(compute))->click(); });
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
     const QStringList written = writtenOnes(window.get());
     QVERIFY(!written.isEmpty());
@@ -222,7 +222,7 @@ void TestStaleOutputs::followEachInput()
         text = inputs.cbegin(); // a window of lists alone
     change(*text);
     QVERIFY(!staleOnes(window.get()).isEmpty());
-    QCOMPARE(TestSupport::messagesDuring([&] { control<QPushButton>(window.get(), qPrintable(compute))->click(); }),
+    QCOMPARE(test_support::messagesDuring([&] { control<QPushButton>(window.get(), qPrintable(compute))->click(); }),
         QStringList());
     QCOMPARE(staleOnes(window.get()), QStringList());
 }
@@ -230,12 +230,12 @@ void TestStaleOutputs::followEachInput()
 void TestStaleOutputs::stopWithAMessage()
 {
     Infus0Frm window;
-    QVERIFY(TestSupport::showActive(&window));
+    QVERIFY(test_support::showActive(&window));
     fill(&window, {});
     control<QPushButton>(&window, "Command1")->click();
     control<QLineEdit>(&window, "Text2")->setText(QString());
     const QStringList messages
-        = TestSupport::messagesDuring([&] { control<QPushButton>(&window, "Command1")->click(); });
+        = test_support::messagesDuring([&] { control<QPushButton>(&window, "Command1")->click(); });
     QCOMPARE(messages.size(), 1);
     QVERIFY(staleOnes(&window).contains(QStringLiteral("Label18")));
     QCOMPARE(control<QLabel>(&window, "Label18")->toolTip().section(u'\n', 0, 0),
@@ -249,7 +249,7 @@ void TestStaleOutputs::stopWithAMessage()
 void TestStaleOutputs::copyOfStaleFigures()
 {
     Infus0Frm window;
-    QVERIFY(TestSupport::showActive(&window));
+    QVERIFY(test_support::showActive(&window));
     fill(&window, { { QStringLiteral("Text2"), QStringLiteral("70") } });
     control<QPushButton>(&window, "Command1")->click();
     control<QLineEdit>(&window, "Text2")->setText(QStringLiteral("700"));

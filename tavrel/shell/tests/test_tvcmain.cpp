@@ -125,7 +125,7 @@ void TestTvcMain::hotKeyWorksFromCalculator()
     QFETCH(QKeyCombination, key);
     QFETCH(QString, opens);
     TvcMain main;
-    QVERIFY(TestSupport::showActive(&main));
+    QVERIFY(test_support::showActive(&main));
     Infus0Frm *calculator = openSingleWindow<Infus0Frm>();
     QVERIFY(QTest::qWaitForWindowActive(calculator));
     QTest::keyClick(calculator->windowHandle(), key.key(), key.keyboardModifiers());
@@ -148,8 +148,8 @@ void TestTvcMain::clickOnHotKeyBox()
     QFETCH(QString, box);
     QFETCH(QString, opens);
     TvcMain main;
-    QVERIFY(TestSupport::showActive(&main));
-    QTest::mouseClick(TestSupport::control(&main, box.toLatin1().constData()), Qt::LeftButton);
+    QVERIFY(test_support::showActive(&main));
+    QTest::mouseClick(test_support::control(&main, box.toLatin1().constData()), Qt::LeftButton);
     QTRY_COMPARE(activeCalculator(main), opens);
     closeCalculators(main);
 }
@@ -157,9 +157,9 @@ void TestTvcMain::clickOnHotKeyBox()
 void TestTvcMain::clickOnExitBoxClosesEveryWindow()
 {
     TvcMain main;
-    QVERIFY(TestSupport::showActive(&main));
+    QVERIFY(test_support::showActive(&main));
     QPointer<Infus0Frm> calculator = openSingleWindow<Infus0Frm>();
-    QTest::mouseClick(TestSupport::control(&main, "Label7"), Qt::LeftButton);
+    QTest::mouseClick(test_support::control(&main, "Label7"), Qt::LeftButton);
     QVERIFY(!main.isVisible());
     QVERIFY(!calculator || !calculator->isVisible());
 }
@@ -188,7 +188,7 @@ void TestTvcMain::escapeClosesTheOpenDropDownOnly()
     const auto cancel = std::find_if(buttons.cbegin(), buttons.cend(),
         [](const QAbstractButton *button) { return button->shortcut() == QKeySequence(Qt::Key_Escape); });
     QVERIFY(cancel != buttons.cend());
-    auto *dropDown = TestSupport::control<QComboBox>(calculator, list.toLatin1().constData());
+    auto *dropDown = test_support::control<QComboBox>(calculator, list.toLatin1().constData());
     dropDown->setFocus();
     dropDown->showPopup();
     QTRY_VERIFY(QApplication::activePopupWidget());
@@ -208,10 +208,10 @@ void TestTvcMain::escapeClosesTheOpenDropDownOnly()
 void TestTvcMain::windowIsOpenedOnceAndBroughtBack()
 {
     Infus0Frm *first = openSingleWindow<Infus0Frm>();
-    TestSupport::setTextOf(TestSupport::controlOf(first, QStringLiteral("Text1")), QStringLiteral("40"));
+    test_support::setTextOf(test_support::controlOf(first, QStringLiteral("Text1")), QStringLiteral("40"));
     Infus0Frm *second = openSingleWindow<Infus0Frm>();
     QCOMPARE(second, first);
-    QCOMPARE(TestSupport::textOf(TestSupport::controlOf(second, QStringLiteral("Text1"))), QStringLiteral("40"));
+    QCOMPARE(test_support::textOf(test_support::controlOf(second, QStringLiteral("Text1"))), QStringLiteral("40"));
     const QWidgetList windows = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(windows.cbegin(), windows.cend(),
                  [](QWidget *w) { return w->objectName() == QStringLiteral("infus0frm") && w->isVisible(); }),
@@ -222,14 +222,14 @@ void TestTvcMain::windowIsOpenedOnceAndBroughtBack()
 void TestTvcMain::reopenedWindowShowsStartingTexts()
 {
     Infus0Frm *window = openSingleWindow<Infus0Frm>();
-    TestSupport::setTextOf(TestSupport::controlOf(window, QStringLiteral("Text2")), QStringLiteral("70"));
-    TestSupport::setTextOf(TestSupport::controlOf(window, QStringLiteral("Combo4")), QStringLiteral("12"));
+    test_support::setTextOf(test_support::controlOf(window, QStringLiteral("Text2")), QStringLiteral("70"));
+    test_support::setTextOf(test_support::controlOf(window, QStringLiteral("Combo4")), QStringLiteral("12"));
     QPointer<Infus0Frm> closed = window;
     window->close();
 
     Infus0Frm *reopened = openSingleWindow<Infus0Frm>();
     const auto shown = [reopened](const char *control) {
-        return TestSupport::textOf(TestSupport::controlOf(reopened, QString::fromLatin1(control)));
+        return test_support::textOf(test_support::controlOf(reopened, QString::fromLatin1(control)));
     };
     QCOMPARE(shown("Text2"), QString());
     QCOMPARE(shown("Combo1"), QStringLiteral("37"));
@@ -243,7 +243,7 @@ void TestTvcMain::reopenedWindowShowsStartingTexts()
 void TestTvcMain::closingMainWindowKeepsCalculators()
 {
     TvcMain main;
-    QVERIFY(TestSupport::showActive(&main));
+    QVERIFY(test_support::showActive(&main));
     Infus0Frm *calculator = openSingleWindow<Infus0Frm>();
     QPointer<Infus0Frm> guard = calculator;
     main.close();
@@ -261,8 +261,8 @@ void TestTvcMain::closingMainWindowKeepsCalculators()
 void TestTvcMain::pictureCoversClientArea()
 {
     TvcMain window;
-    QVERIFY(TestSupport::showActive(&window));
-    const QWidget *picture = TestSupport::control(&window, "Image1");
+    QVERIFY(test_support::showActive(&window));
+    const QWidget *picture = test_support::control(&window, "Image1");
     const int menuHeight = window.menuBar()->height();
     QCOMPARE(QRect(picture->mapTo(&window, QPoint()), picture->size()),
         QRect(0, menuHeight, window.width(), window.height() - menuHeight));
@@ -301,7 +301,7 @@ void TestTvcMain::menuStartsOtherPrograms()
     });
     auto *action = window.findChild<QAction *>(item);
     QVERIFY(action);
-    const QStringList shown = TestSupport::messagesDuring([action] { action->trigger(); });
+    const QStringList shown = test_support::messagesDuring([action] { action->trigger(); });
     QCOMPARE(startedProgram, started);
     QCOMPARE(shown.size(), started.isEmpty() ? 1 : 0);
     if (started.isEmpty())

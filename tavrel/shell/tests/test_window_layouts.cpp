@@ -39,7 +39,7 @@
 // 1366 x 768 screen at the default font; results change texts only, never the place or size of a control; and under a
 // dark desktop theme every text on a colour of the program's own is as readable as under a light one.
 
-using namespace TestSupport;
+using namespace test_support;
 
 namespace
 {
