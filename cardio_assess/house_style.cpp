@@ -1,36 +1,39 @@
 #include "house_style.h"
 
+#include "desktop/look.h"
+
 #include <QApplication>
 #include <QEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
-// Fonts and palettes given as each control is polished, not a style sheet: an application-wide
-// style sheet sends every control of every window through its rule matching when it is
-// polished, laid out and painted, which cost a tenth of the start-up for three rules.
+// The kit's looks by role (bold headings, results on light yellow), given to each window's
+// controls as the window is polished. The focused input stands out, as the focus highlight
+// of the window toolkit did: that look follows the focus, which no palette does, so it is
+// given and taken back as the focus moves.
 
 namespace
 {
 
 const QColor outputBackground(255, 255, 225);
-// The focused input stands out, as the focus highlight of the window toolkit did.
 const QColor focusedBackground(255, 255, 160);
 
-bool hasRole(const QObject *control, const char *role)
-{
-    return control->property("role").toByteArray() == role;
-}
+// A result's text is black on its light yellow, as a dark desktop theme's light text would
+// not show there (a disabled text keeps the theme's colour).
+const desktop::RoleLook roleLooks[] = {
+    { "heading", desktop::Look().withBold() },
+    { "output", desktop::Look().withText(Qt::black).withBackground(outputBackground) },
+};
 
 bool isTextInput(const QObject *control)
 {
     return qobject_cast<const QLineEdit *>(control) || qobject_cast<const QPlainTextEdit *>(control);
 }
 
-// A text box's own background, and the window colour its style draws the frame from, as a
-// background in a style sheet gives both; its text black on it, as a dark desktop theme's
-// light text would not show there (a disabled text keeps the theme's colour).
+// A text box's own background, and the window colour its style draws the frame from, as the
+// kit's looks give both; its text black on it, as a dark desktop theme's light text would
+// not show there (a disabled text keeps the theme's colour).
 void setBackground(QWidget *control, const QBrush &brush)
 {
     QPalette palette = control->palette();
@@ -56,8 +59,8 @@ void keepStandardBackground(QWidget *control)
 
 void setRestingBackground(QWidget *control)
 {
-    if (qobject_cast<const QLineEdit *>(control) && hasRole(control, "output"))
-        setBackground(control, outputBackground);
+    if (const desktop::Look *look = desktop::roleLook(control, roleLooks); look && look->background)
+        desktop::applyLook(control, *look);
     else
         keepStandardBackground(control);
 }
@@ -92,16 +95,17 @@ protected:
     }
 
 private:
+    // A window's controls take their looks before they are first measured and shown.
     static void polish(QObject *watched)
     {
-        if (auto *label = qobject_cast<QLabel *>(watched); label && hasRole(label, "heading")) {
-            QFont font = label->font();
-            font.setBold(true);
-            label->setFont(font);
-        } else if (auto *field = qobject_cast<QLineEdit *>(watched); field && hasRole(field, "output")) {
-            setBackground(field, field->hasFocus() ? focusedBackground : outputBackground);
-        } else if (auto *box = qobject_cast<QPlainTextEdit *>(watched)) {
-            keepScrollBarsStandard(box);
+        auto *window = qobject_cast<QWidget *>(watched);
+        if (!window || !window->isWindow())
+            return;
+        for (QWidget *control : window->findChildren<QWidget *>()) {
+            if (const desktop::Look *look = desktop::roleLook(control, roleLooks))
+                desktop::applyLook(control, *look);
+            if (auto *box = qobject_cast<QPlainTextEdit *>(control))
+                keepScrollBarsStandard(box);
         }
     }
 
@@ -113,8 +117,8 @@ private:
     }
 
     // The desktop's colours changed (Qt tells the windows): the standard backgrounds set on
-    // their controls are taken afresh, as a style sheet's controls follow every colour it does
-    // not name.
+    // their controls are taken afresh, as a control follows every colour it has not been
+    // given.
     static void followDesktopColours(QObject *watched)
     {
         auto *window = qobject_cast<QWidget *>(watched);

@@ -50,7 +50,7 @@ TMainForm::TMainForm(QWidget *parent)
     }
 
     // Laid out for the font in use, then fixed; the outputs are measured in their own fonts,
-    // which the style sheet gives when the window is polished.
+    // which the house style gives when the window is polished.
     ensurePolished();
     sizeOutputs();
     fixSizeFromLayout(this);

@@ -53,7 +53,7 @@ void holdLineEditWidth(QLineEdit *field, const QStringList &texts)
 
 void holdSizeFor(QWidget *field, const QStringList &texts)
 {
-    // The size hint follows the font and frame the style sheet gives, so measure polished.
+    // The size hint follows the font and frame the field's look gives, so measure polished.
     field->ensurePolished();
     if (auto *label = qobject_cast<QLabel *>(field))
         holdLabelSize(label, texts);

@@ -3,9 +3,8 @@
 #include "ui_hypovolemia.h"
 
 #include "desktop/hold_size.h"
+#include "desktop/look.h"
 
-#include <QEvent>
-#include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,14 +14,14 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <optional>
 
-// Palettes, fonts, frames, least sizes and one small style rather than style sheets: a style
-// sheet sends its controls through rule matching at every polish and size hint and paints
-// them through a style of its own, which the start-up pays for even on a few controls.
+// The workbench's looks by role and, for the few controls that differ from their role, by
+// name, given through the kit's looks (palettes, fonts, frames and least sizes).
 
 namespace
 {
+
+using desktop::Look;
 
 const QColor black(0, 0, 0);
 const QColor gray(128, 128, 128);
@@ -37,211 +36,35 @@ const QColor silver(192, 192, 192);
 const QColor moneyGreen(192, 220, 192);
 const QColor cream(255, 251, 240);
 
-// The light look the workbench's colours are chosen for: Qt's own light palette, the one a
-// desktop without a theme of its own gives (the style's standard palette follows the
-// desktop's theme, dark ones too).
-QPalette lightPalette()
-{
-    const struct {
-        QPalette::ColorRole role;
-        QColor colour;
-        QColor disabled;
-    } colours[] = {
-        { QPalette::WindowText, black, QColor(190, 190, 190) },
-        { QPalette::Button, QColor(239, 239, 239), QColor(239, 239, 239) },
-        { QPalette::Light, white, white },
-        { QPalette::Midlight, QColor(202, 202, 202), QColor(202, 202, 202) },
-        { QPalette::Dark, QColor(159, 159, 159), QColor(190, 190, 190) },
-        { QPalette::Mid, QColor(184, 184, 184), QColor(184, 184, 184) },
-        { QPalette::Text, black, QColor(190, 190, 190) },
-        { QPalette::BrightText, white, white },
-        { QPalette::ButtonText, black, QColor(190, 190, 190) },
-        { QPalette::Base, white, QColor(239, 239, 239) },
-        { QPalette::Window, QColor(239, 239, 239), QColor(239, 239, 239) },
-        { QPalette::Shadow, QColor(118, 118, 118), QColor(177, 177, 177) },
-        { QPalette::Highlight, QColor(48, 140, 198), QColor(145, 145, 145) },
-        { QPalette::HighlightedText, white, white },
-        { QPalette::Link, blue, blue },
-        { QPalette::LinkVisited, QColor(255, 0, 255), QColor(255, 0, 255) },
-        { QPalette::AlternateBase, QColor(247, 247, 247), QColor(247, 247, 247) },
-        { QPalette::ToolTipBase, QColor(255, 255, 220), QColor(255, 255, 220) },
-        { QPalette::ToolTipText, black, black },
-        { QPalette::PlaceholderText, QColor(0, 0, 0, 128), QColor(0, 0, 0, 128) },
-    };
-    QPalette palette;
-    for (const auto &entry : colours) {
-        palette.setColor(QPalette::Active, entry.role, entry.colour);
-        palette.setColor(QPalette::Inactive, entry.role, entry.colour);
-        palette.setColor(QPalette::Disabled, entry.role, entry.disabled);
-    }
-    return palette;
-}
-
-struct Font {
-    bool bold = false;
-    bool underline = false;
-    int pointSize = 0; // 0: the size the control inherits
-};
-
-// How a control looks. A least or greatest size counts the contents without the border, and
-// 0 leaves that side as the control has it.
-struct Look {
-    Font font;
-    std::optional<QColor> text;
-    std::optional<QColor> background;
-    std::optional<QColor> border;
-    QSize minimum;
-    QSize maximum;
-};
-
 // The compartment display: the boxes nest as the compartments do.
-const Look compartment { {}, {}, {}, black, { 120, 44 }, {} };
+const Look compartment = Look().withBorder(black).withMinimum({ 120, 44 });
 // A fixed size: a readout that fills in or changes must not shift the chart under the
 // pointer, nor lay the window out again on every move.
-const Look readout { { true, false, 14 }, {}, {}, {}, { 64, 24 }, { 64, 24 } };
-const Look bloodLoss { { true }, {}, {}, {}, { 90, 0 }, {} };
-const Look bold { { true }, {}, {}, {}, {}, {} };
+const Look readout = Look().withBold().withPointSize(14).withMinimum({ 64, 24 }).withMaximum({ 64, 24 });
+const Look bloodLoss = Look().withBold().withMinimum({ 90, 0 });
+const Look bold = Look().withBold();
 
-Look withText(Look look, const QColor &colour)
+// A text in a colour of its own, disabled or not.
+Look in(const QColor &colour, const Look &look = Look())
 {
-    look.text = colour;
-    return look;
+    return look.withText(colour, colour);
 }
 
-Look withBackground(Look look, const QColor &colour)
-{
-    look.background = colour;
-    return look;
-}
-
-struct RoleLook {
-    const char *role;
-    Look look;
-};
-
-const RoleLook roleLooks[] = {
+const desktop::RoleLook roleLooks[] = {
     { "compartment", compartment },
-    { "readoutBox", { {}, {}, {}, gray, {}, {} } },
+    { "readoutBox", Look().withBorder(gray) },
     { "readout", readout },
     { "panelTitle", bold },
     { "bloodLoss", bloodLoss },
     // Tab pages: outputs, column captions by kind of solution.
-    { "output", { {}, {}, white, gray, { 60, 0 }, {} } },
-    { "glucose", { { false, true }, maroon, {}, {}, {}, {} } },
-    { "crystalloid", { { false, true }, purple, {}, {}, {}, {} } },
-    { "colloid", { { false, true }, green, {}, {}, {}, {} } },
+    { "output", Look().withBackground(white).withBorder(gray).withMinimum({ 60, 0 }) },
+    { "glucose", in(maroon, Look().withUnderline()) },
+    { "crystalloid", in(purple, Look().withUnderline()) },
+    { "colloid", in(green, Look().withUnderline()) },
     { "sectorShare", bold },
-    { "sign", { { true, false, 16 }, {}, {}, {}, {}, {} } },
-    { "calcResult", { {}, {}, {}, maroon, { 60, 0 }, {} } },
+    { "sign", Look().withBold().withPointSize(16) },
+    { "calcResult", Look().withBorder(maroon).withMinimum({ 60, 0 }) },
 };
-
-const Look *roleLook(const QWidget *widget)
-{
-    const QByteArray role = widget->property("role").toByteArray();
-    if (role.isEmpty())
-        return nullptr;
-    for (const RoleLook &entry : roleLooks) {
-        if (role == entry.role)
-            return &entry.look;
-    }
-    return nullptr;
-}
-
-// A frame draws its box in the colour of its text, so a label whose border has a colour of
-// its own keeps a margin for it and gets the border drawn under its text.
-class BorderPainter : public QObject
-{
-public:
-    BorderPainter(const QColor &colour, QWidget *widget)
-        : QObject(widget)
-        , colour(colour)
-    {
-        widget->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            auto *widget = static_cast<QWidget *>(watched);
-            QPainter painter(widget);
-            painter.setPen(colour);
-            painter.drawRect(widget->rect().adjusted(0, 0, -1, -1));
-        }
-        return false;
-    }
-
-private:
-    QColor colour;
-};
-
-void setFont(QWidget *widget, const Font &look)
-{
-    if (!look.bold && !look.underline && look.pointSize == 0)
-        return;
-    QFont font = widget->font();
-    if (look.bold)
-        font.setBold(true);
-    if (look.underline)
-        font.setUnderline(true);
-    if (look.pointSize > 0)
-        font.setPointSize(look.pointSize);
-    widget->setFont(font);
-}
-
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(widget->foregroundRole(), colour);
-    widget->setPalette(palette);
-}
-
-void setBackground(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(widget->backgroundRole(), colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-// One line around the control. A panel's controls keep the text colour they had, not the
-// colour of its box.
-void setBorder(QWidget *widget, const QColor &colour)
-{
-    if (qobject_cast<QLabel *>(widget)) {
-        widget->setContentsMargins(1, 1, 1, 1);
-        new BorderPainter(colour, widget);
-    } else if (auto *frame = qobject_cast<QFrame *>(widget)) {
-        const QColor textColour = frame->palette().color(frame->foregroundRole());
-        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-        frame->setLineWidth(1);
-        setTextColour(frame, colour);
-        for (QWidget *child : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            if (!child->palette().isBrushSet(QPalette::Active, child->foregroundRole()))
-                setTextColour(child, textColour);
-        }
-    }
-}
-
-void apply(QWidget *widget, const Look &look)
-{
-    setFont(widget, look.font);
-    if (look.text)
-        setTextColour(widget, *look.text);
-    if (look.background)
-        setBackground(widget, *look.background);
-    const int border = look.border ? 2 : 0;
-    if (look.border)
-        setBorder(widget, *look.border);
-    if (look.minimum.width() > 0)
-        widget->setMinimumWidth(look.minimum.width() + border);
-    if (look.minimum.height() > 0)
-        widget->setMinimumHeight(look.minimum.height() + border);
-    if (look.maximum.width() > 0)
-        widget->setMaximumWidth(look.maximum.width() + border);
-    if (look.maximum.height() > 0)
-        widget->setMaximumHeight(look.maximum.height() + border);
-}
 
 // The label's frame, border margin and margin around its text.
 QSize textFrame(const QLabel *label)
@@ -399,7 +222,7 @@ void applyWorkbenchLook(Ui::TfrmHypovolemia &ui)
     // The workbench keeps the light look its colours are chosen for under any desktop theme:
     // its coloured captions could not be read on a dark theme's window, nor a dark theme's
     // light text on its compartments and outputs.
-    ui.centralwidget->setPalette(lightPalette());
+    ui.centralwidget->setPalette(desktop::lightPalette());
     ui.centralwidget->setAutoFillBackground(true);
 
     // Controls that look otherwise than their role says, each with its whole look.
@@ -408,36 +231,36 @@ void applyWorkbenchLook(Ui::TfrmHypovolemia &ui)
         Look look;
     } namedLooks[] = {
         // The total water heads the compartment display, bold and without a box.
-        { ui.lblVol1, { { true }, navy, {}, {}, { 120, 0 }, {} } },
-        { ui.lblVol2, withBackground(compartment, skyBlue) },
-        { ui.lblVol3, withBackground(compartment, silver) },
-        { ui.lblVol4, withBackground(compartment, moneyGreen) },
-        { ui.lblVol5, withBackground(compartment, cream) },
-        { ui.lblBL1, { {}, {}, cream, {}, {}, {} } },
-        { ui.lblAlg1, withText(readout, maroon) },
-        { ui.lblAlg2, withText(readout, navy) },
-        { ui.lblAlg3, withText(readout, black) },
+        { ui.lblVol1, in(navy, Look().withBold().withMinimum({ 120, 0 })) },
+        { ui.lblVol2, compartment.withBackground(skyBlue) },
+        { ui.lblVol3, compartment.withBackground(silver) },
+        { ui.lblVol4, compartment.withBackground(moneyGreen) },
+        { ui.lblVol5, compartment.withBackground(cream) },
+        { ui.lblBL1, Look().withBackground(cream) },
+        { ui.lblAlg1, in(maroon, readout) },
+        { ui.lblAlg2, in(navy, readout) },
+        { ui.lblAlg3, in(black, readout) },
         // The class colour of lblBL7 follows each pick.
-        { ui.lblBL7, { { true }, {}, {}, {}, { 90, 40 }, {} } },
+        { ui.lblBL7, Look().withBold().withMinimum({ 90, 40 }) },
         // The effective mass is an output, shown bold in the panel without a frame.
-        { ui.lblkg, { { true }, {}, {}, {}, { 60, 0 }, {} } },
-        { ui.Label28, withBackground(bold, cream) },
-        { ui.Label16, { { true, true }, blue, {}, {}, {}, {} } },
+        { ui.lblkg, Look().withBold().withMinimum({ 60, 0 }) },
+        { ui.Label28, bold.withBackground(cream) },
+        { ui.Label16, in(blue, Look().withBold().withUnderline()) },
         { ui.txtSolVolum, bold },
-        { ui.Label42, { {}, blue, cream, {}, {}, {} } },
-        { ui.Label63, { {}, black, cream, {}, {}, {} } },
+        { ui.Label42, in(blue, Look().withBackground(cream)) },
+        { ui.Label63, in(black, Look().withBackground(cream)) },
         // The empty strip at the bottom of the window.
-        { ui.pnlBottom, { {}, {}, {}, {}, { 0, 16 }, {} } },
+        { ui.pnlBottom, Look().withMinimum({ 0, 16 }) },
     };
 
     for (QWidget *widget : ui.centralwidget->findChildren<QWidget *>()) {
-        const Look *look = roleLook(widget);
+        const Look *look = desktop::roleLook(widget, roleLooks);
         for (const auto &named : namedLooks) {
             if (named.widget == widget)
                 look = &named.look;
         }
         if (look)
-            apply(widget, *look);
+            desktop::applyLook(widget, *look);
         if (auto *label = qobject_cast<QLabel *>(widget)) {
             const QString widest = label->property("widestText").toString();
             // An output holds from the start the widest text it shows for any patient the

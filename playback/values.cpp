@@ -83,7 +83,7 @@ std::optional<bool> checkedOf(const QObject *control)
 }
 
 // The colour the widget is drawn with: its palette after polishing, which is where the
-// style sheet puts its colours.
+// programs' looks put their colours.
 QString colourOf(QWidget *widget, bool background)
 {
     widget->ensurePolished();

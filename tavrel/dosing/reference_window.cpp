@@ -2,6 +2,7 @@
 
 #include "dosing/dopamine_reference.h"
 #include "shell/steady_layout.h"
+#include "shell/window_look.h"
 
 ReferenceWindow::ReferenceWindow(const QString &pageWindow, QWidget *parent)
     : CalculatorWindow(parent)
@@ -17,8 +18,13 @@ ReferenceWindow::ReferenceWindow(const QString &pageWindow, QWidget *parent)
     setObjectName(page->window);
     setWindowTitle(page->title);
     ui.Label1->setText(page->text);
-    // The style sheet draws the warning page in light red with its text framed.
+    // The warning page is all light red, its text bold inside a drawn rectangle.
     setProperty("warning", page->warning);
+    if (page->warning) {
+        setWindowColour(window_look::warningRed);
+        setOwnLook(ui.Label1, window_look::boldOn(window_look::warningRed));
+        setOwnLook(ui.Shape1, desktop::Look().withBackground(window_look::warningRed).withBorder(Qt::black, 2));
+    }
     ui.Label1->setAlignment(page->warning ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
     sizeFromLayout(this);
 }

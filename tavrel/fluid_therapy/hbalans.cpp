@@ -4,6 +4,7 @@
 #include "shell/numeric_rules.h"
 #include "shell/plausible_ranges.h"
 #include "shell/steady_layout.h"
+#include "shell/window_look.h"
 
 #include "desktop/patient_prefill.h"
 
@@ -32,6 +33,9 @@ Hbalans::Hbalans(QWidget *parent)
     : CalculatorWindow(parent)
 {
     ui.setupUi(this);
+    // The results show on the caption colour without a line around them, the balance bold.
+    setRoleLook("output", window_look::plainOn(window_look::captionCyan));
+    setOwnLook(ui.Label11, window_look::boldOn(window_look::captionCyan));
     setCancelButton(ui.Command3);
     const water_balance::StartingTexts start = water_balance::startingTexts();
     ui.Combo1->setEditText(start.ageGroup);

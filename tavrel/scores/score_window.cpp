@@ -9,7 +9,6 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLocale>
-#include <QStyle>
 
 #include <algorithm>
 
@@ -81,9 +80,7 @@ void ScoreWindow::showFilledIn(QLabel *value, const std::optional<QString> &text
         return;
     }
     value->setProperty("handedBack", true);
-    // A dynamic property takes effect in the style sheet only when the control is polished again.
-    value->style()->unpolish(value);
-    value->style()->polish(value);
+    giveLook(value);
     focusOn(nextList);
 }
 

@@ -1,5 +1,7 @@
 #include "shell/calculator_window.h"
 
+#include "shell/window_look.h"
+
 #include "desktop/hold_size.h"
 #include "desktop/journal_record.h"
 #include "desktop/message_box.h"
@@ -12,7 +14,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,9 @@
 
 namespace
 {
+
+// The role of the window's own colour, which its controls would inherit as theirs.
+constexpr QPalette::ColorRole windowColourRole = QPalette::AlternateBase;
 
 // Left alone, Qt completes a typed text into an item, and when the field loses focus or
 // Return is pressed it turns a typed item text into a pick of that item.
@@ -37,22 +41,93 @@ void keepTypedText(QComboBox *list)
 
 } // namespace
 
-const QString &windowStyleSheet()
+// Gives each control of the window its look as it is polished, which is before anything
+// measures it; a control made later (a sign beside a field, a message box's text) gets its
+// look as well.
+class LookKeeper : public QObject
 {
-    static const QString sheet = [] {
-        QFile file(QStringLiteral(":/tavrel/tavrel.qss"));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }();
-    return sheet;
-}
+public:
+    explicit LookKeeper(CalculatorWindow *window)
+        : QObject(window)
+        , m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded) {
+            watch(static_cast<QChildEvent *>(event)->child());
+        } else if (event->type() == QEvent::Polish && watched != m_window && !watched->property(lookGiven).toBool()) {
+            // Once: a look that adds a filter of its own to the control has Qt pass this
+            // event to the control's filters again.
+            watched->setProperty(lookGiven, true);
+            auto *control = static_cast<QWidget *>(watched);
+            // The window's own colour stays the window's: a control fills with its own.
+            if (control->backgroundRole() == windowColourRole)
+                control->setBackgroundRole(QPalette::Window);
+            m_window->giveLook(control);
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char *lookGiven = "lookGiven";
+
+    // A control and what it holds already (a control made before it is laid into the window).
+    void watch(QObject *child)
+    {
+        if (!child->isWidgetType())
+            return;
+        child->installEventFilter(this);
+        for (QWidget *grandchild : child->findChildren<QWidget *>())
+            grandchild->installEventFilter(this);
+    }
+
+    CalculatorWindow *m_window;
+};
 
 CalculatorWindow::CalculatorWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
-    // Before the form makes the controls, which then take the sheet as they are made.
-    setStyleSheet(windowStyleSheet());
+    // Before the form makes the controls.
+    new LookKeeper(this);
+    setWindowColour(window_look::windowCyan);
     desktop::enableResultsCopy(this, [this] { return outputFields(); });
     m_staleFigures = new desktop::StaleFigures(this);
+}
+
+void CalculatorWindow::setWindowColour(const QColor &colour)
+{
+    // The colour is the window's alone, under a role none of its controls draws with: they
+    // keep the theme's window colour, which their frames are drawn from, and follow the theme.
+    QPalette palette = this->palette();
+    palette.setColor(windowColourRole, colour);
+    setPalette(palette);
+    setBackgroundRole(windowColourRole);
+    setAutoFillBackground(true);
+}
+
+void CalculatorWindow::setRoleLook(const QByteArray &role, const desktop::Look &look)
+{
+    m_roleLooks.insert(role, look);
+}
+
+void CalculatorWindow::setOwnLook(QWidget *control, const desktop::Look &look)
+{
+    m_ownLooks.insert(control, look);
+}
+
+void CalculatorWindow::giveLook(QWidget *control)
+{
+    const QByteArray role = control->property("role").toByteArray();
+    const auto own = m_ownLooks.constFind(control);
+    const auto forRole = role.isEmpty() ? m_roleLooks.cend() : m_roleLooks.constFind(role);
+    const desktop::Look look = own != m_ownLooks.cend() ? *own
+        : forRole != m_roleLooks.cend()                 ? *forRole
+                                                        : window_look::controlLook(control);
+    desktop::applyLook(control, look);
 }
 
 QList<QWidget *> CalculatorWindow::outputFields() const
@@ -204,8 +279,7 @@ bool CalculatorWindow::event(QEvent *event)
         for (QComboBox *list : findChildren<QComboBox *>())
             keepTypedText(list);
         // Group titles are black on the window's cyan under any desktop theme, as its labels
-        // are (the style sheet's labels); a rule for them in the sheet would have it draw them
-        // itself, a pixel off. Disabled titles keep the theme's colour.
+        // are. Disabled titles keep the theme's colour.
         for (QGroupBox *group : findChildren<QGroupBox *>()) {
             QPalette palette = group->palette();
             for (QPalette::ColorGroup colourGroup : { QPalette::Active, QPalette::Inactive })

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "desktop/look.h"
 #include "desktop/outcome.h"
 #include "shell/emptied_outputs.h"
 #include "shell/outcome.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -36,15 +38,12 @@ template <class Outputs> struct OutputBinding {
 // empties them through this table alone, so that no output is forgotten in one of the four.
 template <class Outputs> using OutputBindings = QList<OutputBinding<Outputs>>;
 
-// The program's style sheet (empty where the program's resources are not linked in). Each
-// calculator window sets it on itself as the first thing it does: Qt keeps the cached style
-// rules of every editable list made under a style sheet for as long as any widget with a
-// style sheet exists, which for a sheet on the application is the whole run.
-const QString &windowStyleSheet();
+class LookKeeper;
 
 // Common ground of tavrel's calculator windows: the window maps its controls to the named
 // inputs of its computation and writes the named outputs back. Every list of the window
-// keeps a typed text as typed: only a pick raises its pick event.
+// keeps a typed text as typed: only a pick raises its pick event. Each control takes its look
+// (window_look) as it is polished, before anything measures it.
 class CalculatorWindow : public QWidget
 {
     Q_OBJECT
@@ -117,6 +116,15 @@ protected:
     // The exit button: Esc presses it (with no list's drop-down open).
     void setCancelButton(QAbstractButton *button);
 
+    // Looks of this window's own, given before the form's controls are first measured (right
+    // after the form is made): the window's colour, the look of every control with ROLE, and
+    // one control's look in place of the one its role gives.
+    void setWindowColour(const QColor &colour);
+    void setRoleLook(const QByteArray &role, const desktop::Look &look);
+    void setOwnLook(QWidget *control, const desktop::Look &look);
+    // Gives CONTROL its look again once a property its look follows has changed.
+    void giveLook(QWidget *control);
+
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -124,6 +132,9 @@ private:
     static void holdRoom(QWidget *control, const QStringList &room);
     void writeText(QWidget *control, const std::optional<QString> &text);
     static void emptyText(QWidget *control);
+
+    friend class LookKeeper;
+
     void noteWritten(QWidget *control);
     // Ends the computation whose outputs were written: by the message it shows, else once its
     // handler has returned. One that wrote figures and shows no message goes on the current
@@ -133,6 +144,8 @@ private:
     QAbstractButton *m_cancelButton = nullptr;
     desktop::StaleFigures *m_staleFigures = nullptr;
     QList<QWidget *> m_written;
+    QHash<QByteArray, desktop::Look> m_roleLooks;
+    QHash<const QWidget *, desktop::Look> m_ownLooks;
     bool m_recordQueued = false;
     int m_unboundOutputs = 0;
 };

@@ -54,10 +54,7 @@ TvcMain::TvcMain(QWidget *parent)
 
 void TvcMain::paintWithPalettes()
 {
-    // Palettes rather than the style sheet: while any widget with a style sheet exists, Qt
-    // keeps its cached style rules for every editable list ever made in the calculator
-    // windows. With none in the main window, which lives as long as the program, they are
-    // let go whenever the last calculator window closes.
+    // Palettes, as every window of the programs takes its colours: never a style sheet.
     const auto fill = [](QWidget *widget, const QBrush &brush) {
         QPalette palette = widget->palette();
         palette.setBrush(QPalette::Window, brush);
