@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -24,9 +25,6 @@
 
 namespace
 {
-
-// The role of the window's own colour, which its controls would inherit as theirs.
-constexpr QPalette::ColorRole windowColourRole = QPalette::AlternateBase;
 
 // Left alone, Qt completes a typed text into an item, and when the field loses focus or
 // Return is pressed it turns a typed item text into a pick of that item.
@@ -64,9 +62,6 @@ protected:
             // event to the control's filters again.
             watched->setProperty(lookGiven, true);
             auto *control = static_cast<QWidget *>(watched);
-            // The window's own colour stays the window's: a control fills with its own.
-            if (control->backgroundRole() == windowColourRole)
-                control->setBackgroundRole(QPalette::Window);
             m_window->giveLook(control);
         }
         return false;
@@ -100,13 +95,19 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
 
 void CalculatorWindow::setWindowColour(const QColor &colour)
 {
-    // The colour is the window's alone, under a role none of its controls draws with: they
-    // keep the theme's window colour, which their frames are drawn from, and follow the theme.
-    QPalette palette = this->palette();
-    palette.setColor(windowColourRole, colour);
-    setPalette(palette);
-    setBackgroundRole(windowColourRole);
-    setAutoFillBackground(true);
+    // The colour is the window's alone, painted under its controls rather than given through
+    // its palette: the controls keep the theme's window colour, which their frames are drawn
+    // from, and follow the theme. (A palette set on each window as it opens also left memory
+    // behind in Qt at every window closed.)
+    m_windowColour = colour;
+    update();
+}
+
+void CalculatorWindow::paintEvent(QPaintEvent *event)
+{
+    if (m_windowColour.isValid())
+        QPainter(this).fillRect(rect(), m_windowColour);
+    QWidget::paintEvent(event);
 }
 
 void CalculatorWindow::setRoleLook(const QByteArray &role, const desktop::Look &look)

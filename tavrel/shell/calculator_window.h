@@ -127,6 +127,7 @@ protected:
 
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     static void holdRoom(QWidget *control, const QStringList &room);
@@ -146,6 +147,7 @@ private:
     QList<QWidget *> m_written;
     QHash<QByteArray, desktop::Look> m_roleLooks;
     QHash<const QWidget *, desktop::Look> m_ownLooks;
+    QColor m_windowColour;
     bool m_recordQueued = false;
     int m_unboundOutputs = 0;
 };
