@@ -14,7 +14,7 @@ QStringList widestLongTexts()
 
 void sizeFromLayout(QWidget *window)
 {
-    // Measured with the font and frames the style sheet gives every control.
+    // Measured with the font and frames the looks give every control as it is polished.
     window->ensurePolished();
     // The layout's own minimum leaves out the height word wrap needs; its size hint does not.
     const QSize needed = window->sizeHint().expandedTo(window->minimumSizeHint());
