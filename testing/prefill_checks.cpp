@@ -1,6 +1,7 @@
 #include "testing/prefill_checks.h"
 
 #include "desktop/patients/patient_session.h"
+#include "testing/named_control.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -31,14 +32,6 @@ PatientData patientData(const char *number, const char *name, Sex sex, int age, 
     for (const auto &[quantity, value] : values)
         data.value(quantity) = value;
     return data;
-}
-
-QWidget *fieldOf(const QWidget *window, const QString &control)
-{
-    auto *field = window->findChild<QWidget *>(control);
-    if (!field)
-        qFatal("no control %s in %s", qPrintable(control), qPrintable(window->objectName()));
-    return field;
 }
 
 // The user changes the field: types "55" over a text, or presses a button.
@@ -141,7 +134,7 @@ void checkFollowsThePatient()
 
     PrefillPatients patients;
     const std::unique_ptr<QWidget> window(make());
-    QWidget *field = fieldOf(window.get(), control);
+    QWidget *field = testing::control(window.get(), control);
     const QString starting = shownValue(field);
     const QString startingTip = field->toolTip();
     const auto tipNames = [field, &startingTip](const char *patient) {
@@ -180,7 +173,7 @@ void checkUserChangeKept()
     PrefillPatients patients;
     const std::unique_ptr<QWidget> window(make());
     window->show();
-    QWidget *field = fieldOf(window.get(), control);
+    QWidget *field = testing::control(window.get(), control);
     changeAsUser(field);
     const QString changed = shownValue(field);
 

@@ -11,6 +11,7 @@
 #include "desktop/patients/patient_session.h"
 #include "desktop/printer_choice.h"
 #include "desktop/results_copy.h"
+#include "testing/named_control.h"
 #include "testing/temporary_patients.h"
 
 #include <QApplication>
@@ -200,13 +201,6 @@ private slots:
     void printWithoutPluginSaysSo();
 
 private:
-    template <typename T> T *child(QWidget *window, const char *name)
-    {
-        T *found = window->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
     void fillJournal();
 
     PatientSession &session() { return m_patients->session(); }
@@ -381,7 +375,7 @@ void TestJournalWindow::entriesByDayNewestFirst()
 {
     fillJournal();
     JournalWindow window(session());
-    auto *list = child<QListWidget>(&window, "journalEntries");
+    auto *list = testing::control<QListWidget>(&window, "journalEntries");
     QStringList shown;
     for (int row = 0; row < list->count(); ++row)
         shown << list->item(row)->text();
@@ -396,7 +390,7 @@ void TestJournalWindow::entriesByDayNewestFirst()
             at(12, 20) + QStringLiteral("  tavrel — Шкала SOFA"), at(12, 10) + QStringLiteral("  fluids — Гиповолемия"),
             at(12, 0) + QStringLiteral("  tavrel — Инфузионная терапия") }));
     // The newest entry is chosen at first and shown whole; another chosen shows instead.
-    auto *text = child<QPlainTextEdit>(&window, "journalText");
+    auto *text = testing::control<QPlainTextEdit>(&window, "journalText");
     QCOMPARE(text->toPlainText(), QStringLiteral("Оценка адаптации — запись 5\nМасса тела, кг: 70,5\n"));
     list->setCurrentRow(5);
     QCOMPARE(text->toPlainText(), QStringLiteral("Гиповолемия — запись 2\nМасса тела, кг: 70,5\n"));
@@ -411,9 +405,9 @@ void TestJournalWindow::filterByProgramAndWindow()
 {
     fillJournal();
     JournalWindow window(session());
-    auto *list = child<QListWidget>(&window, "journalEntries");
-    auto *program = child<QComboBox>(&window, "journalProgram");
-    auto *windows = child<QComboBox>(&window, "journalWindow");
+    auto *list = testing::control<QListWidget>(&window, "journalEntries");
+    auto *program = testing::control<QComboBox>(&window, "journalProgram");
+    auto *windows = testing::control<QComboBox>(&window, "journalWindow");
     QCOMPARE(program->count(), 4); // all, and the three programs
     program->setCurrentText(QStringLiteral("tavrel"));
     QCOMPARE(list->count(), 5); // two days, three entries
@@ -429,11 +423,11 @@ void TestJournalWindow::copyEntryAndDay()
 {
     fillJournal();
     JournalWindow window(session());
-    auto *list = child<QListWidget>(&window, "journalEntries");
+    auto *list = testing::control<QListWidget>(&window, "journalEntries");
     list->setCurrentRow(4);
-    QTest::mouseClick(child<QPushButton>(&window, "journalCopyEntry"), Qt::LeftButton);
+    QTest::mouseClick(testing::control<QPushButton>(&window, "journalCopyEntry"), Qt::LeftButton);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Шкала SOFA — запись 3\nМасса тела, кг: 70,5\n"));
-    QTest::mouseClick(child<QPushButton>(&window, "journalCopyDay"), Qt::LeftButton);
+    QTest::mouseClick(testing::control<QPushButton>(&window, "journalCopyDay"), Qt::LeftButton);
     QCOMPARE(QApplication::clipboard()->text(),
         QStringLiteral("Инфузионная терапия — запись 1\nМасса тела, кг: 70,5\n\n"
                        "Гиповолемия — запись 2\nМасса тела, кг: 70,5\n\n"
@@ -444,8 +438,8 @@ void TestJournalWindow::markErroneousKeepsTheEntry()
 {
     fillJournal();
     JournalWindow window(session());
-    auto *list = child<QListWidget>(&window, "journalEntries");
-    auto *mark = child<QPushButton>(&window, "journalMarkErroneous");
+    auto *list = testing::control<QListWidget>(&window, "journalEntries");
+    auto *mark = testing::control<QPushButton>(&window, "journalMarkErroneous");
     list->setCurrentRow(2);
     QString asked;
     answerNextBox(this, &asked, QMessageBox::Yes);
@@ -459,7 +453,7 @@ void TestJournalWindow::markErroneousKeepsTheEntry()
     QCOMPARE(list->currentRow(), 2);
     QVERIFY(list->item(2)->font().strikeOut());
     QVERIFY(list->item(2)->text().endsWith(QStringLiteral("(ошибочная)")));
-    auto *text = child<QPlainTextEdit>(&window, "journalText");
+    auto *text = testing::control<QPlainTextEdit>(&window, "journalText");
     QTextCursor inEntry(text->document());
     inEntry.setPosition(3);
     QVERIFY(inEntry.charFormat().fontStrikeOut());
@@ -480,14 +474,14 @@ void TestJournalWindow::printWithoutPluginSaysSo()
     QTemporaryDir empty;
     desktop::setPrinterPluginFolderForTests(empty.path());
     JournalWindow window(session());
-    auto *print = child<QPushButton>(&window, "journalPrintDay");
+    auto *print = testing::control<QPushButton>(&window, "journalPrintDay");
     QVERIFY(print->isEnabled());
     QString told;
     answerNextBox(this, &told);
     QTest::mouseClick(print, Qt::LeftButton);
     desktop::setPrinterPluginFolderForTests(QString());
     QVERIFY2(told.startsWith(QStringLiteral("Печать недоступна")), qPrintable(told));
-    QTest::mouseClick(child<QPushButton>(&window, "journalCopyDay"), Qt::LeftButton);
+    QTest::mouseClick(testing::control<QPushButton>(&window, "journalCopyDay"), Qt::LeftButton);
     QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("Инфузионная терапия — запись 4")));
 }
 

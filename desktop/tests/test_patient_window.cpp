@@ -4,6 +4,7 @@
 #include "desktop/patient_ranges.h"
 #include "desktop/patient_window.h"
 #include "desktop/patients/patient_session.h"
+#include "testing/named_control.h"
 #include "testing/temporary_patients.h"
 
 #include <QApplication>
@@ -45,13 +46,6 @@ private slots:
     void damagedStoreToldOnce();
 
 private:
-    template <typename T> T *child(QWidget *window, const char *name)
-    {
-        T *found = window->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
     // Clicks BUTTON; a message box it brings is answered with ANSWER and its text kept.
     QString clickAnswering(QPushButton *button, QMessageBox::StandardButton answer = QMessageBox::Ok);
 
@@ -128,12 +122,12 @@ void TestPatientWindow::save()
 
     auto *window = new PatientWindow(session());
     window->show();
-    child<QLineEdit>(window, "caseNumber")->setText(number);
-    child<QLineEdit>(window, "patientName")->setText(QStringLiteral("Сидоров"));
-    QTest::mouseClick(child<QRadioButton>(window, "sexMale"), Qt::LeftButton);
-    child<QLineEdit>(window, "mass")->setText(mass);
+    testing::control<QLineEdit>(window, "caseNumber")->setText(number);
+    testing::control<QLineEdit>(window, "patientName")->setText(QStringLiteral("Сидоров"));
+    QTest::mouseClick(testing::control<QRadioButton>(window, "sexMale"), Qt::LeftButton);
+    testing::control<QLineEdit>(window, "mass")->setText(mass);
     QPointer<PatientWindow> alive(window);
-    const QString shown = clickAnswering(child<QPushButton>(window, "patientSave"));
+    const QString shown = clickAnswering(testing::control<QPushButton>(window, "patientSave"));
     if (!message.isEmpty()) {
         QVERIFY2(shown.contains(message), qPrintable(shown));
         QVERIFY(alive && alive->isVisible());
@@ -156,19 +150,19 @@ void TestPatientWindow::currentPatientShown()
 {
     QVERIFY(session().choose(QStringLiteral("ИБ-1")));
     PatientWindow window(session());
-    QCOMPARE(child<QLineEdit>(&window, "caseNumber")->text(), QStringLiteral("ИБ-1"));
-    QCOMPARE(child<QLineEdit>(&window, "patientName")->text(), QStringLiteral("Иванов"));
-    QCOMPARE(child<QLineEdit>(&window, "mass")->text(), QLocale().toString(70.5));
-    QCOMPARE(child<QLineEdit>(&window, "height")->text(), QString());
-    QVERIFY(!child<QRadioButton>(&window, "sexMale")->isChecked());
-    QVERIFY(!child<QRadioButton>(&window, "sexFemale")->isChecked());
-    const QList<QListWidgetItem *> selected = child<QListWidget>(&window, "patientList")->selectedItems();
+    QCOMPARE(testing::control<QLineEdit>(&window, "caseNumber")->text(), QStringLiteral("ИБ-1"));
+    QCOMPARE(testing::control<QLineEdit>(&window, "patientName")->text(), QStringLiteral("Иванов"));
+    QCOMPARE(testing::control<QLineEdit>(&window, "mass")->text(), QLocale().toString(70.5));
+    QCOMPARE(testing::control<QLineEdit>(&window, "height")->text(), QString());
+    QVERIFY(!testing::control<QRadioButton>(&window, "sexMale")->isChecked());
+    QVERIFY(!testing::control<QRadioButton>(&window, "sexFemale")->isChecked());
+    const QList<QListWidgetItem *> selected = testing::control<QListWidget>(&window, "patientList")->selectedItems();
     QCOMPARE(selected.size(), 1);
     QCOMPARE(selected.first()->text(), QStringLiteral("ИБ-1  Иванов"));
 
     // Edited and saved: the new mass is the latest, the earlier one kept.
-    child<QLineEdit>(&window, "mass")->setText(QLocale().toString(71.0));
-    QCOMPARE(clickAnswering(child<QPushButton>(&window, "patientSave")), QString());
+    testing::control<QLineEdit>(&window, "mass")->setText(QLocale().toString(71.0));
+    QCOMPARE(clickAnswering(testing::control<QPushButton>(&window, "patientSave")), QString());
     const auto patient = session().store().find(QStringLiteral("ИБ-1"));
     QCOMPARE(patient->value(Quantity::Mass)->value, 71.0);
     QCOMPARE(session().store().history(patient->id, Quantity::Mass).size(), 2);
@@ -218,7 +212,7 @@ void TestPatientWindow::implausibleValuesMarked()
     QFETCH(bool, marked);
     PatientWindow window(session());
     window.show();
-    auto *edit = child<QLineEdit>(&window, qPrintable(field));
+    auto *edit = testing::control<QLineEdit>(&window, qPrintable(field));
     edit->setText(text);
     const QString hint = desktop::shownHint(edit);
     if (!marked) {
@@ -242,15 +236,15 @@ void TestPatientWindow::chooseFromList()
 {
     PatientWindow window(session());
     window.show();
-    auto *list = child<QListWidget>(&window, "patientList");
+    auto *list = testing::control<QListWidget>(&window, "patientList");
     QCOMPARE(list->count(), 2);
     QCOMPARE(list->item(0)->text(), QStringLiteral("ИБ-2  Петрова"));
-    child<QLineEdit>(&window, "patientSearch")->setText(QStringLiteral("иван"));
+    testing::control<QLineEdit>(&window, "patientSearch")->setText(QStringLiteral("иван"));
     QCOMPARE(list->count(), 1);
     list->setCurrentRow(0);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
     QCOMPARE(session().currentNumber(), QStringLiteral("ИБ-1"));
-    QCOMPARE(child<QLineEdit>(&window, "patientName")->text(), QStringLiteral("Иванов"));
+    QCOMPARE(testing::control<QLineEdit>(&window, "patientName")->text(), QStringLiteral("Иванов"));
 }
 
 void TestPatientWindow::dischargeAndErase()
@@ -258,24 +252,24 @@ void TestPatientWindow::dischargeAndErase()
     QVERIFY(session().choose(QStringLiteral("ИБ-1")));
     PatientWindow window(session());
     window.show();
-    auto *list = child<QListWidget>(&window, "patientList");
+    auto *list = testing::control<QListWidget>(&window, "patientList");
 
-    QCOMPARE(clickAnswering(child<QPushButton>(&window, "patientDischarge")), QString());
+    QCOMPARE(clickAnswering(testing::control<QPushButton>(&window, "patientDischarge")), QString());
     QCOMPARE(session().currentNumber(), QString());
     QCOMPARE(list->count(), 1);
-    child<QCheckBox>(&window, "patientsDischarged")->setChecked(true);
+    testing::control<QCheckBox>(&window, "patientsDischarged")->setChecked(true);
     QCOMPARE(list->count(), 2);
 
     QVERIFY(session().choose(QStringLiteral("ИБ-2")));
     PatientWindow second(session());
     second.show();
-    const QString asked = clickAnswering(child<QPushButton>(&second, "patientErase"), QMessageBox::No);
+    const QString asked = clickAnswering(testing::control<QPushButton>(&second, "patientErase"), QMessageBox::No);
     QVERIFY2(asked.contains(QStringLiteral("ИБ-2")), qPrintable(asked));
     QVERIFY(session().store().find(QStringLiteral("ИБ-2")));
-    clickAnswering(child<QPushButton>(&second, "patientErase"), QMessageBox::Yes);
+    clickAnswering(testing::control<QPushButton>(&second, "patientErase"), QMessageBox::Yes);
     QVERIFY(!session().store().find(QStringLiteral("ИБ-2")));
     QCOMPARE(session().currentNumber(), QString());
-    QCOMPARE(child<QLineEdit>(&second, "caseNumber")->text(), QString());
+    QCOMPARE(testing::control<QLineEdit>(&second, "caseNumber")->text(), QString());
 }
 
 void TestPatientWindow::unusableStore()
@@ -292,12 +286,12 @@ void TestPatientWindow::unusableStore()
     PatientSession session(file, false, nullptr);
     PatientWindow window(session);
     window.show();
-    auto *problem = child<QLabel>(&window, "patientProblem");
+    auto *problem = testing::control<QLabel>(&window, "patientProblem");
     QVERIFY(problem->isVisible());
     QVERIFY2(problem->text().contains(QStringLiteral("более новой версией")), qPrintable(problem->text()));
-    QVERIFY(!child<QLineEdit>(&window, "caseNumber")->isEnabled());
-    QVERIFY(!child<QPushButton>(&window, "patientSave")->isEnabled());
-    QVERIFY(child<QPushButton>(&window, "patientCancel")->isEnabled());
+    QVERIFY(!testing::control<QLineEdit>(&window, "caseNumber")->isEnabled());
+    QVERIFY(!testing::control<QPushButton>(&window, "patientSave")->isEnabled());
+    QVERIFY(testing::control<QPushButton>(&window, "patientCancel")->isEnabled());
 }
 
 void TestPatientWindow::damagedStoreToldOnce()
@@ -326,7 +320,7 @@ void TestPatientWindow::damagedStoreToldOnce()
     QVERIFY2(told.contains(QStringLiteral("отложена")), qPrintable(told));
     auto *window = main.findChild<PatientWindow *>();
     QVERIFY(window && window->isVisible());
-    QVERIFY(child<QLineEdit>(window, "caseNumber")->isEnabled());
+    QVERIFY(testing::control<QLineEdit>(window, "caseNumber")->isEnabled());
 
     // Opened again: the same window, and nothing more to tell.
     told.clear();

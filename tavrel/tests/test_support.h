@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/outcome.h"
+#include "testing/named_control.h"
 
 #include <QLocale>
 #include <QString>
@@ -83,15 +84,7 @@ void setTextOf(QWidget *control, const QString &text);
 // The control of `window` with that object name, or null.
 QWidget *controlOf(const QWidget *window, const QString &name);
 
-// The control of `window` with that object name and type. A name the window lacks stops
-// the test here, with the name, instead of on a null pointer somewhere later.
-template <class Control = QWidget> Control *control(const QWidget *window, const char *name)
-{
-    auto *found = qobject_cast<Control *>(controlOf(window, QString::fromLatin1(name)));
-    if (!found)
-        qFatal("no control %s in %s", name, qPrintable(window->objectName()));
-    return found;
-}
+using testing::control;
 
 // The shown top-level window with that object name, or null: windows open one another
 // and a test finds them as a person would, on the screen.
