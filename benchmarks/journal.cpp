@@ -2,9 +2,9 @@
 // scrolling a journal of 10,000 entries, a day of 200 entries to PDF. Prints each figure with
 // its target and fails over it.
 
-#include "desktop/journal_print.h"
-#include "desktop/journal_window.h"
-#include "desktop/patients/patient_session.h"
+#include "patients/patient_session.h"
+#include "patients/windows/journal_print.h"
+#include "patients/windows/journal_window.h"
 #include "testing/temporary_patients.h"
 
 #include <QApplication>
@@ -17,8 +17,8 @@
 
 #include <algorithm>
 
-using desktop::JournalEntry;
-using desktop::PatientSession;
+using patients::JournalEntry;
+using patients::PatientSession;
 
 namespace
 {
@@ -122,10 +122,10 @@ void BenchJournal::openAndScroll()
     qInfo("10,000 entries: read from the store with their texts: %.2f ms", timer.nsecsElapsed() / 1e6);
     QCOMPARE(read, 10000);
     timer.restart();
-    session().store().journal(session().currentId(), desktop::PatientStore::Texts::Without);
+    session().store().journal(session().currentId(), patients::PatientStore::Texts::Without);
     qInfo("10,000 entries: read from the store without their texts: %.2f ms", timer.nsecsElapsed() / 1e6);
     timer.restart();
-    desktop::JournalWindow window(session());
+    patients::JournalWindow window(session());
     qInfo("10,000 entries: the window made: %.2f ms", timer.nsecsElapsed() / 1e6);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -154,7 +154,7 @@ void BenchJournal::dayToPdf()
         day << entry(start.addSecs(i * 60).toUTC(), i);
     QElapsedTimer timer;
     timer.start();
-    QVERIFY(desktop::writeJournalDayPdf(m_patients->filePath(QStringLiteral("day.pdf")),
+    QVERIFY(patients::writeJournalDayPdf(m_patients->filePath(QStringLiteral("day.pdf")),
         { QStringLiteral("ИБ-1"), QString(), QDate(2026, 12, 13) }, day, QLocale()));
     const double ms = timer.nsecsElapsed() / 1e6;
     report("a day of 200 entries to PDF", ms, 1000);

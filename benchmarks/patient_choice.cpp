@@ -4,9 +4,9 @@
 // Prints min, median and max of each in milliseconds, and ends with status 1 when a median is over
 // its target (a benchmark: run with the label "benchmark", never among the ordinary tests).
 
-#include "desktop/patient_window.h"
-#include "desktop/patients/patient_session.h"
 #include "fluid_therapy/infus0frm.h"
+#include "patients/patient_session.h"
+#include "patients/windows/patient_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,7 +32,7 @@ constexpr int rounds = 15;
 // them one by one through the store would take minutes and measure nothing asked here.
 bool fill(const QString &file)
 {
-    desktop::PatientStore store(file);
+    patients::PatientStore store(file);
     if (!store.open())
         return false;
     {
@@ -123,10 +123,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the store of %d patients could not be made\n", patientCount);
         return 2;
     }
-    auto *session = new desktop::PatientSession(file, false, &app);
+    auto *session = new patients::PatientSession(file, false, &app);
     QWidget main;
     main.setWindowTitle(QStringLiteral("Tavrel_v3"));
-    desktop::followCurrentPatient(&main);
+    patients::followCurrentPatient(&main);
     main.show();
     session->store().open();
 
@@ -135,11 +135,11 @@ int main(int argc, char **argv)
     Figure choosing { "a patient chosen from the list", 20, {} };
     Figure choosingAndWindow { "a patient chosen, then infus0frm opened", 20, {} };
 
-    desktop::PatientWindow *window = nullptr;
+    patients::PatientWindow *window = nullptr;
     measure(
         opening, [] {},
         [&window, session] {
-            window = new desktop::PatientWindow(*session);
+            window = new patients::PatientWindow(*session);
             window->show();
             QCoreApplication::processEvents();
         },
@@ -148,7 +148,7 @@ int main(int argc, char **argv)
             settle();
         });
 
-    window = new desktop::PatientWindow(*session);
+    window = new patients::PatientWindow(*session);
     window->show();
     settle();
     auto *search = window->findChild<QLineEdit *>(QStringLiteral("patientSearch"));

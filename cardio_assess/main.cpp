@@ -3,8 +3,9 @@
 #include "splashunit.h"
 #include "start_options.h"
 
-#include "desktop/patient_window.h"
 #include "desktop/program_start.h"
+#include "patients/windows/patient_options.h"
+#include "patients/windows/patient_window.h"
 #include "playback/charts.h"
 #include "playback/playback.h"
 #include "playback/print_preview.h"
@@ -23,7 +24,8 @@ int main(int argc, char *argv[])
         },
         playbackOptions.hasScenario()
     };
-    const int startStatus = desktop::startProgram(app, QStringLiteral("cardio_assess"), commandLine);
+    const int startStatus
+        = desktop::startProgram(app, QStringLiteral("cardio_assess"), patients::withPatientOptions(commandLine));
     if (startStatus >= 0)
         return startStatus;
     playback::enableCharts();
@@ -35,7 +37,7 @@ int main(int argc, char *argv[])
     TSplashForm::Choice splash = TSplashForm::chooseAtStart(app.arguments(), QCoreApplication::applicationFilePath());
     app.setProperty("splash", splashShownText(splash.shown)); // app:splash of scenario playback
     TMainForm mainForm;
-    desktop::followCurrentPatient(&mainForm);
+    patients::followCurrentPatient(&mainForm);
     if (splash.shown != SplashShown::None) {
         TSplashForm splashForm(std::move(splash.picture));
         // The main window appears as the splash goes, within the same event: nothing can

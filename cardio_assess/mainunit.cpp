@@ -1,14 +1,14 @@
 #include "mainunit.h"
 
 #include "desktop/hold_size.h"
-#include "desktop/journal_record.h"
-#include "desktop/journal_window.h"
 #include "desktop/message_box.h"
-#include "desktop/patient_prefill.h"
-#include "desktop/patient_window.h"
 #include "desktop/results_copy.h"
 #include "desktop/stale_figures.h"
 #include "number_rules.h"
+#include "patients/windows/journal_record.h"
+#include "patients/windows/journal_window.h"
+#include "patients/windows/patient_prefill.h"
+#include "patients/windows/patient_window.h"
 #include "plausible_ranges.h"
 
 #include "aboutunit.h"
@@ -57,14 +57,14 @@ TMainForm::TMainForm(QWidget *parent)
     centreOnScreen(this);
     markImplausibleValues();
     // The pressures, the pulse, the mass and the height are read as whole numbers.
-    using desktop::Quantity;
-    constexpr auto whole = desktop::PatientField::Numbers::Whole;
-    desktop::prefillFromPatient(this,
-        { desktop::patientName(ui.Edit1), desktop::patientValue(ui.Edit3, Quantity::Systolic, whole),
-            desktop::patientValue(ui.Edit4, Quantity::Diastolic, whole),
-            desktop::patientSex(ui.RadioButton1, ui.RadioButton2),
-            desktop::patientValue(ui.Edit2, Quantity::HeartRate, whole), desktop::patientHeight(ui.Edit6, whole),
-            desktop::patientValue(ui.Edit5, Quantity::Mass, whole), desktop::patientAge(ui.Edit10) });
+    using patients::Quantity;
+    constexpr auto whole = patients::PatientField::Numbers::Whole;
+    patients::prefillFromPatient(this,
+        { patients::patientName(ui.Edit1), patients::patientValue(ui.Edit3, Quantity::Systolic, whole),
+            patients::patientValue(ui.Edit4, Quantity::Diastolic, whole),
+            patients::patientSex(ui.RadioButton1, ui.RadioButton2),
+            patients::patientValue(ui.Edit2, Quantity::HeartRate, whole), patients::patientHeight(ui.Edit6, whole),
+            patients::patientValue(ui.Edit5, Quantity::Mass, whole), patients::patientAge(ui.Edit10) });
     desktop::enableResultsCopy(
         this, [this] { return resultFields(); }, [this] { return membershipLines(); });
     m_staleFigures = new desktop::StaleFigures(this);
@@ -74,8 +74,8 @@ TMainForm::TMainForm(QWidget *parent)
     connect(ui.BitBtn2, &QPushButton::clicked, this, &TMainForm::BitBtn2Click);
     connect(ui.BitBtn3, &QPushButton::clicked, this, &TMainForm::BitBtn3Click);
     connect(ui.BitBtn5, &QPushButton::clicked, this, &TMainForm::BitBtn5Click);
-    connect(ui.patientButton, &QPushButton::clicked, this, [this] { desktop::PatientWindow::open(this); });
-    connect(ui.journalButton, &QPushButton::clicked, this, [this] { desktop::JournalWindow::open(this); });
+    connect(ui.patientButton, &QPushButton::clicked, this, [this] { patients::PatientWindow::open(this); });
+    connect(ui.journalButton, &QPushButton::clicked, this, [this] { patients::JournalWindow::open(this); });
 }
 
 void TMainForm::FormCreate()
@@ -147,7 +147,7 @@ void TMainForm::showResults(const assessment::Results &results)
     m_staleFigures->computed({ ui.Edit3, ui.Edit4, ui.Edit2, ui.Edit5, ui.Edit6, ui.Edit10, ui.RadioButton1,
                                  ui.RadioButton2, ui.RadioButton3, ui.RadioButton4, ui.RadioButton5 },
         resultFields());
-    desktop::recordComputation(this);
+    patients::recordComputation(this);
 }
 
 // The memberships and the comments keep what the last success left; the report, which

@@ -1,7 +1,5 @@
 #include "desktop/command_line.h"
 
-#include "desktop/patients/patient_session.h"
-
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -77,17 +75,10 @@ int readCommandLine(QCoreApplication &app, const QString &programName, const Com
         QStringLiteral("Проиграть сценарий из ФАЙЛА (- значит стандартный ввод) "
                        "и вывести, что показывают окна; без экрана."),
         QStringLiteral("ФАЙЛ"));
-    const QCommandLineOption patients(QStringLiteral("patients"),
-        QStringLiteral("Картотека пациентов в ФАЙЛЕ вместо своей "
-                       "(~/.local/share/icu-desktop/patients.sqlite; при сценарии — новой пустой)."),
-        QStringLiteral("ФАЙЛ"));
-    const QCommandLineOption patient(QStringLiteral("patient"),
-        QStringLiteral("Начать с пациентом, у которого этот НОМЕР истории болезни."), QStringLiteral("НОМЕР"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(scenario);
-    parser.addOption(patients);
-    parser.addOption(patient);
+    parser.addOptions(commandLine.options);
 
     // The program's name first, then what the parser is to read.
     QStringList arguments = app.arguments().mid(0, 1);
@@ -112,17 +103,10 @@ int readCommandLine(QCoreApplication &app, const QString &programName, const Com
     } else if (parser.isSet(version)) {
         print(stdout, programName + QLatin1Char(' ') + QCoreApplication::applicationVersion() + QLatin1Char('\n'));
         status = 0;
-    } else {
-        auto *session = new PatientSession(parser.value(patients), commandLine.playsScenario, &app);
-        // The number itself is not printed: nothing about a patient goes to a terminal or a log.
-        if (parser.isSet(patient) && !session->choose(parser.value(patient))) {
-            const QString reason = session->store().problem();
-            print(stderr,
-                (reason.isEmpty() ? QStringLiteral("В картотеке пациентов «%1» нет пациента с таким номером "
-                                                   "истории болезни.")
-                                        .arg(session->store().file())
-                                  : reason)
-                    + QLatin1Char('\n'));
+    } else if (commandLine.takeOptions) {
+        const QString reason = commandLine.takeOptions(parser);
+        if (!reason.isEmpty()) {
+            print(stderr, reason + QLatin1Char('\n'));
             status = 2;
         }
     }

@@ -1,14 +1,14 @@
 #include "fluids/hypovolemia.h"
 
-#include "desktop/journal_record.h"
-#include "desktop/journal_window.h"
 #include "desktop/message_box.h"
-#include "desktop/patient_prefill.h"
-#include "desktop/patient_window.h"
 #include "desktop/program_style.h"
 #include "desktop/results_copy.h"
 #include "desktop/stale_figures.h"
 #include "fluids/plausible_ranges.h"
+#include "patients/windows/journal_record.h"
+#include "patients/windows/journal_window.h"
+#include "patients/windows/patient_prefill.h"
+#include "patients/windows/patient_window.h"
 
 #include "fluids/abouthypovol.h"
 #include "fluids/dilution_calculators.h"
@@ -81,8 +81,8 @@ TfrmHypovolemia::TfrmHypovolemia(QWidget *parent)
     connect(ui.sbYes, &QToolButton::clicked, this, &TfrmHypovolemia::sbYesClick);
     connect(ui.sbSex1, &QToolButton::toggled, this, &TfrmHypovolemia::sbSex1Click);
     connect(ui.sbSex2, &QToolButton::toggled, this, &TfrmHypovolemia::sbSex2Click);
-    connect(ui.mnuPatient, &QAction::triggered, this, [this] { desktop::PatientWindow::open(this); });
-    connect(ui.mnuJournal, &QAction::triggered, this, [this] { desktop::JournalWindow::open(this); });
+    connect(ui.mnuPatient, &QAction::triggered, this, [this] { patients::PatientWindow::open(this); });
+    connect(ui.mnuJournal, &QAction::triggered, this, [this] { patients::JournalWindow::open(this); });
     connect(ui.N3, &QAction::triggered, this, &TfrmHypovolemia::N3Click);
     connect(ui.Chart2, &ShockIndexChart::pointerMoved, this, &TfrmHypovolemia::Chart2MouseMove);
     connect(ui.Chart2, &ShockIndexChart::pointerPressed, this, &TfrmHypovolemia::Chart2MouseDown);
@@ -105,15 +105,15 @@ TfrmHypovolemia::TfrmHypovolemia(QWidget *parent)
     for (const auto &[field, range] : hinted)
         desktop::markImplausibleValues(field, range, plausible_ranges::plausibleNumber);
     // The workbench reads numbers with a full stop, which a typed comma becomes.
-    using desktop::Quantity;
-    constexpr auto fullStop = desktop::PatientField::Numbers::FullStop;
-    desktop::prefillFromPatient(this,
-        { desktop::patientValue(ui.txtkg, Quantity::Mass, fullStop), desktop::patientHeight(ui.txtcm, fullStop),
-            desktop::patientSex(ui.sbSex1, ui.sbSex2),
-            desktop::patientValue(ui.txtHbstart, Quantity::Haemoglobin, fullStop),
-            desktop::patientValue(ui.txtHtstart, Quantity::Haematocrit, fullStop),
-            desktop::patientValue(ui.txtGG1, Quantity::Haemoglobin, fullStop),
-            desktop::patientValue(ui.txtGG5, Quantity::Haemoglobin, fullStop) });
+    using patients::Quantity;
+    constexpr auto fullStop = patients::PatientField::Numbers::FullStop;
+    patients::prefillFromPatient(this,
+        { patients::patientValue(ui.txtkg, Quantity::Mass, fullStop), patients::patientHeight(ui.txtcm, fullStop),
+            patients::patientSex(ui.sbSex1, ui.sbSex2),
+            patients::patientValue(ui.txtHbstart, Quantity::Haemoglobin, fullStop),
+            patients::patientValue(ui.txtHtstart, Quantity::Haematocrit, fullStop),
+            patients::patientValue(ui.txtGG1, Quantity::Haemoglobin, fullStop),
+            patients::patientValue(ui.txtGG5, Quantity::Haemoglobin, fullStop) });
     desktop::enableResultsCopy(this, [this] { return outputFields(); });
     m_staleFigures = new desktop::StaleFigures(this);
 
@@ -347,7 +347,7 @@ void TfrmHypovolemia::sbYesClick()
         m_staleFigures->computed({ ui.txtkg, ui.txtcm, ui.sbSex1, ui.sbSex2 },
             { ui.lblkg, ui.lblVol1, ui.lblVol2, ui.lblVol3, ui.lblVol4, ui.lblVol5, ui.lblBL1 });
         if (!setup.outcome.message)
-            desktop::recordComputation(this);
+            patients::recordComputation(this);
     }
     QWidget *focus = nullptr;
     if (setup.outcome.focus) {
@@ -438,7 +438,7 @@ void TfrmHypovolemia::Chart2MouseDown(const QPointF &position)
                 ui.lblEdema1, ui.lblEdema2, ui.lblEdema00, ui.lblEdema10, ui.lblEdema20, ui.lblHbEnd, ui.lblInfuz1,
                 ui.lblInfuz2, ui.lblInfuz3, ui.lblBloodAdd1, ui.lblBloodAdd, ui.lblBloodAdd2 },
             ui.lblBL1);
-        desktop::recordComputation(this);
+        patients::recordComputation(this);
     }
     showMessage(pick->outcome.message, pick->outcome.focus ? ui.txtHbstart : nullptr);
 }
@@ -455,7 +455,7 @@ void TfrmHypovolemia::sbCalculateClick()
             { ui.lblSol0, ui.lblSol1, ui.lblSol2, ui.lblSol00, ui.lblSol10, ui.lblSol20, ui.lblSol01, ui.lblSol11,
                 ui.lblSol21 },
             ui.lblBL1);
-        desktop::recordComputation(this);
+        patients::recordComputation(this);
     }
     QWidget *focus = nullptr;
     if (outcome.focus)
@@ -482,7 +482,7 @@ void TfrmHypovolemia::sbGG1Click()
     result->setText(outcome.outputs.result);
     if (!outcome.message) {
         m_staleFigures->computed({ first, second }, { result }, ui.lblBL1);
-        desktop::recordComputation(this);
+        patients::recordComputation(this);
     }
     QWidget *focus = nullptr;
     if (outcome.focus)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "desktop/patient_ranges.h"
 #include "desktop/plausibility_hint.h"
+#include "patients/windows/patient_ranges.h"
 
 #include <QString>
 
@@ -12,10 +12,10 @@
 namespace plausible_ranges
 {
 
-inline constexpr desktop::PlausibleRange bodyMass = desktop::patient_ranges::bodyMass;
-inline constexpr desktop::PlausibleRange height = desktop::patient_ranges::height;
-inline constexpr desktop::PlausibleRange haematocrit = desktop::patient_ranges::haematocrit;
-inline constexpr desktop::PlausibleRange haemoglobin = desktop::patient_ranges::haemoglobin;
+inline constexpr desktop::PlausibleRange bodyMass = patients::patient_ranges::bodyMass;
+inline constexpr desktop::PlausibleRange height = patients::patient_ranges::height;
+inline constexpr desktop::PlausibleRange haematocrit = patients::patient_ranges::haematocrit;
+inline constexpr desktop::PlausibleRange haemoglobin = patients::patient_ranges::haemoglobin;
 
 // A field's number as the workbench reads it (ReadNumber); a text that does not start with
 // a number, which the workbench takes as 0, is no number here.

@@ -1,6 +1,6 @@
 #include "testing/prefill_checks.h"
 
-#include "desktop/patients/patient_session.h"
+#include "patients/patient_session.h"
 #include "testing/named_control.h"
 
 #include <QAbstractButton>
@@ -16,9 +16,9 @@ namespace testing
 namespace
 {
 
-using desktop::PatientData;
-using desktop::Quantity;
-using desktop::Sex;
+using patients::PatientData;
+using patients::Quantity;
+using patients::Sex;
 
 PatientData patientData(const char *number, const char *name, Sex sex, int age, double height,
     std::initializer_list<std::pair<Quantity, double>> values)

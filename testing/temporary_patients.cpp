@@ -1,12 +1,12 @@
 #include "testing/temporary_patients.h"
 
-#include "desktop/patients/patient_session.h"
+#include "patients/patient_session.h"
 
 namespace testing
 {
 
 TemporaryPatients::TemporaryPatients()
-    : m_session(std::make_unique<desktop::PatientSession>(storeFile(), false, nullptr))
+    : m_session(std::make_unique<patients::PatientSession>(storeFile(), false, nullptr))
 {
 }
 
@@ -22,7 +22,7 @@ QString TemporaryPatients::filePath(const QString &name) const
     return m_dir.filePath(name);
 }
 
-bool TemporaryPatients::add(const desktop::PatientData &data)
+bool TemporaryPatients::add(const patients::PatientData &data)
 {
     return m_session->store().add(data);
 }
@@ -39,7 +39,7 @@ void TemporaryPatients::release()
 
 bool TemporaryPatients::addAndChoose(const QString &caseNumber)
 {
-    desktop::PatientData alone;
+    patients::PatientData alone;
     alone.caseNumber = caseNumber;
     return add(alone) && choose(caseNumber);
 }

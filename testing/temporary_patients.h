@@ -5,11 +5,11 @@
 
 #include <memory>
 
-namespace desktop
+namespace patients
 {
 class PatientSession;
 struct PatientData;
-} // namespace desktop
+} // namespace patients
 
 namespace testing
 {
@@ -25,12 +25,12 @@ public:
     TemporaryPatients(const TemporaryPatients &) = delete;
     TemporaryPatients &operator=(const TemporaryPatients &) = delete;
 
-    desktop::PatientSession &session() { return *m_session; }
+    patients::PatientSession &session() { return *m_session; }
     QString storeFile() const;
     // A file of that name beside the store, removed with it.
     QString filePath(const QString &name) const;
 
-    bool add(const desktop::PatientData &data);
+    bool add(const patients::PatientData &data);
     // Makes the patient current (false when the store has none).
     bool choose(const QString &caseNumber);
     void release();
@@ -39,7 +39,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<desktop::PatientSession> m_session;
+    std::unique_ptr<patients::PatientSession> m_session;
 };
 
 } // namespace testing

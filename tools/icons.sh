@@ -6,7 +6,7 @@
 # (tools/unfilter_png.py): the same pixels, decoded with about a third less work.
 set -euo pipefail
 tools=$(cd "$(dirname "$0")" && pwd)
-cd "$tools/../desktop/data/icons"
+cd "$tools/../data/icons"
 
 command -v rsvg-convert >/dev/null || { echo "rsvg-convert is missing: apt-get install librsvg2-bin" >&2; exit 1; }
 for svg in ru.icu_desktop.*.svg; do

@@ -23,8 +23,8 @@ ctest --test-dir build --output-on-failure -j"$jobs" -LE 'benchmark|soak'
 ctest --test-dir build --output-on-failure -j"$jobs" -L soak
 
 # The Debian package from this optimised build, checked and installed into a temporary root.
-package=$(tools/package.sh build)
-tools/check_package.sh "$package"
+package=$(packaging/package.sh build)
+packaging/check_package.sh "$package"
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DICU_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"

@@ -3,7 +3,7 @@
 // status. A scenario on standard input prints the open windows, so that a run that should
 // stop before any window shows it by printing nothing.
 
-#include "desktop/patients/patient_store.h"
+#include "patients/patient_store.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -245,8 +245,8 @@ void TestCommandLine::patients()
     const QString userStore = home.filePath(QStringLiteral("icu-desktop/patients.sqlite"));
     const QString store = home.filePath(QStringLiteral("given.sqlite"));
     for (const QString &file : { userStore, store }) {
-        desktop::PatientStore patients(file);
-        desktop::PatientData data;
+        patients::PatientStore patients(file);
+        patients::PatientData data;
         data.caseNumber = QStringLiteral("ИБ-1");
         QVERIFY(patients.add(data));
     }
@@ -256,7 +256,7 @@ void TestCommandLine::patients()
         db.setDatabaseName(newer);
         QVERIFY(db.open());
         QSqlQuery query(db);
-        QVERIFY(query.exec(QStringLiteral("PRAGMA user_version = %1").arg(desktop::PatientStore::schemaVersion + 1)));
+        QVERIFY(query.exec(QStringLiteral("PRAGMA user_version = %1").arg(patients::PatientStore::schemaVersion + 1)));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("newer"));
     arguments.replaceInStrings(QRegularExpression(QStringLiteral("^STORE$")), store);

@@ -7,8 +7,8 @@
 #include "shell/single_window.h"
 #include "shell/steady_layout.h"
 
-#include "desktop/patient_prefill.h"
 #include "desktop/results_copy.h"
+#include "patients/windows/patient_prefill.h"
 
 #include <QLocale>
 
@@ -25,9 +25,9 @@ Form2::Form2(QWidget *parent)
         { ui.Text4, plausible_ranges::bodyMass },
         { ui.Text8, plausible_ranges::bodyMass },
     });
-    desktop::prefillFromPatient(this,
-        { desktop::patientValue(ui.Text4, desktop::Quantity::Mass),
-            desktop::patientValue(ui.Text8, desktop::Quantity::Mass) });
+    patients::prefillFromPatient(this,
+        { patients::patientValue(ui.Text4, patients::Quantity::Mass),
+            patients::patientValue(ui.Text8, patients::Quantity::Mass) });
 
     connect(ui.Command1, &QPushButton::clicked, this, &Form2::computeRate);
     connect(ui.Command2, &QPushButton::clicked, this, &Form2::computeDose);

@@ -6,7 +6,7 @@
 #include "shell/steady_layout.h"
 #include "shell/window_look.h"
 
-#include "desktop/patient_prefill.h"
+#include "patients/windows/patient_prefill.h"
 
 #include <QComboBox>
 #include <QLocale>
@@ -63,9 +63,9 @@ Hbalans::Hbalans(QWidget *parent)
         { ui.Text7, plausible_ranges::breathingRate },
         { ui.Text8, plausible_ranges::bodyTemperature },
     });
-    desktop::prefillFromPatient(this,
-        { desktop::patientValue(ui.Text1, desktop::Quantity::Mass), desktop::patientAgeGroup(ui.Combo1, ageGroupOf),
-            desktop::patientValue(ui.Text8, desktop::Quantity::Temperature) });
+    patients::prefillFromPatient(this,
+        { patients::patientValue(ui.Text1, patients::Quantity::Mass), patients::patientAgeGroup(ui.Combo1, ageGroupOf),
+            patients::patientValue(ui.Text8, patients::Quantity::Temperature) });
 
     m_breathing.addButton(ui.Option1, int(Breathing::Spontaneous));
     m_breathing.addButton(ui.Option2, int(Breathing::HumidifiedVentilation));

@@ -5,7 +5,7 @@
 #include "shell/plausible_ranges.h"
 #include "shell/steady_layout.h"
 
-#include "desktop/patient_prefill.h"
+#include "patients/windows/patient_prefill.h"
 
 #include <QComboBox>
 #include <QLocale>
@@ -34,9 +34,9 @@ HemorrFrm::HemorrFrm(QWidget *parent)
         { ui.Text1, plausible_ranges::bodyMass },
         { ui.Text2, plausible_ranges::dailyFluidVolume },
     });
-    desktop::prefillFromPatient(this,
-        { desktop::patientValue(ui.Text1, desktop::Quantity::Mass),
-            desktop::patientSex(ui.Combo1, QStringLiteral("мужской"), QStringLiteral("женский")) });
+    patients::prefillFromPatient(this,
+        { patients::patientValue(ui.Text1, patients::Quantity::Mass),
+            patients::patientSex(ui.Combo1, QStringLiteral("мужской"), QStringLiteral("женский")) });
 
     connect(ui.Command1, &QPushButton::clicked, this, &HemorrFrm::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &HemorrFrm::Command2Click);

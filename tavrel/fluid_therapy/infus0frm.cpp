@@ -6,7 +6,7 @@
 #include "shell/plausible_ranges.h"
 #include "shell/steady_layout.h"
 
-#include "desktop/patient_prefill.h"
+#include "patients/windows/patient_prefill.h"
 
 #include <QLocale>
 
@@ -40,11 +40,11 @@ Infus0Frm::Infus0Frm(QWidget *parent)
         { ui.Combo1, plausible_ranges::bodyTemperature },
         { ui.Text9, plausible_ranges::breathingRate },
     });
-    desktop::prefillFromPatient(this,
-        { desktop::patientAge(ui.Text1), desktop::patientValue(ui.Text2, desktop::Quantity::Mass),
-            desktop::patientValue(ui.Text3, desktop::Quantity::Sodium),
-            desktop::patientValue(ui.Text5, desktop::Quantity::Haematocrit),
-            desktop::patientValue(ui.Combo1, desktop::Quantity::Temperature) });
+    patients::prefillFromPatient(this,
+        { patients::patientAge(ui.Text1), patients::patientValue(ui.Text2, patients::Quantity::Mass),
+            patients::patientValue(ui.Text3, patients::Quantity::Sodium),
+            patients::patientValue(ui.Text5, patients::Quantity::Haematocrit),
+            patients::patientValue(ui.Combo1, patients::Quantity::Temperature) });
 
     connect(ui.Command1, &QPushButton::clicked, this, &Infus0Frm::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &Infus0Frm::Command2Click);

@@ -5,7 +5,7 @@
 #include "shell/plausible_ranges.h"
 #include "shell/steady_layout.h"
 
-#include "desktop/patient_prefill.h"
+#include "patients/windows/patient_prefill.h"
 
 #include <QComboBox>
 #include <QLocale>
@@ -34,8 +34,8 @@ Infus1Frm::Infus1Frm(QWidget *parent)
         { ui.Text2, plausible_ranges::bodyMass },
         { ui.Text7, plausible_ranges::dailyFluidVolume },
     });
-    desktop::prefillFromPatient(
-        this, { desktop::patientAge(ui.Text1), desktop::patientValue(ui.Text2, desktop::Quantity::Mass) });
+    patients::prefillFromPatient(
+        this, { patients::patientAge(ui.Text1), patients::patientValue(ui.Text2, patients::Quantity::Mass) });
 
     connect(ui.Command1, &QPushButton::clicked, this, &Infus1Frm::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &Infus1Frm::Command2Click);

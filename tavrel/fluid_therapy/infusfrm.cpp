@@ -6,7 +6,7 @@
 #include "shell/plausible_ranges.h"
 #include "shell/steady_layout.h"
 
-#include "desktop/patient_prefill.h"
+#include "patients/windows/patient_prefill.h"
 
 #include <QComboBox>
 #include <QLocale>
@@ -48,10 +48,10 @@ InfusFrm::InfusFrm(QWidget *parent)
         { ui.Combo1, plausible_ranges::bodyTemperature },
         { ui.Text12, plausible_ranges::breathingRate },
     });
-    desktop::prefillFromPatient(this,
-        { desktop::patientAge(ui.Text1), desktop::patientValue(ui.Text2, desktop::Quantity::Mass),
-            desktop::patientValue(ui.Text8, desktop::Quantity::Temperature),
-            desktop::patientValue(ui.Combo1, desktop::Quantity::Temperature) });
+    patients::prefillFromPatient(this,
+        { patients::patientAge(ui.Text1), patients::patientValue(ui.Text2, patients::Quantity::Mass),
+            patients::patientValue(ui.Text8, patients::Quantity::Temperature),
+            patients::patientValue(ui.Combo1, patients::Quantity::Temperature) });
 
     connect(ui.Command1, &QPushButton::clicked, this, &InfusFrm::Command1Click);
     connect(ui.Command2, &QPushButton::clicked, this, &InfusFrm::Command2Click);

@@ -7,7 +7,7 @@
 #include "shell/numeric_rules.h"
 #include "shell/plausible_ranges.h"
 
-#include "desktop/patient_prefill.h"
+#include "patients/windows/patient_prefill.h"
 #include "shell/single_window.h"
 #include "shell/steady_layout.h"
 
@@ -26,10 +26,10 @@ Trof1::Trof1(QWidget *parent)
         { ui.Text2, plausible_ranges::height },
         { ui.Text3, plausible_ranges::bodyMass },
     });
-    desktop::prefillFromPatient(this,
-        { desktop::patientAge(ui.Text1), desktop::patientHeight(ui.Text2),
-            desktop::patientValue(ui.Text3, desktop::Quantity::Mass),
-            desktop::patientSex(ui.Combo4, QStringLiteral("мужской"), QStringLiteral("женский")) });
+    patients::prefillFromPatient(this,
+        { patients::patientAge(ui.Text1), patients::patientHeight(ui.Text2),
+            patients::patientValue(ui.Text3, patients::Quantity::Mass),
+            patients::patientSex(ui.Combo4, QStringLiteral("мужской"), QStringLiteral("женский")) });
 
     connect(ui.Command1, &QPushButton::clicked, this, &Trof1::computeNeeds);
     connect(ui.Command2, &QPushButton::clicked, this, &Trof1::Command2Click);

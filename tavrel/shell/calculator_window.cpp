@@ -3,10 +3,10 @@
 #include "shell/window_look.h"
 
 #include "desktop/hold_size.h"
-#include "desktop/journal_record.h"
 #include "desktop/message_box.h"
 #include "desktop/results_copy.h"
 #include "desktop/stale_figures.h"
+#include "patients/windows/journal_record.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -235,7 +235,7 @@ void CalculatorWindow::recordComputation(bool withMessage)
     });
     m_written.clear();
     if (figuresShown && !withMessage)
-        desktop::recordComputation(this);
+        patients::recordComputation(this);
 }
 
 void CalculatorWindow::showMessage(const std::optional<desktop::Message> &message)

@@ -1,7 +1,8 @@
 #include "shell/tvcmain.h"
 
-#include "desktop/patient_window.h"
 #include "desktop/program_start.h"
+#include "patients/windows/patient_options.h"
+#include "patients/windows/patient_window.h"
 #include "playback/playback.h"
 
 #include <QApplication>
@@ -11,12 +12,13 @@ int main(int argc, char *argv[])
     const playback::Options playbackOptions = playback::prepare(argc, argv);
     QApplication app(argc, argv);
     const int startStatus = desktop::startProgram(app, QStringLiteral("tavrel"),
-        { QStringLiteral("Калькулятор интенсивной терапии."), {}, playbackOptions.hasScenario() });
+        patients::withPatientOptions(
+            { QStringLiteral("Калькулятор интенсивной терапии."), {}, playbackOptions.hasScenario() }));
     if (startStatus >= 0)
         return startStatus;
 
     TvcMain mainWindow;
-    desktop::followCurrentPatient(&mainWindow);
+    patients::followCurrentPatient(&mainWindow);
     mainWindow.show();
 
     const int status = playback::exec(app, playbackOptions);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "desktop/patient_ranges.h"
 #include "desktop/plausibility_hint.h"
+#include "patients/windows/patient_ranges.h"
 #include "shell/numeric_rules.h"
 
 #include <QWidget>
@@ -14,16 +14,16 @@
 namespace plausible_ranges
 {
 
-inline constexpr desktop::PlausibleRange age = desktop::patient_ranges::age;
-inline constexpr desktop::PlausibleRange bodyMass = desktop::patient_ranges::bodyMass;
-inline constexpr desktop::PlausibleRange height = desktop::patient_ranges::height;
-inline constexpr desktop::PlausibleRange bodyTemperature = desktop::patient_ranges::bodyTemperature;
-inline constexpr desktop::PlausibleRange plasmaSodium = desktop::patient_ranges::plasmaSodium;
-inline constexpr desktop::PlausibleRange haematocrit = desktop::patient_ranges::haematocrit;
-inline constexpr desktop::PlausibleRange haemoglobin = desktop::patient_ranges::haemoglobin;
-inline constexpr desktop::PlausibleRange heartRate = desktop::patient_ranges::heartRate;
-inline constexpr desktop::PlausibleRange systolicPressure = desktop::patient_ranges::systolicPressure;
-inline constexpr desktop::PlausibleRange diastolicPressure = desktop::patient_ranges::diastolicPressure;
+inline constexpr desktop::PlausibleRange age = patients::patient_ranges::age;
+inline constexpr desktop::PlausibleRange bodyMass = patients::patient_ranges::bodyMass;
+inline constexpr desktop::PlausibleRange height = patients::patient_ranges::height;
+inline constexpr desktop::PlausibleRange bodyTemperature = patients::patient_ranges::bodyTemperature;
+inline constexpr desktop::PlausibleRange plasmaSodium = patients::patient_ranges::plasmaSodium;
+inline constexpr desktop::PlausibleRange haematocrit = patients::patient_ranges::haematocrit;
+inline constexpr desktop::PlausibleRange haemoglobin = patients::patient_ranges::haemoglobin;
+inline constexpr desktop::PlausibleRange heartRate = patients::patient_ranges::heartRate;
+inline constexpr desktop::PlausibleRange systolicPressure = patients::patient_ranges::systolicPressure;
+inline constexpr desktop::PlausibleRange diastolicPressure = patients::patient_ranges::diastolicPressure;
 inline constexpr desktop::PlausibleRange breathingRate { "частота спонтанного дыхания", "в минуту", 6, 50 };
 // Given, lost, drained or passed as urine over a day; a rate per hour is none of these.
 inline constexpr desktop::PlausibleRange dailyFluidVolume { "суточный объем жидкости", "мл", 0, 10000 };

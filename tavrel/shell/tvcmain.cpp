@@ -2,11 +2,7 @@
 
 #include "shell/steady_layout.h"
 
-#include "desktop/journal_window.h"
 #include "desktop/message_box.h"
-#include "desktop/patient_window.h"
-#include "desktop/patients/patient_session.h"
-#include "desktop/program_launch.h"
 #include "dosing/doza.h"
 #include "dosing/form2.h"
 #include "fluid_therapy/hbalans.h"
@@ -15,6 +11,10 @@
 #include "fluid_therapy/infus1frm.h"
 #include "fluid_therapy/infusfrm.h"
 #include "nutrition/trof1.h"
+#include "patients/patient_session.h"
+#include "patients/windows/journal_window.h"
+#include "patients/windows/patient_window.h"
+#include "patients/windows/program_launch.h"
 #include "scores/apach.h"
 #include "scores/gsc.h"
 #include "scores/sofa.h"
@@ -101,10 +101,10 @@ void TvcMain::connectMenu()
     connect(ui.mnuApach, &QAction::triggered, this, &openSingleWindow<Apach>);
     connect(ui.mnuSofa, &QAction::triggered, this, &openSingleWindow<Sofa>);
     connect(ui.mnuGsc, &QAction::triggered, this, &openSingleWindow<Gsc>);
-    connect(ui.mnuPatient, &QAction::triggered, this, [this] { desktop::PatientWindow::open(this); });
+    connect(ui.mnuPatient, &QAction::triggered, this, [this] { patients::PatientWindow::open(this); });
     connect(ui.mnuFluids, &QAction::triggered, this, [this] { startProgram(QStringLiteral("fluids")); });
     connect(ui.mnuCardioAssess, &QAction::triggered, this, [this] { startProgram(QStringLiteral("cardio_assess")); });
-    connect(ui.mnuJournal, &QAction::triggered, this, [this] { desktop::JournalWindow::open(this); });
+    connect(ui.mnuJournal, &QAction::triggered, this, [this] { patients::JournalWindow::open(this); });
     connect(ui.mnuExit, &QAction::triggered, this, &TvcMain::endProgram);
     connect(ui.mnuAbout, &QAction::triggered, this, &openSingleWindow<AuthFrm>);
     // The calculators open on top of the main window, so its hot keys serve the whole program.
@@ -119,17 +119,17 @@ void TvcMain::connectMenu()
 
 TvcMain::~TvcMain() = default;
 
-void TvcMain::setLauncher(const desktop::ProgramLauncher &launcher)
+void TvcMain::setLauncher(const patients::ProgramLauncher &launcher)
 {
-    m_launcher = std::make_unique<desktop::ProgramLauncher>(launcher);
+    m_launcher = std::make_unique<patients::ProgramLauncher>(launcher);
 }
 
 // The other programs start with the current patient, so that the doctor goes on with the same one.
 void TvcMain::startProgram(const QString &name)
 {
     if (!m_launcher)
-        m_launcher = std::make_unique<desktop::ProgramLauncher>(desktop::ProgramLauncher::system());
-    const QString problem = desktop::startWithPatient(name, desktop::PatientSession::instance(), *m_launcher);
+        m_launcher = std::make_unique<patients::ProgramLauncher>(patients::ProgramLauncher::system());
+    const QString problem = patients::startWithPatient(name, patients::PatientSession::instance(), *m_launcher);
     if (!problem.isEmpty())
         desktop::ShowMessage(
             this, desktop::Message { problem, QStringLiteral("Запуск программы"), desktop::Message::Icon::Warning });

@@ -8,7 +8,7 @@
 #include <memory>
 #include <utility>
 
-namespace desktop
+namespace patients
 {
 struct ProgramLauncher;
 }
@@ -24,7 +24,7 @@ public:
     ~TvcMain() override;
 
     // How the other programs of the set are found and started (the system's by default).
-    void setLauncher(const desktop::ProgramLauncher &launcher);
+    void setLauncher(const patients::ProgramLauncher &launcher);
 
 private:
     void paintWithPalettes();
@@ -39,5 +39,5 @@ private:
     Ui::tvcmain ui;
     QList<QAction *> m_hotKeys;
     QTimer m_clockTimer;
-    std::unique_ptr<desktop::ProgramLauncher> m_launcher;
+    std::unique_ptr<patients::ProgramLauncher> m_launcher;
 };

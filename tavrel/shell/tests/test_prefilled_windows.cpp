@@ -2,7 +2,6 @@
 // patient field of every window, the typed field left alone, the age group and the
 // temperature lists, and the windows without a current patient as they are without patients.
 
-#include "desktop/patients/patient_session.h"
 #include "dosing/form2.h"
 #include "fluid_therapy/hbalans.h"
 #include "fluid_therapy/hemorrfrm.h"
@@ -10,6 +9,7 @@
 #include "fluid_therapy/infus1frm.h"
 #include "fluid_therapy/infusfrm.h"
 #include "nutrition/trof1.h"
+#include "patients/patient_session.h"
 #include "test_support.h"
 #include "testing/prefill_checks.h"
 
@@ -79,7 +79,7 @@ void TestPrefilledWindows::ageGroup()
     QFETCH(QString, group);
 
     testing::PrefillPatients patients;
-    desktop::PatientData data;
+    patients::PatientData data;
     data.caseNumber = QStringLiteral("ИБ-возраст");
     data.age = age;
     QVERIFY(patients.add(data));

@@ -1,7 +1,7 @@
-#include "desktop/program_launch.h"
 #include "fluid_therapy/infus0frm.h"
 #include "fluid_therapy/infus1frm.h"
 #include "nutrition/epit.h"
+#include "patients/windows/program_launch.h"
 #include "shell/single_window.h"
 #include "shell/tvcmain.h"
 #include "test_support.h"

@@ -1,6 +1,3 @@
-#include "desktop/journal_window.h"
-#include "desktop/patient_window.h"
-#include "desktop/patients/patient_session.h"
 #include "dosing/doza.h"
 #include "dosing/form2.h"
 #include "dosing/form4.h"
@@ -11,6 +8,9 @@
 #include "fluid_therapy/infusfrm.h"
 #include "nutrition/nutrition_factors.h"
 #include "nutrition/trof1.h"
+#include "patients/patient_session.h"
+#include "patients/windows/journal_window.h"
+#include "patients/windows/patient_window.h"
 #include "scores/apach.h"
 #include "scores/gsc.h"
 #include "scores/sofa.h"
@@ -211,17 +211,18 @@ QStringList placesIn(const QWidget *window)
 }
 
 // An empty store of the test's own, for the kit's windows over the patients.
-desktop::PatientSession &patientSession()
+patients::PatientSession &patientSession()
 {
     static QTemporaryDir folder;
-    static auto *session = new desktop::PatientSession(folder.filePath(QStringLiteral("patients.sqlite")), false, qApp);
+    static auto *session
+        = new patients::PatientSession(folder.filePath(QStringLiteral("patients.sqlite")), false, qApp);
     return *session;
 }
 
 // The kit's patient window, as the menu "Пациент" opens it.
 QWidget *openedPatientWindow()
 {
-    auto *window = new desktop::PatientWindow(patientSession());
+    auto *window = new patients::PatientWindow(patientSession());
     window->show();
     return window;
 }
@@ -229,7 +230,7 @@ QWidget *openedPatientWindow()
 // The kit's journal window, as the menu "Журнал расчетов" opens it.
 QWidget *openedJournalWindow()
 {
-    auto *window = new desktop::JournalWindow(patientSession());
+    auto *window = new patients::JournalWindow(patientSession());
     window->show();
     return window;
 }

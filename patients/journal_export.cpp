@@ -1,0 +1,163 @@
+#include "patients/journal_export.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+namespace patients
+{
+
+namespace
+{
+
+const QString improbableMark = QStringLiteral(" (!)");
+const QString staleLine = QStringLiteral("Внимание: исходные данные изменены после расчета.");
+const QString formatName = QStringLiteral("icu-desktop-journal");
+constexpr int formatVersion = 1;
+
+QString timeText(const QDateTime &time)
+{
+    return time.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
+}
+
+QDateTime timeFrom(const QString &text)
+{
+    return QDateTime::fromString(text, Qt::ISODateWithMs).toUTC();
+}
+
+// Units the windows write after a comma in a caption ("Масса тела, кг"); a word after a comma
+// that is none of them belongs to the caption ("Увеличение объёма, нач.").
+const QStringList unitsAfterComma = {
+    QStringLiteral("кг"),
+    QStringLiteral("г"),
+    QStringLiteral("мг"),
+    QStringLiteral("мкг"),
+    QStringLiteral("см"),
+    QStringLiteral("мл"),
+    QStringLiteral("л"),
+    QStringLiteral("г/л"),
+    QStringLiteral("ммоль/л"),
+    QStringLiteral("ммоль\\л"),
+    QStringLiteral("мл/сут"),
+    QStringLiteral("мл\\сут"),
+    QStringLiteral("мл/ч"),
+    QStringLiteral("мл\\ч"),
+    QStringLiteral("%"),
+    QStringLiteral("мм рт. ст."),
+    QStringLiteral("уд. в мин"),
+    QStringLiteral("в мин"),
+    QStringLiteral("лет"),
+    QStringLiteral("ч"),
+    QStringLiteral("мин"),
+    QStringLiteral("°C"),
+    QStringLiteral("ккал"),
+    QStringLiteral("ккал/сут"),
+    QStringLiteral("кг/м²"),
+    QStringLiteral("мл/кг"),
+    QStringLiteral("мг/кг"),
+    QStringLiteral("мкг/кг/мин"),
+};
+
+// The unit a caption names: "кг" of "Масса тела, кг", "мл\сут" of "Потери (мл\сут)"; the
+// caption then without it.
+std::pair<QString, QString> captionAndUnit(const QString &caption)
+{
+    static const QRegularExpression inBrackets(QStringLiteral("^(.*\\S)\\s*\\(\\s*([^()]*\\S)\\s*\\)\\*?$"));
+    if (const QRegularExpressionMatch match = inBrackets.match(caption); match.hasMatch())
+        return { match.captured(1), match.captured(2) };
+    const qsizetype comma = caption.lastIndexOf(QLatin1String(", "));
+    if (comma > 0 && unitsAfterComma.contains(caption.mid(comma + 2).trimmed()))
+        return { caption.left(comma), caption.mid(comma + 2).trimmed() };
+    return { caption, QString() };
+}
+
+} // namespace
+
+QList<CopyLine> copyLines(const QString &copyText)
+{
+    QList<CopyLine> lines;
+    const QStringList texts = copyText.split(u'\n');
+    for (qsizetype i = 1; i < texts.size(); ++i) {
+        const QString &text = texts[i];
+        if (text.isEmpty() || text == staleLine)
+            continue;
+        CopyLine line;
+        const qsizetype colon = text.lastIndexOf(QLatin1String(": "));
+        if (colon >= 0) {
+            std::tie(line.caption, line.unit) = captionAndUnit(text.left(colon));
+            line.value = text.mid(colon + 2);
+        } else if (text.endsWith(u':')) {
+            std::tie(line.caption, line.unit) = captionAndUnit(text.chopped(1));
+        } else {
+            line.value = text;
+        }
+        if (line.value.endsWith(improbableMark)) {
+            line.value.chop(improbableMark.size());
+            line.improbable = true;
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+QByteArray journalJson(const QString &caseNumber, const QString &name, const QList<JournalEntry> &entries)
+{
+    QJsonArray array;
+    for (const JournalEntry &entry : entries) {
+        QJsonArray items;
+        for (const CopyLine &line : copyLines(entry.text)) {
+            QJsonObject item { { QStringLiteral("caption"), line.caption }, { QStringLiteral("value"), line.value } };
+            if (!line.unit.isEmpty())
+                item.insert(QStringLiteral("unit"), line.unit);
+            if (line.improbable)
+                item.insert(QStringLiteral("improbable"), true);
+            items.append(item);
+        }
+        QJsonObject object {
+            { QStringLiteral("id"), entry.id },
+            { QStringLiteral("time"), timeText(entry.time) },
+            { QStringLiteral("program"), entry.program },
+            { QStringLiteral("window"), entry.window },
+            { QStringLiteral("stale"), entry.text.contains(staleLine) },
+            { QStringLiteral("items"), items },
+            { QStringLiteral("text"), entry.text },
+        };
+        object.insert(QStringLiteral("markedErroneous"),
+            entry.markedErroneous ? QJsonValue(timeText(*entry.markedErroneous)) : QJsonValue());
+        array.append(object);
+    }
+    const QJsonObject document {
+        { QStringLiteral("format"), formatName },
+        { QStringLiteral("version"), formatVersion },
+        { QStringLiteral("patient"),
+            QJsonObject { { QStringLiteral("caseNumber"), caseNumber }, { QStringLiteral("name"), name } } },
+        { QStringLiteral("entries"), array },
+    };
+    return QJsonDocument(document).toJson(QJsonDocument::Indented);
+}
+
+std::optional<QList<JournalEntry>> journalFromJson(const QByteArray &json)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()
+        || document.object().value(QStringLiteral("format")).toString() != formatName)
+        return std::nullopt;
+    QList<JournalEntry> entries;
+    for (const QJsonValue &value : document.object().value(QStringLiteral("entries")).toArray()) {
+        const QJsonObject object = value.toObject();
+        JournalEntry entry;
+        entry.id = object.value(QStringLiteral("id")).toInteger();
+        entry.time = timeFrom(object.value(QStringLiteral("time")).toString());
+        entry.program = object.value(QStringLiteral("program")).toString();
+        entry.window = object.value(QStringLiteral("window")).toString();
+        entry.text = object.value(QStringLiteral("text")).toString();
+        if (const QJsonValue marked = object.value(QStringLiteral("markedErroneous")); marked.isString())
+            entry.markedErroneous = timeFrom(marked.toString());
+        entries << entry;
+    }
+    return entries;
+}
+
+} // namespace patients

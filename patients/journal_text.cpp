@@ -1,0 +1,52 @@
+#include "patients/journal_text.h"
+
+#include <algorithm>
+
+namespace patients
+{
+
+QDate dayOf(const JournalEntry &entry)
+{
+    return entry.time.toLocalTime().date();
+}
+
+QString erroneousLine(const JournalEntry &entry, const QLocale &locale)
+{
+    if (!entry.markedErroneous)
+        return QString();
+    return QStringLiteral("Запись отмечена как ошибочная %1")
+        .arg(locale.toString(entry.markedErroneous->toLocalTime(), QLocale::ShortFormat));
+}
+
+QString entryPlainText(const JournalEntry &entry, const QLocale &locale)
+{
+    QString text = entry.text;
+    if (!text.isEmpty() && !text.endsWith(u'\n'))
+        text += u'\n';
+    if (entry.markedErroneous)
+        text += erroneousLine(entry, locale) + u'\n';
+    return text;
+}
+
+QString dayPlainText(const QList<JournalEntry> &entries, const QLocale &locale)
+{
+    QStringList texts;
+    for (const JournalEntry &entry : entries)
+        texts << entryPlainText(entry, locale);
+    return texts.join(u'\n');
+}
+
+QList<JournalEntry> entriesOfDay(const QList<JournalEntry> &entries, const QDate &day)
+{
+    QList<JournalEntry> found;
+    for (const JournalEntry &entry : entries) {
+        if (dayOf(entry) == day)
+            found << entry;
+    }
+    std::stable_sort(found.begin(), found.end(), [](const JournalEntry &a, const JournalEntry &b) {
+        return a.time < b.time || (a.time == b.time && a.id < b.id);
+    });
+    return found;
+}
+
+} // namespace patients

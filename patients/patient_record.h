@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace patients
+{
+
+enum class Sex { Unknown, Male, Female };
+
+// The values of a patient that change during a stay: every change is kept with its time.
+enum class Quantity { Mass, Temperature, Haemoglobin, Haematocrit, Sodium, HeartRate, Systolic, Diastolic };
+inline constexpr std::size_t quantityCount = 8;
+
+struct TimedValue {
+    double value = 0;
+    QDateTime time; // UTC
+};
+
+// What the doctor enters for a patient, as numbers.
+struct PatientData {
+    QString caseNumber; // the case-history number: required, unique, any text
+    QString name; // may be empty
+    Sex sex = Sex::Unknown;
+    std::optional<int> age; // whole years
+    std::optional<double> height; // cm
+    std::array<std::optional<double>, quantityCount> values; // indexed by Quantity; empty: none
+    std::optional<double> &value(Quantity quantity) { return values[std::size_t(quantity)]; }
+    const std::optional<double> &value(Quantity quantity) const { return values[std::size_t(quantity)]; }
+};
+
+// A patient as the store holds them: the data with the latest value of each quantity and its time.
+struct Patient {
+    qint64 id = 0;
+    QString caseNumber;
+    QString name;
+    Sex sex = Sex::Unknown;
+    std::optional<int> age;
+    std::optional<double> height;
+    std::array<std::optional<TimedValue>, quantityCount> latest; // indexed by Quantity
+    QDateTime admitted; // when the patient was entered (UTC)
+    std::optional<QDateTime> discharged;
+    const std::optional<TimedValue> &value(Quantity quantity) const { return latest[std::size_t(quantity)]; }
+    PatientData data() const;
+};
+
+// The texts of the patient window, as typed.
+struct PatientEntry {
+    QString caseNumber;
+    QString name;
+    Sex sex = Sex::Unknown;
+    QString age;
+    QString height;
+    std::array<QString, quantityCount> values; // indexed by Quantity
+    QString &value(Quantity quantity) { return values[std::size_t(quantity)]; }
+};
+
+// The entry read as numbers, or the message that says what is wrong with it; then nothing
+// may be stored. An empty number field means no value.
+struct EntryReading {
+    std::optional<PatientData> data;
+    QString message;
+};
+
+// Reads numbers in the user's regional format (a point is taken as well); refuses text that
+// is no number, a negative value, a zero mass or height and an age that is no whole number.
+EntryReading readPatientEntry(const PatientEntry &entry, const QLocale &locale);
+
+// A number as the user types it for a patient: in the regional format without thousands
+// separators (so that "70,5" is never read as 705), or with a point; empty for text that is no
+// number.
+std::optional<double> readPatientNumber(const QString &text, QLocale locale);
+
+// The texts the patient window shows for a patient: numbers in the regional format as a user
+// would type them ("70,5").
+PatientEntry entryOf(const Patient &patient, const QLocale &locale);
+
+// The name of a quantity's column value in the store ("mass_kg") and its Russian caption
+// ("масса тела, кг") for messages.
+QString quantityKey(Quantity quantity);
+QString quantityCaption(Quantity quantity);
+
+} // namespace patients

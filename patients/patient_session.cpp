@@ -1,0 +1,91 @@
+#include "patients/patient_session.h"
+
+#include <QPointer>
+#include <QTemporaryDir>
+
+namespace patients
+{
+
+namespace
+{
+
+QPointer<PatientSession> &madeAtStart()
+{
+    static QPointer<PatientSession> session;
+    return session;
+}
+
+} // namespace
+
+PatientSession::PatientSession(const QString &file, bool privateStore, QObject *parent)
+    : QObject(parent)
+    , m_file(file)
+    , m_private(privateStore && file.isEmpty())
+{
+    madeAtStart() = this;
+}
+
+PatientSession::~PatientSession() = default;
+
+PatientSession *PatientSession::instance()
+{
+    return madeAtStart();
+}
+
+PatientStore &PatientSession::store()
+{
+    if (!m_store) {
+        QString file = m_file.isEmpty() ? PatientStore::defaultFile() : m_file;
+        if (m_private) {
+            m_privateFolder = std::make_unique<QTemporaryDir>();
+            file = m_privateFolder->filePath(QStringLiteral("patients.sqlite"));
+        }
+        m_store = std::make_unique<PatientStore>(file);
+    }
+    return *m_store;
+}
+
+QString PatientSession::otherThanDefaultFile()
+{
+    return m_file.isEmpty() && !m_private ? QString() : store().file();
+}
+
+bool PatientSession::choose(const QString &caseNumber)
+{
+    const std::optional<Patient> patient = store().find(caseNumber);
+    if (!patient)
+        return false;
+    m_currentNumber = patient->caseNumber;
+    m_currentName = patient->name;
+    m_currentId = patient->id;
+    emit currentChanged();
+    return true;
+}
+
+void PatientSession::release()
+{
+    if (m_currentNumber.isEmpty())
+        return;
+    m_currentNumber.clear();
+    m_currentName.clear();
+    m_currentId = 0;
+    emit currentChanged();
+}
+
+bool PatientSession::appendToJournal(JournalEntry &entry)
+{
+    if (m_currentId == 0 || !store().appendToJournal(m_currentId, entry))
+        return false;
+    emit journalChanged();
+    return true;
+}
+
+bool PatientSession::markErroneous(qint64 entryId)
+{
+    if (!store().markErroneous(entryId))
+        return false;
+    emit journalChanged();
+    return true;
+}
+
+} // namespace patients

@@ -1,0 +1,756 @@
+#include "patients/patient_store.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QThread>
+#include <QVariant>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace patients
+{
+
+namespace
+{
+
+// SQLite's result codes the store tells apart.
+constexpr int sqliteBusy = 5;
+constexpr int sqliteLocked = 6;
+constexpr int sqliteReadOnly = 8;
+constexpr int sqliteFull = 13;
+constexpr int sqliteCorrupt = 11;
+constexpr int sqliteNotADatabase = 26;
+
+// How long a store that another program is writing is waited for.
+constexpr int busyTimeoutMs = 5000;
+
+// The schema, one step per version: step i brings version i to version i + 1. A new version
+// adds a step here and never changes an earlier one, so that every older store can be brought
+// up to date.
+const char *const migrationSteps[][8] = {
+    { // 0 -> 1
+        "CREATE TABLE patients ("
+        " id INTEGER PRIMARY KEY,"
+        " case_number TEXT NOT NULL UNIQUE,"
+        " name TEXT NOT NULL DEFAULT '',"
+        " sex TEXT CHECK (sex IN ('M', 'F')),"
+        " age_years INTEGER,"
+        " height_cm REAL,"
+        " admitted TEXT NOT NULL,"
+        " discharged TEXT,"
+        " search_text TEXT NOT NULL)",
+        "CREATE TABLE measurements ("
+        " id INTEGER PRIMARY KEY,"
+        " patient_id INTEGER NOT NULL REFERENCES patients (id) ON DELETE CASCADE,"
+        " quantity TEXT NOT NULL,"
+        " value REAL,"
+        " taken TEXT NOT NULL)",
+        "CREATE INDEX measurements_by_patient ON measurements (patient_id, quantity, id)",
+        "CREATE INDEX patients_by_admission ON patients (admitted, id)", nullptr },
+    { // 1 -> 2: the journal of computations; an entry is never changed, only marked erroneous once
+        "CREATE TABLE journal ("
+        " id INTEGER PRIMARY KEY,"
+        " patient_id INTEGER NOT NULL REFERENCES patients (id) ON DELETE CASCADE,"
+        " written TEXT NOT NULL,"
+        " program TEXT NOT NULL,"
+        " window TEXT NOT NULL,"
+        " text TEXT NOT NULL,"
+        " marked_erroneous TEXT)",
+        "CREATE INDEX journal_by_patient ON journal (patient_id, written, id)",
+        "CREATE TRIGGER journal_kept_as_written BEFORE UPDATE OF id, patient_id, written, program, window, text "
+        "ON journal BEGIN SELECT RAISE(ABORT, 'journal entries are kept as written'); END",
+        "CREATE TRIGGER journal_marked_once BEFORE UPDATE OF marked_erroneous ON journal "
+        "WHEN OLD.marked_erroneous IS NOT NULL BEGIN SELECT RAISE(ABORT, 'journal entry already marked'); END",
+        nullptr },
+};
+static_assert(std::size(migrationSteps) == PatientStore::schemaVersion);
+
+QString timeText(const QDateTime &time)
+{
+    return time.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
+}
+
+// Reads a time the store wrote (timeText); read by hand, since a journal of thousands of
+// entries is read whole when it opens and Qt's general reading costs most of that.
+QDateTime timeFrom(const QVariant &value)
+{
+    const QString text = value.toString();
+    const auto number
+        = [&text](qsizetype from, qsizetype length) { return QStringView(text).mid(from, length).toInt(); };
+    if (text.size() == 24 && text[4] == u'-' && text[10] == u'T' && text[19] == u'.' && text[23] == u'Z') {
+        const QDate date(number(0, 4), number(5, 2), number(8, 2));
+        const QTime time(number(11, 2), number(14, 2), number(17, 2), number(20, 3));
+        if (date.isValid() && time.isValid())
+            return QDateTime(date, time, Qt::UTC);
+    }
+    return QDateTime::fromString(text, Qt::ISODateWithMs).toUTC();
+}
+
+QVariant sexValue(Sex sex)
+{
+    switch (sex) {
+    case Sex::Male:
+        return QStringLiteral("M");
+    case Sex::Female:
+        return QStringLiteral("F");
+    case Sex::Unknown:
+        break;
+    }
+    return QVariant(QMetaType(QMetaType::QString));
+}
+
+Sex sexFrom(const QVariant &value)
+{
+    const QString text = value.toString();
+    if (text == QLatin1String("M"))
+        return Sex::Male;
+    if (text == QLatin1String("F"))
+        return Sex::Female;
+    return Sex::Unknown;
+}
+
+// A text as the store keeps it: Qt binds a null QString as NULL, where an empty text is meant.
+QString textValue(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+template <typename T> QVariant optionalValue(const std::optional<T> &value, QMetaType::Type type)
+{
+    return value ? QVariant(*value) : QVariant(QMetaType(type));
+}
+
+QString searchText(const PatientData &data)
+{
+    return (data.caseNumber + QLatin1Char('\n') + data.name).toCaseFolded();
+}
+
+int userVersion(QSqlDatabase &db, bool *ok)
+{
+    QSqlQuery query(db);
+    *ok = query.exec(QStringLiteral("PRAGMA user_version")) && query.next();
+    return *ok ? query.value(0).toInt() : -1;
+}
+
+bool exec(QSqlDatabase &db, const QString &statement)
+{
+    QSqlQuery query(db);
+    return query.exec(statement);
+}
+
+// Creates the file for the owner alone before SQLite opens it, so that it is never readable
+// by others, and tightens one that is not.
+bool makePrivateFile(const QString &file, QString &problem)
+{
+    const QByteArray path = QFile::encodeName(file);
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        problem = QStringLiteral("Не удалось открыть файл картотеки пациентов «%1»: %2.")
+                      .arg(file, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    struct stat status {
+    };
+    if (::fstat(fd, &status) == 0 && (status.st_mode & 0077) != 0)
+        ::fchmod(fd, status.st_mode & 0700);
+    ::close(fd);
+    return true;
+}
+
+bool makePrivateFolder(const QString &folder, bool tighten, QString &problem)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    if (!QFileInfo::exists(folder)) {
+        QDir().mkpath(QFileInfo(folder).absolutePath());
+        if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+            problem = QStringLiteral("Не удалось создать папку картотеки пациентов «%1»: %2.")
+                          .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
+        }
+    } else if (tighten) {
+        ::chmod(path.constData(), 0700);
+    }
+    return true;
+}
+
+// Renames a file without ever replacing another: link() refuses an existing name.
+bool moveAside(const QString &from, const QString &to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    if (::link(source.constData(), QFile::encodeName(to).constData()) != 0)
+        return false;
+    ::unlink(source.constData());
+    return true;
+}
+
+// The columns every reading of patients selects, in the order patientFrom() reads them.
+const char patientColumns[] = "id, case_number, name, sex, age_years, height_cm, admitted, discharged";
+
+Patient patientFrom(const QSqlQuery &query)
+{
+    Patient patient;
+    patient.id = query.value(0).toLongLong();
+    patient.caseNumber = query.value(1).toString();
+    patient.name = query.value(2).toString();
+    patient.sex = sexFrom(query.value(3));
+    if (!query.isNull(4))
+        patient.age = query.value(4).toInt();
+    if (!query.isNull(5))
+        patient.height = query.value(5).toDouble();
+    patient.admitted = timeFrom(query.value(6));
+    if (!query.isNull(7))
+        patient.discharged = timeFrom(query.value(7));
+    return patient;
+}
+
+// The latest value of each quantity; false on a fault of the store.
+bool readLatest(QSqlDatabase &db, Patient &patient)
+{
+    QSqlQuery values(db);
+    values.setForwardOnly(true);
+    values.prepare(QStringLiteral("SELECT quantity, value, taken FROM measurements WHERE id IN "
+                                  "(SELECT max(id) FROM measurements WHERE patient_id = ? GROUP BY quantity)"));
+    values.addBindValue(patient.id);
+    if (!values.exec())
+        return false;
+    while (values.next()) {
+        for (std::size_t i = 0; i < quantityCount; ++i) {
+            if (values.value(0).toString() == quantityKey(Quantity(i)) && !values.isNull(1))
+                patient.latest[i] = TimedValue { values.value(1).toDouble(), timeFrom(values.value(2)) };
+        }
+    }
+    return true;
+}
+
+bool isDamage(const QSqlError &error)
+{
+    const int code = error.nativeErrorCode().toInt();
+    return code == sqliteNotADatabase || code == sqliteCorrupt;
+}
+
+QString problemOf(const QSqlError &error)
+{
+    const int code = error.nativeErrorCode().toInt();
+    if (code == sqliteBusy || code == sqliteLocked)
+        return QStringLiteral("Картотека пациентов занята другой программой дольше %1 с; ничего не сохранено. "
+                              "Попробуйте ещё раз.")
+            .arg(busyTimeoutMs / 1000);
+    // The two faults a user can mend are named in the user's words; SQLite's own text is English.
+    if ((code & 0xff) == sqliteFull)
+        return QStringLiteral("На диске нет места для картотеки пациентов; ничего не сохранено. "
+                              "Освободите место на диске и попробуйте ещё раз.");
+    if ((code & 0xff) == sqliteReadOnly)
+        return QStringLiteral("Картотека пациентов открыта только для чтения; ничего не сохранено.");
+    return QStringLiteral("Ошибка картотеки пациентов: %1. Ничего не сохранено.").arg(error.databaseText());
+}
+
+// The patient's own columns, in the order case_number, name, sex, age_years, height_cm,
+// search_text.
+void bindPatientColumns(QSqlQuery &query, const PatientData &data)
+{
+    query.addBindValue(data.caseNumber);
+    query.addBindValue(textValue(data.name));
+    query.addBindValue(sexValue(data.sex));
+    query.addBindValue(optionalValue(data.age, QMetaType::Int));
+    query.addBindValue(optionalValue(data.height, QMetaType::Double));
+    query.addBindValue(searchText(data));
+}
+
+} // namespace
+
+QString PatientStore::defaultFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/icu-desktop/patients.sqlite");
+}
+
+PatientStore::PatientStore(QString file)
+    : m_file(std::move(file))
+    , m_connection(QStringLiteral("icu-patients-%1").arg(quintptr(this), 0, 16))
+    , m_clock([] { return QDateTime::currentDateTimeUtc(); })
+{
+}
+
+PatientStore::~PatientStore()
+{
+    if (!QSqlDatabase::contains(m_connection))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+QString PatientStore::takeNotice()
+{
+    return std::exchange(m_notice, QString());
+}
+
+bool PatientStore::fail(const QString &problem)
+{
+    m_problem = problem;
+    return false;
+}
+
+bool PatientStore::open()
+{
+    if (m_open)
+        return true;
+    if (m_unavailable)
+        return false;
+    m_problem.clear();
+    if (!openFile()) {
+        if (QSqlDatabase::contains(m_connection)) {
+            {
+                QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(m_connection);
+        }
+        return false;
+    }
+    m_open = true;
+    return true;
+}
+
+bool PatientStore::openFile()
+{
+    const QFileInfo info(m_file);
+    if (!makePrivateFolder(info.absolutePath(), m_file == defaultFile(), m_problem)
+        || !makePrivateFile(m_file, m_problem))
+        return false;
+
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+        return fail(QStringLiteral("Картотека пациентов недоступна: нет модуля SQLite для Qt "
+                                   "(пакет libqt6sql6-sqlite)."));
+    QSqlDatabase db = QSqlDatabase::contains(m_connection)
+        ? QSqlDatabase::database(m_connection, false)
+        : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    db.setDatabaseName(m_file);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
+    if (!db.open())
+        return fail(QStringLiteral("Не удалось открыть картотеку пациентов «%1».").arg(m_file));
+
+    // The file is damaged when SQLite finds it no database or broken; any other fault (busy, no
+    // room, no right to read) leaves it as it is, to be tried again later.
+    QSqlQuery check(db);
+    bool damaged = false;
+    if (!check.exec(QStringLiteral("PRAGMA user_version")) || !check.next()) {
+        if (!isDamage(check.lastError()))
+            return fail(problemOf(check.lastError()));
+        damaged = true;
+    } else if (const int version = check.value(0).toInt(); version > schemaVersion) {
+        m_unavailable = true;
+        return fail(QStringLiteral("Картотека пациентов «%1» записана более новой версией программы "
+                                   "(версия %2, эта программа знает версии до %3) и оставлена как есть.")
+                        .arg(m_file)
+                        .arg(version)
+                        .arg(schemaVersion));
+    } else if (!check.exec(QStringLiteral("PRAGMA integrity_check"))) {
+        if (!isDamage(check.lastError()))
+            return fail(problemOf(check.lastError()));
+        damaged = true;
+    } else {
+        damaged = !check.next() || check.value(0).toString() != QLatin1String("ok");
+    }
+    check.finish();
+    if (damaged) {
+        db.close();
+        if (!setAside())
+            return false;
+        if (!makePrivateFile(m_file, m_problem))
+            return false;
+        if (!db.open())
+            return fail(QStringLiteral("Не удалось открыть картотеку пациентов «%1».").arg(m_file));
+    }
+
+    // Changing the journal takes the whole file for a moment, and SQLite answers "locked" at
+    // once, without its busy wait, while another program does the same on a new store: that
+    // is waited for here as any busy store is.
+    QSqlQuery wal(db);
+    QElapsedTimer waited;
+    waited.start();
+    while (!wal.exec(QStringLiteral("PRAGMA journal_mode = WAL"))) {
+        const int code = wal.lastError().nativeErrorCode().toInt();
+        if ((code != sqliteBusy && code != sqliteLocked) || waited.hasExpired(busyTimeoutMs))
+            return fail(QStringLiteral("Картотека пациентов недоступна: %1.").arg(wal.lastError().databaseText()));
+        QThread::msleep(10);
+    }
+    wal.finish();
+    // Deleted records are overwritten with zeros, not merely marked free.
+    exec(db, QStringLiteral("PRAGMA secure_delete = ON"));
+    exec(db, QStringLiteral("PRAGMA foreign_keys = ON"));
+
+    if (!exec(db, QStringLiteral("BEGIN IMMEDIATE")))
+        return fail(QStringLiteral("Картотека пациентов занята другой программой; попробуйте ещё раз."));
+    if (!migrate(db, schemaVersion) || !exec(db, QStringLiteral("COMMIT"))) {
+        exec(db, QStringLiteral("ROLLBACK"));
+        return fail(QStringLiteral("Не удалось подготовить картотеку пациентов «%1».").arg(m_file));
+    }
+    return true;
+}
+
+bool PatientStore::setAside()
+{
+    const QString stamp = m_clock().toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (int attempt = 1; attempt < 1000; ++attempt) {
+        QString aside = m_file + QStringLiteral(".damaged-") + stamp;
+        if (attempt > 1)
+            aside += QLatin1Char('-') + QString::number(attempt);
+        if (QFileInfo::exists(aside) || QFileInfo::exists(aside + QStringLiteral("-wal")))
+            continue;
+        if (!moveAside(m_file, aside)) {
+            if (errno == EEXIST)
+                continue;
+            return fail(QStringLiteral("Картотека пациентов «%1» повреждена, и её не удалось отложить: %2.")
+                            .arg(m_file, QString::fromLocal8Bit(std::strerror(errno))));
+        }
+        // The journal belongs to the damaged file; left here it would be read into the new one.
+        for (const QLatin1String suffix : { QLatin1String("-wal"), QLatin1String("-shm") }) {
+            if (QFileInfo::exists(m_file + suffix))
+                moveAside(m_file + suffix, aside + suffix);
+        }
+        m_notice = QStringLiteral("Картотека пациентов была повреждена. Она отложена как «%1», "
+                                  "начата новая картотека.")
+                       .arg(aside);
+        return true;
+    }
+    return fail(QStringLiteral("Картотека пациентов «%1» повреждена, и её не удалось отложить.").arg(m_file));
+}
+
+bool PatientStore::migrate(QSqlDatabase &db, int toVersion)
+{
+    bool ok = false;
+    int version = userVersion(db, &ok);
+    if (!ok || version > toVersion)
+        return false;
+    for (; version < toVersion; ++version) {
+        for (const char *const *statement = migrationSteps[version]; *statement; ++statement) {
+            if (!exec(db, QString::fromLatin1(*statement)))
+                return false;
+        }
+        // The version is this program's own constant, never a value from outside.
+        if (!exec(db, QStringLiteral("PRAGMA user_version = %1").arg(version + 1)))
+            return false;
+    }
+    return true;
+}
+
+std::optional<Patient> PatientStore::find(const QString &caseNumber)
+{
+    if (!open())
+        return std::nullopt;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT %1 FROM patients WHERE case_number = ?").arg(QLatin1String(patientColumns)));
+    query.addBindValue(caseNumber);
+    if (!query.exec()) {
+        fail(QStringLiteral("Картотека пациентов недоступна: %1.").arg(query.lastError().databaseText()));
+        return std::nullopt;
+    }
+    if (!query.next())
+        return std::nullopt;
+    Patient patient = patientFrom(query);
+    query.finish();
+    if (!readLatest(db, patient)) {
+        fail(problemOf(db.lastError()));
+        return std::nullopt;
+    }
+    return patient;
+}
+
+QList<Patient> PatientStore::list(const QString &text, bool withDischarged)
+{
+    QList<Patient> patients;
+    if (!open())
+        return patients;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(
+        QStringLiteral("SELECT %1 FROM patients WHERE instr(search_text, ?) > 0 AND (? OR discharged IS NULL) "
+                       "ORDER BY admitted DESC, id DESC")
+            .arg(QLatin1String(patientColumns)));
+    query.addBindValue(textValue(text.trimmed().toCaseFolded()));
+    query.addBindValue(withDischarged);
+    if (!query.exec()) {
+        fail(QStringLiteral("Картотека пациентов недоступна: %1.").arg(query.lastError().databaseText()));
+        return patients;
+    }
+    while (query.next()) {
+        patients.append(patientFrom(query));
+    }
+    return patients;
+}
+
+bool PatientStore::begin()
+{
+    if (!open())
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return fail(problemOf(query.lastError()));
+    m_problem.clear();
+    return true;
+}
+
+bool PatientStore::commit()
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    if (query.exec(QStringLiteral("COMMIT")))
+        return true;
+    return rollBack(query.lastError());
+}
+
+bool PatientStore::rollBack(const QSqlError &error)
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    exec(db, QStringLiteral("ROLLBACK"));
+    return fail(problemOf(error));
+}
+
+// Whether another patient than `id` has the number; sets the problem when so.
+bool PatientStore::numberTaken(const QString &caseNumber, qint64 id)
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT 1 FROM patients WHERE case_number = ? AND id <> ?"));
+    query.addBindValue(caseNumber);
+    query.addBindValue(id);
+    if (query.exec() && !query.next())
+        return false;
+    exec(db, QStringLiteral("ROLLBACK"));
+    fail(QStringLiteral("В картотеке уже есть пациент с номером истории болезни «%1».").arg(caseNumber));
+    return true;
+}
+
+// Begins the transaction that writes DATA for the patient ID (0: a new one), once its
+// case-history number is given and no other patient has it.
+bool PatientStore::beginWriting(const PatientData &data, qint64 id)
+{
+    if (data.caseNumber.trimmed().isEmpty())
+        return fail(QStringLiteral("Введите номер истории болезни."));
+    return begin() && !numberTaken(data.caseNumber, id);
+}
+
+bool PatientStore::add(const PatientData &data)
+{
+    if (!beginWriting(data, 0))
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("INSERT INTO patients (case_number, name, sex, age_years, height_cm, search_text, "
+                                 "admitted) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    bindPatientColumns(query, data);
+    query.addBindValue(timeText(m_clock()));
+    if (!query.exec())
+        return rollBack(query.lastError());
+    Patient before;
+    before.id = query.lastInsertId().toLongLong();
+    return writeValues(before, data) && commit();
+}
+
+bool PatientStore::update(qint64 id, const PatientData &data)
+{
+    if (!beginWriting(data, id))
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("UPDATE patients SET case_number = ?, name = ?, sex = ?, age_years = ?, "
+                                 "height_cm = ?, search_text = ? WHERE id = ?"));
+    bindPatientColumns(query, data);
+    query.addBindValue(id);
+    if (!query.exec())
+        return rollBack(query.lastError());
+    if (query.numRowsAffected() != 1) {
+        exec(db, QStringLiteral("ROLLBACK"));
+        return fail(QStringLiteral("Этого пациента больше нет в картотеке."));
+    }
+    Patient before;
+    before.id = id;
+    if (!readLatest(db, before))
+        return rollBack(db.lastError());
+    return writeValues(before, data) && commit();
+}
+
+bool PatientStore::writeValues(const Patient &before, const PatientData &data)
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    const QString now = timeText(m_clock());
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("INSERT INTO measurements (patient_id, quantity, value, taken) VALUES (?, ?, ?, ?)"));
+    for (std::size_t i = 0; i < quantityCount; ++i) {
+        const std::optional<double> &was
+            = before.latest[i] ? std::optional<double>(before.latest[i]->value) : std::optional<double>();
+        if (data.values[i] == was)
+            continue;
+        query.addBindValue(before.id);
+        query.addBindValue(quantityKey(Quantity(i)));
+        query.addBindValue(optionalValue(data.values[i], QMetaType::Double));
+        query.addBindValue(now);
+        if (!query.exec())
+            return rollBack(query.lastError());
+    }
+    return true;
+}
+
+bool PatientStore::discharge(qint64 id)
+{
+    if (!begin())
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("UPDATE patients SET discharged = ? WHERE id = ? AND discharged IS NULL"));
+    query.addBindValue(timeText(m_clock()));
+    query.addBindValue(id);
+    if (!query.exec())
+        return rollBack(query.lastError());
+    return commit();
+}
+
+bool PatientStore::erase(qint64 id)
+{
+    if (!begin())
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    for (const QString &statement : { QStringLiteral("DELETE FROM journal WHERE patient_id = ?"),
+             QStringLiteral("DELETE FROM measurements WHERE patient_id = ?"),
+             QStringLiteral("DELETE FROM patients WHERE id = ?") }) {
+        QSqlQuery query(db);
+        query.prepare(statement);
+        query.addBindValue(id);
+        if (!query.exec())
+            return rollBack(query.lastError());
+    }
+    if (!commit())
+        return false;
+    // secure_delete has written zeros over the records in the database pages; the journal still
+    // holds the earlier pages until they are copied back, so copy them now and empty it. With
+    // another program reading at this moment the journal is emptied by the next write instead.
+    exec(db, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    return true;
+}
+
+QList<std::pair<QDateTime, std::optional<double>>> PatientStore::history(qint64 id, Quantity quantity)
+{
+    QList<std::pair<QDateTime, std::optional<double>>> values;
+    if (!open())
+        return values;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT taken, value FROM measurements WHERE patient_id = ? AND quantity = ? "
+                                 "ORDER BY id"));
+    query.addBindValue(id);
+    query.addBindValue(quantityKey(quantity));
+    if (!query.exec()) {
+        fail(problemOf(query.lastError()));
+        return values;
+    }
+    while (query.next()) {
+        values.append({ timeFrom(query.value(0)),
+            query.isNull(1) ? std::optional<double>() : std::optional<double>(query.value(1).toDouble()) });
+    }
+    return values;
+}
+
+bool PatientStore::appendToJournal(qint64 id, JournalEntry &entry)
+{
+    if (!begin())
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("INSERT INTO journal (patient_id, written, program, window, text) "
+                                 "VALUES (?, ?, ?, ?, ?)"));
+    query.addBindValue(id);
+    query.addBindValue(timeText(entry.time));
+    query.addBindValue(textValue(entry.program));
+    query.addBindValue(textValue(entry.window));
+    query.addBindValue(textValue(entry.text));
+    if (!query.exec())
+        return rollBack(query.lastError());
+    const qint64 entryId = query.lastInsertId().toLongLong();
+    query.finish();
+    if (!commit())
+        return false;
+    entry.id = entryId;
+    entry.markedErroneous.reset();
+    return true;
+}
+
+QList<JournalEntry> PatientStore::journal(qint64 id, Texts texts)
+{
+    QList<JournalEntry> entries;
+    if (!open())
+        return entries;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(texts == Texts::With
+            ? QStringLiteral("SELECT id, written, program, window, text, marked_erroneous FROM journal "
+                             "WHERE patient_id = ? ORDER BY written DESC, id DESC")
+            : QStringLiteral("SELECT id, written, program, window, '', marked_erroneous FROM journal "
+                             "WHERE patient_id = ? ORDER BY written DESC, id DESC"));
+    query.addBindValue(id);
+    if (!query.exec()) {
+        fail(problemOf(query.lastError()));
+        return entries;
+    }
+    while (query.next()) {
+        JournalEntry entry;
+        entry.id = query.value(0).toLongLong();
+        entry.time = timeFrom(query.value(1));
+        entry.program = query.value(2).toString();
+        entry.window = query.value(3).toString();
+        entry.text = query.value(4).toString();
+        if (!query.isNull(5))
+            entry.markedErroneous = timeFrom(query.value(5));
+        entries.append(std::move(entry));
+    }
+    return entries;
+}
+
+std::optional<QString> PatientStore::journalText(qint64 entryId)
+{
+    if (!open())
+        return std::nullopt;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT text FROM journal WHERE id = ?"));
+    query.addBindValue(entryId);
+    if (!query.exec()) {
+        fail(problemOf(query.lastError()));
+        return std::nullopt;
+    }
+    if (!query.next())
+        return std::nullopt;
+    return query.value(0).toString();
+}
+
+bool PatientStore::markErroneous(qint64 entryId)
+{
+    if (!begin())
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("UPDATE journal SET marked_erroneous = ? WHERE id = ? AND marked_erroneous IS NULL"));
+    query.addBindValue(timeText(m_clock()));
+    query.addBindValue(entryId);
+    if (!query.exec())
+        return rollBack(query.lastError());
+    return commit();
+}
+
+} // namespace patients

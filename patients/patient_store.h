@@ -1,0 +1,108 @@
+#pragma once
+
+#include "patients/journal_entry.h"
+#include "patients/patient_record.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QSqlDatabase;
+class QSqlError;
+
+namespace patients
+{
+
+// The patients of one user, kept in an SQLite file that the three programs share (the schema
+// is described in the README). Opened by the first call that needs it, never before. Every
+// statement binds its values; nothing about a patient is ever printed or logged.
+class PatientStore
+{
+public:
+    // The schema this program writes; older stores are brought up to it when opened.
+    static constexpr int schemaVersion = 2;
+
+    // The default file: patients.sqlite in icu-desktop under the user's data folder.
+    static QString defaultFile();
+
+    explicit PatientStore(QString file);
+    ~PatientStore();
+    PatientStore(const PatientStore &) = delete;
+    PatientStore &operator=(const PatientStore &) = delete;
+
+    QString file() const { return m_file; }
+    // The name of the store's own Qt SQL connection (QSqlDatabase::database), open once open()
+    // has succeeded: for tests that put what only this connection meets on it, such as a
+    // file that takes no more pages or refuses to be written.
+    QString connectionName() const { return m_connection; }
+
+    // Opens the store unless it is open; false when it cannot be used (see problem()).
+    bool open();
+    // Why the store cannot be used (a newer schema, a file that cannot be made), or why the
+    // last operation failed; empty when it did not.
+    QString problem() const { return m_problem; }
+    // What the user is to be told once about the opening (a damaged store set aside); empty
+    // after it has been taken.
+    QString takeNotice();
+
+    std::optional<Patient> find(const QString &caseNumber);
+    // Patients whose number or name holds the text (any letter case), newest first;
+    // discharged ones only when asked.
+    QList<Patient> list(const QString &text = QString(), bool withDischarged = false);
+    // Each returns false with problem() saying why, having stored nothing.
+    bool add(const PatientData &data);
+    // Changes the patient's data; a value that differs from the latest is kept as a new one
+    // with the current time, an empty value as its removal.
+    bool update(qint64 id, const PatientData &data);
+    bool discharge(qint64 id);
+    // Everything stored for the patient, its freed pages overwritten.
+    bool erase(qint64 id);
+    // Every value the quantity has had, oldest first (an empty value: removed at that time).
+    QList<std::pair<QDateTime, std::optional<double>>> history(qint64 id, Quantity quantity);
+
+    // Adds ENTRY (its time, program, window and text) to the journal of the patient ID, committed
+    // before it returns; false with problem() saying why, having written nothing. Sets the
+    // entry's id.
+    bool appendToJournal(qint64 id, JournalEntry &entry);
+    // The patient's journal, newest first; an empty list with problem() set on a fault. Without
+    // texts, each entry's text is left empty (a list of entries reads much faster so), to be
+    // read with journalText when needed.
+    enum class Texts { With, Without };
+    QList<JournalEntry> journal(qint64 id, Texts texts = Texts::With);
+    // The text of one entry; none when there is no such entry or on a fault.
+    std::optional<QString> journalText(qint64 entryId);
+    // Marks the entry erroneous with the current time; it stays on the journal as written. An
+    // entry marked before keeps its first mark.
+    bool markErroneous(qint64 entryId);
+
+    // The time the store writes with each change (UTC); the clock by default.
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+
+    // Brings an open database of an older schema to the given version; false on a fault.
+    // Public so that tests can make a store of every earlier version.
+    static bool migrate(QSqlDatabase &db, int toVersion);
+
+private:
+    bool openFile();
+    bool setAside();
+    bool fail(const QString &problem);
+    bool begin();
+    bool commit();
+    bool rollBack(const QSqlError &error);
+    bool numberTaken(const QString &caseNumber, qint64 id);
+    bool beginWriting(const PatientData &data, qint64 id);
+    bool writeValues(const Patient &before, const PatientData &data);
+
+    QString m_file;
+    QString m_connection;
+    QString m_problem;
+    QString m_notice;
+    bool m_open = false;
+    bool m_unavailable = false;
+    std::function<QDateTime()> m_clock;
+};
+
+} // namespace patients

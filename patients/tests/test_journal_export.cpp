@@ -1,0 +1,131 @@
+// The structured export of the journal: each line of a copy of results read as caption, value
+// and unit, and a document that reads back as the journal it was written from.
+
+#include "patients/journal_export.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+using patients::CopyLine;
+using patients::JournalEntry;
+
+Q_DECLARE_METATYPE(CopyLine)
+
+class TestJournalExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void copyLines_data();
+    void copyLines();
+    void titleAndStaleLineAreNoLines();
+    void readBackEqualsTheJournal();
+    void notAnExport_data();
+    void notAnExport();
+};
+
+void TestJournalExport::copyLines_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<CopyLine>("expected");
+    const auto row = [](const char *name, const QString &line, const QString &caption, const QString &value,
+                         const QString &unit = QString(), bool improbable = false) {
+        QTest::newRow(name) << line << CopyLine { caption, value, unit, improbable };
+    };
+    row("unit after a comma", QStringLiteral("Масса тела, кг: 70,5"), QStringLiteral("Масса тела"),
+        QStringLiteral("70,5"), QStringLiteral("кг"));
+    row("unit of several words", QStringLiteral("Сист. АД, мм рт. ст.: 120"), QStringLiteral("Сист. АД"),
+        QStringLiteral("120"), QStringLiteral("мм рт. ст."));
+    row("unit in brackets", QStringLiteral("Масса тела (кг): 70"), QStringLiteral("Масса тела"), QStringLiteral("70"),
+        QStringLiteral("кг"));
+    row("last brackets are the unit", QStringLiteral("Прогноз потерь по зонду (рвоты) (мл\\сут): 200"),
+        QStringLiteral("Прогноз потерь по зонду (рвоты)"), QStringLiteral("200"), QStringLiteral("мл\\сут"));
+    row("group before the caption", QStringLiteral("Физиологические константы, Физ. потери жидкости (мл\\сут): 840"),
+        QStringLiteral("Физиологические константы, Физ. потери жидкости"), QStringLiteral("840"),
+        QStringLiteral("мл\\сут"));
+    row("a word after a comma that is no unit", QStringLiteral("Увеличение объёма, нач.: 40"),
+        QStringLiteral("Увеличение объёма, нач."), QStringLiteral("40"));
+    row("column and unit", QStringLiteral("Увеличение объёма, до, г/л: 120"), QStringLiteral("Увеличение объёма, до"),
+        QStringLiteral("120"), QStringLiteral("г/л"));
+    row("improbable value", QStringLiteral("Масса тела, кг: 700 (!)"), QStringLiteral("Масса тела"),
+        QStringLiteral("700"), QStringLiteral("кг"), true);
+    row("empty input, required mark", QStringLiteral("Натрий плазмы (ммоль\\л)*:"), QStringLiteral("Натрий плазмы"),
+        QString(), QStringLiteral("ммоль\\л"));
+    row("chosen option without caption", QStringLiteral("нет ВЛ"), QString(), QStringLiteral("нет ВЛ"));
+    row("figure that holds its caption", QStringLiteral("ОЦК 4900,0 мл."), QString(), QStringLiteral("ОЦК 4900,0 мл."));
+    row("text value with a colon inside the caption", QStringLiteral("Вегетативный индекс Кердо: Нормальный баланс"),
+        QStringLiteral("Вегетативный индекс Кердо"), QStringLiteral("Нормальный баланс"));
+}
+
+void TestJournalExport::copyLines()
+{
+    QFETCH(QString, line);
+    QFETCH(CopyLine, expected);
+    const QList<CopyLine> lines = patients::copyLines(QStringLiteral("Окно — 13.12.2026 10:05\n") + line + u'\n');
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines[0].caption, expected.caption);
+    QCOMPARE(lines[0].value, expected.value);
+    QCOMPARE(lines[0].unit, expected.unit);
+    QCOMPARE(lines[0].improbable, expected.improbable);
+}
+
+void TestJournalExport::titleAndStaleLineAreNoLines()
+{
+    const QList<CopyLine> lines = patients::copyLines(QStringLiteral(
+        "Окно: расчет — 13.12.2026 10:05\nМасса тела, кг: 70\nВнимание: исходные данные изменены после расчета.\n"));
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines[0].caption, QStringLiteral("Масса тела"));
+}
+
+void TestJournalExport::readBackEqualsTheJournal()
+{
+    QList<JournalEntry> journal;
+    const QDateTime start(QDate(2026, 12, 13), QTime(7, 0, 0, 250), Qt::UTC);
+    for (int i = 0; i < 3; ++i) {
+        JournalEntry entry;
+        entry.id = 10 + i;
+        entry.time = start.addSecs(600 * i);
+        entry.program = i == 1 ? QStringLiteral("fluids") : QStringLiteral("tavrel");
+        entry.window = QStringLiteral("Окно «%1»").arg(i);
+        entry.text = QStringLiteral("Окно «%1» — 13.12.2026\nМасса тела, кг: 70,%1 (!)\n\"кавычки\" и \\ \t\n").arg(i);
+        if (i == 2)
+            entry.markedErroneous = start.addSecs(7200);
+        journal.prepend(entry);
+    }
+    const QByteArray json = patients::journalJson(QStringLiteral("ИБ-1"), QStringLiteral("Иванов"), journal);
+    const std::optional<QList<JournalEntry>> read = patients::journalFromJson(json);
+    QVERIFY(read);
+    QCOMPARE(*read, journal);
+
+    // What a hospital system reads without knowing the copy's format.
+    const QJsonObject document = QJsonDocument::fromJson(json).object();
+    QCOMPARE(document.value(QStringLiteral("patient")).toObject().value(QStringLiteral("caseNumber")).toString(),
+        QStringLiteral("ИБ-1"));
+    const QJsonObject newest = document.value(QStringLiteral("entries")).toArray().first().toObject();
+    QCOMPARE(newest.value(QStringLiteral("time")).toString(), QStringLiteral("2026-12-13T07:20:00.250Z"));
+    QCOMPARE(newest.value(QStringLiteral("markedErroneous")).toString(), QStringLiteral("2026-12-13T09:00:00.250Z"));
+    const QJsonObject mass = newest.value(QStringLiteral("items")).toArray().first().toObject();
+    QCOMPARE(mass.value(QStringLiteral("caption")).toString(), QStringLiteral("Масса тела"));
+    QCOMPARE(mass.value(QStringLiteral("value")).toString(), QStringLiteral("70,2"));
+    QCOMPARE(mass.value(QStringLiteral("unit")).toString(), QStringLiteral("кг"));
+    QCOMPARE(mass.value(QStringLiteral("improbable")).toBool(), true);
+}
+
+void TestJournalExport::notAnExport_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not JSON") << QByteArray("Окно — 13.12.2026");
+    QTest::newRow("another document") << QByteArray(R"({"format": "other", "entries": []})");
+}
+
+void TestJournalExport::notAnExport()
+{
+    QFETCH(QByteArray, json);
+    QVERIFY(!patients::journalFromJson(json));
+}
+
+QTEST_APPLESS_MAIN(TestJournalExport)
+#include "test_journal_export.moc"

@@ -1,0 +1,722 @@
+// The patient store: where and how its file is made, its schema's versions, damaged and newer
+// stores, what it keeps of a patient and of its journal, and two programs writing at once. Run
+// with "--writer FILE PREFIX COUNT" it is the second program: it adds COUNT patients to FILE and
+// exits; with "--journal-writer FILE NUMBER COUNT" it appends COUNT entries to the journal of
+// the patient NUMBER.
+
+#include "patients/patient_store.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using patients::JournalEntry;
+using patients::Patient;
+using patients::PatientData;
+using patients::PatientEntry;
+using patients::PatientStore;
+using patients::Quantity;
+using patients::Sex;
+
+class TestPatientStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void fileModes_data();
+    void fileModes();
+    void openedOnFirstUse();
+    void migration_data();
+    void migration();
+    void damagedSetAside_data();
+    void damagedSetAside();
+    void newerSchemaLeftAlone();
+    void boundParameters_data();
+    void boundParameters();
+    void entryReading_data();
+    void entryReading();
+    void valuesKeepTheirHistory();
+    void duplicateNumberStoresNothing();
+    void listSearchAndDischarge_data();
+    void listSearchAndDischarge();
+    void eraseLeavesNoTrace();
+    void twoProcessesWriting();
+    void journalKeepsEntries();
+    void journalEntriesCannotBeChanged();
+    void journalFaultWritesNothing();
+    void twoProcessesAppendingToJournal();
+
+private:
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+namespace
+{
+
+int modeOf(const QString &file)
+{
+    struct stat status {
+    };
+    if (::stat(QFile::encodeName(file).constData(), &status) != 0)
+        return -1;
+    return int(status.st_mode & 07777);
+}
+
+QByteArray contents(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+PatientData patient(const QString &number, const QString &name = QString())
+{
+    PatientData data;
+    data.caseNumber = number;
+    data.name = name;
+    return data;
+}
+
+// A bare database in FILE, for making stores of other versions than this program's.
+struct RawDatabase {
+    explicit RawDatabase(const QString &file)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+        db.setDatabaseName(file);
+        db.open();
+    }
+    ~RawDatabase()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(QStringLiteral("raw"), false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    }
+    QSqlDatabase db() const { return QSqlDatabase::database(QStringLiteral("raw"), false); }
+    bool exec(const QString &statement) const
+    {
+        QSqlQuery query(db());
+        return query.exec(statement);
+    }
+};
+
+int writer(const QString &file, const QString &prefix, int count)
+{
+    PatientStore store(file);
+    for (int i = 0; i < count; ++i) {
+        PatientData data = patient(prefix + QString::number(i));
+        data.value(Quantity::Mass) = 50 + i;
+        if (!store.add(data))
+            return 1;
+        data.value(Quantity::Mass) = 51 + i;
+        if (!store.update(store.find(data.caseNumber)->id, data))
+            return 1;
+    }
+    return 0;
+}
+
+JournalEntry entry(const QDateTime &time, const QString &window, const QString &text)
+{
+    JournalEntry made;
+    made.time = time;
+    made.program = QStringLiteral("tavrel");
+    made.window = window;
+    made.text = text;
+    return made;
+}
+
+int journalWriter(const QString &file, const QString &number, int count)
+{
+    PatientStore store(file);
+    const std::optional<Patient> found = store.find(number);
+    if (!found)
+        return 1;
+    for (int i = 0; i < count; ++i) {
+        JournalEntry made = entry(QDateTime::currentDateTimeUtc(), QStringLiteral("Окно"), QString::number(i));
+        if (!store.appendToJournal(found->id, made))
+            return 1;
+    }
+    return 0;
+}
+
+int countOf(const QString &file, const QString &table)
+{
+    RawDatabase raw(file);
+    QSqlQuery count(raw.db());
+    // The table's name is the test's own constant.
+    if (!count.exec(QStringLiteral("SELECT count(*) FROM %1").arg(table)) || !count.next())
+        return -1;
+    return count.value(0).toInt();
+}
+
+} // namespace
+
+void TestPatientStore::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir->path()));
+}
+
+void TestPatientStore::fileModes_data()
+{
+    QTest::addColumn<int>("umask");
+    QTest::addColumn<int>("folderBefore"); // mode of an existing icu-desktop folder; 0: none
+    QTest::newRow("usual umask") << 022 << 0;
+    QTest::newRow("umask letting everyone read and write") << 0 << 0;
+    QTest::newRow("folder made readable by others") << 022 << 0755;
+}
+
+void TestPatientStore::fileModes()
+{
+    QFETCH(int, umask);
+    QFETCH(int, folderBefore);
+    const QString folder = path(QStringLiteral("icu-desktop"));
+    if (folderBefore) {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions(0x7755)));
+    }
+    const mode_t previous = ::umask(mode_t(umask));
+    {
+        PatientStore store(PatientStore::defaultFile());
+        QCOMPARE(store.file(), folder + QStringLiteral("/patients.sqlite"));
+        QVERIFY2(store.add(patient(QStringLiteral("1"))), qPrintable(store.problem()));
+        QCOMPARE(modeOf(folder), 0700);
+        QCOMPARE(modeOf(store.file()), 0600);
+        QCOMPARE(modeOf(store.file() + QStringLiteral("-wal")), 0600);
+        QCOMPARE(modeOf(store.file() + QStringLiteral("-shm")), 0600);
+    }
+    ::umask(previous);
+}
+
+void TestPatientStore::openedOnFirstUse()
+{
+    PatientStore store(PatientStore::defaultFile());
+    QVERIFY(!QFile::exists(path(QStringLiteral("icu-desktop"))));
+    QVERIFY(!store.find(QStringLiteral("1")));
+    QVERIFY(QFile::exists(store.file()));
+}
+
+void TestPatientStore::migration_data()
+{
+    QTest::addColumn<int>("from");
+    for (int version = 0; version < PatientStore::schemaVersion; ++version)
+        QTest::addRow("from version %d", version) << version;
+}
+
+void TestPatientStore::migration()
+{
+    QFETCH(int, from);
+    const QString file = path(QStringLiteral("patients.sqlite"));
+    {
+        RawDatabase raw(file);
+        QSqlDatabase db = raw.db();
+        QVERIFY(PatientStore::migrate(db, from));
+        if (from >= 1) {
+            QVERIFY(raw.exec(QStringLiteral("INSERT INTO patients (case_number, name, admitted, search_text) "
+                                            "VALUES ('7', 'Earlier', '2026-01-01T00:00:00.000Z', '7\nearlier')")));
+        }
+    }
+    PatientStore store(file);
+    QVERIFY2(store.open(), qPrintable(store.problem()));
+    QCOMPARE(store.takeNotice(), QString());
+    if (from >= 1)
+        QCOMPARE(store.find(QStringLiteral("7"))->name, QStringLiteral("Earlier"));
+    PatientData data = patient(QStringLiteral("8"));
+    data.value(Quantity::Mass) = 70;
+    QVERIFY2(store.add(data), qPrintable(store.problem()));
+    QCOMPARE(store.find(QStringLiteral("8"))->value(Quantity::Mass)->value, 70.0);
+    JournalEntry made = entry(QDateTime(QDate(2026, 12, 1), QTime(8, 0), Qt::UTC), QStringLiteral("Окно"),
+        QStringLiteral("Окно — 01.12.2026 11:00\n"));
+    QVERIFY2(store.appendToJournal(store.find(QStringLiteral("8"))->id, made), qPrintable(store.problem()));
+    QCOMPARE(store.journal(store.find(QStringLiteral("8"))->id), QList<JournalEntry> { made });
+
+    RawDatabase raw(file);
+    QSqlQuery version(raw.db());
+    QVERIFY(version.exec(QStringLiteral("PRAGMA user_version")) && version.next());
+    QCOMPARE(version.value(0).toInt(), PatientStore::schemaVersion);
+    QSqlQuery journal(raw.db());
+    QVERIFY(journal.exec(QStringLiteral("PRAGMA journal_mode")) && journal.next());
+    QCOMPARE(journal.value(0).toString(), QStringLiteral("wal"));
+}
+
+void TestPatientStore::damagedSetAside_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("earlierSetAside"); // a file of the name it would take is there already
+    QTest::newRow("not a database") << "text" << false;
+    QTest::newRow("pages overwritten") << "pages" << false;
+    QTest::newRow("not a database, set aside before in the same second") << "text" << true;
+}
+
+void TestPatientStore::damagedSetAside()
+{
+    QFETCH(QString, damage);
+    QFETCH(bool, earlierSetAside);
+    const QString file = path(QStringLiteral("patients.sqlite"));
+    const QDateTime fixed(QDate(2026, 12, 13), QTime(10, 5), Qt::LocalTime);
+    if (damage == QLatin1String("text")) {
+        QFile text(file);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("Список дежурств на декабрь\n");
+    } else {
+        {
+            PatientStore store(file);
+            for (int i = 0; i < 300; ++i)
+                QVERIFY(store.add(patient(QString::number(i), QStringLiteral("Пациент %1").arg(i))));
+        }
+        // Every page after the first loses its header: each b-tree of the store is broken.
+        QFile pages(file);
+        QVERIFY(pages.open(QIODevice::ReadWrite));
+        QVERIFY(pages.size() > 4 * 4096);
+        for (qint64 at = 4096; at < pages.size(); at += 4096) {
+            pages.seek(at);
+            pages.write(QByteArray(12, '\x55'));
+        }
+    }
+    const QByteArray damaged = contents(file);
+    const QString expectedAside = file + QStringLiteral(".damaged-20261213-100500");
+    if (earlierSetAside) {
+        QFile earlier(expectedAside);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+    }
+
+    PatientStore store(file);
+    store.setClock([fixed] { return fixed.toUTC(); });
+    QVERIFY2(store.open(), qPrintable(store.problem()));
+    const QString aside = earlierSetAside ? expectedAside + QStringLiteral("-2") : expectedAside;
+    QCOMPARE(contents(aside), damaged);
+    if (earlierSetAside)
+        QCOMPARE(contents(expectedAside), QByteArray("earlier"));
+    const QString notice = store.takeNotice();
+    QVERIFY2(notice.contains(aside), qPrintable(notice));
+    QCOMPARE(store.takeNotice(), QString());
+    QVERIFY(store.list().isEmpty());
+    QVERIFY(store.add(patient(QStringLiteral("1"))));
+    QCOMPARE(modeOf(file), 0600);
+}
+
+void TestPatientStore::newerSchemaLeftAlone()
+{
+    const QString file = path(QStringLiteral("patients.sqlite"));
+    {
+        RawDatabase raw(file);
+        QVERIFY(raw.exec(QStringLiteral("CREATE TABLE later (x)")));
+        QVERIFY(raw.exec(QStringLiteral("PRAGMA user_version = %1").arg(PatientStore::schemaVersion + 1)));
+    }
+    const QByteArray before = contents(file);
+    const QStringList filesBefore = QDir(m_dir->path()).entryList(QDir::Files);
+
+    PatientStore store(file);
+    QVERIFY(!store.open());
+    QVERIFY2(store.problem().contains(QStringLiteral("более новой версией")), qPrintable(store.problem()));
+    QVERIFY(!store.add(patient(QStringLiteral("1"))));
+    QVERIFY(!store.find(QStringLiteral("1")));
+    QCOMPARE(contents(file), before);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), filesBefore);
+    QCOMPARE(store.takeNotice(), QString());
+}
+
+void TestPatientStore::boundParameters_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("statement in the name") << "12/2026"
+                                           << "'); DROP TABLE patients; --";
+    QTest::newRow("statement in the number") << "1'; DELETE FROM measurements; --"
+                                             << "Петров";
+    QTest::newRow("quotes and percent") << "\"5%\""
+                                        << "O'Brien \"_\" 100%";
+    QTest::newRow("Cyrillic and spaces kept inside") << "ИБ-17 а"
+                                                     << "Иванова  Мария";
+}
+
+void TestPatientStore::boundParameters()
+{
+    QFETCH(QString, number);
+    QFETCH(QString, name);
+    PatientStore store(path(QStringLiteral("patients.sqlite")));
+    QVERIFY(store.add(patient(QStringLiteral("other"), QStringLiteral("Другой"))));
+    PatientData data = patient(number, name);
+    data.value(Quantity::Mass) = 70.5;
+    QVERIFY2(store.add(data), qPrintable(store.problem()));
+
+    const std::optional<Patient> found = store.find(number);
+    QVERIFY(found);
+    QCOMPARE(found->caseNumber, number);
+    QCOMPARE(found->name, name);
+    QCOMPARE(found->value(Quantity::Mass)->value, 70.5);
+    QCOMPARE(store.list().size(), 2);
+    const QList<Patient> byName = store.list(name);
+    QCOMPARE(byName.size(), 1);
+    QCOMPARE(byName.constFirst().caseNumber, number);
+}
+
+void TestPatientStore::entryReading_data()
+{
+    QTest::addColumn<QString>("field"); // "age", "height" or a quantity's key
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value"); // when read
+    QTest::addColumn<QString>("message"); // part of the message when refused
+
+    QTest::newRow("mass with a comma") << "mass_kg"
+                                       << "70,5" << 70.5 << QString();
+    QTest::newRow("mass with a point") << "mass_kg"
+                                       << "70.5" << 70.5 << QString();
+    QTest::newRow("mass with spaces around") << "mass_kg"
+                                             << " 70 " << 70.0 << QString();
+    QTest::newRow("mass not a number") << "mass_kg"
+                                       << "семьдесят" << 0.0 << "не число";
+    QTest::newRow("mass with group separator") << "mass_kg"
+                                               << "1 070" << 0.0 << "не число";
+    QTest::newRow("mass negative") << "mass_kg"
+                                   << "-70" << 0.0 << "отрицательным";
+    QTest::newRow("mass zero") << "mass_kg"
+                               << "0" << 0.0 << "нулевым";
+    QTest::newRow("mass beyond numbers") << "mass_kg"
+                                         << "1e999" << 0.0 << "не число";
+    QTest::newRow("height zero") << "height"
+                                 << "0,0" << 0.0 << "нулевым";
+    QTest::newRow("height") << "height"
+                            << "176" << 176.0 << QString();
+    QTest::newRow("temperature zero is a value") << "temperature_c"
+                                                 << "0" << 0.0 << QString();
+    QTest::newRow("sodium negative") << "sodium_mmol_l"
+                                     << "-140" << 0.0 << "отрицательным";
+    QTest::newRow("age whole") << "age"
+                               << "45" << 45.0 << QString();
+    QTest::newRow("age in years and months") << "age"
+                                             << "45,5" << 0.0 << "полных лет";
+    QTest::newRow("age negative") << "age"
+                                  << "-1" << 0.0 << "отрицательным";
+}
+
+void TestPatientStore::entryReading()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QFETCH(QString, message);
+
+    PatientEntry entry;
+    entry.caseNumber = QStringLiteral("1");
+    std::optional<Quantity> quantity;
+    if (field == QLatin1String("age"))
+        entry.age = text;
+    else if (field == QLatin1String("height"))
+        entry.height = text;
+    for (std::size_t i = 0; i < patients::quantityCount; ++i) {
+        if (patients::quantityKey(Quantity(i)) == field) {
+            quantity = Quantity(i);
+            entry.value(*quantity) = text;
+        }
+    }
+    const patients::EntryReading reading = patients::readPatientEntry(entry, QLocale(QLocale::Russian));
+    if (!message.isEmpty()) {
+        QVERIFY(!reading.data);
+        QVERIFY2(reading.message.contains(message), qPrintable(reading.message));
+        return;
+    }
+    QVERIFY2(reading.data, qPrintable(reading.message));
+    std::optional<double> read = field == QLatin1String("age") ? std::optional<double>(reading.data->age.value())
+        : field == QLatin1String("height")                     ? reading.data->height
+                                                               : reading.data->value(*quantity);
+    QCOMPARE(read, std::optional<double>(value));
+}
+
+void TestPatientStore::valuesKeepTheirHistory()
+{
+    PatientStore store(path(QStringLiteral("patients.sqlite")));
+    QDateTime now(QDate(2026, 12, 12), QTime(8, 0), Qt::UTC);
+    store.setClock([&now] { return now; });
+
+    PatientEntry entry;
+    entry.caseNumber = QStringLiteral("  101 ");
+    entry.name = QStringLiteral("Сидоров");
+    entry.sex = Sex::Male;
+    entry.age = QStringLiteral("60");
+    entry.height = QStringLiteral("180");
+    entry.value(Quantity::Mass) = QStringLiteral("80");
+    entry.value(Quantity::Haemoglobin) = QStringLiteral("120");
+    patients::EntryReading reading = patients::readPatientEntry(entry, QLocale(QLocale::Russian));
+    QVERIFY(reading.data);
+    QVERIFY(store.add(*reading.data));
+
+    now = now.addDays(1);
+    Patient patient = *store.find(QStringLiteral("101"));
+    PatientData data = patient.data();
+    data.value(Quantity::Mass) = 78.5;
+    data.value(Quantity::Haemoglobin).reset();
+    QVERIFY(store.update(patient.id, data));
+
+    patient = *store.find(QStringLiteral("101"));
+    QCOMPARE(patient.sex, Sex::Male);
+    QCOMPARE(patient.age, std::optional<int>(60));
+    QCOMPARE(patient.height, std::optional<double>(180));
+    QCOMPARE(patient.value(Quantity::Mass)->value, 78.5);
+    QCOMPARE(patient.value(Quantity::Mass)->time, now);
+    QVERIFY(!patient.value(Quantity::Haemoglobin));
+    QVERIFY(!patient.value(Quantity::Temperature));
+    const auto mass = store.history(patient.id, Quantity::Mass);
+    QCOMPARE(mass.size(), 2);
+    QCOMPARE(mass[0].first, now.addDays(-1));
+    QCOMPARE(mass[0].second, std::optional<double>(80));
+    QCOMPARE(mass[1].second, std::optional<double>(78.5));
+    QCOMPARE(store.history(patient.id, Quantity::Haemoglobin).size(), 2);
+
+    // Saving again unchanged adds nothing.
+    QVERIFY(store.update(patient.id, patient.data()));
+    QCOMPARE(store.history(patient.id, Quantity::Mass).size(), 2);
+}
+
+void TestPatientStore::duplicateNumberStoresNothing()
+{
+    PatientStore store(path(QStringLiteral("patients.sqlite")));
+    QVERIFY(store.add(patient(QStringLiteral("1"), QStringLiteral("Первый"))));
+    QVERIFY(store.add(patient(QStringLiteral("2"), QStringLiteral("Второй"))));
+    PatientData copy = patient(QStringLiteral("1"), QStringLiteral("Копия"));
+    copy.value(Quantity::Mass) = 60;
+    QVERIFY(!store.add(copy));
+    QVERIFY2(store.problem().contains(QStringLiteral("уже есть")), qPrintable(store.problem()));
+    const Patient second = *store.find(QStringLiteral("2"));
+    QVERIFY(!store.update(second.id, copy));
+    QCOMPARE(store.find(QStringLiteral("1"))->name, QStringLiteral("Первый"));
+    QVERIFY(!store.find(QStringLiteral("1"))->value(Quantity::Mass));
+    QCOMPARE(store.find(QStringLiteral("2"))->name, QStringLiteral("Второй"));
+    QVERIFY(!store.add(patient(QStringLiteral(" "))));
+    QCOMPARE(store.list().size(), 2);
+}
+
+void TestPatientStore::listSearchAndDischarge_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("withDischarged");
+    QTest::addColumn<QStringList>("numbers");
+    QTest::newRow("all in care, newest first") << "" << false << QStringList { "30", "20", "10" };
+    QTest::newRow("with the discharged") << "" << true << QStringList { "40", "30", "20", "10" };
+    QTest::newRow("by name in other letter case") << "иВАНОВ" << false << QStringList { "30", "10" };
+    QTest::newRow("by part of the number") << "0" << false << QStringList { "30", "20", "10" };
+    QTest::newRow("by number") << "20" << false << QStringList { "20" };
+    QTest::newRow("discharged found only when asked") << "Смирнов" << false << QStringList {};
+    QTest::newRow("discharged found when asked") << "Смирнов" << true << QStringList { "40" };
+    QTest::newRow("nothing matches") << "Петров" << true << QStringList {};
+}
+
+void TestPatientStore::listSearchAndDischarge()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, withDischarged);
+    QFETCH(QStringList, numbers);
+    PatientStore store(path(QStringLiteral("patients.sqlite")));
+    QDateTime now(QDate(2026, 12, 1), QTime(8, 0), Qt::UTC);
+    store.setClock([&now] { return now; });
+    const QStringList names { "Иванов И. И.", "Кузнецова", "Иванова А. П.", "Смирнов" };
+    for (int i = 0; i < names.size(); ++i) {
+        now = now.addSecs(3600);
+        QVERIFY(store.add(patient(QString::number(10 * (i + 1)), names[i])));
+    }
+    QVERIFY(store.discharge(store.find(QStringLiteral("40"))->id));
+    QVERIFY(store.find(QStringLiteral("40"))->discharged);
+
+    QStringList found;
+    for (const Patient &patient : store.list(text, withDischarged))
+        found.append(patient.caseNumber);
+    QCOMPARE(found, numbers);
+}
+
+void TestPatientStore::eraseLeavesNoTrace()
+{
+    const QString file = path(QStringLiteral("patients.sqlite"));
+    const QString name = QStringLiteral("Неповторимая Фамилия");
+    const QByteArray trace = name.toUtf8();
+    {
+        PatientStore store(file);
+        QVERIFY(store.add(patient(QStringLiteral("кто-то"), QStringLiteral("Остаётся"))));
+        PatientData data = patient(QStringLiteral("ИБ-5555"), name);
+        data.value(Quantity::Mass) = 64;
+        QVERIFY(store.add(data));
+        data.value(Quantity::Mass) = 65;
+        QVERIFY(store.update(store.find(data.caseNumber)->id, data));
+        JournalEntry made = entry(QDateTime::currentDateTimeUtc(), QStringLiteral("Окно"),
+            QStringLiteral("Расчет для ИБ-5555 — ") + name + QLatin1Char('\n'));
+        QVERIFY(store.appendToJournal(store.find(data.caseNumber)->id, made));
+        QVERIFY(contents(file).contains(trace) || contents(file + QStringLiteral("-wal")).contains(trace));
+
+        QVERIFY(store.erase(store.find(data.caseNumber)->id));
+        QVERIFY(!store.find(data.caseNumber));
+        QCOMPARE(store.list().size(), 1);
+    }
+    for (const QString &suffix : { QString(), QStringLiteral("-wal"), QStringLiteral("-shm") }) {
+        const QByteArray bytes = contents(file + suffix);
+        QVERIFY2(!bytes.contains(trace), qPrintable(file + suffix));
+        QVERIFY2(!bytes.contains(QByteArrayLiteral("ИБ-5555")), qPrintable(file + suffix));
+    }
+    QCOMPARE(countOf(file, QStringLiteral("measurements")), 0);
+    QCOMPARE(countOf(file, QStringLiteral("journal")), 0);
+}
+
+void TestPatientStore::twoProcessesWriting()
+{
+    const QString file = path(QStringLiteral("patients.sqlite"));
+    constexpr int count = 150;
+    QProcess first;
+    QProcess second;
+    first.start(QCoreApplication::applicationFilePath(),
+        { QStringLiteral("--writer"), file, QStringLiteral("A"), QString::number(count) });
+    second.start(QCoreApplication::applicationFilePath(),
+        { QStringLiteral("--writer"), file, QStringLiteral("B"), QString::number(count) });
+    QVERIFY(first.waitForFinished(60000));
+    QVERIFY(second.waitForFinished(60000));
+    QCOMPARE(first.exitCode(), 0);
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(first.readAll() + second.readAll(), QByteArray()); // nothing printed about a patient
+
+    PatientStore store(file);
+    QCOMPARE(store.list().size(), 2 * count);
+    for (const QString &prefix : { QStringLiteral("A"), QStringLiteral("B") }) {
+        for (int i = 0; i < count; ++i) {
+            const std::optional<Patient> found = store.find(prefix + QString::number(i));
+            QVERIFY(found);
+            QCOMPARE(found->value(Quantity::Mass)->value, 51.0 + i);
+            QCOMPARE(store.history(found->id, Quantity::Mass).size(), 2);
+        }
+    }
+}
+
+void TestPatientStore::journalKeepsEntries()
+{
+    PatientStore store(path(QStringLiteral("patients.sqlite")));
+    QVERIFY(store.add(patient(QStringLiteral("1"))));
+    QVERIFY(store.add(patient(QStringLiteral("2"))));
+    const qint64 first = store.find(QStringLiteral("1"))->id;
+    const qint64 second = store.find(QStringLiteral("2"))->id;
+    const QDateTime morning(QDate(2026, 12, 13), QTime(6, 30, 0, 125), Qt::UTC);
+    QList<JournalEntry> written;
+    for (int i = 0; i < 3; ++i) {
+        JournalEntry made = entry(morning.addSecs(60 * i), QStringLiteral("Окно %1").arg(i),
+            QStringLiteral("Окно %1 — 13.12.2026\nМасса тела, кг: 70,5 (!)\n").arg(i));
+        QVERIFY(store.appendToJournal(first, made));
+        QVERIFY(made.id > 0);
+        written.prepend(made);
+    }
+    JournalEntry other = entry(morning, QStringLiteral("Другое"), QStringLiteral("чужое\n"));
+    QVERIFY(store.appendToJournal(second, other));
+    QCOMPARE(store.journal(first), written); // newest first, each as written
+    const QList<JournalEntry> listed = store.journal(first, PatientStore::Texts::Without);
+    QCOMPARE(listed.size(), written.size());
+    for (qsizetype i = 0; i < listed.size(); ++i) {
+        QCOMPARE(listed[i].id, written[i].id);
+        QCOMPARE(listed[i].text, QString());
+        QCOMPARE(store.journalText(listed[i].id), std::optional<QString>(written[i].text));
+    }
+    QCOMPARE(store.journalText(other.id + 1), std::nullopt);
+    QCOMPARE(store.journal(second), QList<JournalEntry> { other });
+
+    const QDateTime marking(QDate(2026, 12, 13), QTime(9, 0), Qt::UTC);
+    store.setClock([marking] { return marking; });
+    QVERIFY(store.markErroneous(written[1].id));
+    store.setClock([marking] { return marking.addSecs(3600); });
+    QVERIFY(store.markErroneous(written[1].id)); // the first mark stays
+    written[1].markedErroneous = marking;
+    QCOMPARE(store.journal(first), written);
+}
+
+void TestPatientStore::journalEntriesCannotBeChanged()
+{
+    const QString file = path(QStringLiteral("patients.sqlite"));
+    {
+        PatientStore store(file);
+        QVERIFY(store.add(patient(QStringLiteral("1"))));
+        JournalEntry made
+            = entry(QDateTime::currentDateTimeUtc(), QStringLiteral("Окно"), QStringLiteral("как было\n"));
+        QVERIFY(store.appendToJournal(store.find(QStringLiteral("1"))->id, made));
+    }
+    RawDatabase raw(file);
+    QVERIFY(!raw.exec(QStringLiteral("UPDATE journal SET text = 'иначе'")));
+    QVERIFY(raw.exec(QStringLiteral("UPDATE journal SET marked_erroneous = '2026-12-13T09:00:00.000Z'")));
+    QVERIFY(!raw.exec(QStringLiteral("UPDATE journal SET marked_erroneous = NULL")));
+    QSqlQuery text(raw.db());
+    QVERIFY(text.exec(QStringLiteral("SELECT text FROM journal")) && text.next());
+    QCOMPARE(text.value(0).toString(), QStringLiteral("как было\n"));
+}
+
+void TestPatientStore::journalFaultWritesNothing()
+{
+    const QString file = path(QStringLiteral("patients.sqlite"));
+    PatientStore store(file);
+    QVERIFY(store.add(patient(QStringLiteral("1"))));
+    const qint64 id = store.find(QStringLiteral("1"))->id;
+
+    // No such patient: the entry belongs to no one and is refused.
+    JournalEntry orphan = entry(QDateTime::currentDateTimeUtc(), QStringLiteral("Окно"), QStringLiteral("x\n"));
+    QVERIFY(!store.appendToJournal(id + 1, orphan));
+    QVERIFY(!store.problem().isEmpty());
+    QCOMPARE(orphan.id, 0);
+
+    // Another program keeps the store busy beyond the wait.
+    {
+        RawDatabase raw(file);
+        QVERIFY(raw.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        JournalEntry blocked = entry(QDateTime::currentDateTimeUtc(), QStringLiteral("Окно"), QStringLiteral("y\n"));
+        QVERIFY(!store.appendToJournal(id, blocked));
+        QVERIFY2(store.problem().contains(QStringLiteral("занята")), qPrintable(store.problem()));
+        QVERIFY(raw.exec(QStringLiteral("ROLLBACK")));
+    }
+    QCOMPARE(store.journal(id), QList<JournalEntry>());
+    QCOMPARE(countOf(file, QStringLiteral("journal")), 0);
+
+    // The store usable again once the other program is done.
+    JournalEntry later = entry(QDateTime::currentDateTimeUtc(), QStringLiteral("Окно"), QStringLiteral("z\n"));
+    QVERIFY2(store.appendToJournal(id, later), qPrintable(store.problem()));
+    QCOMPARE(store.journal(id).size(), 1);
+}
+
+void TestPatientStore::twoProcessesAppendingToJournal()
+{
+    const QString file = path(QStringLiteral("patients.sqlite"));
+    {
+        PatientStore store(file);
+        QVERIFY(store.add(patient(QStringLiteral("1"))));
+    }
+    constexpr int count = 1000;
+    QProcess first;
+    QProcess second;
+    for (QProcess *process : { &first, &second }) {
+        process->start(QCoreApplication::applicationFilePath(),
+            { QStringLiteral("--journal-writer"), file, QStringLiteral("1"), QString::number(count) });
+    }
+    QVERIFY(first.waitForFinished(100000));
+    QVERIFY(second.waitForFinished(100000));
+    QCOMPARE(first.exitCode(), 0);
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(first.readAll() + second.readAll(), QByteArray());
+
+    PatientStore store(file);
+    QCOMPARE(store.journal(store.find(QStringLiteral("1"))->id).size(), 2 * count);
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() == 5 && arguments[1] == QLatin1String("--writer"))
+        return writer(arguments[2], arguments[3], arguments[4].toInt());
+    if (arguments.size() == 5 && arguments[1] == QLatin1String("--journal-writer"))
+        return journalWriter(arguments[2], arguments[3], arguments[4].toInt());
+    TestPatientStore test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_patient_store.moc"

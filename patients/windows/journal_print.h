@@ -1,0 +1,35 @@
+#pragma once
+
+#include "patients/journal_entry.h"
+
+#include <QDate>
+#include <QList>
+#include <QLocale>
+#include <QString>
+
+class QPagedPaintDevice;
+
+namespace patients
+{
+
+// What heads every page of a printed day: the patient's case-history number and name, the day.
+struct JournalPageHeading {
+    QString caseNumber;
+    QString name;
+    QDate day;
+};
+
+// Paints ENTRIES (oldest first) on DEVICE page after page, within its margins: the heading and
+// "Страница N из M" on every page, each entry whole (its time, program and window, its copy of
+// results, its erroneous mark, struck through when marked). Lines wider than the page are
+// wrapped; an entry that does not fit on what is left of a page starts on the next one, and
+// one longer than a page goes on over the next, never cut inside a line. Returns the pages
+// painted, 0 when DEVICE cannot be painted on (a printer that refused the job).
+int paintJournalDay(QPagedPaintDevice &device, const JournalPageHeading &heading, const QList<JournalEntry> &entries,
+    const QLocale &locale);
+
+// The day as an A4 PDF with margins of 15 mm; false when FILE cannot be written.
+bool writeJournalDayPdf(
+    const QString &file, const JournalPageHeading &heading, const QList<JournalEntry> &entries, const QLocale &locale);
+
+} // namespace patients

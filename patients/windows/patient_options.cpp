@@ -1,0 +1,35 @@
+#include "patients/windows/patient_options.h"
+
+#include "patients/patient_session.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+namespace patients
+{
+
+desktop::CommandLine withPatientOptions(desktop::CommandLine commandLine)
+{
+    const QCommandLineOption patientsOption(QStringLiteral("patients"),
+        QStringLiteral("Картотека пациентов в ФАЙЛЕ вместо своей "
+                       "(~/.local/share/icu-desktop/patients.sqlite; при сценарии — новой пустой)."),
+        QStringLiteral("ФАЙЛ"));
+    const QCommandLineOption patientOption(QStringLiteral("patient"),
+        QStringLiteral("Начать с пациентом, у которого этот НОМЕР истории болезни."), QStringLiteral("НОМЕР"));
+    commandLine.options << patientsOption << patientOption;
+    const bool playsScenario = commandLine.playsScenario;
+    commandLine.takeOptions = [=](const QCommandLineParser &parser) {
+        auto *session = new PatientSession(parser.value(patientsOption), playsScenario, QCoreApplication::instance());
+        // The number itself is not printed: nothing about a patient goes to a terminal or a log.
+        if (!parser.isSet(patientOption) || session->choose(parser.value(patientOption)))
+            return QString();
+        const QString reason = session->store().problem();
+        return reason.isEmpty() ? QStringLiteral("В картотеке пациентов «%1» нет пациента с таким номером "
+                                                 "истории болезни.")
+                                      .arg(session->store().file())
+                                : reason;
+    };
+    return commandLine;
+}
+
+} // namespace patients

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "desktop/command_line.h"
+
+namespace patients
+{
+
+// The command line with the patient store's options added: "--patients FILE" names the store
+// the program uses (its own when left out; a private empty one while a scenario plays), and
+// "--patient NUMBER" makes that patient current, a number the store does not hold being a
+// reason to stop. Taking them makes the program's PatientSession.
+desktop::CommandLine withPatientOptions(desktop::CommandLine commandLine);
+
+} // namespace patients

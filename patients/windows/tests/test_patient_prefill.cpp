@@ -1,0 +1,296 @@
+// The prefill from the current patient on plain controls: how a value is written, which list
+// item is taken, what the tooltip says, which fields are never written, and the stale figures
+// a prefill may concern.
+
+#include "desktop/stale_figures.h"
+#include "patients/patient_session.h"
+#include "patients/windows/patient_prefill.h"
+#include "testing/prefill_checks.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRadioButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+using patients::PatientField;
+using patients::Quantity;
+using Numbers = patients::PatientField::Numbers;
+
+Q_DECLARE_METATYPE(Numbers)
+
+class TestPatientPrefill : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writtenAsTyped_data();
+    void writtenAsTyped();
+    void listTakesOnlyAnEqualItem_data();
+    void listTakesOnlyAnEqualItem();
+    void tooltipSaysWhereFrom();
+    void emptiedByTheUserStaysEmpty();
+    void resetByTheWindowIsOpenAgain();
+    void newValueOfTheSamePatient();
+    void hiddenWindowFollowsWhenShown();
+    void typedValueLeavesThePatient();
+    void staleFiguresFollowTheInputs();
+    void listShowingTheItemStaysCurrent();
+};
+
+namespace
+{
+
+// When ИБ-1's values were entered, as the tooltip writes it.
+QString enteredAt()
+{
+    return QLocale().toString(
+        QDateTime(QDate(2026, 12, 13), QTime(8, 30), Qt::UTC).toLocalTime(), QLocale::ShortFormat);
+}
+
+} // namespace
+
+void TestPatientPrefill::writtenAsTyped_data()
+{
+    QTest::addColumn<double>("mass");
+    QTest::addColumn<Numbers>("numbers");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a fraction, regional") << 70.5 << Numbers::Regional << "70,5";
+    QTest::newRow("whole, no zeros added") << 70.0 << Numbers::Regional << "70";
+    QTest::newRow("three decimals kept") << 70.125 << Numbers::Regional << "70,125";
+    QTest::newRow("no thousands separator") << 1234.5 << Numbers::Regional << "1234,5";
+    QTest::newRow("a fraction with a full stop") << 70.5 << Numbers::FullStop << "70.5";
+    QTest::newRow("whole numbers take a whole value") << 62.0 << Numbers::Whole << "62";
+    QTest::newRow("whole numbers leave a fraction out") << 70.5 << Numbers::Whole << "";
+}
+
+void TestPatientPrefill::writtenAsTyped()
+{
+    QFETCH(double, mass);
+    QFETCH(Numbers, numbers);
+    QFETCH(QString, text);
+
+    testing::PrefillPatients patients;
+    patients::PatientData data;
+    data.caseNumber = QStringLiteral("ИБ-масса");
+    data.value(Quantity::Mass) = mass;
+    QVERIFY(patients.add(data));
+    QVERIFY(patients.choose(data.caseNumber));
+    QWidget window;
+    auto *edit = new QLineEdit(&window);
+    patients::prefillFromPatient(&window, { patients::patientValue(edit, Quantity::Mass, numbers) });
+    window.show();
+    QCOMPARE(edit->text(), text);
+}
+
+void TestPatientPrefill::listTakesOnlyAnEqualItem_data()
+{
+    QTest::addColumn<bool>("editable");
+    QTest::addColumn<QString>("patient");
+    QTest::addColumn<QString>("shown");
+    // ИБ-1 has 38 °C, ИБ-2 37,4 °C; the list starts at "37".
+    QTest::newRow("fixed list, an item") << false << "ИБ-1"
+                                         << "38";
+    QTest::newRow("fixed list, between items") << false << "ИБ-2"
+                                               << "37";
+    QTest::newRow("editable list, an item") << true << "ИБ-1"
+                                            << "38";
+    QTest::newRow("editable list, between items") << true << "ИБ-2"
+                                                  << "37";
+}
+
+void TestPatientPrefill::listTakesOnlyAnEqualItem()
+{
+    QFETCH(bool, editable);
+    QFETCH(QString, patient);
+    QFETCH(QString, shown);
+
+    testing::PrefillPatients patients;
+    QVERIFY(patients.choose(patient));
+    QWidget window;
+    auto *list = new QComboBox(&window);
+    list->setEditable(editable);
+    list->addItems({ QStringLiteral("36"), QStringLiteral("37"), QStringLiteral("38"), QStringLiteral("39") });
+    list->setCurrentIndex(1);
+    patients::prefillFromPatient(&window, { patients::patientValue(list, Quantity::Temperature) });
+    window.show();
+    QCOMPARE(list->currentText(), shown);
+    QCOMPARE(list->itemText(list->currentIndex()), shown);
+}
+
+void TestPatientPrefill::tooltipSaysWhereFrom()
+{
+    testing::PrefillPatients patients;
+    QWidget window;
+    auto *mass = new QLineEdit(&window);
+    mass->setToolTip(QStringLiteral("Масса тела, кг"));
+    auto *male = new QRadioButton(QStringLiteral("М"), &window);
+    auto *female = new QRadioButton(QStringLiteral("Ж"), &window);
+    patients::prefillFromPatient(
+        &window, { patients::patientValue(mass, Quantity::Mass), patients::patientSex(male, female) });
+
+    QVERIFY(patients.choose(QStringLiteral("ИБ-1")));
+    window.show();
+    QCOMPARE(mass->toolTip(),
+        QStringLiteral("Масса тела, кг\nИз данных пациента ИБ-1 Иванов Иван (введено %1).").arg(enteredAt()));
+    QCOMPARE(male->toolTip(), QStringLiteral("Из данных пациента ИБ-1 Иванов Иван."));
+    QCOMPARE(female->toolTip(), male->toolTip());
+
+    QTest::keyClicks(mass, QStringLiteral("0"));
+    QCOMPARE(mass->text(), QStringLiteral("70,50"));
+    QCOMPARE(mass->toolTip(), QStringLiteral("Масса тела, кг"));
+    QTest::keyClick(mass, Qt::Key_Backspace);
+    QTest::keyClick(mass, Qt::Key_Backspace);
+    QTest::keyClicks(mass, QStringLiteral("4"));
+    QCOMPARE(mass->toolTip(),
+        QStringLiteral("Масса тела, кг\nНе совпадает с данными пациента ИБ-1 Иванов Иван: 70,5 (введено %1).")
+            .arg(enteredAt()));
+    QTest::mouseClick(female, Qt::LeftButton);
+    QCOMPARE(male->toolTip(), QStringLiteral("Не совпадает с данными пациента ИБ-1 Иванов Иван: мужской."));
+
+    patients.release();
+    QCOMPARE(mass->toolTip(), QStringLiteral("Масса тела, кг"));
+    QCOMPARE(male->toolTip(), QString());
+    QCOMPARE(mass->text(), QStringLiteral("70,4"));
+    QVERIFY(female->isChecked());
+}
+
+void TestPatientPrefill::emptiedByTheUserStaysEmpty()
+{
+    testing::PrefillPatients patients;
+    QVERIFY(patients.choose(QStringLiteral("ИБ-1")));
+    QWidget window;
+    auto *mass = new QLineEdit(&window);
+    patients::prefillFromPatient(&window, { patients::patientValue(mass, Quantity::Mass) });
+    window.show();
+    QCOMPARE(mass->text(), QStringLiteral("70,5"));
+    QTest::keyClick(mass, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(mass, Qt::Key_Delete);
+    QVERIFY(patients.choose(QStringLiteral("ИБ-2")));
+    QCOMPARE(mass->text(), QString());
+}
+
+// A window's reset writes the starting texts back: the next patient fills them again.
+void TestPatientPrefill::resetByTheWindowIsOpenAgain()
+{
+    testing::PrefillPatients patients;
+    QWidget window;
+    auto *mass = new QLineEdit(&window);
+    patients::prefillFromPatient(&window, { patients::patientValue(mass, Quantity::Mass) });
+    window.show();
+    QTest::keyClicks(mass, QStringLiteral("80"));
+    QVERIFY(patients.choose(QStringLiteral("ИБ-1")));
+    QCOMPARE(mass->text(), QStringLiteral("80"));
+    mass->clear();
+    QVERIFY(patients.choose(QStringLiteral("ИБ-2")));
+    QCOMPARE(mass->text(), QStringLiteral("62"));
+}
+
+// The patient window saves a new mass and makes the patient current again.
+void TestPatientPrefill::newValueOfTheSamePatient()
+{
+    testing::PrefillPatients patients;
+    QVERIFY(patients.choose(QStringLiteral("ИБ-1")));
+    QWidget window;
+    auto *mass = new QLineEdit(&window);
+    patients::prefillFromPatient(&window, { patients::patientValue(mass, Quantity::Mass) });
+    window.show();
+    patients::PatientStore &store = patients.session().store();
+    std::optional<patients::Patient> patient = store.find(QStringLiteral("ИБ-1"));
+    QVERIFY(patient);
+    patients::PatientData data = patient->data();
+    data.value(Quantity::Mass) = 69.8;
+    QVERIFY(store.update(patient->id, data));
+    QVERIFY(patients.choose(QStringLiteral("ИБ-1")));
+    QCOMPARE(mass->text(), QStringLiteral("69,8"));
+}
+
+void TestPatientPrefill::hiddenWindowFollowsWhenShown()
+{
+    testing::PrefillPatients patients;
+    QVERIFY(patients.choose(QStringLiteral("ИБ-1")));
+    QWidget window;
+    auto *name = new QLineEdit(&window);
+    patients::prefillFromPatient(&window, { patients::patientName(name) });
+    window.show();
+    QCOMPARE(name->text(), QStringLiteral("Иванов Иван"));
+    window.hide();
+    QVERIFY(patients.choose(QStringLiteral("ИБ-2")));
+    QCOMPARE(name->text(), QStringLiteral("Иванов Иван"));
+    window.show();
+    QCOMPARE(name->text(), QStringLiteral("Петрова Анна"));
+}
+
+void TestPatientPrefill::typedValueLeavesThePatient()
+{
+    testing::PrefillPatients patients;
+    QVERIFY(patients.choose(QStringLiteral("ИБ-1")));
+    QWidget window;
+    auto *mass = new QLineEdit(&window);
+    patients::prefillFromPatient(&window, { patients::patientValue(mass, Quantity::Mass) });
+    window.show();
+    QTest::keyClick(mass, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(mass, QStringLiteral("90"));
+    QVERIFY(patients.choose(QStringLiteral("ИБ-2")));
+    const std::optional<patients::Patient> patient = patients.session().store().find(QStringLiteral("ИБ-1"));
+    QVERIFY(patient && patient->value(Quantity::Mass));
+    QCOMPARE(patient->value(Quantity::Mass)->value, 70.5);
+}
+
+// Figures computed from a starting text are stale while the field shows a patient's value and
+// current again when it shows the starting text; a prefill before any computation marks
+// nothing.
+void TestPatientPrefill::staleFiguresFollowTheInputs()
+{
+    testing::PrefillPatients patients;
+    QWidget window;
+    auto *temperature = new QLineEdit(QStringLiteral("37"), &window);
+    auto *figure = new QLabel(&window);
+    patients::prefillFromPatient(&window, { patients::patientValue(temperature, Quantity::Temperature) });
+    desktop::StaleFigures stale;
+    window.show();
+
+    QVERIFY(patients.choose(QStringLiteral("ИБ-1")));
+    QCOMPARE(temperature->text(), QStringLiteral("38"));
+    QVERIFY(!desktop::StaleFigures::isStale(figure));
+    patients.release();
+
+    figure->setText(QStringLiteral("1500"));
+    stale.computed({ temperature }, { figure });
+    QVERIFY(patients.choose(QStringLiteral("ИБ-1")));
+    QVERIFY(desktop::StaleFigures::isStale(figure));
+    patients.release();
+    QCOMPARE(temperature->text(), QStringLiteral("37"));
+    QVERIFY(!desktop::StaleFigures::isStale(figure));
+}
+
+// An editable sex list that starts with the man's item as its text (its first item being the
+// woman's) shows ИБ-1's sex already: figures computed from it stay current.
+void TestPatientPrefill::listShowingTheItemStaysCurrent()
+{
+    testing::PrefillPatients patients;
+    QWidget window;
+    auto *sex = new QComboBox(&window);
+    sex->setEditable(true);
+    sex->addItems({ QStringLiteral("женский"), QStringLiteral("мужской") });
+    sex->setEditText(QStringLiteral("мужской"));
+    auto *figure = new QLabel(QStringLiteral("5250"), &window);
+    patients::prefillFromPatient(
+        &window, { patients::patientSex(sex, QStringLiteral("мужской"), QStringLiteral("женский")) });
+    desktop::StaleFigures stale;
+    stale.computed({ sex }, { figure });
+    window.show();
+
+    QVERIFY(patients.choose(QStringLiteral("ИБ-1")));
+    QCOMPARE(sex->currentText(), QStringLiteral("мужской"));
+    QCOMPARE(sex->toolTip(), QStringLiteral("Из данных пациента ИБ-1 Иванов Иван."));
+    QVERIFY(!desktop::StaleFigures::isStale(figure));
+    QVERIFY(patients.choose(QStringLiteral("ИБ-2")));
+    QCOMPARE(sex->currentText(), QStringLiteral("женский"));
+    QVERIFY(desktop::StaleFigures::isStale(figure));
+}
+
+QTEST_MAIN(TestPatientPrefill)
+#include "test_patient_prefill.moc"
