@@ -6,7 +6,6 @@ set(ICU_TEST_ENVIRONMENT
     LC_ALL=ru_RU.UTF-8
     LANG=ru_RU.UTF-8
     XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime
-    ICU_FIXED_TIME=2026-12-13T10:05:00
     ASAN_OPTIONS=detect_leaks=1
     LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp)
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/xdg-runtime)

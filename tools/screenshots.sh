@@ -23,6 +23,6 @@ for program in tavrel fluids cardio_assess; do
 done
 ../build/tavrel/tavrel --scenario scenarios/patient.scn >/dev/null
 echo "docs/patient.png"
-# The journal's entries are listed by their time: the copy's fixed one.
-ICU_FIXED_TIME=2026-12-13T10:05:00 ../build/tavrel/tavrel --scenario scenarios/journal.scn >/dev/null
+# The journal's entries are listed by their time, which the scenario's clock command fixes.
+../build/tavrel/tavrel --scenario scenarios/journal.scn >/dev/null
 echo "docs/journal.png"
