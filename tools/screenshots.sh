@@ -14,6 +14,10 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target tavrel fluids cardio_assess >/dev/null
 
+# The pictures are drawn with the fonts the tests run with (cmake/fonts.conf.in), whatever
+# other fonts this machine has.
+export FONTCONFIG_FILE=$PWD/build/fonts.conf
+
 cd docs
 for program in tavrel fluids cardio_assess; do
     arguments=()
