@@ -1,5 +1,6 @@
 #include "mainunit.h"
 
+#include "desktop/clock.h"
 #include "desktop/hold_size.h"
 #include "desktop/message_box.h"
 #include "desktop/results_copy.h"
@@ -17,7 +18,6 @@
 #include "repunit.h"
 #include "window_placement.h"
 
-#include <QDate>
 #include <QLocale>
 
 #include <algorithm>
@@ -222,7 +222,7 @@ void TMainForm::BitBtn4Click()
     content.height = ui.Edit6->displayText();
     content.memberships = m_classMembership;
     content.comments = ui.Memo1->toPlainText();
-    content.date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    content.date = QLocale().toString(desktop::clockNow().date(), QLocale::ShortFormat);
     const QList<QWidget *> results = resultFields();
     if (std::any_of(results.cbegin(), results.cend(), desktop::StaleFigures::isStale))
         content.staleNote = QString::fromUtf8(desktop::staleCopyLine);

@@ -1,12 +1,15 @@
 # Helpers that register Qt Test executables and scenario files with CTest.
-# Every test runs offscreen under Russian regional settings, as CI does.
+# Every test runs offscreen under Russian regional settings, as CI does, and with the fonts
+# it was written for alone (cmake/fonts.conf.in), whatever fonts the machine has.
 
+set(ICU_FONT_CACHE ${CMAKE_BINARY_DIR}/fontconfig-cache)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/fonts.conf.in ${CMAKE_BINARY_DIR}/fonts.conf @ONLY)
 set(ICU_TEST_ENVIRONMENT
     QT_QPA_PLATFORM=offscreen
     LC_ALL=ru_RU.UTF-8
     LANG=ru_RU.UTF-8
     XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime
-    ICU_FIXED_TIME=2026-12-13T10:05:00
+    FONTCONFIG_FILE=${CMAKE_BINARY_DIR}/fonts.conf
     ASAN_OPTIONS=detect_leaks=1
     LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp)
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/xdg-runtime)

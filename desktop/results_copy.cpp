@@ -1,5 +1,6 @@
 #include "desktop/results_copy.h"
 
+#include "desktop/clock.h"
 #include "desktop/plausibility_hint.h"
 #include "desktop/stale_figures.h"
 
@@ -412,17 +413,6 @@ QString resultsText(
     return lines.join(u'\n') + u'\n';
 }
 
-QDateTime copyMoment()
-{
-    const QString fixed = qEnvironmentVariable("ICU_FIXED_TIME");
-    if (!fixed.isEmpty()) {
-        const QDateTime moment = QDateTime::fromString(fixed, Qt::ISODate);
-        if (moment.isValid())
-            return moment;
-    }
-    return QDateTime::currentDateTime();
-}
-
 QString resultsCopyText(const QWidget *window, const QDateTime &moment)
 {
     const CopySource *source = copySourceOf(window);
@@ -436,8 +426,8 @@ void enableResultsCopy(QWidget *window, OutputFields outputs, ExtraLines extraLi
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     copy->setShortcutContext(Qt::WindowShortcut);
     const auto *source = new CopySource(window, std::move(outputs), std::move(extraLines));
-    QObject::connect(copy, &QAction::triggered, window,
-        [source] { QApplication::clipboard()->setText(source->text(copyMoment())); });
+    QObject::connect(
+        copy, &QAction::triggered, window, [source] { QApplication::clipboard()->setText(source->text(clockNow())); });
     window->addAction(copy);
     // The window's own menu holds the copy alone; text boxes keep their editing menus.
     window->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -33,7 +33,8 @@ inline constexpr char copyLeftOutProperty[] = "copyLeftOut";
 using ExtraLines = std::function<QStringList()>;
 
 // Gives WINDOW the shortcut Ctrl+Shift+C and the context-menu item "Копировать результаты"
-// on its background: both put resultsText on the clipboard as plain text. Nothing is stored.
+// on its background: both put resultsText, stamped with clockNow() (desktop/clock.h), on the
+// clipboard as plain text. Nothing is stored.
 void enableResultsCopy(QWidget *window, OutputFields outputs, ExtraLines extraLines = {});
 
 // The copy of WINDOW's figures for the patient's record: the title with MOMENT (regional
@@ -50,9 +51,5 @@ QString resultsText(
 // The copy of WINDOW's results as Ctrl+Shift+C gives it, stamped with MOMENT; empty for a window
 // without enableResultsCopy.
 QString resultsCopyText(const QWidget *window, const QDateTime &moment);
-
-// The moment a copy is stamped with: now, or the ISO 8601 moment in ICU_FIXED_TIME, which
-// validation protocols set so that their printouts can be compared.
-QDateTime copyMoment();
 
 } // namespace desktop

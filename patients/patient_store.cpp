@@ -1,5 +1,7 @@
 #include "patients/patient_store.h"
 
+#include "desktop/clock.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -276,7 +278,7 @@ QString PatientStore::defaultFile()
 PatientStore::PatientStore(QString file)
     : m_file(std::move(file))
     , m_connection(QStringLiteral("icu-patients-%1").arg(quintptr(this), 0, 16))
-    , m_clock([] { return QDateTime::currentDateTimeUtc(); })
+    , m_clock([] { return desktop::clockNow().toUTC(); })
 {
 }
 

@@ -78,7 +78,8 @@ public:
     // entry marked before keeps its first mark.
     bool markErroneous(qint64 entryId);
 
-    // The time the store writes with each change (UTC); the clock by default.
+    // The time the store writes with each change (UTC); the programs' clock (desktop/clock.h)
+    // by default.
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
     // Brings an open database of an older schema to the given version; false on a fault.

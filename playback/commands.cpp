@@ -8,8 +8,11 @@
 #include "playback/values.h"
 #include "playback/window_catcher.h"
 
+#include "desktop/clock.h"
+
 #include <QLocale>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QWidget>
 
 #include <array>
@@ -111,6 +114,19 @@ void waitCommand(Context &context, const Arguments &args)
     context.delayMs = ms;
 }
 
+// One form only: Qt's ISO reading also takes a time zone, fractions of a second or a missing
+// seconds field, and a moment with a zone would not be the local time the programs stamp.
+void clockCommand(Context &, const Arguments &args)
+{
+    static const QRegularExpression form(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}$"));
+    const QDateTime moment = form.match(args[0]).hasMatch()
+        ? QDateTime::fromString(args[0], QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"))
+        : QDateTime();
+    if (!moment.isValid())
+        fail(QStringLiteral("clock takes a local time as \"YYYY-MM-DDTHH:MM:SS\", not %1").arg(quoted(args[0])));
+    desktop::stopClockAt(moment);
+}
+
 void printCommand(Context &context, const Arguments &args)
 {
     printLine(args[0] + QStringLiteral(" = ") + quoted(readValue(parseAddress(args[0]), context.windows)));
@@ -160,6 +176,7 @@ const std::array commandTable {
     CommandEntry { "cancel", 0, "cancel", cancelCommand },
     CommandEntry { "close", 1, "close WINDOW", closeCommand },
     CommandEntry { "wait", 1, "wait MS", waitCommand },
+    CommandEntry { "clock", 1, "clock \"YYYY-MM-DDTHH:MM:SS\"", clockCommand },
     CommandEntry { "print", 1, "print ADDRESS", printCommand },
     CommandEntry { "expect", 2, "expect ADDRESS \"VALUE\"", expectCommand },
     CommandEntry { "shot", 2, "shot WINDOW FILE", shotCommand },

@@ -14,6 +14,10 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target tavrel fluids cardio_assess >/dev/null
 
+# The pictures are drawn with the fonts the tests run with (cmake/fonts.conf.in), whatever
+# other fonts this machine has.
+export FONTCONFIG_FILE=$PWD/build/fonts.conf
+
 cd docs
 for program in tavrel fluids cardio_assess; do
     arguments=()
@@ -23,6 +27,6 @@ for program in tavrel fluids cardio_assess; do
 done
 ../build/tavrel/tavrel --scenario scenarios/patient.scn >/dev/null
 echo "docs/patient.png"
-# The journal's entries are listed by their time: the copy's fixed one.
-ICU_FIXED_TIME=2026-12-13T10:05:00 ../build/tavrel/tavrel --scenario scenarios/journal.scn >/dev/null
+# The journal's entries are listed by their time, which the scenario's clock command fixes.
+../build/tavrel/tavrel --scenario scenarios/journal.scn >/dev/null
 echo "docs/journal.png"

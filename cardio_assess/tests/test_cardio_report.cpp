@@ -1,8 +1,9 @@
 #include "main_form_driver.h"
 #include "report_printer.h"
 
+#include "desktop/clock.h"
+
 #include <QDate>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,11 +81,19 @@ class TestReport : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void printedPage_data();
     void printedPage();
     void textsKeepTheirPlaces_data();
     void textsKeepTheirPlaces();
 };
+
+// The report is dated by the programs' clock, stopped on a day of its own: the day checked
+// below, whatever day the test runs.
+void TestReport::initTestCase()
+{
+    desktop::stopClockAt(QDateTime(QDate(2026, 12, 13), QTime(23, 59)));
+}
 
 void TestReport::printedPage_data()
 {
@@ -144,9 +153,8 @@ void TestReport::printedPage()
     QVERIFY2(holds(report.pdfInfo, QStringLiteral("^Pages:\\s+1$")), qPrintable(report.pdfInfo));
     QVERIFY2(holds(report.pdfInfo, QStringLiteral("^Page size:.*\\(A4\\)$")), qPrintable(report.pdfInfo));
 
-    const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     present += fixedTexts;
-    present.append(QStringLiteral("Дата обследования:\\s+") + QRegularExpression::escape(today));
+    present.append(QStringLiteral("Дата обследования:\\s+13\\.12\\.2026(\\s|$)"));
     for (const QString &pattern : std::as_const(present))
         QVERIFY2(holds(report.text, pattern), qPrintable(pattern + QStringLiteral(" missing from\n") + report.text));
     for (const QString &pattern : std::as_const(absent))

@@ -1,5 +1,6 @@
 #include "patients/windows/journal_record.h"
 
+#include "desktop/clock.h"
 #include "desktop/message_box.h"
 #include "desktop/results_copy.h"
 #include "patients/patient_session.h"
@@ -15,7 +16,7 @@ bool recordComputation(QWidget *window)
     PatientSession *session = PatientSession::instance();
     if (!session || session->currentId() == 0)
         return true;
-    const QDateTime moment = desktop::copyMoment();
+    const QDateTime moment = desktop::clockNow();
     JournalEntry entry;
     entry.time = moment.toUTC();
     entry.program = QCoreApplication::applicationName();

@@ -116,6 +116,33 @@ void TestPlayback::exitStatus_data()
     QTest::newRow("wait without a number")
         << "wait soon\n"
         << 2 << QStringList {} << "-:1: wait takes a whole number of milliseconds, not soon";
+    // The clock stands still where the scenario set it, whatever time passes.
+    QTest::newRow("clock set")
+        << "clock \"2026-12-13T10:05:00\"\nmenu actStamp\nwait 1100\nmenu actStamp\n"
+           "expect sampleMain.lblStatus \"2026-12-13T10:05:00\"\nclock 2027-01-02T03:04:05\nmenu actStamp\n"
+           "expect sampleMain.lblStatus \"2027-01-02T03:04:05\"\n"
+        << 0
+        << QStringList { "sampleMain.lblStatus = \"2026-12-13T10:05:00\"",
+               "sampleMain.lblStatus = \"2027-01-02T03:04:05\"" }
+        << "";
+    QTest::newRow("clock without a moment")
+        << "clock\n"
+        << 2 << QStringList {} << "-:1: missing argument: clock \"YYYY-MM-DDTHH:MM:SS\"";
+    const char *const badMoments[][2] = {
+        { "clock in regional format", "13.12.2026 10:05" },
+        { "clock without seconds", "2026-12-13T10:05" },
+        { "clock with fractions of a second", "2026-12-13T10:05:00.000" },
+        { "clock with a time zone", "2026-12-13T10:05:00Z" },
+        { "clock with a blank for the T", "2026-12-13 10:05:00" },
+        { "clock on a day that does not exist", "2026-02-30T10:05:00" },
+        { "clock at an hour that does not exist", "2026-12-13T24:00:00" },
+    };
+    for (const auto &[row, moment] : badMoments) {
+        QTest::newRow(row) << QStringLiteral("clock \"%1\"\nmenu actStamp\n").arg(QLatin1String(moment)) << 2
+                           << QStringList {}
+                           << QStringLiteral("-:1: clock takes a local time as \"YYYY-MM-DDTHH:MM:SS\", not \"%1\"")
+                                  .arg(QLatin1String(moment));
+    }
     QTest::newRow("no key sequence") << "key sampleMain Ctrl+Wombat\n"
                                      << 2 << QStringList {}
                                      << "-:1: \"Ctrl+Wombat\" is no key sequence (write keys as F1, Ctrl+F3, "

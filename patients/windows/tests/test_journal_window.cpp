@@ -6,6 +6,7 @@
 // with "--compute-and-wait FILE" it is the program to kill: it computes for the patient ИБ-1 of FILE, says "shown" once
 // the figures are on the screen and waits.
 
+#include "desktop/clock.h"
 #include "desktop/printer_choice.h"
 #include "desktop/results_copy.h"
 #include "patients/patient_session.h"
@@ -210,7 +211,7 @@ private:
 
 void TestJournalWindow::init()
 {
-    qputenv("ICU_FIXED_TIME", "2026-12-13T10:15:00");
+    desktop::stopClockAt(QDateTime(QDate(2026, 12, 13), QTime(10, 15)));
     m_patients = std::make_unique<testing::TemporaryPatients>();
     QVERIFY(m_patients->addAndChoose(QStringLiteral("ИБ-1")));
 }
@@ -227,13 +228,13 @@ void TestJournalWindow::entryIsTheCopy()
     QVERIFY(patients::recordComputation(&calculator));
     const QList<JournalEntry> journal = session().store().journal(session().currentId());
     QCOMPARE(journal.size(), 1);
-    QCOMPARE(journal[0].text, desktop::resultsCopyText(&calculator, desktop::copyMoment()));
+    QCOMPARE(journal[0].text, desktop::resultsCopyText(&calculator, desktop::clockNow()));
     QCOMPARE(journal[0].text,
         QStringLiteral("Расчет объема — %1\nМасса тела, кг: 70,5\nОбъем крови, мл: 5288\n")
-            .arg(QLocale().toString(desktop::copyMoment(), QLocale::ShortFormat)));
+            .arg(QLocale().toString(desktop::clockNow(), QLocale::ShortFormat)));
     QCOMPARE(journal[0].window, QStringLiteral("Расчет объема"));
     QCOMPARE(journal[0].program, QCoreApplication::applicationName());
-    QCOMPARE(journal[0].time, desktop::copyMoment().toUTC());
+    QCOMPARE(journal[0].time, desktop::clockNow().toUTC());
 }
 
 void TestJournalWindow::noPatientNothingRecorded()
@@ -325,7 +326,7 @@ void TestJournalWindow::unwrittenEntrySaidOnce()
     QVERIFY2(patients::recordComputation(&calculator), qPrintable(store.problem()));
     const QList<JournalEntry> journal = store.journal(id);
     QCOMPARE(journal.size(), 2);
-    QCOMPARE(journal[0].text, desktop::resultsCopyText(&calculator, desktop::copyMoment()));
+    QCOMPARE(journal[0].text, desktop::resultsCopyText(&calculator, desktop::clockNow()));
 }
 
 void TestJournalWindow::killedProgramKeepsItsEntry()
@@ -449,6 +450,7 @@ void TestJournalWindow::markErroneousKeepsTheEntry()
     const QList<JournalEntry> journal = session().store().journal(session().currentId());
     QCOMPARE(journal.size(), 5);
     QVERIFY(journal[1].markedErroneous);
+    QCOMPARE(*journal[1].markedErroneous, desktop::clockNow().toUTC());
     QCOMPARE(journal[1].text, QStringLiteral("Инфузионная терапия — запись 4\nМасса тела, кг: 70,5\n"));
     QCOMPARE(list->currentRow(), 2);
     QVERIFY(list->item(2)->font().strikeOut());

@@ -1,5 +1,6 @@
 #include "sample_windows.h"
 
+#include "desktop/clock.h"
 #include "desktop/plausibility_hint.h"
 
 #include <QAction>
@@ -70,6 +71,9 @@ SampleMain::SampleMain(QWidget *parent)
         [] { openOnce(chart); });
     connect(addItem(QStringLiteral("actPreview"), QStringLiteral("&Просмотр")), &QAction::triggered, this,
         &SampleMain::showPreview);
+    // What a program would stamp a copy with.
+    connect(addItem(QStringLiteral("actStamp"), QStringLiteral("&Отметка времени")), &QAction::triggered, this,
+        [this] { m_status->setText(desktop::clockNow().toString(Qt::ISODate)); });
     addItem(QStringLiteral("actHidden"), QStringLiteral("Скрытый"))->setVisible(false);
     addItem(QStringLiteral("actDisabled"), QStringLiteral("Недоступный"))->setEnabled(false);
     connect(

@@ -1,3 +1,4 @@
+#include "desktop/clock.h"
 #include "desktop/results_copy.h"
 #include "dosing/doza.h"
 #include "dosing/form2.h"
@@ -49,7 +50,7 @@ private slots:
 
 void TestResultsCopy::initTestCase()
 {
-    qputenv("ICU_FIXED_TIME", "2026-12-13T10:05:00");
+    desktop::stopClockAt(QDateTime(QDate(2026, 12, 13), QTime(10, 5)));
 }
 
 void TestResultsCopy::copiesEveryVisibleOutput_data()
@@ -120,7 +121,7 @@ void TestResultsCopy::copiesEveryVisibleOutput()
     QCOMPARE(window->contextMenuPolicy(), Qt::CustomContextMenu);
     QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QString copy = QGuiApplication::clipboard()->text();
-    QCOMPARE(copy, desktop::resultsText(window.get(), window->outputFields(), desktop::copyMoment()));
+    QCOMPARE(copy, desktop::resultsText(window.get(), window->outputFields(), desktop::clockNow()));
     QVERIFY(copy.startsWith(window->windowTitle() + QStringLiteral(" — 13.12.2026 10:05\n")));
 
     const QStringList lines = copy.split(u'\n');
@@ -174,7 +175,7 @@ void TestResultsCopy::copiesTextsAsTheyShow()
     if (shown.isEmpty())
         QSKIP("the window has no text box");
 
-    const QString copy = desktop::resultsText(window.get(), outputs, desktop::copyMoment());
+    const QString copy = desktop::resultsText(window.get(), outputs, desktop::clockNow());
     for (const QString &text : std::as_const(shown))
         QVERIFY2(copy.contains(text), qPrintable(text + QStringLiteral(" not in\n") + copy));
     for (const QChar raw : { u'\r', u'\u0001', u'\u0007' })

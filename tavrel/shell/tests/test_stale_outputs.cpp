@@ -1,3 +1,4 @@
+#include "desktop/clock.h"
 #include "desktop/results_copy.h"
 #include "desktop/stale_figures.h"
 #include "dosing/doza.h"
@@ -154,7 +155,7 @@ std::function<void()> change(QWidget *input)
 
 void TestStaleOutputs::initTestCase()
 {
-    qputenv("ICU_FIXED_TIME", "2026-12-13T10:05:00");
+    desktop::stopClockAt(QDateTime(QDate(2026, 12, 13), QTime(10, 5)));
 }
 
 void TestStaleOutputs::followEachInput_data()
@@ -254,7 +255,7 @@ void TestStaleOutputs::copyOfStaleFigures()
     control<QPushButton>(&window, "Command1")->click();
     control<QLineEdit>(&window, "Text2")->setText(QStringLiteral("700"));
     QCoreApplication::processEvents();
-    const QString copy = desktop::resultsText(&window, window.outputFields(), desktop::copyMoment());
+    const QString copy = desktop::resultsText(&window, window.outputFields(), desktop::clockNow());
     QVERIFY2(copy.contains(QStringLiteral("\nМасса тела (кг): 70\n")), qPrintable(copy));
     QVERIFY2(copy.endsWith(QStringLiteral("\nВнимание: исходные данные изменены после расчета.\n")), qPrintable(copy));
 }
