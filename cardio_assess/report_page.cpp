@@ -3,7 +3,12 @@
 #include "page_canvas.h"
 #include "report_chart.h"
 
+#include "desktop/whole_file.h"
+
+#include <QBuffer>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QTextLayout>
 
 #include <vector>
@@ -221,4 +226,24 @@ void paintReportPage(QPainter &painter, const ReportContent &content, const QLoc
     paintComments(canvas, content.comments, y + 3);
     paintPageFooter(canvas);
     painter.restore();
+}
+
+bool writeReportPdf(const QString &file, int resolution, const ReportContent &content, const QLocale &locale)
+{
+    // Painted in memory first: the PDF writer does not check what its device took, the file
+    // is written whole or not at all.
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(resolution);
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
+        QPainter painter(&writer);
+        if (!painter.isActive())
+            return false;
+        paintReportPage(painter, content, locale);
+    }
+    return desktop::writeWholeFile(file, pdf);
 }

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPageLayout>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -87,18 +88,25 @@ void TRepForm::preview(QWidget *owner)
 void TRepForm::QuickRep1Print(QPrinter *printer) const
 {
     useReportPage(*printer);
-    QPainter painter(printer);
-    if (!painter.isActive()) {
-        // A file that cannot be written (a folder without the right, a full disc): the
-        // doctor must know the report is not there.
-        const QString file = printer->outputFileName();
-        const QString text = file.isEmpty()
-            ? QStringLiteral("Отчет не напечатан: принтер недоступен.")
-            : QStringLiteral("Не удалось записать отчет в файл\n%1").arg(QDir::toNativeSeparators(file));
-        QMessageBox box(
-            QMessageBox::Critical, QStringLiteral("Отчет"), text, QMessageBox::Ok, QApplication::activeModalWidget());
-        box.exec();
+    // A PDF file is written whole or not at all, so the printer's own engine, which writes as
+    // it goes, is left out; the preview's engine draws on the printer as any printer's does.
+    const QString file = printer->outputFileName();
+    const bool toPdfFile = !file.isEmpty() && printer->paintEngine()->type() == QPaintEngine::Pdf;
+    if (toPdfFile && writeReportPdf(file, printer->resolution(), content(), QLocale()))
         return;
+    if (!toPdfFile) {
+        QPainter painter(printer);
+        if (painter.isActive()) {
+            paintReportPage(painter, content(), QLocale());
+            return;
+        }
     }
-    paintReportPage(painter, content(), QLocale());
+    // A file that cannot be written (a folder without the right, a full disc) or a printer
+    // that refused the job: the doctor must know the report is not there.
+    const QString text = file.isEmpty()
+        ? QStringLiteral("Отчет не напечатан: принтер недоступен.")
+        : QStringLiteral("Не удалось записать отчет в файл\n%1").arg(QDir::toNativeSeparators(file));
+    QMessageBox box(
+        QMessageBox::Critical, QStringLiteral("Отчет"), text, QMessageBox::Ok, QApplication::activeModalWidget());
+    box.exec();
 }

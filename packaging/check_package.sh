@@ -17,12 +17,6 @@ lintian --fail-on error --tag-display-limit 0 "$package"
 dpkg-deb -x "$package" "$root/install"
 desktop-file-validate "$root"/install/usr/share/applications/*.desktop
 appstreamcli validate --no-net "$root"/install/usr/share/metainfo/*.metainfo.xml >/dev/null
-# The printer plugin, which a program loads from the library folder beside its own to print.
-if ! compgen -G "$root/install/usr/lib/icu-desktop/plugins/libprinter_choice.so" >/dev/null \
-    && ! compgen -G "$root/install/usr/lib/*/icu-desktop/plugins/libprinter_choice.so" >/dev/null; then
-    echo "the printer plugin is not in the package" >&2
-    exit 1
-fi
 
 export QT_QPA_PLATFORM=offscreen
 export LC_ALL=ru_RU.UTF-8

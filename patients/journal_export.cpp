@@ -21,11 +21,6 @@ QString timeText(const QDateTime &time)
     return time.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
 }
 
-QDateTime timeFrom(const QString &text)
-{
-    return QDateTime::fromString(text, Qt::ISODateWithMs).toUTC();
-}
-
 // Units the windows write after a comma in a caption ("Масса тела, кг"); a word after a comma
 // that is none of them belongs to the caption ("Увеличение объёма, нач.").
 const QStringList unitsAfterComma = {
@@ -135,29 +130,6 @@ QByteArray journalJson(const QString &caseNumber, const QString &name, const QLi
         { QStringLiteral("entries"), array },
     };
     return QJsonDocument(document).toJson(QJsonDocument::Indented);
-}
-
-std::optional<QList<JournalEntry>> journalFromJson(const QByteArray &json)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()
-        || document.object().value(QStringLiteral("format")).toString() != formatName)
-        return std::nullopt;
-    QList<JournalEntry> entries;
-    for (const QJsonValue &value : document.object().value(QStringLiteral("entries")).toArray()) {
-        const QJsonObject object = value.toObject();
-        JournalEntry entry;
-        entry.id = object.value(QStringLiteral("id")).toInteger();
-        entry.time = timeFrom(object.value(QStringLiteral("time")).toString());
-        entry.program = object.value(QStringLiteral("program")).toString();
-        entry.window = object.value(QStringLiteral("window")).toString();
-        entry.text = object.value(QStringLiteral("text")).toString();
-        if (const QJsonValue marked = object.value(QStringLiteral("markedErroneous")); marked.isString())
-            entry.markedErroneous = timeFrom(marked.toString());
-        entries << entry;
-    }
-    return entries;
 }
 
 } // namespace patients

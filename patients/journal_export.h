@@ -6,8 +6,6 @@
 #include <QList>
 #include <QString>
 
-#include <optional>
-
 namespace patients
 {
 
@@ -28,9 +26,5 @@ QList<CopyLine> copyLines(const QString &copyText);
 
 // The journal entries of the patient as one JSON document (the format is in the README).
 QByteArray journalJson(const QString &caseNumber, const QString &name, const QList<JournalEntry> &entries);
-
-// The entries of a document journalJson wrote, as they were on the journal; none when the
-// document is not one.
-std::optional<QList<JournalEntry>> journalFromJson(const QByteArray &json);
 
 } // namespace patients

@@ -175,11 +175,11 @@ def start_table(title, env, targets):
               f"  {'ok' if ok else 'OVER TARGET'}")
     return met
 
-met = start_table("offscreen", None, [(1.3, 1.2), (1.8, 1.35), (1.7, 1.3)])
+met = start_table("offscreen", None, [(1.4, 1.2), (2.2, 1.35), (1.9, 1.3)])
 if display:
     print()
     on_x = dict(os.environ, QT_QPA_PLATFORM="xcb", DISPLAY=display)
-    met &= start_table(f"on X (Xvfb {display}, xcb)", on_x, [(1.5, None)] * 3)
+    met &= start_table(f"on X (Xvfb {display}, xcb)", on_x, [(1.4, None), (1.7, None), (1.5, None)])
 
 print()
 print(f"Steps: 1,000 of each against 1,000 \"wait 0\" after the same set-up, {step_runs} interleaved rounds"

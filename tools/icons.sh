@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
 # Renders the window icons (PNG, built into the programs) from the drawn SVG icons
 # (installed for the desktop). Run after changing an SVG and commit both; the programs
-# take PNGs because loading Qt's SVG icon engine at start costs start-up time. Each program
-# decodes its four window icons at start, so the rows are stored unfiltered
-# (tools/unfilter_png.py): the same pixels, decoded with about a third less work.
+# take PNGs because loading Qt's SVG icon engine at start costs start-up time.
 set -euo pipefail
 tools=$(cd "$(dirname "$0")" && pwd)
 cd "$tools/../data/icons"
@@ -14,6 +12,5 @@ for svg in ru.icu_desktop.*.svg; do
     program=${program%.svg}
     for size in 16 32 64 128; do
         rsvg-convert -w "$size" -h "$size" "$svg" -o "window/$program-$size.png"
-        "$tools/unfilter_png.py" "window/$program-$size.png"
     done
 done

@@ -1,9 +1,14 @@
 #include "main_form_driver.h"
+#include "report_page.h"
 #include "report_printer.h"
+#include "testing/file_size_limit.h"
 
 #include "desktop/clock.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -86,6 +91,7 @@ private slots:
     void printedPage();
     void textsKeepTheirPlaces_data();
     void textsKeepTheirPlaces();
+    void unwrittenPdfLeavesNoFile();
 };
 
 // The report is dated by the programs' clock, stopped on a day of its own: the day checked
@@ -224,6 +230,32 @@ void TestReport::textsKeepTheirPlaces()
     present += fixedTexts;
     for (const QString &pattern : std::as_const(present))
         QVERIFY2(holds(report.text, pattern), qPrintable(pattern + QStringLiteral(" missing from\n") + report.text));
+}
+
+// A report PDF that cannot be written whole leaves no file behind, and what was there stays.
+void TestReport::unwrittenPdfLeavesNoFile()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+    const QByteArray earlier = "an earlier report";
+    {
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+    }
+    ReportContent content;
+    content.name = QStringLiteral("Иванов Иван Иванович");
+    bool written = true;
+    {
+        const testing::FileSizeLimit limit(4 * 1024); // less than the page's fonts alone
+        written = writeReportPdf(pdf, 1200, content, QLocale());
+    }
+    QVERIFY(!written);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList { QStringLiteral("report.pdf") });
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), earlier);
 }
 
 QTEST_MAIN(TestReport)

@@ -8,8 +8,42 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include <optional>
+
 using patients::CopyLine;
 using patients::JournalEntry;
+
+namespace
+{
+
+// The entries of a document journalJson wrote, as a hospital system reads them back; none when
+// the document is not one.
+std::optional<QList<JournalEntry>> journalFromJson(const QByteArray &json)
+{
+    const auto timeFrom
+        = [](const QJsonValue &text) { return QDateTime::fromString(text.toString(), Qt::ISODateWithMs).toUTC(); };
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()
+        || document.object().value(QStringLiteral("format")).toString() != QLatin1String("icu-desktop-journal"))
+        return std::nullopt;
+    QList<JournalEntry> entries;
+    for (const QJsonValue &value : document.object().value(QStringLiteral("entries")).toArray()) {
+        const QJsonObject object = value.toObject();
+        JournalEntry entry;
+        entry.id = object.value(QStringLiteral("id")).toInteger();
+        entry.time = timeFrom(object.value(QStringLiteral("time")));
+        entry.program = object.value(QStringLiteral("program")).toString();
+        entry.window = object.value(QStringLiteral("window")).toString();
+        entry.text = object.value(QStringLiteral("text")).toString();
+        if (const QJsonValue marked = object.value(QStringLiteral("markedErroneous")); marked.isString())
+            entry.markedErroneous = timeFrom(marked);
+        entries << entry;
+    }
+    return entries;
+}
+
+} // namespace
 
 Q_DECLARE_METATYPE(CopyLine)
 
@@ -95,7 +129,7 @@ void TestJournalExport::readBackEqualsTheJournal()
         journal.prepend(entry);
     }
     const QByteArray json = patients::journalJson(QStringLiteral("ИБ-1"), QStringLiteral("Иванов"), journal);
-    const std::optional<QList<JournalEntry>> read = patients::journalFromJson(json);
+    const std::optional<QList<JournalEntry>> read = journalFromJson(json);
     QVERIFY(read);
     QCOMPARE(*read, journal);
 
@@ -124,7 +158,7 @@ void TestJournalExport::notAnExport_data()
 void TestJournalExport::notAnExport()
 {
     QFETCH(QByteArray, json);
-    QVERIFY(!patients::journalFromJson(json));
+    QVERIFY(!journalFromJson(json));
 }
 
 QTEST_APPLESS_MAIN(TestJournalExport)

@@ -1,12 +1,14 @@
 #include "patients/windows/journal_print.h"
 
+#include "desktop/whole_file.h"
 #include "patients/journal_text.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QTextLayout>
 
 namespace patients
@@ -66,6 +68,15 @@ QList<PrintLine> entryLines(
             lines << PrintLine { line, true, false };
     }
     return lines;
+}
+
+const QString documentTitle = QStringLiteral("Журнал расчетов");
+const QString documentCreator = QStringLiteral("icu-desktop");
+
+QPageLayout journalPageLayout()
+{
+    return QPageLayout(
+        QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
 }
 
 } // namespace
@@ -137,19 +148,30 @@ int paintJournalDay(QPagedPaintDevice &device, const JournalPageHeading &heading
     return int(pages.size());
 }
 
+void useJournalPage(QPrinter &printer)
+{
+    printer.setPageLayout(journalPageLayout());
+    printer.setDocName(documentTitle);
+    printer.setCreator(documentCreator);
+}
+
 bool writeJournalDayPdf(
     const QString &file, const JournalPageHeading &heading, const QList<JournalEntry> &entries, const QLocale &locale)
 {
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    QPdfWriter writer(&out);
-    writer.setPageLayout(QPageLayout(
-        QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-    writer.setTitle(QStringLiteral("Журнал расчетов"));
-    writer.setCreator(QStringLiteral("icu-desktop"));
-    paintJournalDay(writer, heading, entries, locale);
-    return out.error() == QFileDevice::NoError;
+    // Painted in memory first: the PDF writer does not check what its device took, the file
+    // is written whole or not at all.
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(journalPageLayout());
+        writer.setTitle(documentTitle);
+        writer.setCreator(documentCreator);
+        if (paintJournalDay(writer, heading, entries, locale) == 0)
+            return false;
+    }
+    return desktop::writeWholeFile(file, pdf);
 }
 
 } // namespace patients

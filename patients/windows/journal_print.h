@@ -8,6 +8,7 @@
 #include <QString>
 
 class QPagedPaintDevice;
+class QPrinter;
 
 namespace patients
 {
@@ -28,7 +29,11 @@ struct JournalPageHeading {
 int paintJournalDay(QPagedPaintDevice &device, const JournalPageHeading &heading, const QList<JournalEntry> &entries,
     const QLocale &locale);
 
-// The day as an A4 PDF with margins of 15 mm; false when FILE cannot be written.
+// Sets PRINTER up for a day: an A4 page with margins of 15 mm, as the PDF has.
+void useJournalPage(QPrinter &printer);
+
+// The day as an A4 PDF with margins of 15 mm. False when FILE cannot be written whole: FILE
+// is then as it was (or still absent), never a part of the day.
 bool writeJournalDayPdf(
     const QString &file, const JournalPageHeading &heading, const QList<JournalEntry> &entries, const QLocale &locale);
 

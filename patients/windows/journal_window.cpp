@@ -1,7 +1,7 @@
 #include "patients/windows/journal_window.h"
 
 #include "desktop/message_box.h"
-#include "desktop/printer_choice.h"
+#include "desktop/whole_file.h"
 #include "patients/journal_export.h"
 #include "patients/journal_text.h"
 #include "patients/patient_session.h"
@@ -16,11 +16,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPagedPaintDevice>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -343,24 +343,23 @@ void JournalWindow::dayToPdf()
         warn(this, QStringLiteral("Не удалось записать файл «%1».").arg(file));
 }
 
-// The printer comes from a plugin loaded now, not at start (see printer_choice.h).
 void JournalWindow::printDay()
 {
     const QDate day = chosenDay();
     if (!day.isValid())
         return;
-    QString problem;
-    desktop::PrinterChoice *choice = desktop::printerChoice(&problem);
-    if (!choice) {
-        warn(this, problem);
-        return;
-    }
-    const std::unique_ptr<QPagedPaintDevice> printer
-        = choice->choosePrinter(this, QStringLiteral("Печать дня журнала"));
-    if (!printer)
+    QPrinter printer(QPrinter::HighResolution); // made only now: it may ask the print system
+    useJournalPage(printer);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Печать дня журнала"));
+    // The whole day is printed: a range of pages or a selection would be ignored.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    if (dialog.exec() != QDialog::Accepted)
         return;
     const JournalPageHeading heading { m_session.currentNumber(), m_session.currentName(), day };
-    if (paintJournalDay(*printer, heading, withTexts(shownOfDay(day)), locale()) == 0)
+    if (paintJournalDay(printer, heading, withTexts(shownOfDay(day)), locale()) == 0)
         warn(this, QStringLiteral("Не удалось напечатать день: принтер не принял задание."));
 }
 
@@ -375,9 +374,7 @@ void JournalWindow::toJson(bool wholeStay)
     if (file.isEmpty())
         return;
     const QList<JournalEntry> entries = withTexts(wholeStay ? m_entries : shownOfDay(day));
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)
-        || out.write(journalJson(m_session.currentNumber(), m_session.currentName(), entries)) < 0 || !out.commit())
+    if (!desktop::writeWholeFile(file, journalJson(m_session.currentNumber(), m_session.currentName(), entries)))
         warn(this, QStringLiteral("Не удалось записать файл «%1».").arg(file));
 }
 

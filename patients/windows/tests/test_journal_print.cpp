@@ -1,20 +1,22 @@
 // A printed day of the journal read back with pdftotext -bbox: every word inside the margins,
 // no two words on top of each other, every entry whole and in order, a heading and a page number
-// on every page; printed both as a PDF file and on the printer plugin's device. The plugin is
-// loaded when first asked for, never before.
+// on every page; printed both as a PDF file and on a printer set up as the journal window sets
+// it up. A PDF that cannot be written whole leaves no file behind, and what was there stays.
 
-#include "desktop/printer_choice.h"
 #include "patients/windows/journal_print.h"
+#include "testing/file_size_limit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QPagedPaintDevice>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using patients::JournalEntry;
 using patients::JournalPageHeading;
@@ -114,64 +116,11 @@ class TestJournalPrint : public QObject
     Q_OBJECT
 
 private slots:
-    void printerPluginFolders_data();
-    void printerPluginFolders();
-    void printerPluginLoadedWhenAsked();
     void dayOnA4_data();
     void dayOnA4();
+    void unwrittenPdfLeavesNoFile_data();
+    void unwrittenPdfLeavesNoFile();
 };
-
-namespace
-{
-
-bool printSupportMapped()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6PrintSupport");
-}
-
-} // namespace
-
-void TestJournalPrint::printerPluginFolders_data()
-{
-    QTest::addColumn<QString>("programFolder");
-    QTest::addColumn<QStringList>("folders");
-    const QString bin = QStringLiteral("/" ICU_INSTALL_BINDIR);
-    const QString plugins = QStringLiteral("/" ICU_PLUGIN_INSTALL_FOLDER);
-    const QString buildTree = QDir(QStringLiteral(ICU_BUILD_TREE)).canonicalPath();
-    QTest::newRow("installed for the system") << QStringLiteral("/usr") + bin << QStringList { "/usr" + plugins };
-    QTest::newRow("installed elsewhere") << QStringLiteral("/opt/icu") + bin << QStringList { "/opt/icu" + plugins };
-    QTest::newRow("in the build tree") << buildTree + "/stage"
-            + bin << QStringList { QStringLiteral(ICU_PLUGIN_BUILD_FOLDER), buildTree + "/stage" + plugins };
-    QTest::newRow("beside the build tree, not in it")
-        << buildTree + "-copy" + bin << QStringList { buildTree + "-copy" + plugins };
-}
-
-// Fixed folders only: the build tree's for a program built there, else the installed one.
-void TestJournalPrint::printerPluginFolders()
-{
-    QFETCH(QString, programFolder);
-    QFETCH(QStringList, folders);
-    QCOMPARE(desktop::printerPluginFolders(programFolder), folders);
-}
-
-void TestJournalPrint::printerPluginLoadedWhenAsked()
-{
-    QVERIFY2(!printSupportMapped(), "Qt's print support is loaded before anyone printed");
-    // A folder without the plugin: nothing, and a message that says why.
-    QTemporaryDir empty;
-    desktop::setPrinterPluginFolderForTests(empty.path());
-    QString problem;
-    QVERIFY(!desktop::printerChoice(&problem));
-    QVERIFY2(problem.startsWith(QStringLiteral("Печать недоступна")), qPrintable(problem));
-    QVERIFY(!printSupportMapped());
-    // The build tree's plugin folder, fixed when the kit was built.
-    desktop::setPrinterPluginFolderForTests(QString());
-    desktop::PrinterChoice *choice = desktop::printerChoice();
-    QVERIFY(choice);
-    QVERIFY(printSupportMapped());
-    QCOMPARE(desktop::printerChoice(), choice); // loaded once
-}
 
 void TestJournalPrint::dayOnA4_data()
 {
@@ -192,10 +141,11 @@ void TestJournalPrint::dayOnA4()
     const QList<JournalEntry> entries = day(count);
     const JournalPageHeading heading { QStringLiteral("ИБ-17"), QStringLiteral("Иванов"), QDate(2026, 12, 13) };
     if (onPrinter) {
-        desktop::PrinterChoice *choice = desktop::printerChoice();
-        QVERIFY(choice);
-        const std::unique_ptr<QPagedPaintDevice> printer = choice->pdfPrinter(pdf);
-        QVERIFY(patients::paintJournalDay(*printer, heading, entries, QLocale()) > 1);
+        QPrinter printer(QPrinter::HighResolution);
+        patients::useJournalPage(printer);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        QVERIFY(patients::paintJournalDay(printer, heading, entries, QLocale()) > 1);
     } else {
         QVERIFY(patients::writeJournalDayPdf(pdf, heading, entries, QLocale()));
     }
@@ -246,6 +196,55 @@ void TestJournalPrint::dayOnA4()
         }
     }
     QCOMPARE(body, withoutBlanks(expected));
+}
+
+namespace
+{
+
+enum class Obstacle { MissingFolder, FolderInTheWay, FullDisk };
+
+} // namespace
+
+void TestJournalPrint::unwrittenPdfLeavesNoFile_data()
+{
+    QTest::addColumn<Obstacle>("obstacle");
+    QTest::addColumn<bool>("earlierFile");
+    QTest::newRow("folder missing") << Obstacle::MissingFolder << false;
+    QTest::newRow("a folder of that name") << Obstacle::FolderInTheWay << false;
+    QTest::newRow("disk full") << Obstacle::FullDisk << false;
+    QTest::newRow("disk full, an earlier file") << Obstacle::FullDisk << true;
+}
+
+void TestJournalPrint::unwrittenPdfLeavesNoFile()
+{
+    QFETCH(Obstacle, obstacle);
+    QFETCH(bool, earlierFile);
+    QTemporaryDir dir;
+    QString pdf = dir.filePath(QStringLiteral("day.pdf"));
+    if (obstacle == Obstacle::MissingFolder)
+        pdf = dir.filePath(QStringLiteral("gone/day.pdf"));
+    if (obstacle == Obstacle::FolderInTheWay)
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("day.pdf")));
+    const QByteArray earlier = "an earlier day";
+    if (earlierFile) {
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+    }
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+    const JournalPageHeading heading { QStringLiteral("ИБ-17"), QStringLiteral("Иванов"), QDate(2026, 12, 13) };
+    std::optional<testing::FileSizeLimit> fullDisk;
+    if (obstacle == Obstacle::FullDisk)
+        fullDisk.emplace(16 * 1024); // room for the PDF's first pages, not for 200 entries
+    const bool written = patients::writeJournalDayPdf(pdf, heading, day(200), QLocale());
+    fullDisk.reset();
+    QVERIFY(!written);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+    if (earlierFile) {
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), earlier);
+    }
 }
 
 QTEST_MAIN(TestJournalPrint)

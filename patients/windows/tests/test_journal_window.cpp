@@ -7,7 +7,6 @@
 // the figures are on the screen and waits.
 
 #include "desktop/clock.h"
-#include "desktop/printer_choice.h"
 #include "desktop/results_copy.h"
 #include "patients/patient_session.h"
 #include "patients/windows/journal_record.h"
@@ -199,7 +198,6 @@ private slots:
     void filterByProgramAndWindow();
     void copyEntryAndDay();
     void markErroneousKeepsTheEntry();
-    void printWithoutPluginSaysSo();
 
 private:
     void fillJournal();
@@ -467,24 +465,6 @@ void TestJournalWindow::markErroneousKeepsTheEntry()
                      .arg(QLocale().toString(journal[1].markedErroneous->toLocalTime(), QLocale::ShortFormat))),
         qPrintable(text->toPlainText()));
     QVERIFY(!mark->isEnabled());
-}
-
-// A program whose printer plugin is missing says so once and keeps working.
-void TestJournalWindow::printWithoutPluginSaysSo()
-{
-    fillJournal();
-    QTemporaryDir empty;
-    desktop::setPrinterPluginFolderForTests(empty.path());
-    JournalWindow window(session());
-    auto *print = testing::control<QPushButton>(&window, "journalPrintDay");
-    QVERIFY(print->isEnabled());
-    QString told;
-    answerNextBox(this, &told);
-    QTest::mouseClick(print, Qt::LeftButton);
-    desktop::setPrinterPluginFolderForTests(QString());
-    QVERIFY2(told.startsWith(QStringLiteral("Печать недоступна")), qPrintable(told));
-    QTest::mouseClick(testing::control<QPushButton>(&window, "journalCopyDay"), Qt::LeftButton);
-    QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("Инфузионная терапия — запись 4")));
 }
 
 int main(int argc, char *argv[])
