@@ -97,6 +97,12 @@ trofic::NeedsInputs Trof1::needsInputs() const
     return in;
 }
 
+QList<QWidget *> Trof1::inputsOf(const QList<QWidget *> &) const
+{
+    // As needsInputs() reads them.
+    return { ui.Text1, ui.Text2, ui.Text3, ui.Combo1, ui.Combo2, ui.Combo3, ui.Combo4, ui.Combo6 };
+}
+
 bool Trof1::computeNeeds()
 {
     const trofic::NeedsResult result = trofic::CalcNutritionNeeds(needsInputs(), trofic::lastNeeds(), QLocale());

@@ -226,7 +226,13 @@ void CalculatorWindow::recordComputation(bool withMessage)
     m_recordQueued = false;
     if (m_written.isEmpty())
         return;
-    m_staleFigures->computed(inputsOf(m_written), m_written);
+    const QList<QWidget *> inputs = inputsOf(m_written);
+    m_staleFigures->computed(inputs, m_written);
+    // Another window's figures may read what this computation wrote.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *other = qobject_cast<CalculatorWindow *>(window); other && other != this)
+            other->m_staleFigures->recheck();
+    }
     // A reset empties the figures: nothing was computed.
     const bool figuresShown = std::any_of(m_written.begin(), m_written.end(), [](const QWidget *control) {
         if (auto list = qobject_cast<const QComboBox *>(control))
@@ -234,8 +240,26 @@ void CalculatorWindow::recordComputation(bool withMessage)
         return !control->property("text").toString().isEmpty();
     });
     m_written.clear();
+    if (!withMessage)
+        keepInputsAsComputed(inputs);
     if (figuresShown && !withMessage)
         patients::recordComputation(this);
+}
+
+void CalculatorWindow::keepInputsAsComputed(const QList<QWidget *> &inputs)
+{
+    m_inputsKept = true;
+    for (const QWidget *input : inputs)
+        m_inputsAsComputed.insert(input, desktop::inputState(input));
+}
+
+bool CalculatorWindow::holdsTypedInputs() const
+{
+    const QList<QWidget *> inputs = CalculatorWindow::inputsOf({});
+    return std::any_of(inputs.cbegin(), inputs.cend(), [this](const QWidget *input) {
+        const auto kept = m_inputsAsComputed.constFind(input);
+        return kept == m_inputsAsComputed.cend() || *kept != desktop::inputState(input);
+    });
 }
 
 void CalculatorWindow::showMessage(const std::optional<desktop::Message> &message)
@@ -288,5 +312,8 @@ bool CalculatorWindow::event(QEvent *event)
             group->setPalette(palette);
         }
     }
+    // What the window opens with (its starting texts, the patient's values) is nothing typed.
+    if (event->type() == QEvent::Show && !m_inputsKept)
+        keepInputsAsComputed(CalculatorWindow::inputsOf({}));
     return QWidget::event(event);
 }

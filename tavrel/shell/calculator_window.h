@@ -60,6 +60,10 @@ public:
     // added to an Outputs and not to the window's table shows here.
     int unboundOutputs() const { return m_unboundOutputs; }
 
+    // Whether an input of the window differs from what it was when a computation last read it
+    // (or at the opening, when none has): typed, picked or checked since.
+    bool holdsTypedInputs() const;
+
 protected:
     // Takes a table of bindings: gives each control its room, before the window first shows,
     // and its tooltip. Call it before the window takes its size from its layout.
@@ -137,6 +141,8 @@ private:
     friend class LookKeeper;
 
     void noteWritten(QWidget *control);
+    // Keeps the state of INPUTS as the computation read them.
+    void keepInputsAsComputed(const QList<QWidget *> &inputs);
     // Ends the computation whose outputs were written: by the message it shows, else once its
     // handler has returned. One that wrote figures and shows no message goes on the current
     // patient's journal.
@@ -145,6 +151,8 @@ private:
     QAbstractButton *m_cancelButton = nullptr;
     desktop::StaleFigures *m_staleFigures = nullptr;
     QList<QWidget *> m_written;
+    QHash<const QWidget *, QString> m_inputsAsComputed;
+    bool m_inputsKept = false;
     QHash<QByteArray, desktop::Look> m_roleLooks;
     QHash<const QWidget *, desktop::Look> m_ownLooks;
     QColor m_windowColour;
