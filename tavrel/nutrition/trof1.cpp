@@ -29,7 +29,8 @@ Trof1::Trof1(QWidget *parent)
     patients::prefillFromPatient(this,
         { patients::patientAge(ui.Text1), patients::patientHeight(ui.Text2),
             patients::patientValue(ui.Text3, patients::Quantity::Mass),
-            patients::patientSex(ui.Combo4, QStringLiteral("мужской"), QStringLiteral("женский")) });
+            patients::patientSex(ui.Combo4, QStringLiteral("мужской"), QStringLiteral("женский")),
+            patients::patientValueGroup(ui.Combo3, patients::Quantity::Temperature, trofic::thermalItemHolding) });
 
     connect(ui.Command1, &QPushButton::clicked, this, &Trof1::computeNeeds);
     connect(ui.Command2, &QPushButton::clicked, this, &Trof1::Command2Click);
