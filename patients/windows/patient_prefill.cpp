@@ -137,8 +137,9 @@ private:
     QLabel *m_mark;
 };
 
-// Shows or hides the prefill mark inside FIELD; made on the first value written only.
-void showMark(QWidget *field, bool shown)
+// Shows or hides the prefill mark inside FIELD, saying in its tooltip where the value came
+// from; made on the first value written only.
+void showMark(QWidget *field, bool shown, const QString &tip)
 {
     if (!field)
         return;
@@ -151,6 +152,7 @@ void showMark(QWidget *field, bool shown)
             mark = edit->addAction(QIcon(markPicture(edit, side)), QLineEdit::TrailingPosition);
             mark->setObjectName(QLatin1String(prefillMarkName));
         }
+        mark->setToolTip(tip);
         mark->setVisible(shown);
         return;
     }
@@ -497,12 +499,6 @@ bool PatientPrefill::agrees(const PatientField &field, const Patient &patient) c
 void PatientPrefill::refreshTip(Bound &bound)
 {
     const bool asWritten = bound.written && shownBy(bound.field) == *bound.written && !userHolds(bound);
-    // Of sex buttons, the one pressed carries the mark.
-    const QList<QWidget *> holders = tipHolders(bound.field);
-    for (QWidget *holder : holders) {
-        const auto *button = qobject_cast<const QAbstractButton *>(holder);
-        showMark(holder, m_patient && asWritten && (!button || button->isChecked()));
-    }
     QString line;
     if (m_patient) {
         const std::optional<PatientValue> value = valueFor(withFractions(bound.field), *m_patient);
@@ -518,6 +514,11 @@ void PatientPrefill::refreshTip(Bound &bound)
             else if (!agrees(bound.field, *m_patient))
                 line = QStringLiteral("Не совпадает с данными пациента %1: %2%3.").arg(patient, value->text, time);
         }
+    }
+    // Of sex buttons, the one pressed carries the mark.
+    for (QWidget *holder : tipHolders(bound.field)) {
+        const auto *button = qobject_cast<const QAbstractButton *>(holder);
+        showMark(holder, m_patient && asWritten && (!button || button->isChecked()), line);
     }
     if (line == bound.ownLine)
         return;

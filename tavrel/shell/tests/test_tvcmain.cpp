@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -251,10 +252,13 @@ void TestTvcMain::closingMainWindowKeepsCalculators()
     QVERIFY(test_support::showActive(&main));
     Infus0Frm *calculator = openSingleWindow<Infus0Frm>();
     QPointer<Infus0Frm> guard = calculator;
-    main.close();
+    // Typed inputs stay with their window: the program does not end, and asks nothing.
+    test_support::control<QLineEdit>(calculator, "Text2")->setText(QStringLiteral("70"));
+    QCOMPARE(test_support::messagesDuring([&main] { main.close(); }), QStringList());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(guard);
     QVERIFY(calculator->isVisible());
+    QCOMPARE(test_support::control<QLineEdit>(calculator, "Text2")->text(), QStringLiteral("70"));
     // The hot keys go on working from the calculators.
     calculator->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(calculator));
