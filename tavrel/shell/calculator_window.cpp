@@ -249,14 +249,33 @@ void CalculatorWindow::recordComputation(bool withMessage)
 void CalculatorWindow::keepInputsAsComputed(const QList<QWidget *> &inputs)
 {
     m_inputsKept = true;
-    for (const QWidget *input : inputs)
+    for (const QWidget *input : inputs) {
         m_inputsAsComputed.insert(input, desktop::inputState(input));
+        m_typedInto.remove(input);
+    }
+}
+
+void CalculatorWindow::noteTyping()
+{
+    const auto typed = [this](QWidget *input) { return [this, input] { m_typedInto.insert(input); }; };
+    for (QWidget *input : CalculatorWindow::inputsOf({})) {
+        if (auto *edit = qobject_cast<QLineEdit *>(input)) {
+            connect(edit, &QLineEdit::textEdited, this, typed(input));
+        } else if (auto *list = qobject_cast<QComboBox *>(input)) {
+            connect(list, &QComboBox::activated, this, typed(input));
+            if (list->lineEdit())
+                connect(list->lineEdit(), &QLineEdit::textEdited, this, typed(input));
+        } else if (auto *button = qobject_cast<QAbstractButton *>(input)) {
+            connect(button, &QAbstractButton::clicked, this, typed(input));
+        }
+    }
 }
 
 bool CalculatorWindow::holdsTypedInputs() const
 {
-    const QList<QWidget *> inputs = CalculatorWindow::inputsOf({});
-    return std::any_of(inputs.cbegin(), inputs.cend(), [this](const QWidget *input) {
+    // What the window writes itself (a patient's value, a hand-back, a helper's pick) is
+    // nothing typed; what the doctor typed and then put back is nothing lost.
+    return std::any_of(m_typedInto.cbegin(), m_typedInto.cend(), [this](const QWidget *input) {
         const auto kept = m_inputsAsComputed.constFind(input);
         return kept == m_inputsAsComputed.cend() || *kept != desktop::inputState(input);
     });
@@ -303,6 +322,7 @@ bool CalculatorWindow::event(QEvent *event)
     if (event->type() == QEvent::Polish) {
         for (QComboBox *list : findChildren<QComboBox *>())
             keepTypedText(list);
+        noteTyping();
         // Group titles are black on the window's cyan under any desktop theme, as its labels
         // are. Disabled titles keep the theme's colour.
         for (QGroupBox *group : findChildren<QGroupBox *>()) {

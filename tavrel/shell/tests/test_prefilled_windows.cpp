@@ -14,6 +14,7 @@
 #include "testing/prefill_checks.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 
 #include <memory>
@@ -58,6 +59,7 @@ class TestPrefilledWindows : public testing::PrefillTest
 private slots:
     void ageGroup_data();
     void ageGroup();
+    void prefilledIsNothingTyped();
 };
 
 void TestPrefilledWindows::ageGroup_data()
@@ -87,6 +89,20 @@ void TestPrefilledWindows::ageGroup()
     Hbalans window;
     window.show();
     QCOMPARE(test_support::control<QComboBox>(&window, "Combo1")->currentText(), group);
+}
+
+// A value the prefill writes, also while the window is open, is nothing the doctor would lose
+// by ending the program; a value typed over it is.
+void TestPrefilledWindows::prefilledIsNothingTyped()
+{
+    testing::PrefillPatients patients;
+    Infus0Frm window;
+    window.show();
+    QVERIFY(patients.choose(QStringLiteral("ИБ-1")));
+    QCOMPARE(test_support::control<QLineEdit>(&window, "Text2")->text(), QStringLiteral("70,5"));
+    QVERIFY(!window.holdsTypedInputs());
+    QTest::keyClicks(test_support::control<QLineEdit>(&window, "Text2"), QStringLiteral("1"));
+    QVERIFY(window.holdsTypedInputs());
 }
 
 QTEST_MAIN(TestPrefilledWindows)
