@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -25,30 +26,38 @@ const QString &staleLine()
     return line;
 }
 
-// What a computation reads from INPUT, as one text to compare.
 QString stateOf(const QWidget *input)
 {
     if (auto edit = qobject_cast<const QLineEdit *>(input))
         return edit->text();
+    // A list with an edit field is read by its text: its index stays where it was when a
+    // text is written or typed, and may differ for the same text.
     if (auto list = qobject_cast<const QComboBox *>(input))
-        return QString::number(list->currentIndex()) + u'\n' + list->currentText();
+        return list->isEditable() ? list->currentText()
+                                  : QString::number(list->currentIndex()) + u'\n' + list->currentText();
     if (auto button = qobject_cast<const QAbstractButton *>(input))
         return button->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     if (auto spin = qobject_cast<const QAbstractSpinBox *>(input))
         return spin->text();
     if (auto box = qobject_cast<const QPlainTextEdit *>(input))
         return box->toPlainText();
+    if (auto label = qobject_cast<const QLabel *>(input))
+        return label->text();
     return QString();
 }
 
 // INPUT as the copy of results writes it: as it shows, with the mark of an improbable value.
+// A figure read from elsewhere (a label, a read-only box) is no input of a copy: it is written
+// as it shows.
 QVariant copyValueOf(const QWidget *input)
 {
+    if (qobject_cast<const QLabel *>(input))
+        return QVariant();
     auto marked = [](const QLineEdit *edit) {
         return edit->displayText() + (shownHint(edit).isEmpty() ? QString() : QStringLiteral(" (!)"));
     };
     if (auto edit = qobject_cast<const QLineEdit *>(input))
-        return marked(edit);
+        return edit->isReadOnly() ? QVariant() : marked(edit);
     if (auto list = qobject_cast<const QComboBox *>(input))
         return list->lineEdit() ? marked(list->lineEdit()) : list->currentText();
     if (auto button = qobject_cast<const QAbstractButton *>(input))
@@ -68,6 +77,11 @@ QString textOf(const QWidget *output)
 }
 
 } // namespace
+
+QString inputState(const QWidget *input)
+{
+    return stateOf(input);
+}
 
 StaleFigures::StaleFigures(QObject *parent)
     : QObject(parent)
@@ -124,6 +138,11 @@ void StaleFigures::watch(QWidget *input)
     } else if (auto box = qobject_cast<QPlainTextEdit *>(input)) {
         connect(box, &QPlainTextEdit::textChanged, this, &StaleFigures::changed);
     }
+}
+
+void StaleFigures::recheck()
+{
+    refresh();
 }
 
 void StaleFigures::changed()

@@ -27,6 +27,11 @@ inline constexpr char staleProperty[] = "staleFigure";
 // the copy writes it (for a button: whether it was checked) at the computation.
 inline constexpr char computedValueProperty[] = "computedValue";
 
+// What a computation reads from INPUT, as one text to compare: a text box's or a list's text,
+// whether a button is checked, a spin box's or a text area's text, a label's caption (a figure
+// of another computation that this one reads).
+QString inputState(const QWidget *input);
+
 // The figures a window's computations wrote, each with the inputs it was computed from. The
 // programs recompute only on a button, so a figure may stand beside an input that was changed
 // after it: such a figure is stale. It keeps its text, is drawn in the palette's disabled
@@ -49,6 +54,10 @@ public:
 
     // Whether OUTPUT is marked stale now.
     static bool isStale(const QWidget *output);
+
+    // Marks the outputs again by the state of their inputs now: after a change that no signal
+    // of the input tells (a label that another computation writes).
+    void recheck();
 
 private:
     struct Input {

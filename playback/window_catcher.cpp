@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
@@ -171,9 +172,20 @@ void WindowCatcher::answerMessageBox(QMessageBox *box)
 {
     printLine(
         QStringLiteral("message %1 %2 %3").arg(quoted(box->windowTitle()), quoted(box->text()), iconName(box->icon())));
+    // A queued answer that is the caption of one of the box's buttons presses that button, as
+    // the person who wrote the scenario would; any other box takes its default button.
+    QAbstractButton *chosen = nullptr;
+    if (!m_answers.empty() && m_answers.front()) {
+        for (QAbstractButton *button : box->buttons()) {
+            if (QString(button->text()).remove(u'&') == *m_answers.front())
+                chosen = button;
+        }
+        if (chosen)
+            m_answers.pop_front();
+    }
     // Accepting while the box is still being shown would leave its exec() waiting forever.
-    QTimer::singleShot(0, box, [box] {
-        if (QAbstractButton *button = defaultButtonOf(box))
+    QTimer::singleShot(0, box, [box, chosen = QPointer<QAbstractButton>(chosen)] {
+        if (QAbstractButton *button = chosen ? chosen.data() : defaultButtonOf(box))
             button->click();
         if (box->isVisible())
             box->close();

@@ -47,7 +47,8 @@ public:
     // The innermost modal window playback is going on inside, if any.
     ModalContext innermostModal() const;
 
-    // Answers for the next input boxes: a text to type, or nothing to cancel.
+    // Answers for the next input boxes: a text to type, or nothing to cancel; a text that is
+    // the caption of a button of a message box answers that box.
     void queueAnswer(std::optional<QString> answer) { m_answers.push_back(std::move(answer)); }
     void setPdfFile(const QString &file) { m_pdfFile = file; }
     std::optional<QString> takePdfFile() override;

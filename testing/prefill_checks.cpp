@@ -1,6 +1,7 @@
 #include "testing/prefill_checks.h"
 
 #include "patients/patient_session.h"
+#include "patients/windows/patient_prefill.h"
 #include "testing/named_control.h"
 
 #include <QAbstractButton>
@@ -142,10 +143,13 @@ void checkFollowsThePatient()
         return tip.startsWith(startingTip) && tip.contains(QString::fromUtf8(patient));
     };
 
+    QVERIFY(!patients::showsPrefillMark(field));
     QVERIFY(patients.choose(QStringLiteral("ИБ-1")));
     window->show();
     QCOMPARE(shownValue(field), first);
     QVERIFY2(tipNames("пациента ИБ-1 Иванов Иван"), qPrintable(field->toolTip()));
+    // A value written from the patient is marked inside its field.
+    QVERIFY(first == starting || patients::showsPrefillMark(field));
 
     QVERIFY(patients.choose(QStringLiteral("ИБ-2")));
     QCOMPARE(shownValue(field), second);
@@ -154,6 +158,7 @@ void checkFollowsThePatient()
     QVERIFY(patients.choose(QStringLiteral("ИБ-3")));
     QCOMPARE(shownValue(field), starting);
     QCOMPARE(field->toolTip(), startingTip);
+    QVERIFY(!patients::showsPrefillMark(field));
 
     QVERIFY(patients.choose(QStringLiteral("ИБ-1")));
     QCOMPARE(shownValue(field), first);
@@ -161,6 +166,7 @@ void checkFollowsThePatient()
     patients.release();
     QCOMPARE(shownValue(field), starting);
     QCOMPARE(field->toolTip(), startingTip);
+    QVERIFY(!patients::showsPrefillMark(field));
 }
 
 void checkUserChangeKept()
@@ -186,6 +192,7 @@ void checkUserChangeKept()
     for (const auto &[number, label, shows] : patientsShowing) {
         QVERIFY(patients.choose(QString::fromUtf8(number)));
         QCOMPARE(shownValue(field), changed);
+        QVERIFY(!patients::showsPrefillMark(field));
         const QString differs = QStringLiteral("Не совпадает с данными пациента ") + QString::fromUtf8(label);
         QVERIFY2(field->toolTip().contains(differs) == (changed != shows), qPrintable(field->toolTip()));
     }

@@ -3,12 +3,19 @@
 #include "patients/patient_session.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QEvent>
+#include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QList>
 #include <QLocale>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <cmath>
 #include <optional>
@@ -61,6 +68,109 @@ PatientField withFractions(PatientField field)
 QString sexText(Sex sex)
 {
     return sex == Sex::Male ? QStringLiteral("мужской") : QStringLiteral("женский");
+}
+
+QLineEdit *editOf(const QWidget *field)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(const_cast<QWidget *>(field)))
+        return edit;
+    if (auto *list = qobject_cast<const QComboBox *>(field))
+        return list->lineEdit();
+    return nullptr;
+}
+
+// A small filled disc in the palette's highlight colour: it marks without words and leaves the
+// warning sign, a triangle, unmistakable beside it.
+QPixmap markPicture(const QWidget *field, int side)
+{
+    const qreal ratio = field->devicePixelRatioF();
+    QPixmap picture(QSize(side, side) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(field->palette().color(QPalette::Active, QPalette::Base), 1));
+    painter.setBrush(field->palette().color(QPalette::Active, QPalette::Highlight));
+    const qreal diameter = side * 0.6;
+    painter.drawEllipse(QRectF((side - diameter) / 2, (side - diameter) / 2, diameter, diameter));
+    return picture;
+}
+
+// Keeps the mark of a field that has no edit field inside its right edge (a list: left of its
+// arrow) as the field changes size.
+class MarkPlacer : public QObject
+{
+public:
+    MarkPlacer(QWidget *field, QLabel *mark)
+        : QObject(mark)
+        , m_field(field)
+        , m_mark(mark)
+    {
+        field->installEventFilter(this);
+        place();
+    }
+
+    void place()
+    {
+        const int side = m_mark->sizeHint().height();
+        int right = m_field->width() - 3;
+        if (auto *list = qobject_cast<QComboBox *>(m_field.data())) {
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            option.editable = false;
+            right = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, list).left()
+                - 2;
+        }
+        m_mark->setGeometry(right - side, (m_field->height() - side) / 2, side, side);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_field && event->type() == QEvent::Resize)
+            place();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> m_field;
+    QLabel *m_mark;
+};
+
+// Shows or hides the prefill mark inside FIELD, saying in its tooltip where the value came
+// from; made on the first value written only.
+void showMark(QWidget *field, bool shown, const QString &tip)
+{
+    if (!field)
+        return;
+    if (QLineEdit *edit = editOf(field)) {
+        auto *mark = edit->findChild<QAction *>(QLatin1String(prefillMarkName), Qt::FindDirectChildrenOnly);
+        if (!mark && !shown)
+            return;
+        if (!mark) {
+            const int side = edit->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, edit);
+            mark = edit->addAction(QIcon(markPicture(edit, side)), QLineEdit::TrailingPosition);
+            mark->setObjectName(QLatin1String(prefillMarkName));
+        }
+        mark->setToolTip(tip);
+        mark->setVisible(shown);
+        return;
+    }
+    auto *mark = field->findChild<QLabel *>(QLatin1String(prefillMarkName), Qt::FindDirectChildrenOnly);
+    if (!mark && !shown)
+        return;
+    if (!mark) {
+        const int side
+            = qMin(field->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, field), qMax(8, field->height() - 4));
+        mark = new QLabel(field);
+        mark->setObjectName(QLatin1String(prefillMarkName));
+        mark->setPixmap(markPicture(field, side));
+        mark->setFixedSize(side, side);
+        // The field's own tooltip and clicks go on working through it.
+        mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+        new MarkPlacer(field, mark);
+    }
+    mark->setVisible(shown);
 }
 
 class PatientPrefill : public QObject
@@ -261,7 +371,8 @@ std::optional<Shown> PatientPrefill::targetFor(const PatientField &field, const 
         return std::nullopt;
     auto *list = qobject_cast<QComboBox *>(field.control);
     if (!list) {
-        if (!qobject_cast<QLineEdit *>(field.control) || field.value == Value::Sex || field.value == Value::AgeGroup)
+        if (!qobject_cast<QLineEdit *>(field.control) || field.value == Value::Sex || field.value == Value::AgeGroup
+            || field.value == Value::MeasuredGroup)
             return std::nullopt;
         Shown shown;
         shown.text = value->text;
@@ -276,6 +387,7 @@ std::optional<Shown> PatientPrefill::targetFor(const PatientField &field, const 
             equal = item == (patient.sex == Sex::Male ? field.maleItem : field.femaleItem);
             break;
         case Value::AgeGroup:
+        case Value::MeasuredGroup:
         case Value::Name:
             equal = item == value->text;
             break;
@@ -295,6 +407,14 @@ std::optional<Shown> PatientPrefill::targetFor(const PatientField &field, const 
                 shown.index = list->currentIndex();
             return shown;
         }
+    }
+    // A list read as a number takes the value as a doctor would type it into its edit field.
+    const bool number = field.value == Value::Age || field.value == Value::Height || field.value == Value::Measured;
+    if (number && list->isEditable()) {
+        Shown shown;
+        shown.index = list->currentIndex();
+        shown.text = value->text;
+        return shown;
     }
     return std::nullopt;
 }
@@ -341,6 +461,13 @@ std::optional<PatientValue> PatientPrefill::valueFor(const PatientField &field, 
             value->time = measured->time;
         return value;
     }
+    case Value::MeasuredGroup: {
+        const std::optional<TimedValue> &measured = patient.value(field.quantity);
+        const QString group = measured && field.valueGroup ? field.valueGroup(measured->value) : QString();
+        if (group.isEmpty())
+            return std::nullopt;
+        return PatientValue { group, measured->time };
+    }
     }
     return std::nullopt;
 }
@@ -360,6 +487,7 @@ bool PatientPrefill::agrees(const PatientField &field, const Patient &patient) c
     case Value::Name:
         return value && text.trimmed() == value->text;
     case Value::AgeGroup:
+    case Value::MeasuredGroup:
         return value && text == value->text;
     default:
         return value && readNumber(text) && readNumber(text) == readNumber(value->text);
@@ -370,6 +498,7 @@ bool PatientPrefill::agrees(const PatientField &field, const Patient &patient) c
 // from, or that the field differs from the patient's value.
 void PatientPrefill::refreshTip(Bound &bound)
 {
+    const bool asWritten = bound.written && shownBy(bound.field) == *bound.written && !userHolds(bound);
     QString line;
     if (m_patient) {
         const std::optional<PatientValue> value = valueFor(withFractions(bound.field), *m_patient);
@@ -380,11 +509,16 @@ void PatientPrefill::refreshTip(Bound &bound)
                 ? QStringLiteral(" (введено %1)")
                       .arg(QLocale().toString(value->time->toLocalTime(), QLocale::ShortFormat))
                 : QString();
-            if (bound.written && shownBy(bound.field) == *bound.written && !userHolds(bound))
+            if (asWritten)
                 line = QStringLiteral("Из данных пациента %1%2.").arg(patient, time);
             else if (!agrees(bound.field, *m_patient))
                 line = QStringLiteral("Не совпадает с данными пациента %1: %2%3.").arg(patient, value->text, time);
         }
+    }
+    // Of sex buttons, the one pressed carries the mark.
+    for (QWidget *holder : tipHolders(bound.field)) {
+        const auto *button = qobject_cast<const QAbstractButton *>(holder);
+        showMark(holder, m_patient && asWritten && (!button || button->isChecked()), line);
     }
     if (line == bound.ownLine)
         return;
@@ -468,6 +602,27 @@ PatientField patientValue(QWidget *field, Quantity quantity, PatientField::Numbe
     made.quantity = quantity;
     made.numbers = numbers;
     return made;
+}
+
+PatientField patientValueGroup(QComboBox *list, Quantity quantity, std::function<QString(double value)> group)
+{
+    PatientField made = madeField(list, Value::MeasuredGroup);
+    made.quantity = quantity;
+    made.valueGroup = std::move(group);
+    return made;
+}
+
+bool showsPrefillMark(const QWidget *field)
+{
+    if (!field)
+        return false;
+    const QObject *host = editOf(field) ? static_cast<const QObject *>(editOf(field)) : field;
+    const auto *mark = host->findChild<QObject *>(QLatin1String(prefillMarkName), Qt::FindDirectChildrenOnly);
+    if (const auto *action = qobject_cast<const QAction *>(mark))
+        return action->isVisible();
+    if (const auto *label = qobject_cast<const QLabel *>(mark))
+        return !label->isHidden();
+    return false;
 }
 
 void prefillFromPatient(QWidget *window, std::initializer_list<PatientField> fields)

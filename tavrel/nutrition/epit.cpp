@@ -8,7 +8,7 @@
 #include <QLocale>
 
 Epit::Epit(QWidget *parent)
-    : CalculatorWindow(parent)
+    : FollowUpWindow(parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command2);

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "nutrition/enteral.h"
-#include "shell/calculator_window.h"
+#include "nutrition/follow_up_window.h"
 #include "ui_epit.h"
 
 // Enteral nutrition with a balanced formula.
-class Epit : public CalculatorWindow
+class Epit : public FollowUpWindow
 {
     Q_OBJECT
 

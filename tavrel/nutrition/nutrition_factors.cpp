@@ -100,6 +100,20 @@ float thermalFactor(const QString &listText)
     return *lookup(thermalTable(), listText);
 }
 
+QString thermalItemHolding(double celsius)
+{
+    // Each item holds the temperatures above the one before it, up to its own.
+    static const struct {
+        double highest;
+        const char *item;
+    } items[] = { { 37, "до 37*С" }, { 38, "до 38*С" }, { 39, "до 39*С" }, { 40, "до 40*С" }, { 41, "до 41*С" } };
+    for (const auto &[highest, item] : items) {
+        if (celsius <= highest)
+            return QString::fromUtf8(item);
+    }
+    return QString();
+}
+
 namespace
 {
 

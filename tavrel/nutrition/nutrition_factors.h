@@ -20,6 +20,10 @@ bool isSexItem(const QString &listText);
 float activityFactor(const QString &listText);
 float injuryFactor(const QString &listText);
 float thermalFactor(const QString &listText);
+
+// The item of the thermal-factor list whose interval holds a body temperature in °C: "до 37*С"
+// up to 37, "до 38*С" above 37 up to 38, and so on up to "до 41*С"; empty above 41.
+QString thermalItemHolding(double celsius);
 // None for a text that is not a degree of respiratory failure.
 std::optional<double> lipidShare(const QString &listText);
 

@@ -11,7 +11,7 @@
 #include <QRadioButton>
 
 Pep::Pep(QWidget *parent)
-    : CalculatorWindow(parent)
+    : FollowUpWindow(parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command2);
@@ -49,7 +49,7 @@ bool Pep::eventFilter(QObject *watched, QEvent *event)
         if (auto *option = qobject_cast<QRadioButton *>(watched))
             option->setChecked(true);
     }
-    return CalculatorWindow::eventFilter(watched, event);
+    return FollowUpWindow::eventFilter(watched, event);
 }
 
 void Pep::Command1Click()

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "nutrition/follow_up_window.h"
 #include "nutrition/parenteral.h"
-#include "shell/calculator_window.h"
 #include "ui_pep.h"
 
 // Parenteral nutrition: daily volumes and highest rates of the chosen solutions.
-class Pep : public CalculatorWindow
+class Pep : public FollowUpWindow
 {
     Q_OBJECT
 

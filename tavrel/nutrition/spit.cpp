@@ -11,7 +11,7 @@
 #include <QLocale>
 
 Spit::Spit(QWidget *parent)
-    : CalculatorWindow(parent)
+    : FollowUpWindow(parent)
 {
     ui.setupUi(this);
     setCancelButton(ui.Command2);

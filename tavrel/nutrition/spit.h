@@ -1,11 +1,11 @@
 #pragma once
 
+#include "nutrition/follow_up_window.h"
 #include "nutrition/mixed.h"
-#include "shell/calculator_window.h"
 #include "ui_spit.h"
 
 // Mixed nutrition: an enteral formula with parenteral solutions for the rest.
-class Spit : public CalculatorWindow
+class Spit : public FollowUpWindow
 {
     Q_OBJECT
 

@@ -29,7 +29,8 @@ Trof1::Trof1(QWidget *parent)
     patients::prefillFromPatient(this,
         { patients::patientAge(ui.Text1), patients::patientHeight(ui.Text2),
             patients::patientValue(ui.Text3, patients::Quantity::Mass),
-            patients::patientSex(ui.Combo4, QStringLiteral("мужской"), QStringLiteral("женский")) });
+            patients::patientSex(ui.Combo4, QStringLiteral("мужской"), QStringLiteral("женский")),
+            patients::patientValueGroup(ui.Combo3, patients::Quantity::Temperature, trofic::thermalItemHolding) });
 
     connect(ui.Command1, &QPushButton::clicked, this, &Trof1::computeNeeds);
     connect(ui.Command2, &QPushButton::clicked, this, &Trof1::Command2Click);
@@ -95,6 +96,12 @@ trofic::NeedsInputs Trof1::needsInputs() const
     in.sex = ui.Combo4->currentText();
     in.respiratoryFailure = ui.Combo6->currentText();
     return in;
+}
+
+QList<QWidget *> Trof1::inputsOf(const QList<QWidget *> &) const
+{
+    // As needsInputs() reads them.
+    return { ui.Text1, ui.Text2, ui.Text3, ui.Combo1, ui.Combo2, ui.Combo3, ui.Combo4, ui.Combo6 };
 }
 
 bool Trof1::computeNeeds()

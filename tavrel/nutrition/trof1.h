@@ -18,6 +18,8 @@ public:
     trofic::NeedsRun runNeedsNow() override;
 
 protected:
+    // What the needs are computed from: the kind of nutrition chosen below them is none of it.
+    QList<QWidget *> inputsOf(const QList<QWidget *> &outputs) const override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 

@@ -87,7 +87,7 @@ Apach::~Apach()
 
 void Apach::Command1Click()
 {
-    askMeanArterialPressure(ui.sad, ui.srad);
+    askMeanArterialPressure(ui.sad, ui.srad, HelperFill::PicksItem);
 }
 
 void Apach::Command2Click()
@@ -100,7 +100,7 @@ void Apach::Command2Click()
         = AskText(this, QStringLiteral("Введите PaCO2 (mm.Hg)"), QStringLiteral("Все еще нужна информация"));
     const auto outcome = apache_ii::alveolarArterialDifference(fio2, pao2, paco2, QLocale());
     showFilledIn(ui.Label8, outcome.outputs.difference, outcome.message, ui.aao2);
-    checkIntervalAgainst(ui.aao2, ui.Label8);
+    checkIntervalAgainst(ui.aao2, ui.Label8, outcome.message ? HelperFill::SignOnly : HelperFill::PicksItem);
 }
 
 void Apach::Command3Click()
@@ -160,6 +160,16 @@ void Apach::showOxygenationRows(bool pao2, bool alveolarArterial)
         control->setVisible(pao2);
     for (QWidget *control : QList<QWidget *> { ui.aao2, ui.Label7, ui.Label8, ui.Command2 })
         control->setVisible(alveolarArterial);
+}
+
+// The score goes stale when a helper's value beside a list changes, whether or not its list
+// follows.
+QList<QWidget *> Apach::inputsOf(const QList<QWidget *> &outputs) const
+{
+    QList<QWidget *> inputs = ScoreWindow::inputsOf(outputs);
+    if (outputs.contains(ui.Label20))
+        inputs << ui.sad << ui.Label8;
+    return inputs;
 }
 
 // The score's figures are plain labels beside their captions.

@@ -15,6 +15,9 @@ public:
 
     QList<QWidget *> outputFields() const override;
 
+protected:
+    QList<QWidget *> inputsOf(const QList<QWidget *> &outputs) const override;
+
 private:
     void Command1Click();
     void Command2Click();

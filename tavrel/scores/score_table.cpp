@@ -15,7 +15,7 @@ std::optional<int> pointsOf(const ScoreTable &table, const QString &text)
     return std::nullopt;
 }
 
-std::optional<QString> intervalWarning(const QString &item, const QString &shownValue, const QLocale &locale)
+std::optional<bool> intervalHolds(const QString &item, const QString &shownValue, const QLocale &locale)
 {
     static const QRegularExpression interval(QStringLiteral("^(<=|>=|<|>)?(\\d+)(?:-(\\d+))?(?:\\s|$)"));
     const QRegularExpressionMatch match = interval.match(item);
@@ -27,20 +27,35 @@ std::optional<QString> intervalWarning(const QString &item, const QString &shown
     const double low = match.captured(2).toDouble();
     const double high = match.hasCaptured(3) ? match.captured(3).toDouble() : low;
     // The bounds are whole numbers: a value holds as the whole number it rounds to, halves up.
-    bool holds = false;
     if (comparison == u"<=")
-        holds = value < low + 0.5;
-    else if (comparison == u"<")
-        holds = value < low - 0.5;
-    else if (comparison == u">=")
-        holds = value >= low - 0.5;
-    else if (comparison == u">")
-        holds = value >= low + 0.5;
-    else
-        holds = value >= low - 0.5 && value < high + 0.5;
-    if (holds)
+        return value < low + 0.5;
+    if (comparison == u"<")
+        return value < low - 0.5;
+    if (comparison == u">=")
+        return value >= low - 0.5;
+    if (comparison == u">")
+        return value >= low + 0.5;
+    return value >= low - 0.5 && value < high + 0.5;
+}
+
+std::optional<QString> intervalWarning(const QString &item, const QString &shownValue, const QLocale &locale)
+{
+    if (intervalHolds(item, shownValue, locale).value_or(true))
         return std::nullopt;
     return QStringLiteral("Выбранный интервал не содержит рассчитанное значение ") + shownValue.trimmed();
+}
+
+std::optional<QString> itemHolding(const QStringList &items, const QString &shownValue, const QLocale &locale)
+{
+    std::optional<QString> holding;
+    for (const QString &item : items) {
+        if (!intervalHolds(item, shownValue, locale).value_or(false))
+            continue;
+        if (holding)
+            return std::nullopt;
+        holding = item;
+    }
+    return holding;
 }
 
 QString scoreTableTooltip(const ScoreTable &table)

@@ -21,12 +21,18 @@ using ScoreTable = QList<ScoreItem>;
 // The points of the item spelled exactly like `text`; nothing for a text that is no item.
 std::optional<int> pointsOf(const ScoreTable &table, const QString &text);
 
-// A helper's value against the interval a list item begins with ("50-69", "<=49", ">=160",
-// "<70 без инотропов"; whole numbers, a value counting as the whole number it rounds to):
+// Whether the interval a list item begins with ("50-69", "<=49", ">=160", "<70 без инотропов";
+// whole numbers, a value counting as the whole number it rounds to) holds a helper's value as
+// shown ("63,33"); nothing when the item begins with no interval or the value is no number.
+std::optional<bool> intervalHolds(const QString &item, const QString &shownValue, const QLocale &locale);
+
 // "Выбранный интервал не содержит рассчитанное значение 63,33" with the value as shown, when
-// the interval does not hold it; nothing when it does, the item begins with no interval or
-// the shown value is no number.
+// the item's interval does not hold it; nothing when it does, the item begins with no
+// interval or the shown value is no number.
 std::optional<QString> intervalWarning(const QString &item, const QString &shownValue, const QLocale &locale);
+
+// The one item of ITEMS whose interval holds the value; nothing when none or several do.
+std::optional<QString> itemHolding(const QStringList &items, const QString &shownValue, const QLocale &locale);
 
 // The table in words for a tooltip: "item — points" joined by "; ".
 QString scoreTableTooltip(const ScoreTable &table);

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 
 #include <algorithm>
@@ -42,13 +43,32 @@ bool ScoreWindow::eventFilter(QObject *watched, QEvent *event)
     return CalculatorWindow::eventFilter(watched, event);
 }
 
-void ScoreWindow::checkIntervalAgainst(QComboBox *list, QLabel *value)
+void ScoreWindow::noteDoctorsTouch(QComboBox *list)
+{
+    connect(list, &QComboBox::activated, this, [this, list] { m_doctorsLists.insert(list); });
+    if (list->lineEdit())
+        connect(list->lineEdit(), &QLineEdit::textEdited, this, [this, list] { m_doctorsLists.insert(list); });
+}
+
+void ScoreWindow::checkIntervalAgainst(QComboBox *list, QLabel *value, HelperFill fill)
 {
     if (!m_checkedAgainst.contains(list))
         connect(list, &QComboBox::editTextChanged, this, [this, list] { showIntervalWarning(list); });
     m_checkedAgainst[list] = value;
+    if (fill == HelperFill::PicksItem && !isDoctorsList(list)) {
+        QStringList items;
+        for (int index = 0; index < list->count(); ++index)
+            items << list->itemText(index);
+        if (const auto item = itemHolding(items, value->text(), QLocale()); item && *item != list->currentText()) {
+            list->setCurrentIndex(list->findText(*item));
+            showPicked(list, *item);
+            helperPicked(list);
+        }
+    }
     showIntervalWarning(list);
 }
+
+void ScoreWindow::helperPicked(QComboBox *) { }
 
 void ScoreWindow::showIntervalWarning(QComboBox *list)
 {
@@ -56,7 +76,7 @@ void ScoreWindow::showIntervalWarning(QComboBox *list)
     desktop::showWarningSign(list, intervalWarning(list->currentText(), value->text(), QLocale()));
 }
 
-void ScoreWindow::askMeanArterialPressure(QLabel *output, QComboBox *nextList)
+void ScoreWindow::askMeanArterialPressure(QLabel *output, QComboBox *nextList, HelperFill fill)
 {
     const std::optional<QString> systolic
         = askAnswer(this, QStringLiteral("Введите систолическое АД (mm.Hg)"), QStringLiteral("Нужна информация"));
@@ -67,19 +87,22 @@ void ScoreWindow::askMeanArterialPressure(QLabel *output, QComboBox *nextList)
     if (!outcome.outputs.pressure && !outcome.message)
         return;
     showFilledIn(output, outcome.outputs.pressure, outcome.message, nextList);
-    checkIntervalAgainst(nextList, output);
+    checkIntervalAgainst(nextList, output, outcome.message ? HelperFill::SignOnly : fill);
 }
 
 void ScoreWindow::showFilledIn(QLabel *value, const std::optional<QString> &text,
     const std::optional<desktop::Message> &message, QWidget *nextList)
 {
     m_filledIn.insert(value);
+    // Marked before it is written, so that it is written as a figure: a score that read it
+    // goes stale when it changes.
+    if (!message)
+        value->setProperty("handedBack", true);
     write(value, text);
-    if (message) {
-        showMessage(message);
+    // Ends the helper's computation here, before the pick it may lead to is scored.
+    showMessage(message);
+    if (message)
         return;
-    }
-    value->setProperty("handedBack", true);
     giveLook(value);
     focusOn(nextList);
 }

@@ -19,6 +19,9 @@ class ScoreWindow : public CalculatorWindow
 public:
     explicit ScoreWindow(QWidget *parent = nullptr);
 
+    // Whether the doctor has picked or typed in LIST since it showed its starting text.
+    bool isDoctorsList(const QComboBox *list) const { return m_doctorsLists.contains(list); }
+
 protected:
     // Gives each list its items, then each its starting text; `listOf` maps a table's key to
     // the window's list. A typed text stays as typed: only a pick scores an item.
@@ -27,12 +30,17 @@ protected:
         for (const ListContent<Key> &content : lists)
             listOf(content.list)->addItems(content.items);
         showStartingTexts(lists, listOf);
+        for (const ListContent<Key> &content : lists)
+            noteDoctorsTouch(listOf(content.list));
     }
 
+    // Every list shows its starting text again and is no longer the doctor's.
     template <class Key, class ListOf> void showStartingTexts(const QList<ListContent<Key>> &lists, ListOf listOf)
     {
-        for (const ListContent<Key> &content : lists)
+        for (const ListContent<Key> &content : lists) {
             showPicked(listOf(content.list), content.startingText);
+            m_doctorsLists.remove(listOf(content.list));
+        }
     }
 
     // Shows `text` in the list as its pick.
@@ -43,8 +51,18 @@ protected:
     // so that the row reads as it scores.
     void showLastPickOnLeaving(QComboBox *list);
 
+    // What a helper's value does to the list of its row. A list the doctor has picked or typed
+    // in is never changed by a helper; either way, the list shows a warning sign while the
+    // interval it shows does not hold the value.
+    enum class HelperFill {
+        // A list the doctor has not touched takes the one item whose interval holds the value.
+        PicksItem,
+        // Other items of the list may outrank the value (a drug given): the sign only.
+        SignOnly,
+    };
+
     // "САД": asks the systolic and the diastolic pressure; the mean goes into `output`.
-    void askMeanArterialPressure(QLabel *output, QComboBox *nextList);
+    void askMeanArterialPressure(QLabel *output, QComboBox *nextList, HelperFill fill);
 
     // Writes an auxiliary result, then shows the message, if any. Unless there is one, the
     // value is marked as filled in and the focus goes to the list where the user picks the
@@ -52,9 +70,13 @@ protected:
     void showFilledIn(QLabel *value, const std::optional<QString> &text, const std::optional<desktop::Message> &message,
         QWidget *nextList);
 
-    // From now on, `list` shows a warning sign while the interval it shows does not hold the
-    // value that a helper wrote into `value`; it blocks nothing and changes no points.
-    void checkIntervalAgainst(QComboBox *list, QLabel *value);
+    // After a helper wrote `value`: fills `list` as FILL says, and from now on `list` shows a
+    // warning sign while the interval it shows does not hold that value.
+    void checkIntervalAgainst(QComboBox *list, QLabel *value, HelperFill fill);
+
+    // A helper has picked an item of `list` as a pick of the doctor's would: a window that
+    // scores each pick at once scores it.
+    virtual void helperPicked(QComboBox *list);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -63,6 +85,8 @@ protected:
 
 private:
     void showIntervalWarning(QComboBox *list);
+    // From now on a pick or a key typed in LIST makes it the doctor's.
+    void noteDoctorsTouch(QComboBox *list);
 
     // Each list's last pick (or starting text).
     QHash<QComboBox *, QString> m_picked;
@@ -70,4 +94,6 @@ private:
     QHash<QComboBox *, QLabel *> m_checkedAgainst;
     // The labels helpers write their values into.
     QSet<const QWidget *> m_filledIn;
+    // The lists the doctor has picked or typed in since they showed their starting texts.
+    QSet<const QComboBox *> m_doctorsLists;
 };

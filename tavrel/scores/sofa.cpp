@@ -76,7 +76,8 @@ void Sofa::ComboClick(sofa_score::Organ organ)
 
 void Sofa::Command1Click()
 {
-    askMeanArterialPressure(ui.Label7, ui.Combo4);
+    // A drug given outranks the pressure in this row.
+    askMeanArterialPressure(ui.Label7, ui.Combo4, HelperFill::SignOnly);
 }
 
 void Sofa::Command2Click()
@@ -91,6 +92,15 @@ void Sofa::takeComaScore(const QString &score)
     if (!isVisible())
         return;
     showFilledIn(ui.Label8, score, std::nullopt, ui.Combo5);
+    checkIntervalAgainst(ui.Combo5, ui.Label8, HelperFill::PicksItem);
+}
+
+void Sofa::helperPicked(QComboBox *list)
+{
+    for (const auto &content : sofa_score::lists()) {
+        if (listOf(content.list) == list)
+            ComboClick(content.list);
+    }
 }
 
 // An organ's points come from its own list alone (the sum is written again with them).

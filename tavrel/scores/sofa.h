@@ -18,6 +18,8 @@ public:
 
 protected:
     QList<QWidget *> inputsOf(const QList<QWidget *> &outputs) const override;
+    // A helper's pick scores the row at once, as the doctor's does.
+    void helperPicked(QComboBox *list) override;
 
 private:
     void ComboClick(sofa_score::Organ organ);

@@ -226,7 +226,13 @@ void CalculatorWindow::recordComputation(bool withMessage)
     m_recordQueued = false;
     if (m_written.isEmpty())
         return;
-    m_staleFigures->computed(inputsOf(m_written), m_written);
+    const QList<QWidget *> inputs = inputsOf(m_written);
+    m_staleFigures->computed(inputs, m_written);
+    // Another window's figures may read what this computation wrote.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *other = qobject_cast<CalculatorWindow *>(window); other && other != this)
+            other->m_staleFigures->recheck();
+    }
     // A reset empties the figures: nothing was computed.
     const bool figuresShown = std::any_of(m_written.begin(), m_written.end(), [](const QWidget *control) {
         if (auto list = qobject_cast<const QComboBox *>(control))
@@ -234,8 +240,45 @@ void CalculatorWindow::recordComputation(bool withMessage)
         return !control->property("text").toString().isEmpty();
     });
     m_written.clear();
+    if (!withMessage)
+        keepInputsAsComputed(inputs);
     if (figuresShown && !withMessage)
         patients::recordComputation(this);
+}
+
+void CalculatorWindow::keepInputsAsComputed(const QList<QWidget *> &inputs)
+{
+    m_inputsKept = true;
+    for (const QWidget *input : inputs) {
+        m_inputsAsComputed.insert(input, desktop::inputState(input));
+        m_typedInto.remove(input);
+    }
+}
+
+void CalculatorWindow::noteTyping()
+{
+    const auto typed = [this](QWidget *input) { return [this, input] { m_typedInto.insert(input); }; };
+    for (QWidget *input : CalculatorWindow::inputsOf({})) {
+        if (auto *edit = qobject_cast<QLineEdit *>(input)) {
+            connect(edit, &QLineEdit::textEdited, this, typed(input));
+        } else if (auto *list = qobject_cast<QComboBox *>(input)) {
+            connect(list, &QComboBox::activated, this, typed(input));
+            if (list->lineEdit())
+                connect(list->lineEdit(), &QLineEdit::textEdited, this, typed(input));
+        } else if (auto *button = qobject_cast<QAbstractButton *>(input)) {
+            connect(button, &QAbstractButton::clicked, this, typed(input));
+        }
+    }
+}
+
+bool CalculatorWindow::holdsTypedInputs() const
+{
+    // What the window writes itself (a patient's value, a hand-back, a helper's pick) is
+    // nothing typed; what the doctor typed and then put back is nothing lost.
+    return std::any_of(m_typedInto.cbegin(), m_typedInto.cend(), [this](const QWidget *input) {
+        const auto kept = m_inputsAsComputed.constFind(input);
+        return kept == m_inputsAsComputed.cend() || *kept != desktop::inputState(input);
+    });
 }
 
 void CalculatorWindow::showMessage(const std::optional<desktop::Message> &message)
@@ -279,6 +322,7 @@ bool CalculatorWindow::event(QEvent *event)
     if (event->type() == QEvent::Polish) {
         for (QComboBox *list : findChildren<QComboBox *>())
             keepTypedText(list);
+        noteTyping();
         // Group titles are black on the window's cyan under any desktop theme, as its labels
         // are. Disabled titles keep the theme's colour.
         for (QGroupBox *group : findChildren<QGroupBox *>()) {
@@ -288,5 +332,8 @@ bool CalculatorWindow::event(QEvent *event)
             group->setPalette(palette);
         }
     }
+    // What the window opens with (its starting texts, the patient's values) is nothing typed.
+    if (event->type() == QEvent::Show && !m_inputsKept)
+        keepInputsAsComputed(CalculatorWindow::inputsOf({}));
     return QWidget::event(event);
 }

@@ -6,6 +6,7 @@
 #include "shell/outcome.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -59,6 +60,10 @@ public:
     // How many outputs of the window's computations no binding of its tables names: a field
     // added to an Outputs and not to the window's table shows here.
     int unboundOutputs() const { return m_unboundOutputs; }
+
+    // Whether an input the doctor has typed into, picked or checked differs from what it was
+    // when a computation last read it (or at the opening, when none has).
+    bool holdsTypedInputs() const;
 
 protected:
     // Takes a table of bindings: gives each control its room, before the window first shows,
@@ -137,6 +142,10 @@ private:
     friend class LookKeeper;
 
     void noteWritten(QWidget *control);
+    // Keeps the state of INPUTS as the computation read them.
+    void keepInputsAsComputed(const QList<QWidget *> &inputs);
+    // From now on notes each input the doctor types into, picks or checks.
+    void noteTyping();
     // Ends the computation whose outputs were written: by the message it shows, else once its
     // handler has returned. One that wrote figures and shows no message goes on the current
     // patient's journal.
@@ -145,6 +154,9 @@ private:
     QAbstractButton *m_cancelButton = nullptr;
     desktop::StaleFigures *m_staleFigures = nullptr;
     QList<QWidget *> m_written;
+    QHash<const QWidget *, QString> m_inputsAsComputed;
+    QSet<const QWidget *> m_typedInto;
+    bool m_inputsKept = false;
     QHash<QByteArray, desktop::Look> m_roleLooks;
     QHash<const QWidget *, desktop::Look> m_ownLooks;
     QColor m_windowColour;

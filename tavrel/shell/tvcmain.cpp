@@ -27,7 +27,11 @@
 #include <QDateTime>
 #include <QLinearGradient>
 #include <QLocale>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
+
+#include <algorithm>
 
 TvcMain::TvcMain(QWidget *parent)
     : QMainWindow(parent)
@@ -177,7 +181,31 @@ void TvcMain::showClock()
 
 void TvcMain::endProgram()
 {
-    // "До свидания" ends at once: every window closes without a question.
+    // Typed inputs that no computation has read yet would go unseen: the doctor confirms.
+    // With none, "До свидания" ends at once.
+    if (calculatorsHoldTypedInputs() && !confirmEnd(this))
+        return;
     QApplication::closeAllWindows();
     QApplication::quit();
+}
+
+bool calculatorsHoldTypedInputs()
+{
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [](QWidget *window) {
+        auto *calculator = qobject_cast<CalculatorWindow *>(window);
+        return calculator && calculator->isVisible() && calculator->holdsTypedInputs();
+    });
+}
+
+bool confirmEnd(QWidget *parent)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Выход"),
+        QStringLiteral("Закрыть программу? Введенные данные будут потеряны."), QMessageBox::NoButton, parent);
+    QPushButton *yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
 }

@@ -13,6 +13,13 @@ namespace patients
 struct ProgramLauncher;
 }
 
+// Whether an open calculator holds inputs typed since its last computation.
+bool calculatorsHoldTypedInputs();
+
+// "Закрыть программу? Введенные данные будут потеряны." with "Да" and "Нет" ("Нет" the
+// default): whether the doctor said yes.
+bool confirmEnd(QWidget *parent);
+
 // The main window: the menu that opens every calculator, the hot keys (from every window of the
 // program, and by a click on their yellow boxes) and the clock.
 class TvcMain : public QMainWindow

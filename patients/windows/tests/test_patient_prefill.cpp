@@ -28,8 +28,10 @@ class TestPatientPrefill : public QObject
 private slots:
     void writtenAsTyped_data();
     void writtenAsTyped();
-    void listTakesOnlyAnEqualItem_data();
-    void listTakesOnlyAnEqualItem();
+    void listTakesTheValue_data();
+    void listTakesTheValue();
+    void markShowsWhatCameFromThePatient_data();
+    void markShowsWhatCameFromThePatient();
     void tooltipSaysWhereFrom();
     void emptiedByTheUserStaysEmpty();
     void resetByTheWindowIsOpenAgain();
@@ -85,39 +87,137 @@ void TestPatientPrefill::writtenAsTyped()
     QCOMPARE(edit->text(), text);
 }
 
-void TestPatientPrefill::listTakesOnlyAnEqualItem_data()
+void TestPatientPrefill::listTakesTheValue_data()
 {
-    QTest::addColumn<bool>("editable");
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("patient");
     QTest::addColumn<QString>("shown");
-    // ИБ-1 has 38 °C, ИБ-2 37,4 °C; the list starts at "37".
-    QTest::newRow("fixed list, an item") << false << "ИБ-1"
-                                         << "38";
-    QTest::newRow("fixed list, between items") << false << "ИБ-2"
-                                               << "37";
-    QTest::newRow("editable list, an item") << true << "ИБ-1"
-                                            << "38";
-    QTest::newRow("editable list, between items") << true << "ИБ-2"
-                                                  << "37";
+    QTest::addColumn<bool>("anItem");
+    // ИБ-1 has 38 °C, ИБ-2 37,4 °C; the lists of numbers start at "37", the list of intervals at
+    // "до 38*С".
+    QTest::newRow("fixed list, an item") << "fixed"
+                                         << "ИБ-1"
+                                         << "38" << true;
+    QTest::newRow("fixed list, between items: starting text") << "fixed"
+                                                              << "ИБ-2"
+                                                              << "37" << true;
+    QTest::newRow("editable list, an item") << "editable"
+                                            << "ИБ-1"
+                                            << "38" << true;
+    QTest::newRow("editable list, between items: typed") << "editable"
+                                                         << "ИБ-2"
+                                                         << "37,4" << false;
+    QTest::newRow("list of intervals, 38") << "intervals"
+                                           << "ИБ-1"
+                                           << "до 38*С" << true;
+    QTest::newRow("list of intervals, 37,4") << "intervals"
+                                             << "ИБ-2"
+                                             << "до 38*С" << true;
+    QTest::newRow("list of intervals, no temperature") << "intervals"
+                                                       << "ИБ-3"
+                                                       << "до 39*С" << true;
 }
 
-void TestPatientPrefill::listTakesOnlyAnEqualItem()
+// A list of numbers takes the item equal to the value, or with an edit field the value as a
+// doctor types it; a list of intervals the item that holds it.
+void TestPatientPrefill::listTakesTheValue()
 {
-    QFETCH(bool, editable);
+    QFETCH(QString, kind);
     QFETCH(QString, patient);
     QFETCH(QString, shown);
+    QFETCH(bool, anItem);
 
     testing::PrefillPatients patients;
     QVERIFY(patients.choose(patient));
     QWidget window;
     auto *list = new QComboBox(&window);
-    list->setEditable(editable);
-    list->addItems({ QStringLiteral("36"), QStringLiteral("37"), QStringLiteral("38"), QStringLiteral("39") });
-    list->setCurrentIndex(1);
-    patients::prefillFromPatient(&window, { patients::patientValue(list, Quantity::Temperature) });
+    list->setEditable(kind != u"fixed");
+    if (kind == u"intervals") {
+        list->addItems({ QStringLiteral("до 37*С"), QStringLiteral("до 38*С"), QStringLiteral("до 39*С") });
+        list->setCurrentIndex(2);
+        // The group of a temperature: the item whose upper bound is the next whole degree.
+        const auto group = [](double celsius) {
+            return celsius <= 37 ? QStringLiteral("до 37*С") : celsius <= 38 ? QStringLiteral("до 38*С") : QString();
+        };
+        patients::prefillFromPatient(&window, { patients::patientValueGroup(list, Quantity::Temperature, group) });
+    } else {
+        list->addItems({ QStringLiteral("36"), QStringLiteral("37"), QStringLiteral("38"), QStringLiteral("39") });
+        list->setCurrentIndex(1);
+        patients::prefillFromPatient(&window, { patients::patientValue(list, Quantity::Temperature) });
+    }
     window.show();
     QCOMPARE(list->currentText(), shown);
-    QCOMPARE(list->itemText(list->currentIndex()), shown);
+    QCOMPARE(list->itemText(list->currentIndex()) == shown, anItem);
+}
+
+// The mark inside a field that shows the patient's value as it was written: shown then, and
+// not for a starting text, a value the user typed over or no patient.
+void TestPatientPrefill::markShowsWhatCameFromThePatient_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("text box") << "edit";
+    QTest::newRow("editable list") << "editable";
+    QTest::newRow("fixed list") << "fixed";
+    QTest::newRow("sex buttons") << "buttons";
+}
+
+void TestPatientPrefill::markShowsWhatCameFromThePatient()
+{
+    QFETCH(QString, kind);
+
+    testing::PrefillPatients patients;
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    QWidget *field = nullptr;
+    QAbstractButton *female = nullptr;
+    if (kind == u"edit") {
+        field = new QLineEdit;
+        patients::prefillFromPatient(&window, { patients::patientValue(field, Quantity::Mass) });
+    } else if (kind == u"buttons") {
+        field = new QRadioButton(QStringLiteral("мужской"));
+        female = new QRadioButton(QStringLiteral("женский"));
+        layout->addWidget(female);
+        patients::prefillFromPatient(&window, { patients::patientSex(static_cast<QRadioButton *>(field), female) });
+    } else {
+        auto *list = new QComboBox;
+        list->setEditable(kind == u"editable");
+        list->addItems({ QStringLiteral("женский"), QStringLiteral("мужской") });
+        field = list;
+        patients::prefillFromPatient(
+            &window, { patients::patientSex(list, QStringLiteral("мужской"), QStringLiteral("женский")) });
+    }
+    layout->addWidget(field);
+    window.show();
+    QVERIFY(!patients::showsPrefillMark(field));
+
+    QVERIFY(patients.choose(QStringLiteral("ИБ-1")));
+    QVERIFY(patients::showsPrefillMark(field));
+    if (female) {
+        // The woman's button carries the mark for a woman.
+        QVERIFY(!patients::showsPrefillMark(female));
+        QVERIFY(patients.choose(QStringLiteral("ИБ-2")));
+        QVERIFY(!patients::showsPrefillMark(field));
+        QVERIFY(patients::showsPrefillMark(female));
+        QVERIFY(patients.choose(QStringLiteral("ИБ-1")));
+    }
+    // A patient without the value: the field is back at its starting text, unmarked.
+    QVERIFY(patients.choose(QStringLiteral("ИБ-3")));
+    QVERIFY(!patients::showsPrefillMark(field));
+    QVERIFY(patients.choose(QStringLiteral("ИБ-1")));
+    QVERIFY(patients::showsPrefillMark(field));
+
+    // The user's own value is no longer the patient's.
+    if (auto *edit = qobject_cast<QLineEdit *>(field)) {
+        QTest::keyClicks(edit, QStringLiteral("1"));
+    } else if (auto *list = qobject_cast<QComboBox *>(field)) {
+        list->setCurrentIndex(0);
+        emit list->activated(0);
+    } else {
+        QTest::mouseClick(female, Qt::LeftButton);
+    }
+    QVERIFY(!patients::showsPrefillMark(field));
+    if (female)
+        QVERIFY(!patients::showsPrefillMark(female));
 }
 
 void TestPatientPrefill::tooltipSaysWhereFrom()

@@ -15,6 +15,8 @@ private slots:
     void injury();
     void thermal_data();
     void thermal();
+    void thermalItemHolding_data();
+    void thermalItemHolding();
     void lipidShareByRespiratoryFailure_data();
     void lipidShareByRespiratoryFailure();
     void weightState_data();
@@ -92,6 +94,28 @@ void TestNutritionFactors::thermal()
     QFETCH(QString, text);
     QFETCH(float, factor);
     QCOMPARE(thermalFactor(text), factor);
+}
+
+// The item of the list that holds a patient's temperature, for the prefill.
+void TestNutritionFactors::thermalItemHolding_data()
+{
+    QTest::addColumn<double>("celsius");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("36,6") << 36.6 << "до 37*С";
+    QTest::newRow("37") << 37.0 << "до 37*С";
+    QTest::newRow("37,1") << 37.1 << "до 38*С";
+    QTest::newRow("38") << 38.0 << "до 38*С";
+    QTest::newRow("38,4") << 38.4 << "до 39*С";
+    QTest::newRow("40,5") << 40.5 << "до 41*С";
+    QTest::newRow("41") << 41.0 << "до 41*С";
+    QTest::newRow("41,2: none") << 41.2 << "";
+}
+
+void TestNutritionFactors::thermalItemHolding()
+{
+    QFETCH(double, celsius);
+    QFETCH(QString, item);
+    QCOMPARE(trofic::thermalItemHolding(celsius), item);
 }
 
 void TestNutritionFactors::lipidShareByRespiratoryFailure_data()

@@ -1,8 +1,11 @@
 #include "nutrition/epit.h"
 #include "nutrition/pep.h"
+#include "nutrition/spit.h"
 #include "nutrition/trof1.h"
 #include "shell/single_window.h"
 #include "test_support.h"
+
+#include "desktop/stale_figures.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -47,6 +50,9 @@ private slots:
     void followUpRecomputesNeedsInTrof1();
     void followUpWithStoppedNeedsEmptiesItsOutputs();
     void followUpWithTrof1Closed();
+    void followUpGoesStaleWithTheNeedsItRead_data();
+    void followUpGoesStaleWithTheNeedsItRead();
+    void kindOfNutritionIsNoInputOfTheNeeds();
 };
 
 void TestNutritionWindows::cleanup()
@@ -109,6 +115,70 @@ void TestNutritionWindows::followUpWithTrof1Closed()
     QCOMPARE(messagesDuring([epit] { click(epit, "Command1"); }),
         QStringList { "Откройте окно «Расчет основных параметров» и введите данные пациента." });
     QCOMPARE(labelText(epit, "Label3"), QString());
+}
+
+void TestNutritionWindows::followUpGoesStaleWithTheNeedsItRead_data()
+{
+    QTest::addColumn<QString>("followUp");
+    QTest::addColumn<QString>("figure");
+    QTest::addColumn<QString>("mass");
+    QTest::addColumn<bool>("stale");
+    for (const auto &[name, figure] : { std::pair { "pep", "Label14" }, { "epit", "Label3" }, { "spit", "Label10" } }) {
+        QTest::addRow("%s, needs recomputed to the same", name) << name << figure << "80" << false;
+        QTest::addRow("%s, needs recomputed to others", name) << name << figure << "90" << true;
+    }
+}
+
+// A follow-up's figures are computed from the needs trof1 showed then: recomputed there to
+// other values, they are stale; recomputed to the same, current.
+void TestNutritionWindows::followUpGoesStaleWithTheNeedsItRead()
+{
+    QFETCH(QString, followUp);
+    QFETCH(QString, figure);
+    QFETCH(QString, mass);
+    QFETCH(bool, stale);
+
+    Trof1 *trof1 = openTrof1WithWorkedExample();
+    QWidget *window = followUp == u"pep" ? static_cast<QWidget *>(openSingleWindow<Pep>())
+        : followUp == u"epit"            ? static_cast<QWidget *>(openSingleWindow<Epit>())
+                                         : static_cast<QWidget *>(openSingleWindow<Spit>());
+    QCOMPARE(messagesDuring([window] { click(window, "Command1"); }), QStringList {});
+    QCoreApplication::processEvents();
+    const QWidget *shown = control<QWidget>(window, qPrintable(figure));
+    QVERIFY(!textOf(shown).isEmpty());
+    QVERIFY(!desktop::StaleFigures::isStale(shown));
+
+    control<QLineEdit>(trof1, "Text3")->setText(mass);
+    // An input of trof1 changed is no new needs yet.
+    QCoreApplication::processEvents();
+    QVERIFY(!desktop::StaleFigures::isStale(shown));
+    click(trof1, "Command1");
+    QCoreApplication::processEvents();
+    QCOMPARE(desktop::StaleFigures::isStale(shown), stale);
+
+    // Computed again, the follow-up reads the needs as they are.
+    QCOMPARE(messagesDuring([window] { click(window, "Command1"); }), QStringList {});
+    QCoreApplication::processEvents();
+    QVERIFY(!desktop::StaleFigures::isStale(shown));
+}
+
+// Choosing the kind of nutrition leaves the needs current: they are not computed from it.
+void TestNutritionWindows::kindOfNutritionIsNoInputOfTheNeeds()
+{
+    Trof1 *trof1 = openTrof1WithWorkedExample();
+    click(trof1, "Command1");
+    QCoreApplication::processEvents();
+    const QWidget *energy = control<QWidget>(trof1, "Label11");
+    QVERIFY(!desktop::StaleFigures::isStale(energy));
+    for (const char *kind : { "Option1", "Option2", "Option3" }) {
+        click(trof1, kind);
+        QCoreApplication::processEvents();
+        QVERIFY2(!desktop::StaleFigures::isStale(energy), kind);
+    }
+    // An input of the needs does turn them stale.
+    control<QLineEdit>(trof1, "Text3")->setText(QStringLiteral("90"));
+    QCoreApplication::processEvents();
+    QVERIFY(desktop::StaleFigures::isStale(energy));
 }
 
 QTEST_MAIN(TestNutritionWindows)

@@ -104,10 +104,11 @@ void TestGlasgowHandBack::closingButtonHandsTheScoreToSofa()
     QCOMPARE(label8->property("handedBack").toBool(), true);
     auto *comaList = control<QComboBox>(sofa, "Combo5");
     QTRY_COMPARE(QApplication::focusWidget(), comaList);
-    // The user picks the matching range: nothing is scored yet.
-    QCOMPARE(comaList->currentText(), QStringLiteral("15"));
-    QCOMPARE(control<QLabel>(sofa, "Label13")->text(), QStringLiteral("0"));
-    QCOMPARE(control<QLabel>(sofa, "Label16")->text(), QStringLiteral("0"));
+    // The list the user has not touched takes the range that holds the score, and the row
+    // scores it at once.
+    QCOMPARE(comaList->currentText(), QStringLiteral("6-9"));
+    QCOMPARE(control<QLabel>(sofa, "Label13")->text(), QStringLiteral("3"));
+    QCOMPARE(control<QLabel>(sofa, "Label16")->text(), QStringLiteral("3"));
 }
 
 void TestGlasgowHandBack::openerClosedTakesNothing_data()

@@ -18,6 +18,8 @@ private slots:
     void cancelledBoxChangesNothing();
     void intervalAgainstTheHelpersValue_data();
     void intervalAgainstTheHelpersValue();
+    void itemHoldingTheHelpersValue_data();
+    void itemHoldingTheHelpersValue();
 };
 
 void TestMeanArterialPressure::meanOfSystolicAndDiastolic_data()
@@ -144,6 +146,58 @@ void TestMeanArterialPressure::intervalAgainstTheHelpersValue()
     QFETCH(QString, shown);
     QFETCH(QString, warning);
     QCOMPARE(intervalWarning(item, shown, test_support::russian()).value_or(QString()), warning);
+}
+
+// The item a list that the doctor has not touched takes for a helper's value.
+void TestMeanArterialPressure::itemHoldingTheHelpersValue_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("item");
+
+    const QStringList pressure { "<=49", "50-69", "70-109", "110-129", "130-159", ">=160" };
+    const QStringList difference { "<200", "200-349", "350-499", ">=500" };
+    const QStringList coma { "15", "13-14", "10-12", "6-9", "3-5" };
+    QTest::newRow("63,33 in 50-69") << pressure << "63,33"
+                                    << "50-69";
+    QTest::newRow("69,6 counts as 70") << pressure << "69,6"
+                                       << "70-109";
+    QTest::newRow("49,4 in <=49") << pressure << "49,4"
+                                  << "<=49";
+    QTest::newRow("a mean of 0 in <=49") << pressure << "0"
+                                         << "<=49";
+    QTest::newRow("160 in >=160") << pressure << "160"
+                                  << ">=160";
+    QTest::newRow("(A-a) 14,73 in <200") << difference << "14,73"
+                                         << "<200";
+    QTest::newRow("(A-a) 199,5 in 200-349") << difference << "199,5"
+                                            << "200-349";
+    QTest::newRow("(A-a) below zero in <200") << difference << "-40"
+                                              << "<200";
+    QTest::newRow("Glasgow 15") << coma << "15"
+                                << "15";
+    QTest::newRow("Glasgow 13") << coma << "13"
+                                << "13-14";
+    QTest::newRow("Glasgow 9") << coma << "9"
+                               << "6-9";
+    QTest::newRow("Glasgow 3") << coma << "3"
+                               << "3-5";
+    QTest::newRow("no value yet") << pressure << ""
+                                  << "";
+    QTest::newRow("no item holds it") << coma << "2"
+                                      << "";
+    QTest::newRow("two items hold it") << QStringList { "50-69", "<70 без инотропов" } << "63"
+                                       << "";
+    QTest::newRow("items that name no interval") << QStringList { "нет", "есть" } << "63"
+                                                 << "";
+}
+
+void TestMeanArterialPressure::itemHoldingTheHelpersValue()
+{
+    QFETCH(QStringList, items);
+    QFETCH(QString, shown);
+    QFETCH(QString, item);
+    QCOMPARE(itemHolding(items, shown, test_support::russian()).value_or(QString()), item);
 }
 
 QTEST_GUILESS_MAIN(TestMeanArterialPressure)

@@ -40,6 +40,8 @@ private slots:
     void initTestCase();
     void followEachInput_data();
     void followEachInput();
+    void putBackByAPick_data();
+    void putBackByAPick();
     void stopWithAMessage();
     void copyOfStaleFigures();
 };
@@ -164,7 +166,8 @@ void TestStaleOutputs::followEachInput_data()
     QTest::addColumn<QString>("compute");
     // Texts other than "10" that the computation needs.
     QTest::addColumn<Texts>("texts");
-    // Inputs of the window's other computations: changed, they leave these figures current.
+    // Inputs that are none of this computation's (its window's other computations', a choice
+    // it does not read): changed, they leave these figures current.
     QTest::addColumn<QStringList>("inputsOfOthers");
 
     const Texts none;
@@ -173,7 +176,9 @@ void TestStaleOutputs::followEachInput_data()
     QTest::newRow("infus1frm") << WindowMaker([] { return new Infus1Frm; }) << "Command1" << none << QStringList();
     QTest::newRow("hbalans") << WindowMaker([] { return new Hbalans; }) << "Command1" << none << QStringList();
     QTest::newRow("hemorrfrm") << WindowMaker([] { return new HemorrFrm; }) << "Command1" << none << QStringList();
-    QTest::newRow("trof1") << WindowMaker([] { return new Trof1; }) << "Command1" << none << QStringList();
+    // The kind of nutrition chooses the follow-up window, the needs do not read it.
+    QTest::newRow("trof1") << WindowMaker([] { return new Trof1; }) << "Command1" << none
+                           << QStringList { "Option1", "Option2", "Option3" };
     QTest::newRow("doza") << WindowMaker([] { return new Doza; }) << "Command1" << none << QStringList();
     QTest::newRow("Form2: rate") << WindowMaker([] { return new Form2; }) << "Command1" << none
                                  << QStringList { "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Combo1" };
@@ -225,6 +230,54 @@ void TestStaleOutputs::followEachInput()
     QVERIFY(!staleOnes(window.get()).isEmpty());
     QCOMPARE(test_support::messagesDuring([&] { control<QPushButton>(window.get(), qPrintable(compute))->click(); }),
         QStringList());
+    QCOMPARE(staleOnes(window.get()), QStringList());
+}
+
+void TestStaleOutputs::putBackByAPick_data()
+{
+    QTest::addColumn<WindowMaker>("make");
+    QTest::addColumn<QString>("compute");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("other");
+    QTest::newRow("apach") << WindowMaker([] { return new Apach; }) << "Command4"
+                           << "temp"
+                           << "38.5-38.9";
+    QTest::newRow("infus0frm") << WindowMaker([] { return new Infus0Frm; }) << "Command1"
+                               << "Combo1"
+                               << "39";
+    QTest::newRow("trof1") << WindowMaker([] { return new Trof1; }) << "Command1"
+                           << "Combo3"
+                           << "до 40*С";
+}
+
+// Another item picked, then the one computed from picked again: the figures are current,
+// whichever position the list's starting text stood at.
+void TestStaleOutputs::putBackByAPick()
+{
+    QFETCH(WindowMaker, make);
+    QFETCH(QString, compute);
+    QFETCH(QString, list);
+    QFETCH(QString, other);
+
+    const std::unique_ptr<CalculatorWindow> window(make());
+    QVERIFY(test_support::showActive(window.get()));
+    fill(window.get(), {});
+    auto *combo = control<QComboBox>(window.get(), qPrintable(list));
+    const QString computed = combo->currentText();
+    QCOMPARE(test_support::messagesDuring([&] { control<QPushButton>(window.get(), qPrintable(compute))->click(); }),
+        QStringList());
+    const QStringList written = writtenOnes(window.get());
+    QVERIFY(!written.isEmpty());
+
+    const auto pickItem = [combo](const QString &item) {
+        const int index = combo->findText(item);
+        QVERIFY(index >= 0);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    };
+    pickItem(other);
+    QCOMPARE(staleOnes(window.get()), written);
+    pickItem(computed);
     QCOMPARE(staleOnes(window.get()), QStringList());
 }
 

@@ -2,6 +2,7 @@
 #include "fluid_therapy/infus1frm.h"
 #include "nutrition/epit.h"
 #include "patients/windows/program_launch.h"
+#include "scores/apach.h"
 #include "shell/single_window.h"
 #include "shell/tvcmain.h"
 #include "test_support.h"
@@ -9,10 +10,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -36,6 +40,8 @@ private slots:
     void windowIsOpenedOnceAndBroughtBack();
     void reopenedWindowShowsStartingTexts();
     void closingMainWindowKeepsCalculators();
+    void endingAsksWhileInputsAreTyped_data();
+    void endingAsksWhileInputsAreTyped();
     void pictureCoversClientArea();
     void menuStartsOtherPrograms_data();
     void menuStartsOtherPrograms();
@@ -246,10 +252,13 @@ void TestTvcMain::closingMainWindowKeepsCalculators()
     QVERIFY(test_support::showActive(&main));
     Infus0Frm *calculator = openSingleWindow<Infus0Frm>();
     QPointer<Infus0Frm> guard = calculator;
-    main.close();
+    // Typed inputs stay with their window: the program does not end, and asks nothing.
+    test_support::control<QLineEdit>(calculator, "Text2")->setText(QStringLiteral("70"));
+    QCOMPARE(test_support::messagesDuring([&main] { main.close(); }), QStringList());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(guard);
     QVERIFY(calculator->isVisible());
+    QCOMPARE(test_support::control<QLineEdit>(calculator, "Text2")->text(), QStringLiteral("70"));
     // The hot keys go on working from the calculators.
     calculator->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(calculator));
@@ -306,6 +315,113 @@ void TestTvcMain::menuStartsOtherPrograms()
     QCOMPARE(shown.size(), started.isEmpty() ? 1 : 0);
     if (started.isEmpty())
         QVERIFY2(shown.first().contains(QStringLiteral("не найдена")), qPrintable(shown.first()));
+}
+
+namespace
+{
+
+// The texts of the boxes shown while ACTION runs, each answered by its button ANSWER.
+QStringList boxesAnswered(const QString &answer, const std::function<void()> &action)
+{
+    QStringList seen;
+    QTimer watcher;
+    watcher.setInterval(5);
+    QObject::connect(&watcher, &QTimer::timeout, &watcher, [&seen, &answer] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        QStringList captions;
+        QAbstractButton *chosen = nullptr;
+        for (QAbstractButton *button : box->buttons()) {
+            captions << button->text();
+            if (button->text() == answer)
+                chosen = button;
+        }
+        seen << box->text() + u' ' + captions.join(u'/') + u' ' + box->defaultButton()->text();
+        chosen ? chosen->click() : box->reject();
+    });
+    watcher.start();
+    action();
+    return seen;
+}
+
+void pick(QComboBox *list, const QString &item)
+{
+    const int index = list->findText(item);
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+} // namespace
+
+void TestTvcMain::endingAsksWhileInputsAreTyped_data()
+{
+    QTest::addColumn<QStringList>("picks"); // items picked in APACHE II's temperature list
+    QTest::addColumn<bool>("computed"); // "считать" pressed after them
+    QTest::addColumn<QString>("how"); // the menu item, its key F9 or the yellow box
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("ended");
+
+    const QStringList other { "38.5-38.9" };
+    QTest::newRow("nothing typed") << QStringList() << false << "menu"
+                                   << "Да" << false << true;
+    QTest::newRow("typed, computed") << other << true << "menu"
+                                     << "Да" << false << true;
+    QTest::newRow("typed and put back") << QStringList { "38.5-38.9", "36-38.4" } << false << "menu"
+                                        << "Да" << false << true;
+    QTest::newRow("typed, by the menu, Да") << other << false << "menu"
+                                            << "Да" << true << true;
+    QTest::newRow("typed, by the menu, Нет") << other << false << "menu"
+                                             << "Нет" << true << false;
+    QTest::newRow("typed, by F9, Нет") << other << false << "F9"
+                                       << "Нет" << true << false;
+    QTest::newRow("typed, by the yellow box, Нет") << other << false << "box"
+                                                   << "Нет" << true << false;
+    QTest::newRow("typed, box closed by Esc") << other << false << "menu"
+                                              << "" << true << false;
+}
+
+// "До свидания" asks first while a calculator holds inputs no computation has read; "Нет"
+// keeps every window as it was.
+void TestTvcMain::endingAsksWhileInputsAreTyped()
+{
+    QFETCH(QStringList, picks);
+    QFETCH(bool, computed);
+    QFETCH(QString, how);
+    QFETCH(QString, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, ended);
+
+    TvcMain main;
+    QVERIFY(test_support::showActive(&main));
+    QPointer<Apach> apach = openSingleWindow<Apach>();
+    QVERIFY(test_support::showActive(apach));
+    auto *temperature = test_support::control<QComboBox>(apach, "temp");
+    for (const QString &item : picks)
+        pick(temperature, item);
+    if (computed)
+        test_support::control<QAbstractButton>(apach, "Command4")->click();
+    QCoreApplication::processEvents();
+
+    const QStringList boxes = boxesAnswered(answer, [&] {
+        if (how == u"menu") {
+            main.findChild<QAction *>(QStringLiteral("mnuExit"))->trigger();
+        } else if (how == u"F9") {
+            QVERIFY(test_support::showActive(&main));
+            QTest::keyClick(&main, Qt::Key_F9);
+        } else {
+            QTest::mouseClick(test_support::control<QWidget>(&main, "Label7"), Qt::LeftButton);
+        }
+    });
+    QCOMPARE(boxes,
+        asked ? QStringList { QStringLiteral("Закрыть программу? Введенные данные будут потеряны. Да/Нет Нет") }
+              : QStringList());
+    QCOMPARE(main.isVisible(), !ended);
+    QCOMPARE(apach && apach->isVisible(), !ended);
+    if (!ended)
+        QCOMPARE(temperature->currentText(), picks.last());
+    closeCalculators(main);
 }
 
 QTEST_MAIN(TestTvcMain)
