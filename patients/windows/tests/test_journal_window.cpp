@@ -17,7 +17,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -74,6 +76,31 @@ void answerNextBox(QObject *context, QString *told, QMessageBox::StandardButton 
             *told = box->text();
             box->button(button)->click();
         }
+    });
+}
+
+// Answers the next question for the reason of an error mark: keeps what it asks in *ASKED and
+// whether it could be answered while the reason was empty in *OKWHILEEMPTY, types REASON and
+// marks; with an empty REASON it gives up.
+void answerReason(QObject *context, const QString &reason, QString *asked, bool *okWhileEmpty)
+{
+    QTimer::singleShot(0, context, [reason, asked, okWhileEmpty] {
+        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QLatin1String("journalMarkDialog"))
+            return;
+        *asked = dialog->labelText();
+        auto *buttons = dialog->findChild<QDialogButtonBox *>();
+        QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
+        *okWhileEmpty = ok->isEnabled();
+        auto *field = testing::control<QLineEdit>(dialog, "journalMarkReason");
+        field->setText(QStringLiteral("   "));
+        *okWhileEmpty = *okWhileEmpty || ok->isEnabled();
+        if (reason.isEmpty()) {
+            buttons->button(QDialogButtonBox::Cancel)->click();
+            return;
+        }
+        field->setText(reason);
+        ok->click();
     });
 }
 
@@ -441,14 +468,27 @@ void TestJournalWindow::markErroneousKeepsTheEntry()
     auto *list = testing::control<QListWidget>(&window, "journalEntries");
     auto *mark = testing::control<QPushButton>(&window, "journalMarkErroneous");
     list->setCurrentRow(2);
+    // Given up: nothing is marked.
     QString asked;
-    answerNextBox(this, &asked, QMessageBox::Yes);
+    bool okWhileEmpty = true;
+    answerReason(this, QString(), &asked, &okWhileEmpty);
     QTest::mouseClick(mark, Qt::LeftButton);
     QVERIFY(!asked.isEmpty());
+    QVERIFY(!okWhileEmpty);
+    QVERIFY(!session().store().journal(session().currentId())[1].markedErroneous);
+    QVERIFY(mark->isEnabled());
+
+    asked.clear();
+    okWhileEmpty = true;
+    answerReason(this, QStringLiteral("масса другого пациента"), &asked, &okWhileEmpty);
+    QTest::mouseClick(mark, Qt::LeftButton);
+    QVERIFY2(asked.startsWith(QStringLiteral("Отметить запись как ошибочную?")), qPrintable(asked));
+    QVERIFY(!okWhileEmpty);
 
     const QList<JournalEntry> journal = session().store().journal(session().currentId());
     QCOMPARE(journal.size(), 5);
     QVERIFY(journal[1].markedErroneous);
+    QCOMPARE(journal[1].markReason, QStringLiteral("масса другого пациента"));
     QCOMPARE(journal[1].text, QStringLiteral("Инфузионная терапия — запись 4\nМасса тела, кг: 70,5\n"));
     QCOMPARE(list->currentRow(), 2);
     QVERIFY(list->item(2)->font().strikeOut());
@@ -461,7 +501,7 @@ void TestJournalWindow::markErroneousKeepsTheEntry()
     inMark.movePosition(QTextCursor::EndOfBlock);
     QVERIFY(!inMark.charFormat().fontStrikeOut());
     QVERIFY2(text->toPlainText().endsWith(
-                 QStringLiteral("Запись отмечена как ошибочная %1\n")
+                 QStringLiteral("Запись отмечена как ошибочная %1. Причина: масса другого пациента\n")
                      .arg(QLocale().toString(journal[1].markedErroneous->toLocalTime(), QLocale::ShortFormat))),
         qPrintable(text->toPlainText()));
     QVERIFY(!mark->isEnabled());
