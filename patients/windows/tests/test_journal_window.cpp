@@ -58,7 +58,9 @@ public:
         setObjectName(QStringLiteral("calc"));
         setWindowTitle(QStringLiteral("Расчет объема"));
         input = new QLineEdit(QStringLiteral("70,5"), this);
+        input->setObjectName(QStringLiteral("mass"));
         output = new QLabel(this);
+        output->setProperty(desktop::keyFigureProperty, true);
         auto *form = new QFormLayout(this);
         form->addRow(QStringLiteral("Масса тела, кг"), input);
         form->addRow(QStringLiteral("Объем крови, мл"), output);
@@ -225,6 +227,7 @@ private slots:
     void filterByProgramAndWindow();
     void copyEntryAndDay();
     void markErroneousKeepsTheEntry();
+    void onePieceOfWorkIsOneRow();
     void printWithoutPluginSaysSo();
 
 private:
@@ -505,6 +508,68 @@ void TestJournalWindow::markErroneousKeepsTheEntry()
                      .arg(QLocale().toString(journal[1].markedErroneous->toLocalTime(), QLocale::ShortFormat))),
         qPrintable(text->toPlainText()));
     QVERIFY(!mark->isEnabled());
+}
+
+// The computations of one opening of a window are one row with the last figure and the count
+// of entries, unfolded into its entries on request; another opening is another row. Each entry
+// keeps its opening, key figure and inputs.
+void TestJournalWindow::onePieceOfWorkIsOneRow()
+{
+    const QString program = QCoreApplication::applicationName();
+    {
+        Calculator calculator;
+        for (const char *figure : { "5000", "5100", "5288" }) {
+            calculator.output->setText(QString::fromLatin1(figure));
+            QVERIFY(patients::recordComputation(&calculator));
+        }
+    }
+    Calculator again;
+    again.input->setText(QStringLiteral("80"));
+    again.output->setText(QStringLiteral("6000"));
+    QVERIFY(patients::recordComputation(&again));
+
+    const QList<JournalEntry> journal = session().store().journal(session().currentId());
+    QCOMPARE(journal.size(), 4);
+    QCOMPARE(journal[1].opening, journal[3].opening);
+    QVERIFY(journal[0].opening != journal[1].opening && !journal[0].opening.isEmpty());
+    QCOMPARE(journal[0].keyFigures,
+        QList<patients::JournalFigure>(
+            { { QStringLiteral("Объем крови"), QStringLiteral("6000"), QStringLiteral("мл") } }));
+    QCOMPARE(journal[0].inputs,
+        std::optional(QList<patients::JournalInput>({ { QStringLiteral("mass"), QStringLiteral("80") } })));
+
+    JournalWindow window(session());
+    auto *list = testing::control<QListWidget>(&window, "journalEntries");
+    auto *unfold = testing::control<QPushButton>(&window, "journalUnfold");
+    const auto items = [list] {
+        QStringList shown;
+        for (int row = 0; row < list->count(); ++row)
+            shown << list->item(row)->text();
+        return shown;
+    };
+    const QString at = QLocale().toString(desktop::copyMoment().time(), QLocale::ShortFormat);
+    const QString day = QLocale().toString(desktop::copyMoment().date(), QLocale::ShortFormat);
+    QCOMPARE(items(),
+        QStringList({ day, at + QStringLiteral("  %1 — Расчет объема — 6000 мл").arg(program),
+            at + QStringLiteral("  %1 — Расчет объема — 5288 мл · 3 изменения").arg(program) }));
+    QVERIFY(!unfold->isEnabled()); // the newest row is one entry
+    list->setCurrentRow(2);
+    QVERIFY(unfold->isEnabled());
+    auto *text = testing::control<QPlainTextEdit>(&window, "journalText");
+    QVERIFY(text->toPlainText().endsWith(QStringLiteral("Объем крови, мл: 5288\n")));
+    QTest::mouseClick(unfold, Qt::LeftButton);
+    const QString indent(8, u' ');
+    QCOMPARE(items().mid(3),
+        QStringList({ indent + at + QStringLiteral("  5288 мл"), indent + at + QStringLiteral("  5100 мл"),
+            indent + at + QStringLiteral("  5000 мл") }));
+    QCOMPARE(unfold->text(), QStringLiteral("Скрыть изменения"));
+    list->setCurrentRow(5);
+    QVERIFY(text->toPlainText().endsWith(QStringLiteral("Объем крови, мл: 5000\n")));
+    // Folded again from one of its entries: the row is chosen.
+    QTest::mouseClick(unfold, Qt::LeftButton);
+    QCOMPARE(items().size(), 3);
+    QCOMPARE(list->currentRow(), 2);
+    QCOMPARE(unfold->text(), QStringLiteral("Показать изменения"));
 }
 
 // A program whose printer plugin is missing says so once and keeps working.
