@@ -25,7 +25,8 @@ QString patientFileName(const QString &caseNumber, const QString &what, const QD
     if (!number.isEmpty())
         parts << number;
     parts << what << day.toString(Qt::ISODate);
-    return parts.join(u' ') + u'.' + suffix;
+    const QString name = parts.join(u' ');
+    return suffix.isEmpty() ? name : name + u'.' + suffix;
 }
 
 } // namespace patients

@@ -1,6 +1,8 @@
 #include "main_form_driver.h"
 #include "report_printer.h"
 
+#include "desktop/results_copy.h"
+
 #include <QDate>
 #include <QLocale>
 #include <QRegularExpression>
@@ -140,6 +142,8 @@ void TestReport::printedPage()
     const PrintedReport report = printReport(driver, folder.filePath(QStringLiteral("report.pdf")));
     QVERIFY(report.previewOpened);
     QCOMPARE(report.previewTitle, QStringLiteral("Предварительный просмотр"));
+    // No patient is chosen here: the name says what and when.
+    QCOMPARE(report.previewFileName, QStringLiteral("адаптация ") + desktop::copyMoment().date().toString(Qt::ISODate));
     QCOMPARE(report.previewPages, 1);
     QVERIFY2(holds(report.pdfInfo, QStringLiteral("^Pages:\\s+1$")), qPrintable(report.pdfInfo));
     QVERIFY2(holds(report.pdfInfo, QStringLiteral("^Page size:.*\\(A4\\)$")), qPrintable(report.pdfInfo));

@@ -164,6 +164,10 @@ void TestJournalRows::fileNames_data()
                                << "журнал"
                                << "pdf"
                                << "журнал 2026-12-14.pdf";
+    QTest::newRow("for a print dialog, no suffix") << "ИБ/5"
+                                                   << "адаптация"
+                                                   << ""
+                                                   << "ИБ_5 адаптация 2026-12-14";
 }
 
 void TestJournalRows::fileNames()
