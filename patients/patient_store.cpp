@@ -165,7 +165,12 @@ QString figuresText(const QList<JournalFigure> &figures)
 QList<JournalFigure> figuresFrom(const QVariant &value)
 {
     QList<JournalFigure> figures;
-    const QJsonArray array = QJsonDocument::fromJson(value.toString().toUtf8()).array();
+    const QString text = value.toString();
+    // An entry without key figures (one kept before they were) costs no reading: the journal is
+    // read whole when its window opens.
+    if (text.isEmpty() || text == QLatin1String("[]"))
+        return figures;
+    const QJsonArray array = QJsonDocument::fromJson(text.toUtf8()).array();
     for (const QJsonValue &item : array) {
         const QJsonObject object = item.toObject();
         figures << JournalFigure { object.value(QStringLiteral("caption")).toString(),
