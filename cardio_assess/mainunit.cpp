@@ -65,8 +65,10 @@ TMainForm::TMainForm(QWidget *parent)
             patients::patientSex(ui.RadioButton1, ui.RadioButton2),
             patients::patientValue(ui.Edit2, Quantity::HeartRate, whole), patients::patientHeight(ui.Edit6, whole),
             patients::patientValue(ui.Edit5, Quantity::Mass, whole), patients::patientAge(ui.Edit10) });
+    // The class memberships are what an assessment comes to: its key figures.
     desktop::enableResultsCopy(
-        this, [this] { return resultFields(); }, [this] { return membershipLines(); });
+        this, [this] { return resultFields(); }, [this] { return membershipLines(); },
+        desktop::ExtraLinesAre::KeyFigures);
     m_staleFigures = new desktop::StaleFigures(this);
 
     connect(ui.BitBtn1, &QPushButton::clicked, this, &TMainForm::BitBtn1Click);

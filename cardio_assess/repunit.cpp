@@ -2,6 +2,11 @@
 
 #include "report_page.h"
 
+#include "desktop/clock.h"
+#include "desktop/results_copy.h"
+#include "patients/file_names.h"
+#include "patients/patient_session.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -79,6 +84,10 @@ void TRepForm::preview(QWidget *owner)
 {
     QPrinter printer(QPrinter::HighResolution); // made only now: it may ask the print system
     useReportPage(printer);
+    // The name a print to a file offers: whose report it is by the case number, never the name.
+    const patients::PatientSession *session = patients::PatientSession::instance();
+    printer.setDocName(patients::patientFileName(session ? session->currentNumber() : QString(),
+        QStringLiteral("адаптация"), desktop::clockNow().date(), QString()));
     QPrintPreviewDialog dialog(&printer, owner);
     dialog.setWindowTitle(QStringLiteral("Предварительный просмотр"));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &TRepForm::QuickRep1Print);

@@ -332,11 +332,12 @@ QString groupCaption(const QAbstractButton *option, const CaptionFinder &caption
 class CopySource : public QObject
 {
 public:
-    CopySource(QWidget *window, OutputFields outputs, ExtraLines extraLines)
+    CopySource(QWidget *window, OutputFields outputs, ExtraLines extraLines, ExtraLinesAre extraLinesAre)
         : QObject(window)
         , m_window(window)
         , m_outputs(std::move(outputs))
         , m_extraLines(std::move(extraLines))
+        , m_extraLinesAre(extraLinesAre)
     {
         setObjectName(QStringLiteral("resultsCopySource"));
     }
@@ -344,11 +345,14 @@ public:
     {
         return resultsText(m_window, m_outputs(), moment, m_extraLines ? m_extraLines() : QStringList());
     }
+    QStringList keyFigureLines(const QList<QWidget *> &written) const;
+    QList<QWidget *> outputs() const { return m_outputs(); }
 
 private:
     QWidget *m_window;
     OutputFields m_outputs;
     ExtraLines m_extraLines;
+    ExtraLinesAre m_extraLinesAre;
 };
 
 const CopySource *copySourceOf(const QWidget *window)
@@ -365,6 +369,24 @@ QString line(const QString &caption, const QString &value)
     if (caption.isEmpty())
         return value;
     return value.isEmpty() ? caption + u':' : caption + QStringLiteral(": ") + value;
+}
+
+QStringList CopySource::keyFigureLines(const QList<QWidget *> &written) const
+{
+    const QList<QWidget *> outputs = m_outputs();
+    QStringList lines;
+    const CaptionFinder captions(m_window, outputs);
+    for (const QWidget *output : outputs) {
+        if (!output->property(keyFigureProperty).toBool() || !shownOnItsPage(output, m_window)
+            || (!written.isEmpty() && !written.contains(output)))
+            continue;
+        const QString value = valueOf(output);
+        if (!value.isEmpty())
+            lines << line(captions.captionOf(output), value);
+    }
+    if (m_extraLines && m_extraLinesAre == ExtraLinesAre::KeyFigures)
+        lines << m_extraLines();
+    return lines;
 }
 
 } // namespace
@@ -419,15 +441,48 @@ QString resultsCopyText(const QWidget *window, const QDateTime &moment)
     return source ? source->text(moment) : QString();
 }
 
-void enableResultsCopy(QWidget *window, OutputFields outputs, ExtraLines extraLines)
+QStringList keyFigureLines(const QWidget *window, const QList<QWidget *> &written)
+{
+    const CopySource *source = copySourceOf(window);
+    return source ? source->keyFigureLines(written) : QStringList();
+}
+
+QList<std::pair<QString, QString>> inputTexts(const QWidget *window)
+{
+    QList<std::pair<QString, QString>> texts;
+    const CopySource *source = copySourceOf(window);
+    if (!source)
+        return texts;
+    const QList<QWidget *> outputs = source->outputs();
+    for (QWidget *widget = window->nextInFocusChain(); widget && widget != window;
+         widget = widget->nextInFocusChain()) {
+        if (widget->window() != window || !isInput(widget, outputs) || widget->objectName().isEmpty())
+            continue;
+        QString text;
+        if (auto button = qobject_cast<const QAbstractButton *>(widget))
+            text = button->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+        else if (auto edit = qobject_cast<const QLineEdit *>(widget))
+            text = edit->text();
+        else if (auto combo = qobject_cast<const QComboBox *>(widget))
+            text = combo->currentText();
+        else if (auto spin = qobject_cast<const QAbstractSpinBox *>(widget))
+            text = spin->text();
+        else if (auto box = qobject_cast<const QPlainTextEdit *>(widget))
+            text = box->toPlainText();
+        texts.append({ widget->objectName(), text });
+    }
+    return texts;
+}
+
+void enableResultsCopy(QWidget *window, OutputFields outputs, ExtraLines extraLines, ExtraLinesAre extraLinesAre)
 {
     auto *copy = new QAction(QStringLiteral("Копировать результаты"), window);
     copy->setObjectName(QStringLiteral("actCopyResults"));
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     copy->setShortcutContext(Qt::WindowShortcut);
-    const auto *source = new CopySource(window, std::move(outputs), std::move(extraLines));
-    QObject::connect(
-        copy, &QAction::triggered, window, [source] { QApplication::clipboard()->setText(source->text(clockNow())); });
+    const auto *source = new CopySource(window, std::move(outputs), std::move(extraLines), extraLinesAre);
+    QObject::connect(copy, &QAction::triggered, window,
+        [source] { QApplication::clipboard()->setText(source->text(clockNow())); });
     window->addAction(copy);
     // The window's own menu holds the copy alone; text boxes keep their editing menus.
     window->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -29,13 +29,26 @@ inline constexpr char copyTextProperty[] = "copyText";
 // window that has not been used (its figures are empty) would give captions with nothing beside them.
 inline constexpr char copyLeftOutProperty[] = "copyLeftOut";
 
+// The dynamic property that makes an output field one of its window's key figures: the few
+// figures that say what a computation came to, shown beside the window's title where the
+// computation is listed (a patient's journal). Set where the window names its outputs.
+inline constexpr char keyFigureProperty[] = "keyFigure";
+
 // Figures a window shows in no text field (bars of a chart), as "caption: value" lines.
 using ExtraLines = std::function<QStringList()>;
+// Whether those lines are the window's key figures.
+enum class ExtraLinesAre { Figures, KeyFigures };
 
 // Gives WINDOW the shortcut Ctrl+Shift+C and the context-menu item "Копировать результаты"
 // on its background: both put resultsText, stamped with clockNow() (desktop/clock.h), on the
 // clipboard as plain text. Nothing is stored.
-void enableResultsCopy(QWidget *window, OutputFields outputs, ExtraLines extraLines = {});
+void enableResultsCopy(QWidget *window, OutputFields outputs, ExtraLines extraLines = {},
+    ExtraLinesAre extraLinesAre = ExtraLinesAre::Figures);
+
+// WINDOW's key figures as lines of its copy ("Объем инфузии, мл: 2460"): each output with
+// keyFigureProperty that holds a text (only those among WRITTEN, when it is given), then the
+// extra lines when they are key figures; none for a window without enableResultsCopy.
+QStringList keyFigureLines(const QWidget *window, const QList<QWidget *> &written = {});
 
 // The copy of WINDOW's figures for the patient's record: the title with MOMENT (regional
 // format), then "caption: value" for every input the window shows in its tab order (a group
@@ -51,5 +64,10 @@ QString resultsText(
 // The copy of WINDOW's results as Ctrl+Shift+C gives it, stamped with MOMENT; empty for a window
 // without enableResultsCopy.
 QString resultsCopyText(const QWidget *window, const QDateTime &moment);
+
+// The inputs of WINDOW as a copy reads them, in its tab order, each as its control's object
+// name and text: a text box's or list's text, "1" or "0" for an option or a check box. Controls
+// without an object name are left out. Empty for a window without enableResultsCopy.
+QList<std::pair<QString, QString>> inputTexts(const QWidget *window);
 
 } // namespace desktop

@@ -115,6 +115,8 @@ TfrmHypovolemia::TfrmHypovolemia(QWidget *parent)
             patients::patientValue(ui.txtGG1, Quantity::Haemoglobin, fullStop),
             patients::patientValue(ui.txtGG5, Quantity::Haemoglobin, fullStop) });
     desktop::enableResultsCopy(this, [this] { return outputFields(); });
+    for (QWidget *figure : keyFigures())
+        figure->setProperty(desktop::keyFigureProperty, true);
     m_staleFigures = new desktop::StaleFigures(this);
 
     adjustSize();
@@ -206,6 +208,11 @@ QList<QWidget *> TfrmHypovolemia::outputFields() const
         ui.lblEdema20, ui.lblInfuz1, ui.lblInfuz2, ui.lblInfuz3, ui.lblHbEnd, ui.lblBloodAdd1, ui.lblBloodAdd,
         ui.lblBloodAdd2, ui.lblSol0, ui.lblSol1, ui.lblSol2, ui.lblSol00, ui.lblSol10, ui.lblSol20, ui.lblSol01,
         ui.lblSol11, ui.lblSol21, ui.lblGG1, ui.lblGG2, ui.lblGG3, ui.lblGG4 };
+}
+
+QList<QWidget *> TfrmHypovolemia::keyFigures() const
+{
+    return { ui.lblBL6, ui.lblBL7 };
 }
 
 bool TfrmHypovolemia::eventFilter(QObject *watched, QEvent *event)
@@ -344,10 +351,11 @@ void TfrmHypovolemia::sbYesClick()
     write(ui.lblVol5, band.plasma);
     write(ui.lblBL1, band.bloodVolume);
     if (setup.done) {
-        m_staleFigures->computed({ ui.txtkg, ui.txtcm, ui.sbSex1, ui.sbSex2 },
-            { ui.lblkg, ui.lblVol1, ui.lblVol2, ui.lblVol3, ui.lblVol4, ui.lblVol5, ui.lblBL1 });
+        const QList<QWidget *> figures { ui.lblkg, ui.lblVol1, ui.lblVol2, ui.lblVol3, ui.lblVol4, ui.lblVol5,
+            ui.lblBL1 };
+        m_staleFigures->computed({ ui.txtkg, ui.txtcm, ui.sbSex1, ui.sbSex2 }, figures);
         if (!setup.outcome.message)
-            patients::recordComputation(this);
+            patients::recordComputation(this, figures);
     }
     QWidget *focus = nullptr;
     if (setup.outcome.focus) {
@@ -438,7 +446,7 @@ void TfrmHypovolemia::Chart2MouseDown(const QPointF &position)
                 ui.lblEdema1, ui.lblEdema2, ui.lblEdema00, ui.lblEdema10, ui.lblEdema20, ui.lblHbEnd, ui.lblInfuz1,
                 ui.lblInfuz2, ui.lblInfuz3, ui.lblBloodAdd1, ui.lblBloodAdd, ui.lblBloodAdd2 },
             ui.lblBL1);
-        patients::recordComputation(this);
+        patients::recordComputation(this, { ui.lblBL5, ui.lblBL6, ui.lblBL7 });
     }
     showMessage(pick->outcome.message, pick->outcome.focus ? ui.txtHbstart : nullptr);
 }
@@ -451,11 +459,10 @@ void TfrmHypovolemia::sbCalculateClick()
     write({ ui.lblSol01, ui.lblSol11, ui.lblSol21 }, outcome.outputs.cells);
     // From the volume and the patient as set up with "Да".
     if (!outcome.message) {
-        m_staleFigures->computed({ ui.txtSolVolum },
-            { ui.lblSol0, ui.lblSol1, ui.lblSol2, ui.lblSol00, ui.lblSol10, ui.lblSol20, ui.lblSol01, ui.lblSol11,
-                ui.lblSol21 },
-            ui.lblBL1);
-        patients::recordComputation(this);
+        const QList<QWidget *> figures { ui.lblSol0, ui.lblSol1, ui.lblSol2, ui.lblSol00, ui.lblSol10, ui.lblSol20,
+            ui.lblSol01, ui.lblSol11, ui.lblSol21 };
+        m_staleFigures->computed({ ui.txtSolVolum }, figures, ui.lblBL1);
+        patients::recordComputation(this, figures);
     }
     QWidget *focus = nullptr;
     if (outcome.focus)
@@ -482,7 +489,7 @@ void TfrmHypovolemia::sbGG1Click()
     result->setText(outcome.outputs.result);
     if (!outcome.message) {
         m_staleFigures->computed({ first, second }, { result }, ui.lblBL1);
-        patients::recordComputation(this);
+        patients::recordComputation(this, { result });
     }
     QWidget *focus = nullptr;
     if (outcome.focus)

@@ -33,6 +33,9 @@ public:
 
     // Every label a computation writes a figure into, on every page.
     QList<QWidget *> outputFields() const;
+    // What a pick on the chart comes to, the blood loss and its class: of the outputs, those a
+    // journal row shows.
+    QList<QWidget *> keyFigures() const;
 
 protected:
     // The key preview: the window sees each key before the focused control.

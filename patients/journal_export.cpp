@@ -1,9 +1,14 @@
 #include "patients/journal_export.h"
 
+#include "patients/journal_rows.h"
+
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace patients
 {
@@ -14,7 +19,7 @@ namespace
 const QString improbableMark = QStringLiteral(" (!)");
 const QString staleLine = QStringLiteral("Внимание: исходные данные изменены после расчета.");
 const QString formatName = QStringLiteral("icu-desktop-journal");
-constexpr int formatVersion = 1;
+constexpr int formatVersion = 2;
 
 QString timeText(const QDateTime &time)
 {
@@ -96,8 +101,33 @@ QList<CopyLine> copyLines(const QString &copyText)
     return lines;
 }
 
+namespace
+{
+
+// The row each entry belongs to, by the id of the row's first entry.
+QHash<qint64, qint64> rowsOf(QList<JournalEntry> entries)
+{
+    std::stable_sort(entries.begin(), entries.end(), [](const JournalEntry &a, const JournalEntry &b) {
+        return a.time < b.time || (a.time == b.time && a.id < b.id);
+    });
+    QHash<qint64, qint64> rows;
+    for (const JournalRow &row : journalRows(entries)) {
+        for (const JournalEntry &entry : row.entries)
+            rows.insert(entry.id, row.entries.first().id);
+    }
+    return rows;
+}
+
+QJsonValue textOrNull(const QString &text)
+{
+    return text.isEmpty() ? QJsonValue() : QJsonValue(text);
+}
+
+} // namespace
+
 QByteArray journalJson(const QString &caseNumber, const QString &name, const QList<JournalEntry> &entries)
 {
+    const QHash<qint64, qint64> rows = rowsOf(entries);
     QJsonArray array;
     for (const JournalEntry &entry : entries) {
         QJsonArray items;
@@ -120,6 +150,28 @@ QByteArray journalJson(const QString &caseNumber, const QString &name, const QLi
         };
         object.insert(QStringLiteral("markedErroneous"),
             entry.markedErroneous ? QJsonValue(timeText(*entry.markedErroneous)) : QJsonValue());
+        object.insert(QStringLiteral("markReason"), textOrNull(entry.markReason));
+        object.insert(QStringLiteral("row"), rows.value(entry.id, entry.id));
+        object.insert(QStringLiteral("opening"), textOrNull(entry.opening));
+        QJsonArray figures;
+        for (const JournalFigure &figure : entry.keyFigures) {
+            QJsonObject item { { QStringLiteral("caption"), figure.caption },
+                { QStringLiteral("value"), figure.value } };
+            if (!figure.unit.isEmpty())
+                item.insert(QStringLiteral("unit"), figure.unit);
+            figures.append(item);
+        }
+        object.insert(QStringLiteral("keyFigures"), figures);
+        if (entry.inputs) {
+            QJsonArray inputs;
+            for (const JournalInput &input : *entry.inputs) {
+                inputs.append(QJsonObject {
+                    { QStringLiteral("control"), input.control }, { QStringLiteral("text"), input.text } });
+            }
+            object.insert(QStringLiteral("inputs"), inputs);
+        } else {
+            object.insert(QStringLiteral("inputs"), QJsonValue());
+        }
         array.append(object);
     }
     const QJsonObject document {

@@ -14,8 +14,11 @@ QString erroneousLine(const JournalEntry &entry, const QLocale &locale)
 {
     if (!entry.markedErroneous)
         return QString();
-    return QStringLiteral("Запись отмечена как ошибочная %1")
-        .arg(locale.toString(entry.markedErroneous->toLocalTime(), QLocale::ShortFormat));
+    QString line = QStringLiteral("Запись отмечена как ошибочная %1")
+                       .arg(locale.toString(entry.markedErroneous->toLocalTime(), QLocale::ShortFormat));
+    if (!entry.markReason.isEmpty())
+        line += QStringLiteral(". Причина: ") + entry.markReason;
+    return line;
 }
 
 QString entryPlainText(const JournalEntry &entry, const QLocale &locale)

@@ -13,8 +13,9 @@ namespace patients
 // The day an entry belongs to: its date in the computer's time zone.
 QDate dayOf(const JournalEntry &entry);
 
-// The line that follows an erroneous entry's text in copies and prints ("Запись отмечена как
-// ошибочная 13.12.2026 10:20"); empty for an entry not marked.
+// The line that follows an erroneous entry's text in copies and prints, with the mark's reason
+// ("Запись отмечена как ошибочная 13.12.2026 10:20. Причина: масса другого пациента"); empty
+// for an entry not marked.
 QString erroneousLine(const JournalEntry &entry, const QLocale &locale);
 
 // An entry as plain text, for the clipboard: its copy of results as written, then the

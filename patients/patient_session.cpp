@@ -80,9 +80,9 @@ bool PatientSession::appendToJournal(JournalEntry &entry)
     return true;
 }
 
-bool PatientSession::markErroneous(qint64 entryId)
+bool PatientSession::markErroneous(qint64 entryId, const QString &reason)
 {
-    if (!store().markErroneous(entryId))
+    if (!store().markErroneous(entryId, reason))
         return false;
     emit journalChanged();
     return true;

@@ -47,7 +47,7 @@ public:
     // Adds ENTRY to the current patient's journal (false, with store().problem() saying why,
     // when none is current or it cannot be written) and marks an entry of it erroneous.
     bool appendToJournal(JournalEntry &entry);
-    bool markErroneous(qint64 entryId);
+    bool markErroneous(qint64 entryId, const QString &reason);
 
 signals:
     void currentChanged();

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -73,6 +76,20 @@ const char *const migrationSteps[][8] = {
         "CREATE TRIGGER journal_marked_once BEFORE UPDATE OF marked_erroneous ON journal "
         "WHEN OLD.marked_erroneous IS NOT NULL BEGIN SELECT RAISE(ABORT, 'journal entry already marked'); END",
         nullptr },
+    { // 2 -> 3: each entry's opening of its window, key figures and inputs (JSON arrays), and the
+      // reason of its error mark, given with the mark alone
+        "ALTER TABLE journal ADD COLUMN opening TEXT NOT NULL DEFAULT ''",
+        "ALTER TABLE journal ADD COLUMN key_figures TEXT NOT NULL DEFAULT '[]'",
+        "ALTER TABLE journal ADD COLUMN inputs TEXT", "ALTER TABLE journal ADD COLUMN mark_reason TEXT",
+        "DROP TRIGGER journal_kept_as_written",
+        "CREATE TRIGGER journal_kept_as_written BEFORE UPDATE OF id, patient_id, written, program, window, text, "
+        "opening, key_figures, inputs ON journal "
+        "BEGIN SELECT RAISE(ABORT, 'journal entries are kept as written'); END",
+        "CREATE TRIGGER journal_marked_with_reason BEFORE UPDATE OF marked_erroneous, mark_reason ON journal "
+        "WHEN NEW.marked_erroneous IS NULL OR trim(coalesce(NEW.mark_reason, '')) = '' "
+        "OR OLD.marked_erroneous IS NOT NULL "
+        "BEGIN SELECT RAISE(ABORT, 'a journal entry is marked once, with a reason'); END",
+        nullptr },
 };
 static_assert(std::size(migrationSteps) == PatientStore::schemaVersion);
 
@@ -134,6 +151,60 @@ template <typename T> QVariant optionalValue(const std::optional<T> &value, QMet
 QString searchText(const PatientData &data)
 {
     return (data.caseNumber + QLatin1Char('\n') + data.name).toCaseFolded();
+}
+
+// An entry's key figures and inputs as the store keeps them: compact JSON arrays of objects.
+QString figuresText(const QList<JournalFigure> &figures)
+{
+    QJsonArray array;
+    for (const JournalFigure &figure : figures) {
+        array.append(QJsonObject { { QStringLiteral("caption"), figure.caption },
+            { QStringLiteral("value"), figure.value }, { QStringLiteral("unit"), figure.unit } });
+    }
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+
+QList<JournalFigure> figuresFrom(const QVariant &value)
+{
+    QList<JournalFigure> figures;
+    const QString text = value.toString();
+    // An entry without key figures (one kept before they were) costs no reading: the journal is
+    // read whole when its window opens.
+    if (text.isEmpty() || text == QLatin1String("[]"))
+        return figures;
+    const QJsonArray array = QJsonDocument::fromJson(text.toUtf8()).array();
+    for (const QJsonValue &item : array) {
+        const QJsonObject object = item.toObject();
+        figures << JournalFigure { object.value(QStringLiteral("caption")).toString(),
+            object.value(QStringLiteral("value")).toString(), object.value(QStringLiteral("unit")).toString() };
+    }
+    return figures;
+}
+
+QVariant inputsValue(const std::optional<QList<JournalInput>> &inputs)
+{
+    if (!inputs)
+        return QVariant(QMetaType(QMetaType::QString));
+    QJsonArray array;
+    for (const JournalInput &input : *inputs) {
+        array.append(
+            QJsonObject { { QStringLiteral("control"), input.control }, { QStringLiteral("text"), input.text } });
+    }
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+
+std::optional<QList<JournalInput>> inputsFrom(const QSqlQuery &query, int column)
+{
+    if (query.isNull(column))
+        return std::nullopt;
+    QList<JournalInput> inputs;
+    const QJsonArray array = QJsonDocument::fromJson(query.value(column).toString().toUtf8()).array();
+    for (const QJsonValue &item : array) {
+        const QJsonObject object = item.toObject();
+        inputs << JournalInput { object.value(QStringLiteral("control")).toString(),
+            object.value(QStringLiteral("text")).toString() };
+    }
+    return inputs;
 }
 
 int userVersion(QSqlDatabase &db, bool *ok)
@@ -674,13 +745,16 @@ bool PatientStore::appendToJournal(qint64 id, JournalEntry &entry)
         return false;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("INSERT INTO journal (patient_id, written, program, window, text) "
-                                 "VALUES (?, ?, ?, ?, ?)"));
+    query.prepare(QStringLiteral("INSERT INTO journal (patient_id, written, program, window, text, opening, "
+                                 "key_figures, inputs) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     query.addBindValue(id);
     query.addBindValue(timeText(entry.time));
     query.addBindValue(textValue(entry.program));
     query.addBindValue(textValue(entry.window));
     query.addBindValue(textValue(entry.text));
+    query.addBindValue(textValue(entry.opening));
+    query.addBindValue(figuresText(entry.keyFigures));
+    query.addBindValue(inputsValue(entry.inputs));
     if (!query.exec())
         return rollBack(query.lastError());
     const qint64 entryId = query.lastInsertId().toLongLong();
@@ -689,6 +763,7 @@ bool PatientStore::appendToJournal(qint64 id, JournalEntry &entry)
         return false;
     entry.id = entryId;
     entry.markedErroneous.reset();
+    entry.markReason.clear();
     return true;
 }
 
@@ -701,10 +776,10 @@ QList<JournalEntry> PatientStore::journal(qint64 id, Texts texts)
     QSqlQuery query(db);
     query.setForwardOnly(true);
     query.prepare(texts == Texts::With
-            ? QStringLiteral("SELECT id, written, program, window, text, marked_erroneous FROM journal "
-                             "WHERE patient_id = ? ORDER BY written DESC, id DESC")
-            : QStringLiteral("SELECT id, written, program, window, '', marked_erroneous FROM journal "
-                             "WHERE patient_id = ? ORDER BY written DESC, id DESC"));
+            ? QStringLiteral("SELECT id, written, program, window, text, marked_erroneous, opening, key_figures, "
+                             "inputs, mark_reason FROM journal WHERE patient_id = ? ORDER BY written DESC, id DESC")
+            : QStringLiteral("SELECT id, written, program, window, '', marked_erroneous, opening, key_figures, "
+                             "inputs, mark_reason FROM journal WHERE patient_id = ? ORDER BY written DESC, id DESC"));
     query.addBindValue(id);
     if (!query.exec()) {
         fail(problemOf(query.lastError()));
@@ -719,6 +794,10 @@ QList<JournalEntry> PatientStore::journal(qint64 id, Texts texts)
         entry.text = query.value(4).toString();
         if (!query.isNull(5))
             entry.markedErroneous = timeFrom(query.value(5));
+        entry.opening = query.value(6).toString();
+        entry.keyFigures = figuresFrom(query.value(7));
+        entry.inputs = inputsFrom(query, 8);
+        entry.markReason = query.value(9).toString();
         entries.append(std::move(entry));
     }
     return entries;
@@ -741,14 +820,19 @@ std::optional<QString> PatientStore::journalText(qint64 entryId)
     return query.value(0).toString();
 }
 
-bool PatientStore::markErroneous(qint64 entryId)
+bool PatientStore::markErroneous(qint64 entryId, const QString &reason)
 {
+    const QString given = reason.simplified();
+    if (given.isEmpty())
+        return fail(QStringLiteral("Укажите причину, по которой запись ошибочна."));
     if (!begin())
         return false;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("UPDATE journal SET marked_erroneous = ? WHERE id = ? AND marked_erroneous IS NULL"));
+    query.prepare(QStringLiteral(
+        "UPDATE journal SET marked_erroneous = ?, mark_reason = ? WHERE id = ? AND marked_erroneous IS NULL"));
     query.addBindValue(timeText(m_clock()));
+    query.addBindValue(given);
     query.addBindValue(entryId);
     if (!query.exec())
         return rollBack(query.lastError());

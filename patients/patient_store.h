@@ -23,7 +23,7 @@ class PatientStore
 {
 public:
     // The schema this program writes; older stores are brought up to it when opened.
-    static constexpr int schemaVersion = 2;
+    static constexpr int schemaVersion = 3;
 
     // The default file: patients.sqlite in icu-desktop under the user's data folder.
     static QString defaultFile();
@@ -63,9 +63,8 @@ public:
     // Every value the quantity has had, oldest first (an empty value: removed at that time).
     QList<std::pair<QDateTime, std::optional<double>>> history(qint64 id, Quantity quantity);
 
-    // Adds ENTRY (its time, program, window and text) to the journal of the patient ID, committed
-    // before it returns; false with problem() saying why, having written nothing. Sets the
-    // entry's id.
+    // Adds ENTRY (its time, program, window, text, opening, key figures and inputs) to the journal of the patient ID,
+    // committed before it returns; false with problem() saying why, having written nothing. Sets the entry's id.
     bool appendToJournal(qint64 id, JournalEntry &entry);
     // The patient's journal, newest first; an empty list with problem() set on a fault. Without
     // texts, each entry's text is left empty (a list of entries reads much faster so), to be
@@ -74,9 +73,10 @@ public:
     QList<JournalEntry> journal(qint64 id, Texts texts = Texts::With);
     // The text of one entry; none when there is no such entry or on a fault.
     std::optional<QString> journalText(qint64 entryId);
-    // Marks the entry erroneous with the current time; it stays on the journal as written. An
-    // entry marked before keeps its first mark.
-    bool markErroneous(qint64 entryId);
+    // Marks the entry erroneous with the current time and REASON (required: one line, its
+    // spaces simplified); it stays on the journal as written. An entry marked before keeps its
+    // first mark and reason.
+    bool markErroneous(qint64 entryId, const QString &reason);
 
     // The time the store writes with each change (UTC); the programs' clock (desktop/clock.h)
     // by default.

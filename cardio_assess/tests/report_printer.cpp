@@ -49,6 +49,7 @@ PrintedReport printReport(MainFormDriver &driver, const QString &pdfPath)
                 return;
             }
             report.previewTitle = dialog->windowTitle();
+            report.previewFileName = dialog->printer()->docName();
             if (const auto *preview = dialog->findChild<QPrintPreviewWidget *>())
                 report.previewPages = preview->pageCount();
             QPrinter printer(QPrinter::HighResolution);

@@ -17,6 +17,7 @@ struct PrintedWord {
 struct PrintedReport {
     bool previewOpened = false;
     QString previewTitle;
+    QString previewFileName; // the name a print to a file offers, without its suffix
     int previewPages = 0;
     QString pdfInfo; // pdfinfo's summary: page count and size
     QString text; // pdftotext -layout

@@ -4,6 +4,8 @@
 #include "membership_chart.h"
 #include "modal_answer.h"
 
+#include "desktop/clock.h"
+#include "desktop/results_copy.h"
 #include "desktop/stale_figures.h"
 
 #include <QApplication>
@@ -38,6 +40,7 @@ private slots:
     void startState();
     void tabOrderOfTheInputs();
     void successShowsResultsAndBars();
+    void keyFiguresAreTheClassMemberships();
     void failureKeepsTheLastSuccess_data();
     void failureKeepsTheLastSuccess();
     void failureBeforeAnySuccessKeepsReportDisabled();
@@ -109,6 +112,23 @@ void TestMainForm::successShowsResultsAndBars()
     QCOMPARE(bars[3].y(), 0.0);
     QCOMPARE(driver.text("Memo1"), QString());
     QVERIFY(driver.control<QPushButton>("BitBtn4")->isEnabled());
+}
+
+// What an assessment comes to is the patient's membership of each class: the window's key
+// figures, lines of its copy of results; a failed computation leaves none.
+void TestMainForm::keyFiguresAreTheClassMemberships()
+{
+    MainFormDriver driver;
+    QCOMPARE(desktop::keyFigureLines(&driver.form()), QStringList());
+    driver.enterExamplePatient();
+    QCOMPARE(driver.compute(), QString());
+    const QStringList lines = desktop::keyFigureLines(&driver.form());
+    QCOMPARE(lines,
+        QStringList({ "Принадлежность к классу I: 0,03", "Принадлежность к классу II: 0,97",
+            "Принадлежность к классу III: 0,00", "Принадлежность к классу IV: 0,00" }));
+    const QStringList copy = desktop::resultsCopyText(&driver.form(), desktop::clockNow()).split(u'\n');
+    for (const QString &line : lines)
+        QVERIFY2(copy.contains(line), qPrintable(line));
 }
 
 void TestMainForm::failureKeepsTheLastSuccess_data()

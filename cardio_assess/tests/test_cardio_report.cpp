@@ -5,6 +5,8 @@
 
 #include "desktop/clock.h"
 
+#include "desktop/results_copy.h"
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -155,6 +157,8 @@ void TestReport::printedPage()
     const PrintedReport report = printReport(driver, folder.filePath(QStringLiteral("report.pdf")));
     QVERIFY(report.previewOpened);
     QCOMPARE(report.previewTitle, QStringLiteral("Предварительный просмотр"));
+    // No patient is chosen here: the name says what and when.
+    QCOMPARE(report.previewFileName, QStringLiteral("адаптация ") + desktop::clockNow().date().toString(Qt::ISODate));
     QCOMPARE(report.previewPages, 1);
     QVERIFY2(holds(report.pdfInfo, QStringLiteral("^Pages:\\s+1$")), qPrintable(report.pdfInfo));
     QVERIFY2(holds(report.pdfInfo, QStringLiteral("^Page size:.*\\(A4\\)$")), qPrintable(report.pdfInfo));

@@ -1,6 +1,8 @@
 #include "fluids/hypovolemia.h"
 #include "fluids/shock_index_chart.h"
 
+#include "desktop/clock.h"
+#include "desktop/results_copy.h"
 #include "desktop/stale_figures.h"
 
 #include <QApplication>
@@ -33,6 +35,7 @@ private slots:
     void chartIgnoresThePointerBeforeYes();
     void pointerOnThePlotBorderDrawsNothing();
     void pickColoursTheClassOverThePanelLook();
+    void keyFiguresAreThePicksLoss();
     void buttonsOfThePagesRunTheirRows();
     void missingInputGetsTheFocus_data();
     void missingInputGetsTheFocus();
@@ -202,6 +205,28 @@ void TestHypovolemiaWindow::pickColoursTheClassOverThePanelLook()
     mouse(QEvent::MouseButtonPress, pixelOf(100, 100));
     QCOMPARE(lossClass->palette().color(lossClass->foregroundRole()), QColor(128, 0, 128));
     QCOMPARE(control<QLabel>("lblBL6")->text(), QStringLiteral("980,0"));
+}
+
+// The blood loss and its class are what a pick comes to: the window's key figures, outputs
+// read as the copy of results gives them; the patient's set-up writes none of them.
+void TestHypovolemiaWindow::keyFiguresAreThePicksLoss()
+{
+    QStringList named;
+    for (QWidget *figure : window->keyFigures()) {
+        QVERIFY(window->outputFields().contains(figure));
+        named << figure->objectName();
+    }
+    QCOMPARE(named, QStringList({ "lblBL6", "lblBL7" }));
+    pressYesAsMan();
+    const QList<QWidget *> setUp { control<QLabel>("lblBL1") };
+    QCOMPARE(desktop::keyFigureLines(window, setUp), QStringList());
+    mouse(QEvent::MouseButtonPress, pixelOf(100, 100));
+    const QStringList lines = desktop::keyFigureLines(window);
+    QCOMPARE(lines.size(), 2);
+    const QStringList copy = desktop::resultsCopyText(window, desktop::clockNow()).split(u'\n');
+    for (const QString &line : lines)
+        QVERIFY2(copy.contains(line), qPrintable(line));
+    QVERIFY2(lines.first().endsWith(QStringLiteral(": 980,0")), qPrintable(lines.first()));
 }
 
 void TestHypovolemiaWindow::buttonsOfThePagesRunTheirRows()

@@ -38,6 +38,22 @@ std::optional<QList<JournalEntry>> journalFromJson(const QByteArray &json)
         entry.text = object.value(QStringLiteral("text")).toString();
         if (const QJsonValue marked = object.value(QStringLiteral("markedErroneous")); marked.isString())
             entry.markedErroneous = timeFrom(marked);
+        entry.markReason = object.value(QStringLiteral("markReason")).toString();
+        entry.opening = object.value(QStringLiteral("opening")).toString();
+        for (const QJsonValue &item : object.value(QStringLiteral("keyFigures")).toArray()) {
+            const QJsonObject figure = item.toObject();
+            entry.keyFigures << patients::JournalFigure { figure.value(QStringLiteral("caption")).toString(),
+                figure.value(QStringLiteral("value")).toString(), figure.value(QStringLiteral("unit")).toString() };
+        }
+        if (const QJsonValue inputs = object.value(QStringLiteral("inputs")); inputs.isArray()) {
+            QList<patients::JournalInput> read;
+            for (const QJsonValue &item : inputs.toArray()) {
+                const QJsonObject input = item.toObject();
+                read << patients::JournalInput { input.value(QStringLiteral("control")).toString(),
+                    input.value(QStringLiteral("text")).toString() };
+            }
+            entry.inputs = read;
+        }
         entries << entry;
     }
     return entries;
@@ -56,6 +72,7 @@ private slots:
     void copyLines();
     void titleAndStaleLineAreNoLines();
     void readBackEqualsTheJournal();
+    void rowsFiguresInputsAndReasons();
     void notAnExport_data();
     void notAnExport();
 };
@@ -145,6 +162,66 @@ void TestJournalExport::readBackEqualsTheJournal()
     QCOMPARE(mass.value(QStringLiteral("value")).toString(), QStringLiteral("70,2"));
     QCOMPARE(mass.value(QStringLiteral("unit")).toString(), QStringLiteral("кг"));
     QCOMPARE(mass.value(QStringLiteral("improbable")).toBool(), true);
+}
+
+// Every entry of a day stays in the document, each saying which row of the journal window it
+// belongs to (the id of the row's first entry), with its key figures, inputs and mark's reason.
+void TestJournalExport::rowsFiguresInputsAndReasons()
+{
+    QList<JournalEntry> day;
+    const QDateTime start(QDate(2026, 12, 13), QTime(7, 0), Qt::UTC);
+    const struct {
+        const char *window;
+        const char *opening;
+        const char *reason; // the entry is marked erroneous with it
+    } made[] = {
+        { "SOFA", "a", nullptr },
+        { "SOFA", "a", nullptr },
+        { "SOFA", "a", "не тот пациент" },
+        { "SOFA", "a", nullptr },
+        { "Glasgow", "b", nullptr },
+        { "SOFA", "a", nullptr },
+    };
+    for (const auto &each : made) {
+        JournalEntry entry;
+        entry.id = 20 + day.size();
+        entry.time = start.addSecs(60 * day.size());
+        entry.program = QStringLiteral("tavrel");
+        entry.window = QString::fromUtf8(each.window);
+        entry.opening = QString::fromUtf8(each.opening);
+        entry.text = entry.window + QStringLiteral(" — 13.12.2026\n");
+        entry.keyFigures = { { QStringLiteral("Сумма"), QString::number(day.size()), QString() } };
+        entry.inputs = QList<patients::JournalInput> { { QStringLiteral("Combo1"), QStringLiteral("< 400") } };
+        if (each.reason) {
+            entry.markedErroneous = entry.time.addSecs(3600);
+            entry.markReason = QString::fromUtf8(each.reason);
+        }
+        day << entry;
+    }
+    JournalEntry older; // kept before inputs were
+    older.id = 19;
+    older.time = start.addSecs(-60);
+    older.program = QStringLiteral("tavrel");
+    older.window = QStringLiteral("SOFA");
+    older.text = QStringLiteral("SOFA — 13.12.2026\n");
+    day.prepend(older);
+
+    const QByteArray json = patients::journalJson(QStringLiteral("ИБ-1"), QString(), day);
+    QCOMPARE(journalFromJson(json), std::optional(day));
+    const QJsonArray entries = QJsonDocument::fromJson(json).object().value(QStringLiteral("entries")).toArray();
+    QList<qint64> rows;
+    for (const QJsonValue &entry : entries)
+        rows << entry.toObject().value(QStringLiteral("row")).toInteger();
+    QCOMPARE(rows, QList<qint64>({ 19, 20, 20, 22, 23, 24, 25 }));
+    const QJsonObject marked = entries[3].toObject();
+    QCOMPARE(marked.value(QStringLiteral("markReason")).toString(), QStringLiteral("не тот пациент"));
+    QCOMPARE(entries[1].toObject().value(QStringLiteral("markReason")), QJsonValue());
+    const QJsonObject figure = marked.value(QStringLiteral("keyFigures")).toArray().first().toObject();
+    QCOMPARE(figure.value(QStringLiteral("caption")).toString(), QStringLiteral("Сумма"));
+    QCOMPARE(figure.value(QStringLiteral("value")).toString(), QStringLiteral("2"));
+    QCOMPARE(entries[0].toObject().value(QStringLiteral("inputs")), QJsonValue());
+    QCOMPARE(marked.value(QStringLiteral("inputs")).toArray().first().toObject().value(QStringLiteral("text")),
+        QJsonValue(QStringLiteral("< 400")));
 }
 
 void TestJournalExport::notAnExport_data()

@@ -227,18 +227,45 @@ void TestPatientStore::migration()
             QVERIFY(raw.exec(QStringLiteral("INSERT INTO patients (case_number, name, admitted, search_text) "
                                             "VALUES ('7', 'Earlier', '2026-01-01T00:00:00.000Z', '7\nearlier')")));
         }
+        // Entries kept before the journal knew openings, key figures, inputs and reasons: one
+        // plain, one marked erroneous.
+        if (from >= 2) {
+            QVERIFY(raw.exec(QStringLiteral(
+                "INSERT INTO journal (patient_id, written, program, window, text, marked_erroneous) VALUES "
+                "(1, '2026-11-30T08:00:00.000Z', 'tavrel', 'Окно', 'Окно — 30.11.2026 11:00\n', NULL), "
+                "(1, '2026-11-30T09:00:00.000Z', 'tavrel', 'Окно', 'Окно — 30.11.2026 12:00\n', "
+                "'2026-11-30T10:00:00.000Z')")));
+        }
     }
     PatientStore store(file);
     QVERIFY2(store.open(), qPrintable(store.problem()));
     QCOMPARE(store.takeNotice(), QString());
     if (from >= 1)
         QCOMPARE(store.find(QStringLiteral("7"))->name, QStringLiteral("Earlier"));
+    if (from >= 2) {
+        const QList<JournalEntry> earlier = store.journal(store.find(QStringLiteral("7"))->id);
+        QCOMPARE(earlier.size(), 2);
+        for (const JournalEntry &kept : earlier) {
+            QCOMPARE(kept.opening, QString());
+            QCOMPARE(kept.keyFigures, QList<patients::JournalFigure>());
+            QCOMPARE(kept.inputs, std::nullopt);
+            QCOMPARE(kept.markReason, QString());
+        }
+        QVERIFY(earlier[0].markedErroneous);
+        QVERIFY(!earlier[1].markedErroneous);
+        // An entry marked without a reason keeps its mark; one not marked takes a mark with one.
+        QVERIFY(store.markErroneous(earlier[1].id, QStringLiteral("не тот пациент")));
+        QCOMPARE(store.journal(store.find(QStringLiteral("7"))->id)[1].markReason, QStringLiteral("не тот пациент"));
+    }
     PatientData data = patient(QStringLiteral("8"));
     data.value(Quantity::Mass) = 70;
     QVERIFY2(store.add(data), qPrintable(store.problem()));
     QCOMPARE(store.find(QStringLiteral("8"))->value(Quantity::Mass)->value, 70.0);
     JournalEntry made = entry(QDateTime(QDate(2026, 12, 1), QTime(8, 0), Qt::UTC), QStringLiteral("Окно"),
-        QStringLiteral("Окно — 01.12.2026 11:00\n"));
+        QStringLiteral("Окно — 01.12.2026 11:00\nОбъем, мл: 2460\n"));
+    made.opening = QStringLiteral("первое открытие");
+    made.keyFigures = { { QStringLiteral("Объем"), QStringLiteral("2460"), QStringLiteral("мл") } };
+    made.inputs = QList<patients::JournalInput> { { QStringLiteral("Text1"), QStringLiteral("70,5") } };
     QVERIFY2(store.appendToJournal(store.find(QStringLiteral("8"))->id, made), qPrintable(store.problem()));
     QCOMPARE(store.journal(store.find(QStringLiteral("8"))->id), QList<JournalEntry> { made });
 
@@ -626,10 +653,17 @@ void TestPatientStore::journalKeepsEntries()
 
     const QDateTime marking(QDate(2026, 12, 13), QTime(9, 0), Qt::UTC);
     store.setClock([marking] { return marking; });
-    QVERIFY(store.markErroneous(written[1].id));
+    // A mark needs a reason, kept on one line.
+    for (const QString &none : { QString(), QStringLiteral("  \n\t ") }) {
+        QVERIFY(!store.markErroneous(written[1].id, none));
+        QCOMPARE(store.problem(), QStringLiteral("Укажите причину, по которой запись ошибочна."));
+    }
+    QCOMPARE(store.journal(first), written);
+    QVERIFY(store.markErroneous(written[1].id, QStringLiteral(" масса  другого\nпациента ")));
     store.setClock([marking] { return marking.addSecs(3600); });
-    QVERIFY(store.markErroneous(written[1].id)); // the first mark stays
+    QVERIFY(store.markErroneous(written[1].id, QStringLiteral("иная причина"))); // the first mark stays
     written[1].markedErroneous = marking;
+    written[1].markReason = QStringLiteral("масса другого пациента");
     QCOMPARE(store.journal(first), written);
 }
 
@@ -644,9 +678,15 @@ void TestPatientStore::journalEntriesCannotBeChanged()
         QVERIFY(store.appendToJournal(store.find(QStringLiteral("1"))->id, made));
     }
     RawDatabase raw(file);
-    QVERIFY(!raw.exec(QStringLiteral("UPDATE journal SET text = 'иначе'")));
-    QVERIFY(raw.exec(QStringLiteral("UPDATE journal SET marked_erroneous = '2026-12-13T09:00:00.000Z'")));
+    for (const char *change : { "text = 'иначе'", "opening = 'другое'", "key_figures = '[]'", "inputs = '[]'" })
+        QVERIFY2(!raw.exec(QStringLiteral("UPDATE journal SET %1").arg(QLatin1String(change))), change);
+    // A mark is given once, with its reason.
+    QVERIFY(!raw.exec(QStringLiteral("UPDATE journal SET marked_erroneous = '2026-12-13T09:00:00.000Z'")));
+    QVERIFY(!raw.exec(QStringLiteral("UPDATE journal SET mark_reason = 'без отметки'")));
+    QVERIFY(raw.exec(
+        QStringLiteral("UPDATE journal SET marked_erroneous = '2026-12-13T09:00:00.000Z', mark_reason = 'причина'")));
     QVERIFY(!raw.exec(QStringLiteral("UPDATE journal SET marked_erroneous = NULL")));
+    QVERIFY(!raw.exec(QStringLiteral("UPDATE journal SET mark_reason = 'другая причина'")));
     QSqlQuery text(raw.db());
     QVERIFY(text.exec(QStringLiteral("SELECT text FROM journal")) && text.next());
     QCOMPARE(text.value(0).toString(), QStringLiteral("как было\n"));

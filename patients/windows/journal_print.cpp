@@ -1,6 +1,7 @@
 #include "patients/windows/journal_print.h"
 
 #include "desktop/whole_file.h"
+#include "patients/journal_rows.h"
 #include "patients/journal_text.h"
 
 #include <QBuffer>
@@ -44,16 +45,19 @@ QStringList wrapped(const QString &text, const QFont &font, QPaintDevice *device
     return lines;
 }
 
-QList<PrintLine> entryLines(
-    const JournalEntry &entry, const QLocale &locale, const QFont &font, QPaintDevice *device, qreal width)
+// A row as printed: its last state whole, under a title that names its key figures and
+// its count of entries.
+QList<PrintLine> rowLines(
+    const JournalRow &row, const QLocale &locale, const QFont &font, QPaintDevice *device, qreal width)
 {
+    const JournalEntry &entry = row.last();
     QFont bold = font;
     bold.setBold(true);
     const bool struck = entry.markedErroneous.has_value();
     QList<PrintLine> lines;
-    const QString title
-        = QStringLiteral("%1  %2 — %3")
-              .arg(locale.toString(entry.time.toLocalTime().time(), QLocale::ShortFormat), entry.program, entry.window);
+    const QString title = QStringLiteral("%1  %2 — %3")
+                              .arg(locale.toString(entry.time.toLocalTime().time(), QLocale::ShortFormat),
+                                  entry.program, rowHeadline(row));
     for (const QString &line : wrapped(title, bold, device, width))
         lines << PrintLine { line, true, struck };
     QStringList paragraphs = entry.text.split(u'\n');
@@ -105,8 +109,8 @@ int paintJournalDay(QPagedPaintDevice &device, const JournalPageHeading &heading
     using Page = QList<std::pair<qreal, PrintLine>>;
     QList<Page> pages(1);
     qreal y = bodyTop;
-    for (const JournalEntry &entry : entries) {
-        const QList<PrintLine> lines = entryLines(entry, locale, font, &device, width);
+    for (const JournalRow &row : journalRows(entries)) {
+        const QList<PrintLine> lines = rowLines(row, locale, font, &device, width);
         const qreal blockHeight = lines.size() * lineHeight;
         const bool pageStarted = !pages.last().isEmpty();
         // A whole entry on one page where it fits on one; a longer one starts on a fresh page.

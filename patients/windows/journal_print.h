@@ -21,8 +21,9 @@ struct JournalPageHeading {
 };
 
 // Paints ENTRIES (oldest first) on DEVICE page after page, within its margins: the heading and
-// "Страница N из M" on every page, each entry whole (its time, program and window, its copy of
-// results, its erroneous mark, struck through when marked). Lines wider than the page are
+// "Страница N из M" on every page, each row of them (journal_rows.h) as its last entry whole
+// (its time, program, window, key figures and count of entries, its copy of results, its
+// erroneous mark with the reason, struck through when marked). Lines wider than the page are
 // wrapped; an entry that does not fit on what is left of a page starts on the next one, and
 // one longer than a page goes on over the next, never cut inside a line. Returns the pages
 // painted, 0 when DEVICE cannot be painted on (a printer that refused the job).

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+
 class QWidget;
 
 namespace patients
@@ -10,9 +13,15 @@ namespace patients
 inline constexpr char ownTitleProperty[] = "ownTitle";
 
 // Puts the copy of WINDOW's results (desktop/results_copy.h) on the current patient's journal,
-// committed before it returns: call it once where a computation has written its figures
-// (never for one that stopped with a message). With no current patient it does nothing. When
-// the entry cannot be written the figures stay as they are and one message says so; false then.
-bool recordComputation(QWidget *window);
+// committed before it returns, with the window's opening, its key figures (those among WRITTEN,
+// the outputs the computation wrote, when given) and its inputs: call it once where a
+// computation has written its figures (never for one that stopped with a message). With no
+// current patient it does nothing. When the entry cannot be written the figures stay as they
+// are and one message says so; false then.
+bool recordComputation(QWidget *window, const QList<QWidget *> &written = {});
+
+// The identifier of WINDOW's opening: made at its first computation and kept while the window
+// lives, so that the entries of one opening can be told from those of the next.
+QString openingOf(QWidget *window);
 
 } // namespace patients

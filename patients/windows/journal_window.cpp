@@ -1,8 +1,12 @@
 #include "patients/windows/journal_window.h"
 
+#include "desktop/clock.h"
 #include "desktop/message_box.h"
+#include "desktop/results_copy.h"
 #include "desktop/whole_file.h"
+#include "patients/file_names.h"
 #include "patients/journal_export.h"
+#include "patients/journal_rows.h"
 #include "patients/journal_text.h"
 #include "patients/patient_session.h"
 #include "patients/windows/journal_print.h"
@@ -10,12 +14,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPagedPaintDevice>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrintDialog>
@@ -31,9 +39,15 @@ namespace patients
 namespace
 {
 
-// What an item of the list holds: the day of a heading, the index of an entry in m_entries.
+// What an item of the list holds: the day of a heading, the index of an entry in m_entries,
+// the index of its row in m_rows, and whether it is one entry of an unfolded row.
 constexpr int dayRole = Qt::UserRole;
 constexpr int entryRole = Qt::UserRole + 1;
+constexpr int rowRole = Qt::UserRole + 2;
+constexpr int unfoldedEntryRole = Qt::UserRole + 3;
+
+// An entry of an unfolded row stands indented under it.
+const QString unfoldedIndent = QStringLiteral("        ");
 
 // A failure the journal cannot get past, in the window's own title.
 void warn(QWidget *window, const QString &text)
@@ -86,6 +100,7 @@ JournalWindow::JournalWindow(PatientSession &session, QWidget *parent)
     m_copyEntry = button("journalCopyEntry", QStringLiteral("Копировать запись"), this);
     m_copyDay = button("journalCopyDay", QStringLiteral("Копировать день"), this);
     m_mark = button("journalMarkErroneous", QStringLiteral("Отметить как ошибочную"), this);
+    m_unfold = button("journalUnfold", QStringLiteral("Показать изменения"), this);
     m_printDay = button("journalPrintDay", QStringLiteral("Печать дня…"), this);
     m_pdfDay = button("journalPdfDay", QStringLiteral("День в PDF…"), this);
     m_jsonDay = button("journalJsonDay", QStringLiteral("День в JSON…"), this);
@@ -101,6 +116,7 @@ JournalWindow::JournalWindow(PatientSession &session, QWidget *parent)
     sides->addWidget(m_list, 2);
     sides->addWidget(m_text, 3);
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_unfold);
     buttons->addWidget(m_copyEntry);
     buttons->addWidget(m_copyDay);
     buttons->addWidget(m_mark);
@@ -126,6 +142,8 @@ JournalWindow::JournalWindow(PatientSession &session, QWidget *parent)
     connect(m_copyEntry, &QPushButton::clicked, this, &JournalWindow::copyEntry);
     connect(m_copyDay, &QPushButton::clicked, this, &JournalWindow::copyDay);
     connect(m_mark, &QPushButton::clicked, this, &JournalWindow::markErroneous);
+    connect(m_unfold, &QPushButton::clicked, this, &JournalWindow::toggleUnfolded);
+    connect(m_list, &QListWidget::itemActivated, this, &JournalWindow::toggleUnfolded);
     connect(m_printDay, &QPushButton::clicked, this, &JournalWindow::printDay);
     connect(m_pdfDay, &QPushButton::clicked, this, &JournalWindow::dayToPdf);
     connect(m_jsonDay, &QPushButton::clicked, this, [this] { toJson(false); });
@@ -203,34 +221,101 @@ void JournalWindow::fillList()
     QFont struckFont = m_list->font();
     struckFont.setStrikeOut(true);
     const QLocale shownLocale = locale();
+
+    // Rows of the whole journal, so that a filter never joins entries another window parted.
+    QHash<qint64, qsizetype> indexOf;
+    QList<JournalEntry> oldestFirst;
+    for (qsizetype i = m_entries.size() - 1; i >= 0; --i) {
+        indexOf.insert(m_entries[i].id, i);
+        oldestFirst << m_entries[i];
+    }
+    const QList<JournalRow> rows = journalRows(oldestFirst);
+    m_rows.clear();
+    for (const JournalRow &row : rows) {
+        QList<qsizetype> indices;
+        for (const JournalEntry &entry : row.entries)
+            indices << indexOf.value(entry.id);
+        m_rows << indices;
+    }
+
+    const auto timeText = [&shownLocale](const JournalEntry &entry) {
+        return shownLocale.toString(entry.time.toLocalTime().time(), QLocale::ShortFormat);
+    };
     QDate day;
     QListWidgetItem *chosen = nullptr;
-    for (qsizetype i = 0; i < m_entries.size(); ++i) {
-        const JournalEntry &entry = m_entries[i];
-        if ((!program.isEmpty() && entry.program != program) || (!window.isEmpty() && entry.window != window))
+    for (qsizetype r = rows.size() - 1; r >= 0; --r) {
+        const JournalRow &row = rows[r];
+        const JournalEntry &last = row.last();
+        if ((!program.isEmpty() && last.program != program) || (!window.isEmpty() && last.window != window))
             continue;
-        const QDateTime local = entry.time.toLocalTime();
-        if (local.date() != day) {
-            day = local.date();
+        const QDate rowDay = dayOf(last);
+        if (rowDay != day) {
+            day = rowDay;
             auto *heading = new QListWidgetItem(shownLocale.toString(day, QLocale::ShortFormat), m_list);
             heading->setData(dayRole, day);
             heading->setFont(dayFont);
         }
-        QString text = shownLocale.toString(local.time(), QLocale::ShortFormat) + QStringLiteral("  ") + entry.program
-            + QStringLiteral(" — ") + entry.window;
-        auto *item = new QListWidgetItem(m_list);
-        if (entry.markedErroneous) {
-            text += QStringLiteral("  (ошибочная)");
-            item->setFont(struckFont);
+        const auto add = [&](const JournalEntry &entry, const QString &text, bool unfoldedEntry) {
+            auto *item = new QListWidgetItem(m_list);
+            QString shown = text;
+            if (entry.markedErroneous) {
+                shown += QStringLiteral("  (ошибочная)");
+                item->setFont(struckFont);
+            }
+            item->setText(shown);
+            item->setData(dayRole, day);
+            item->setData(entryRole, qlonglong(indexOf.value(entry.id)));
+            item->setData(rowRole, qlonglong(r));
+            item->setData(unfoldedEntryRole, unfoldedEntry);
+            return item;
+        };
+        QListWidgetItem *rowItem = add(last,
+            timeText(last) + QStringLiteral("  ") + last.program + QStringLiteral(" — ") + rowHeadline(row), false);
+        const bool unfolded = row.entries.size() > 1 && m_unfolded.contains(row.entries.first().id);
+        for (qsizetype e = row.entries.size() - 1; e >= 0 && unfolded; --e) {
+            const JournalEntry &entry = row.entries[e];
+            const QString figures = keyFiguresText(entry.keyFigures);
+            QListWidgetItem *item = add(entry,
+                unfoldedIndent + timeText(entry) + (figures.isEmpty() ? QString() : QStringLiteral("  ") + figures),
+                true);
+            if (entry.id == chosenId)
+                chosen = item;
         }
-        item->setText(text);
-        item->setData(dayRole, day);
-        item->setData(entryRole, qlonglong(i));
-        if (entry.id == chosenId)
-            chosen = item;
+        if (!chosen) {
+            for (const JournalEntry &entry : row.entries) {
+                if (entry.id == chosenId)
+                    chosen = rowItem;
+            }
+        }
     }
     m_list->setCurrentItem(chosen ? chosen : m_list->item(m_list->count() > 1 ? 1 : 0));
     showChosen();
+}
+
+void JournalWindow::toggleUnfolded()
+{
+    const QListWidgetItem *item = m_list->currentItem();
+    if (!item || !item->data(rowRole).isValid())
+        return;
+    const QList<qsizetype> &row = m_rows[item->data(rowRole).toLongLong()];
+    if (row.size() < 2)
+        return;
+    const qint64 key = m_entries[row.first()].id;
+    if (m_unfolded.contains(key)) {
+        m_unfolded.remove(key);
+        // The row itself is chosen once its entries are gone.
+        const QSignalBlocker blocker(m_list);
+        for (int i = 0; i < m_list->count(); ++i) {
+            if (m_list->item(i)->data(rowRole) == item->data(rowRole)
+                && !m_list->item(i)->data(unfoldedEntryRole).toBool()) {
+                m_list->setCurrentRow(i);
+                break;
+            }
+        }
+    } else {
+        m_unfolded.insert(key);
+    }
+    fillList();
 }
 
 const JournalEntry *JournalWindow::chosenEntry() const
@@ -248,14 +333,17 @@ QDate JournalWindow::chosenDay() const
     return item ? item->data(dayRole).toDate() : QDate();
 }
 
-// The entries of DAY that the list shows, oldest first.
+// The entries of DAY in the rows that the list shows, oldest first.
 QList<JournalEntry> JournalWindow::shownOfDay(const QDate &day) const
 {
     QList<JournalEntry> shown;
-    for (int row = m_list->count() - 1; row >= 0; --row) {
-        const QListWidgetItem *item = m_list->item(row);
-        if (item->data(dayRole).toDate() == day && item->data(entryRole).isValid())
-            shown << m_entries[item->data(entryRole).toLongLong()];
+    for (int i = m_list->count() - 1; i >= 0; --i) {
+        const QListWidgetItem *item = m_list->item(i);
+        if (item->data(dayRole).toDate() != day || !item->data(rowRole).isValid()
+            || item->data(unfoldedEntryRole).toBool())
+            continue;
+        for (const qsizetype index : m_rows[item->data(rowRole).toLongLong()])
+            shown << m_entries[index];
     }
     return shown;
 }
@@ -295,6 +383,12 @@ void JournalWindow::showChosen()
     m_jsonDay->setEnabled(chosenDay().isValid());
     m_jsonStay->setEnabled(!m_entries.isEmpty());
     m_mark->setEnabled(entry && !entry->markedErroneous);
+    const QListWidgetItem *item = m_list->currentItem();
+    const bool grouped = item && item->data(rowRole).isValid() && m_rows[item->data(rowRole).toLongLong()].size() > 1;
+    m_unfold->setEnabled(grouped);
+    m_unfold->setText(grouped && m_unfolded.contains(m_entries[m_rows[item->data(rowRole).toLongLong()].first()].id)
+            ? QStringLiteral("Скрыть изменения")
+            : QStringLiteral("Показать изменения"));
 }
 
 void JournalWindow::copyEntry()
@@ -316,12 +410,35 @@ void JournalWindow::markErroneous()
     if (!entry || entry->markedErroneous)
         return;
     const qint64 id = entry->id;
-    const auto answer = QMessageBox::question(
-        this, windowTitle(), QStringLiteral("Отметить запись как ошибочную? Она останется в журнале, зачеркнутой."));
-    if (answer != QMessageBox::Yes)
+    const std::optional<QString> reason = askReason();
+    if (!reason)
         return;
-    if (!m_session.markErroneous(id))
+    if (!m_session.markErroneous(id, *reason))
         warn(this, m_session.store().problem());
+}
+
+std::optional<QString> JournalWindow::askReason()
+{
+    QInputDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("journalMarkDialog"));
+    dialog.setWindowTitle(windowTitle());
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(QStringLiteral("Отметить запись как ошибочную? Она останется в журнале, зачеркнутой.\n"
+                                       "Причина (обязательно):"));
+    dialog.setOkButtonText(QStringLiteral("Отметить"));
+    dialog.setCancelButtonText(QStringLiteral("Отмена"));
+    // A reason of blanks alone is none: the mark waits for a word.
+    if (auto *buttons = dialog.findChild<QDialogButtonBox *>()) {
+        QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
+        ok->setEnabled(false);
+        connect(&dialog, &QInputDialog::textValueChanged, ok,
+            [ok](const QString &text) { ok->setEnabled(!text.trimmed().isEmpty()); });
+    }
+    if (auto *field = dialog.findChild<QLineEdit *>())
+        field->setObjectName(QStringLiteral("journalMarkReason"));
+    if (dialog.exec() != QDialog::Accepted || dialog.textValue().trimmed().isEmpty())
+        return std::nullopt;
+    return dialog.textValue().simplified();
 }
 
 QString JournalWindow::saveAs(const QString &caption, const QString &name, const QString &filter)
@@ -335,7 +452,8 @@ void JournalWindow::dayToPdf()
     if (!day.isValid())
         return;
     const QString file = saveAs(QStringLiteral("День журнала в PDF"),
-        QStringLiteral("журнал-%1.pdf").arg(day.toString(Qt::ISODate)), QStringLiteral("PDF (*.pdf)"));
+        patientFileName(m_session.currentNumber(), QStringLiteral("журнал"), day, QStringLiteral("pdf")),
+        QStringLiteral("PDF (*.pdf)"));
     if (file.isEmpty())
         return;
     const JournalPageHeading heading { m_session.currentNumber(), m_session.currentName(), day };
@@ -368,8 +486,10 @@ void JournalWindow::toJson(bool wholeStay)
     const QDate day = chosenDay();
     if (!wholeStay && !day.isValid())
         return;
-    const QString name
-        = wholeStay ? QStringLiteral("журнал.json") : QStringLiteral("журнал-%1.json").arg(day.toString(Qt::ISODate));
+    const QString name = wholeStay
+        ? patientFileName(m_session.currentNumber(), QStringLiteral("весь журнал"), desktop::clockNow().date(),
+            QStringLiteral("json"))
+        : patientFileName(m_session.currentNumber(), QStringLiteral("журнал"), day, QStringLiteral("json"));
     const QString file = saveAs(QStringLiteral("Журнал в JSON"), name, QStringLiteral("JSON (*.json)"));
     if (file.isEmpty())
         return;

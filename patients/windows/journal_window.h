@@ -4,7 +4,10 @@
 
 #include <QDate>
 #include <QList>
+#include <QSet>
 #include <QWidget>
+
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -18,10 +21,11 @@ namespace patients
 class PatientSession;
 
 // The journal window ("Журнал расчетов"), the same in every program: the current patient's
-// computations, newest first, grouped by day; the chosen one shown whole; a filter by program
-// and window; the copy of one entry or of a day as plain text; a day printed or saved as PDF;
-// the mark of an erroneous entry
-// (it stays, struck through, with the time of the marking).
+// computations, newest first, grouped by day, each piece of work one row with its key figures
+// (journal_rows.h), unfolded into its entries on request; the chosen one shown whole; a filter
+// by program and window; the copy of one entry or of a day as plain text; a day printed or
+// saved as PDF; the mark of an erroneous entry with its reason (it stays, struck through, with
+// the time and reason of the marking).
 class JournalWindow : public QWidget
 {
     Q_OBJECT
@@ -45,6 +49,9 @@ private:
     void copyEntry();
     void copyDay();
     void markErroneous();
+    // The reason the user gives for marking an entry erroneous; none when they gave up.
+    std::optional<QString> askReason();
+    void toggleUnfolded();
     void dayToPdf();
     void printDay();
     void toJson(bool wholeStay);
@@ -53,6 +60,8 @@ private:
 
     PatientSession &m_session;
     QList<JournalEntry> m_entries; // the current patient's, newest first; a text read when shown
+    QList<QList<qsizetype>> m_rows; // the indices in m_entries of each row's entries, oldest first
+    QSet<qint64> m_unfolded; // the rows shown with their entries, by their first entry's id
     QLabel *m_problem;
     QComboBox *m_program;
     QComboBox *m_window;
@@ -61,6 +70,7 @@ private:
     QPushButton *m_copyEntry;
     QPushButton *m_copyDay;
     QPushButton *m_mark;
+    QPushButton *m_unfold;
     QPushButton *m_printDay;
     QPushButton *m_pdfDay;
     QPushButton *m_jsonDay;

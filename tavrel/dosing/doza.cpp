@@ -70,7 +70,7 @@ void Doza::bindEveryModesTexts()
         { ui.Label8, &Outputs::dailyVolumeCaption, {}, resultCaptions },
         { ui.Label9, &Outputs::dailyVolume, tips.dailyVolume, single },
     };
-    bindOutputs(m_outputs);
+    bindOutputs(m_outputs, { &Outputs::result });
 }
 
 void Doza::Combo1Click()

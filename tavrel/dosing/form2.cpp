@@ -104,9 +104,9 @@ void Form2::bindResults()
     };
     m_doseOutputs = { { ui.Label16, &DoseOutputs::dose, tips.dose, single } };
     m_concentrationOutputs = { { ui.Label20, &ConcentrationOutputs::result, tips.concentration, single } };
-    bindOutputs(m_rateOutputs);
-    bindOutputs(m_doseOutputs);
-    bindOutputs(m_concentrationOutputs);
+    bindOutputs(m_rateOutputs, { &RateOutputs::rate });
+    bindOutputs(m_doseOutputs, { &DoseOutputs::dose });
+    bindOutputs(m_concentrationOutputs, { &ConcentrationOutputs::result });
 }
 
 void Form2::emptyTextBoxes(std::initializer_list<QLineEdit *> textBoxes)

@@ -50,7 +50,7 @@ Hbalans::Hbalans(QWidget *parent)
         { ui.Label15, &Outputs::physiologicalDiuresis, tips.physiologicalDiuresis, twice },
         { ui.Label17, &Outputs::extrarenalLosses, tips.extrarenalLosses, twice },
     };
-    bindOutputs(m_outputs);
+    bindOutputs(m_outputs, { &Outputs::balance });
     sizeFromLayout(this);
 
     plausible_ranges::markImplausibleValues({

@@ -27,7 +27,7 @@ HemorrFrm::HemorrFrm(QWidget *parent)
         { ui.Label10, &Outputs::bloodVolume, tips.bloodVolume, single },
         { ui.Label11, &Outputs::lossPercent, tips.lossPercent, single },
     };
-    bindOutputs(m_outputs);
+    bindOutputs(m_outputs, { &Outputs::replacement });
     sizeFromLayout(this);
 
     plausible_ranges::markImplausibleValues({

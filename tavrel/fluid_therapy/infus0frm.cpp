@@ -27,7 +27,7 @@ Infus0Frm::Infus0Frm(QWidget *parent)
         { ui.Label25, &Outputs::volume, tips.volume, single },
         { ui.Label27, &Outputs::expectedDiuresis, tips.expectedDiuresis, twice },
     };
-    bindOutputs(m_outputs);
+    bindOutputs(m_outputs, { &Outputs::volume });
     sizeFromLayout(this);
 
     plausible_ranges::markImplausibleValues({

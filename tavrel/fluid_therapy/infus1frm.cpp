@@ -26,7 +26,7 @@ Infus1Frm::Infus1Frm(QWidget *parent)
         { ui.Label17, &Outputs::crystalloids, tips.crystalloids, single },
         { ui.Label11, &Outputs::bloodVolume, tips.bloodVolume, single },
     };
-    bindOutputs(m_outputs);
+    bindOutputs(m_outputs, { &Outputs::total });
     sizeFromLayout(this);
 
     plausible_ranges::markImplausibleValues({

@@ -30,7 +30,7 @@ InfusFrm::InfusFrm(QWidget *parent)
         { ui.Label27, &Outputs::volume, tips.volume, twice },
         { ui.Label30, &Outputs::expectedDiuresis, tips.expectedDiuresis, twice },
     };
-    bindOutputs(m_outputs);
+    bindOutputs(m_outputs, { &Outputs::volume });
     sizeFromLayout(this);
 
     plausible_ranges::markImplausibleValues({

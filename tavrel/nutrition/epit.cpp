@@ -22,7 +22,7 @@ Epit::Epit(QWidget *parent)
         { ui.Label3, &EnteralOutputs::volume, tips.volume, widestLongTexts() },
         { ui.Label5, &EnteralOutputs::rate, tips.rate, { trofic::enteralRateText(1), trofic::enteralRateText(2) } },
     };
-    bindOutputs(m_outputs);
+    bindOutputs(m_outputs, { &EnteralOutputs::volume });
     sizeFromLayout(this);
 }
 

@@ -39,7 +39,7 @@ Pep::Pep(QWidget *parent)
         { ui.Label11, &Outputs::glucoseRate, tips.glucoseRate, single },
         { ui.Label14, &Outputs::totalVolume, tips.totalVolume, single },
     };
-    bindOutputs(m_outputs);
+    bindOutputs(m_outputs, { &Outputs::totalVolume });
     sizeFromLayout(this);
 }
 

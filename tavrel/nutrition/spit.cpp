@@ -38,7 +38,7 @@ Spit::Spit(QWidget *parent)
         { ui.Label18, &MixedOutputs::enteralRate, tips.enteralRate,
             { trofic::enteralRateText(1), trofic::enteralRateText(2) } },
     };
-    bindOutputs(m_outputs);
+    bindOutputs(m_outputs, { &MixedOutputs::totalVolume });
     sizeFromLayout(this);
 }
 

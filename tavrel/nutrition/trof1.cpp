@@ -50,7 +50,7 @@ Trof1::Trof1(QWidget *parent)
         { ui.Label24, &NeedsOutputs::nutritionalState, tips.nutritionalState, trofic::nutritionalStates() },
         { ui.Label26, &NeedsOutputs::recommendedMass, tips.recommendedMass, single },
     };
-    bindOutputs(m_outputs);
+    bindOutputs(m_outputs, { &NeedsOutputs::energy });
     sizeFromLayout(this);
 }
 

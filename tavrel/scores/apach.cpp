@@ -76,7 +76,7 @@ void Apach::bindResults()
         { ui.Label22, &Outputs::probability, tips.probability, numbers },
         { ui.Label23, &Outputs::percent, {}, { computed.percent.value_or(QString()) } },
     };
-    bindOutputs(m_outputs);
+    bindOutputs(m_outputs, { &Outputs::score, &Outputs::probability });
 }
 
 Apach::~Apach()

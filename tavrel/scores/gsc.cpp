@@ -24,7 +24,7 @@ GlasgowWindow::GlasgowWindow(const QString &name, QWidget *parent)
         { ui.Label5, &Outputs::speech, tips.speech, {} },
         { ui.Label2, &Outputs::total, tips.total, {} },
     };
-    bindOutputs(m_outputs);
+    bindOutputs(m_outputs, { &Outputs::total });
 
     // The choices in the scale's order, top to bottom.
     const std::array<QRadioButton *, glasgow_scale::choiceCount> options { ui.Option1, ui.Option2, ui.Option3,

@@ -44,7 +44,7 @@ Sofa::Sofa(QWidget *parent)
                 { QStringLiteral("4") } },
             { ui.Label16, &sofa_score::Outputs::sum, sofa_score::sumTooltip(), { QStringLiteral("24") } },
         };
-        bindOutputs(m_rowOutputs[row]);
+        bindOutputs(m_rowOutputs[row], { &sofa_score::Outputs::sum });
     }
     // Fixed in size: the size its layout needs.
     layout()->setSizeConstraint(QLayout::SetFixedSize);

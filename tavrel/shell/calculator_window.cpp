@@ -185,6 +185,21 @@ void CalculatorWindow::emptyText(QWidget *control)
         list->setEditText(QString());
 }
 
+void CalculatorWindow::markKeyFigure(QWidget *control)
+{
+    control->setProperty(desktop::keyFigureProperty, true);
+}
+
+QList<QWidget *> CalculatorWindow::keyFigures() const
+{
+    QList<QWidget *> figures;
+    for (QWidget *widget : findChildren<QWidget *>()) {
+        if (widget->property(desktop::keyFigureProperty).toBool())
+            figures << widget;
+    }
+    return figures;
+}
+
 void CalculatorWindow::holdRoom(QWidget *control, const QStringList &room)
 {
     if (!room.isEmpty())
@@ -233,6 +248,7 @@ void CalculatorWindow::recordComputation(bool withMessage)
         if (auto *other = qobject_cast<CalculatorWindow *>(window); other && other != this)
             other->m_staleFigures->recheck();
     }
+    const QList<QWidget *> written = m_written;
     // A reset empties the figures: nothing was computed.
     const bool figuresShown = std::any_of(m_written.begin(), m_written.end(), [](const QWidget *control) {
         if (auto list = qobject_cast<const QComboBox *>(control))
@@ -243,7 +259,7 @@ void CalculatorWindow::recordComputation(bool withMessage)
     if (!withMessage)
         keepInputsAsComputed(inputs);
     if (figuresShown && !withMessage)
-        patients::recordComputation(this);
+        patients::recordComputation(this, written);
 }
 
 void CalculatorWindow::keepInputsAsComputed(const QList<QWidget *> &inputs)

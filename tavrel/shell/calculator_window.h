@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -60,6 +61,10 @@ public:
     // How many outputs of the window's computations no binding of its tables names: a field
     // added to an Outputs and not to the window's table shows here.
     int unboundOutputs() const { return m_unboundOutputs; }
+    // The outputs the window names as its key figures (desktop::keyFigureProperty), and how many
+    // key figures it names that no binding of its tables shows.
+    QList<QWidget *> keyFigures() const;
+    int unboundKeyFigures() const { return m_unboundKeyFigures; }
 
     // Whether an input the doctor has typed into, picked or checked differs from what it was
     // when a computation last read it (or at the opening, when none has).
@@ -67,8 +72,12 @@ public:
 
 protected:
     // Takes a table of bindings: gives each control its room, before the window first shows,
-    // and its tooltip. Call it before the window takes its size from its layout.
-    template <class Outputs> void bindOutputs(const OutputBindings<Outputs> &bindings)
+    // and its tooltip; the controls of the KEYFIGURES, the outputs that say what the computation
+    // came to, become the window's key figures. Call it before the window takes its size from
+    // its layout.
+    template <class Outputs>
+    void bindOutputs(const OutputBindings<Outputs> &bindings,
+        std::initializer_list<std::optional<QString> Outputs::*> keyFigures = {})
     {
         QList<std::optional<QString> Outputs::*> bound;
         for (const OutputBinding<Outputs> &binding : bindings) {
@@ -79,6 +88,14 @@ protected:
                 bound << binding.field;
         }
         m_unboundOutputs += int(outputCount<Outputs>()) - int(bound.size());
+        for (std::optional<QString> Outputs::*key : keyFigures) {
+            const auto binding = std::find_if(bindings.cbegin(), bindings.cend(),
+                [key](const OutputBinding<Outputs> &each) { return each.field == key; });
+            if (binding == bindings.cend())
+                ++m_unboundKeyFigures;
+            else
+                markKeyFigure(binding->control);
+        }
     }
     // Writes each output of OUT that the computation set into its control (see write()).
     template <class Outputs> void write(const OutputBindings<Outputs> &bindings, const Outputs &out)
@@ -136,6 +153,7 @@ protected:
 
 private:
     static void holdRoom(QWidget *control, const QStringList &room);
+    static void markKeyFigure(QWidget *control);
     void writeText(QWidget *control, const std::optional<QString> &text);
     static void emptyText(QWidget *control);
 
@@ -162,4 +180,5 @@ private:
     QColor m_windowColour;
     bool m_recordQueued = false;
     int m_unboundOutputs = 0;
+    int m_unboundKeyFigures = 0;
 };

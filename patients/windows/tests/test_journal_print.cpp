@@ -120,6 +120,7 @@ private slots:
     void dayOnA4();
     void unwrittenPdfLeavesNoFile_data();
     void unwrittenPdfLeavesNoFile();
+    void rowsPrintTheirLastState();
 };
 
 void TestJournalPrint::dayOnA4_data()
@@ -245,6 +246,44 @@ void TestJournalPrint::unwrittenPdfLeavesNoFile()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), earlier);
     }
+}
+
+// A piece of work prints as its last state under a title with its key figure and its count of
+// entries; an entry marked erroneous prints whole with its mark's time and reason.
+void TestJournalPrint::rowsPrintTheirLastState()
+{
+    QList<JournalEntry> entries;
+    const QDateTime start(QDate(2026, 12, 13), QTime(9, 0));
+    for (int i = 0; i < 4; ++i) {
+        JournalEntry entry;
+        entry.id = i + 1;
+        entry.time = start.addSecs(i * 60).toUTC();
+        entry.program = QStringLiteral("tavrel");
+        entry.window = QStringLiteral("SOFA");
+        entry.opening = QStringLiteral("a");
+        entry.text = QStringLiteral("SOFA — выбор %1\nСумма баллов: %2\n").arg(i).arg(4 + i);
+        entry.keyFigures = { { QStringLiteral("Сумма баллов"), QString::number(4 + i), QString() } };
+        entries << entry;
+    }
+    entries[3].markedErroneous = entries[3].time.addSecs(600);
+    entries[3].markReason = QStringLiteral("не тот пациент");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("day.pdf"));
+    const JournalPageHeading heading { QStringLiteral("ИБ-17"), QString(), QDate(2026, 12, 13) };
+    QVERIFY(patients::writeJournalDayPdf(pdf, heading, entries, QLocale()));
+
+    QString text;
+    for (const Word &word : readBack(pdf).words)
+        text += word.text;
+    const auto at
+        = [](const QDateTime &time) { return QLocale().toString(time.toLocalTime().time(), QLocale::ShortFormat); };
+    const QString expected = withoutBlanks(at(entries[2].time) + QStringLiteral("tavrel — SOFA — 6 · 3 изменения")
+        + entries[2].text + at(entries[3].time) + QStringLiteral("tavrel — SOFA — 7") + entries[3].text
+        + QStringLiteral("Запись отмечена как ошибочная ")
+        + QLocale().toString(entries[3].markedErroneous->toLocalTime(), QLocale::ShortFormat)
+        + QStringLiteral(". Причина: не тот пациент"));
+    QVERIFY2(text.contains(expected), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("выбор0")));
 }
 
 QTEST_MAIN(TestJournalPrint)

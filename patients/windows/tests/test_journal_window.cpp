@@ -17,7 +17,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -56,7 +58,9 @@ public:
         setObjectName(QStringLiteral("calc"));
         setWindowTitle(QStringLiteral("Расчет объема"));
         input = new QLineEdit(QStringLiteral("70,5"), this);
+        input->setObjectName(QStringLiteral("mass"));
         output = new QLabel(this);
+        output->setProperty(desktop::keyFigureProperty, true);
         auto *form = new QFormLayout(this);
         form->addRow(QStringLiteral("Масса тела, кг"), input);
         form->addRow(QStringLiteral("Объем крови, мл"), output);
@@ -74,6 +78,31 @@ void answerNextBox(QObject *context, QString *told, QMessageBox::StandardButton 
             *told = box->text();
             box->button(button)->click();
         }
+    });
+}
+
+// Answers the next question for the reason of an error mark: keeps what it asks in *ASKED and
+// whether it could be answered while the reason was empty in *OKWHILEEMPTY, types REASON and
+// marks; with an empty REASON it gives up.
+void answerReason(QObject *context, const QString &reason, QString *asked, bool *okWhileEmpty)
+{
+    QTimer::singleShot(0, context, [reason, asked, okWhileEmpty] {
+        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QLatin1String("journalMarkDialog"))
+            return;
+        *asked = dialog->labelText();
+        auto *buttons = dialog->findChild<QDialogButtonBox *>();
+        QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
+        *okWhileEmpty = ok->isEnabled();
+        auto *field = testing::control<QLineEdit>(dialog, "journalMarkReason");
+        field->setText(QStringLiteral("   "));
+        *okWhileEmpty = *okWhileEmpty || ok->isEnabled();
+        if (reason.isEmpty()) {
+            buttons->button(QDialogButtonBox::Cancel)->click();
+            return;
+        }
+        field->setText(reason);
+        ok->click();
     });
 }
 
@@ -198,6 +227,7 @@ private slots:
     void filterByProgramAndWindow();
     void copyEntryAndDay();
     void markErroneousKeepsTheEntry();
+    void onePieceOfWorkIsOneRow();
 
 private:
     void fillJournal();
@@ -440,15 +470,28 @@ void TestJournalWindow::markErroneousKeepsTheEntry()
     auto *list = testing::control<QListWidget>(&window, "journalEntries");
     auto *mark = testing::control<QPushButton>(&window, "journalMarkErroneous");
     list->setCurrentRow(2);
+    // Given up: nothing is marked.
     QString asked;
-    answerNextBox(this, &asked, QMessageBox::Yes);
+    bool okWhileEmpty = true;
+    answerReason(this, QString(), &asked, &okWhileEmpty);
     QTest::mouseClick(mark, Qt::LeftButton);
     QVERIFY(!asked.isEmpty());
+    QVERIFY(!okWhileEmpty);
+    QVERIFY(!session().store().journal(session().currentId())[1].markedErroneous);
+    QVERIFY(mark->isEnabled());
+
+    asked.clear();
+    okWhileEmpty = true;
+    answerReason(this, QStringLiteral("масса другого пациента"), &asked, &okWhileEmpty);
+    QTest::mouseClick(mark, Qt::LeftButton);
+    QVERIFY2(asked.startsWith(QStringLiteral("Отметить запись как ошибочную?")), qPrintable(asked));
+    QVERIFY(!okWhileEmpty);
 
     const QList<JournalEntry> journal = session().store().journal(session().currentId());
     QCOMPARE(journal.size(), 5);
     QVERIFY(journal[1].markedErroneous);
     QCOMPARE(*journal[1].markedErroneous, desktop::clockNow().toUTC());
+    QCOMPARE(journal[1].markReason, QStringLiteral("масса другого пациента"));
     QCOMPARE(journal[1].text, QStringLiteral("Инфузионная терапия — запись 4\nМасса тела, кг: 70,5\n"));
     QCOMPARE(list->currentRow(), 2);
     QVERIFY(list->item(2)->font().strikeOut());
@@ -461,10 +504,72 @@ void TestJournalWindow::markErroneousKeepsTheEntry()
     inMark.movePosition(QTextCursor::EndOfBlock);
     QVERIFY(!inMark.charFormat().fontStrikeOut());
     QVERIFY2(text->toPlainText().endsWith(
-                 QStringLiteral("Запись отмечена как ошибочная %1\n")
+                 QStringLiteral("Запись отмечена как ошибочная %1. Причина: масса другого пациента\n")
                      .arg(QLocale().toString(journal[1].markedErroneous->toLocalTime(), QLocale::ShortFormat))),
         qPrintable(text->toPlainText()));
     QVERIFY(!mark->isEnabled());
+}
+
+// The computations of one opening of a window are one row with the last figure and the count
+// of entries, unfolded into its entries on request; another opening is another row. Each entry
+// keeps its opening, key figure and inputs.
+void TestJournalWindow::onePieceOfWorkIsOneRow()
+{
+    const QString program = QCoreApplication::applicationName();
+    {
+        Calculator calculator;
+        for (const char *figure : { "5000", "5100", "5288" }) {
+            calculator.output->setText(QString::fromLatin1(figure));
+            QVERIFY(patients::recordComputation(&calculator));
+        }
+    }
+    Calculator again;
+    again.input->setText(QStringLiteral("80"));
+    again.output->setText(QStringLiteral("6000"));
+    QVERIFY(patients::recordComputation(&again));
+
+    const QList<JournalEntry> journal = session().store().journal(session().currentId());
+    QCOMPARE(journal.size(), 4);
+    QCOMPARE(journal[1].opening, journal[3].opening);
+    QVERIFY(journal[0].opening != journal[1].opening && !journal[0].opening.isEmpty());
+    QCOMPARE(journal[0].keyFigures,
+        QList<patients::JournalFigure>(
+            { { QStringLiteral("Объем крови"), QStringLiteral("6000"), QStringLiteral("мл") } }));
+    QCOMPARE(journal[0].inputs,
+        std::optional(QList<patients::JournalInput>({ { QStringLiteral("mass"), QStringLiteral("80") } })));
+
+    JournalWindow window(session());
+    auto *list = testing::control<QListWidget>(&window, "journalEntries");
+    auto *unfold = testing::control<QPushButton>(&window, "journalUnfold");
+    const auto items = [list] {
+        QStringList shown;
+        for (int row = 0; row < list->count(); ++row)
+            shown << list->item(row)->text();
+        return shown;
+    };
+    const QString at = QLocale().toString(desktop::clockNow().time(), QLocale::ShortFormat);
+    const QString day = QLocale().toString(desktop::clockNow().date(), QLocale::ShortFormat);
+    QCOMPARE(items(),
+        QStringList({ day, at + QStringLiteral("  %1 — Расчет объема — 6000 мл").arg(program),
+            at + QStringLiteral("  %1 — Расчет объема — 5288 мл · 3 изменения").arg(program) }));
+    QVERIFY(!unfold->isEnabled()); // the newest row is one entry
+    list->setCurrentRow(2);
+    QVERIFY(unfold->isEnabled());
+    auto *text = testing::control<QPlainTextEdit>(&window, "journalText");
+    QVERIFY(text->toPlainText().endsWith(QStringLiteral("Объем крови, мл: 5288\n")));
+    QTest::mouseClick(unfold, Qt::LeftButton);
+    const QString indent(8, u' ');
+    QCOMPARE(items().mid(3),
+        QStringList({ indent + at + QStringLiteral("  5288 мл"), indent + at + QStringLiteral("  5100 мл"),
+            indent + at + QStringLiteral("  5000 мл") }));
+    QCOMPARE(unfold->text(), QStringLiteral("Скрыть изменения"));
+    list->setCurrentRow(5);
+    QVERIFY(text->toPlainText().endsWith(QStringLiteral("Объем крови, мл: 5000\n")));
+    // Folded again from one of its entries: the row is chosen.
+    QTest::mouseClick(unfold, Qt::LeftButton);
+    QCOMPARE(items().size(), 3);
+    QCOMPARE(list->currentRow(), 2);
+    QCOMPARE(unfold->text(), QStringLiteral("Показать изменения"));
 }
 
 int main(int argc, char *argv[])
