@@ -138,9 +138,11 @@ void TMainForm::showResults(const assessment::Results &results)
     ui.Edit11->setText(results.kerdoIndex);
     ui.Label14->setText(results.kerdoRating);
     // The comments belong to a patient: a recomputation for the same name (a pulse
-    // corrected) keeps the recommendations written, a new name starts them afresh.
+    // corrected) keeps the recommendations written, a new name starts them afresh. What was
+    // written before the first success (complaints noted while the inputs were typed)
+    // belongs to the patient of that success, whatever the name.
     const QString name = ui.Edit1->text();
-    if (name != m_computedName)
+    if (m_computedName && name != *m_computedName)
         ui.Memo1->clear();
     m_computedName = name;
     ui.BitBtn4->setEnabled(true);

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 namespace desktop
 {
 class StaleFigures;
@@ -46,9 +48,8 @@ private:
     Ui::TMainForm ui;
     Memberships m_classMembership {};
     bool m_barsShown = false;
-    // The name in Edit1 at the last successful computation; before the first, the empty
-    // name the window starts with.
-    QString m_computedName;
+    // The name in Edit1 at the last successful computation; none before the first.
+    std::optional<QString> m_computedName;
     // The results, marked when an input they were computed from changes.
     desktop::StaleFigures *m_staleFigures = nullptr;
     // Made on first use, children of this window: most runs never open them, and making
