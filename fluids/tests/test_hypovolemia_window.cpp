@@ -205,7 +205,7 @@ void TestHypovolemiaWindow::pickColoursTheClassOverThePanelLook()
     mouse(QEvent::MouseButtonPress, pixelOf(120, 80));
     auto *lossClass = control<QLabel>("lblBL7");
     QCOMPARE(lossClass->text(), QStringLiteral("класс IV \n (массивная)"));
-    QCOMPARE(lossClass->palette().color(lossClass->foregroundRole()), QColor(255, 0, 0));
+    QCOMPARE(lossClass->palette().color(lossClass->foregroundRole()), QColor(204, 0, 0));
     mouse(QEvent::MouseButtonPress, pixelOf(100, 100));
     QCOMPARE(lossClass->palette().color(lossClass->foregroundRole()), QColor(128, 0, 128));
     QCOMPARE(control<QLabel>("lblBL6")->text(), QStringLiteral("980,0"));

@@ -84,8 +84,8 @@ void TestShockIndex::lossClass_data()
     QTest::newRow("II at 0.25") << 0.25 << 2 << "класс II \n (средняя)" << Rgb { 128, 0, 128 };
     QTest::newRow("III at 0.3") << 0.30 << 3 << "класс III \n (большая)" << Rgb { 255, 0, 255 };
     QTest::newRow("III at 0.35") << 0.35 << 3 << "класс III \n (большая)" << Rgb { 255, 0, 255 };
-    QTest::newRow("IV at 0.4") << 0.40 << 4 << "класс IV \n (массивная)" << Rgb { 255, 0, 0 };
-    QTest::newRow("IV at 0.55") << 0.55 << 4 << "класс IV \n (массивная)" << Rgb { 255, 0, 0 };
+    QTest::newRow("IV at 0.4") << 0.40 << 4 << "класс IV \n (массивная)" << Rgb { 204, 0, 0 };
+    QTest::newRow("IV at 0.55") << 0.55 << 4 << "класс IV \n (массивная)" << Rgb { 204, 0, 0 };
 }
 
 void TestShockIndex::lossClass()
@@ -111,7 +111,7 @@ void TestShockIndex::pick_data()
 
     QTest::newRow("120/80 class IV") << 120.0 << 80.0 << 1960.0 << 4
                                      << QStringList { "40,0", "1960,0", "класс IV \n (массивная)", "80", "120", "1,5" }
-                                     << Rgb { 255, 0, 0 };
+                                     << Rgb { 204, 0, 0 };
     QTest::newRow("100/100 class II") << 100.0 << 100.0 << 980.0 << 2
                                       << QStringList { "20,0", "980,0", "класс II \n (средняя)", "100", "100", "1,0" }
                                       << Rgb { 128, 0, 128 };
@@ -123,7 +123,7 @@ void TestShockIndex::pick_data()
     QTest::newRow("index exactly 2.0") << 140.0 << 70.0 << 2695.0 << 4
                                        << QStringList { "55,0", "2695,0", "класс IV \n (массивная)", "70", "140",
                                               "2,0" }
-                                       << Rgb { 255, 0, 0 };
+                                       << Rgb { 204, 0, 0 };
     QTest::newRow("index exactly 0.78") << 78.0 << 100.0 << 490.0 << 1
                                         << QStringList { "10,0", "490,0", "класс I \n (малая)", "100", "78", "0,78" }
                                         << Rgb { 128, 0, 0 };
