@@ -12,6 +12,10 @@ namespace desktop
 class StaleFigures;
 }
 
+// The tooltip of "Отчет" while the results are stale.
+inline constexpr char reportWaitsToolTip[]
+    = "Исходные данные изменены после расчета: нажмите «Расчет», чтобы напечатать отчет с новыми результатами.";
+
 class TAboutForm;
 class THelpForm;
 class TRepForm;
@@ -39,6 +43,8 @@ private:
     assessment::Inputs inputs() const;
     void showResults(const assessment::Results &results);
     void showInputError();
+    // The chart and the report button as the results are stale or current.
+    void showWhetherStale();
     void markImplausibleValues();
     // The fields of the computed results, for the copy of results and the report.
     QList<QWidget *> resultFields() const;

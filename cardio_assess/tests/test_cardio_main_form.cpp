@@ -204,20 +204,35 @@ void TestMainForm::resultsGoStale()
         else
             driver.setText(name.constData(), text);
     };
+    // The chart drawn grey and the report held back, with a tooltip saying why, while the
+    // results are stale.
+    const auto shownAs = [&driver](bool staleResults) {
+        const auto *report = driver.control<QPushButton>("BitBtn4");
+        QCOMPARE(driver.control<MembershipChart>("Chart1")->isStale(), staleResults);
+        QCOMPARE(report->isEnabled(), !staleResults);
+        QCOMPARE(report->toolTip(), staleResults ? QString::fromUtf8(reportWaitsToolTip) : QString());
+    };
     QCOMPARE(staleOnes(), 0);
+    shownAs(false);
 
     change(field, text);
     QCOMPARE(staleOnes(), stale ? int(std::size(resultFields)) : 0);
+    shownAs(stale);
     change(text.isEmpty() ? putBack.toLatin1() : field, putBack);
     QCOMPARE(staleOnes(), 0);
+    shownAs(false);
 
     change(field, text);
     QCOMPARE(driver.compute(), QString());
     QCOMPARE(staleOnes(), 0);
+    shownAs(false);
 
     change(QByteArray("Edit5"), QStringLiteral("70.5"));
     QCOMPARE(driver.compute(), inputError);
     QCOMPARE(staleOnes(), 0);
+    QVERIFY(!driver.control<MembershipChart>("Chart1")->isStale());
+    QVERIFY(!driver.control<QPushButton>("BitBtn4")->isEnabled());
+    QCOMPARE(driver.control<QPushButton>("BitBtn4")->toolTip(), QString());
 }
 
 void TestMainForm::commentsBelongToThePatient_data()
