@@ -7,12 +7,12 @@
 
 #include <cmath>
 
-QLinearGradient cylinderShading(double left, double right)
+QLinearGradient cylinderShading(double left, double right, const QColor &colour)
 {
     QLinearGradient gradient(left, 0, right, 0);
-    gradient.setColorAt(0.0, barColour.darker(220));
-    gradient.setColorAt(0.35, barColour.lighter(140));
-    gradient.setColorAt(1.0, barColour.darker(260));
+    gradient.setColorAt(0.0, colour.darker(220));
+    gradient.setColorAt(0.35, colour.lighter(140));
+    gradient.setColorAt(1.0, colour.darker(260));
     return gradient;
 }
 
@@ -29,7 +29,7 @@ QPainterPath crossSection(const QPointF &centre, double across, const QPointF &d
 } // namespace
 
 void paintCylinder(QPainter &painter, const QPointF &baseCentre, const QPointF &topCentre, double across,
-    const QPointF &deep, const QPen &capPen)
+    const QPointF &deep, const QPen &capPen, const QColor &colour)
 {
     // The outline of a sheared ellipse is widest at half the diagonal of its sides, and
     // there its edge runs upright: the sides of the body meet both ends there.
@@ -43,10 +43,10 @@ void paintCylinder(QPainter &painter, const QPointF &baseCentre, const QPointF &
 
     painter.save();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(cylinderShading(left, right));
+    painter.setBrush(cylinderShading(left, right, colour));
     painter.drawPath(body);
     painter.setPen(capPen);
-    painter.setBrush(barColour.lighter(120));
+    painter.setBrush(colour.lighter(120));
     painter.drawPath(crossSection(topCentre, across, deep));
     painter.restore();
 }

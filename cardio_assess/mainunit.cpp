@@ -70,6 +70,7 @@ TMainForm::TMainForm(QWidget *parent)
         this, [this] { return resultFields(); }, [this] { return membershipLines(); },
         desktop::ExtraLinesAre::KeyFigures);
     m_staleFigures = new desktop::StaleFigures(this);
+    connect(m_staleFigures, &desktop::StaleFigures::marked, this, &TMainForm::showWhetherStale);
 
     connect(ui.BitBtn1, &QPushButton::clicked, this, &TMainForm::BitBtn1Click);
     connect(ui.BitBtn4, &QPushButton::clicked, this, &TMainForm::BitBtn4Click);
@@ -140,16 +141,29 @@ void TMainForm::showResults(const assessment::Results &results)
     ui.Edit11->setText(results.kerdoIndex);
     ui.Label14->setText(results.kerdoRating);
     // The comments belong to a patient: a recomputation for the same name (a pulse
-    // corrected) keeps the recommendations written, a new name starts them afresh.
+    // corrected) keeps the recommendations written, a new name starts them afresh. What was
+    // written before the first success (complaints noted while the inputs were typed)
+    // belongs to the patient of that success, whatever the name.
     const QString name = ui.Edit1->text();
-    if (name != m_computedName)
+    if (m_computedName && name != *m_computedName)
         ui.Memo1->clear();
     m_computedName = name;
-    ui.BitBtn4->setEnabled(true);
     m_staleFigures->computed({ ui.Edit3, ui.Edit4, ui.Edit2, ui.Edit5, ui.Edit6, ui.Edit10, ui.RadioButton1,
                                  ui.RadioButton2, ui.RadioButton3, ui.RadioButton4, ui.RadioButton5 },
         resultFields());
+    showWhetherStale();
     patients::recordComputation(this);
+}
+
+// The chart beside stale figures is stale too; a report would print the figures beside the
+// inputs as changed since, and waits for the recomputation.
+void TMainForm::showWhetherStale()
+{
+    const QList<QWidget *> results = resultFields();
+    const bool stale = std::any_of(results.cbegin(), results.cend(), desktop::StaleFigures::isStale);
+    ui.Chart1->setStale(stale);
+    ui.BitBtn4->setEnabled(m_barsShown && !stale);
+    ui.BitBtn4->setToolTip(m_barsShown && stale ? QString::fromUtf8(reportWaitsToolTip) : QString());
 }
 
 // The memberships and the comments keep what the last success left; the report, which
@@ -161,7 +175,7 @@ void TMainForm::showInputError()
     ui.Label14->clear();
     ui.Chart1->removeBars();
     m_barsShown = false;
-    ui.BitBtn4->setEnabled(false);
+    showWhetherStale();
     desktop::ShowMessage(this, assessment::inputError);
 }
 

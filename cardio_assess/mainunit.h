@@ -5,10 +5,16 @@
 
 #include <QWidget>
 
+#include <optional>
+
 namespace desktop
 {
 class StaleFigures;
 }
+
+// The tooltip of "Отчет" while the results are stale.
+inline constexpr char reportWaitsToolTip[]
+    = "Исходные данные изменены после расчета: нажмите «Расчет», чтобы напечатать отчет с новыми результатами.";
 
 class TAboutForm;
 class THelpForm;
@@ -37,6 +43,8 @@ private:
     assessment::Inputs inputs() const;
     void showResults(const assessment::Results &results);
     void showInputError();
+    // The chart and the report button as the results are stale or current.
+    void showWhetherStale();
     void markImplausibleValues();
     // The fields of the computed results, for the copy of results and the report.
     QList<QWidget *> resultFields() const;
@@ -46,9 +54,8 @@ private:
     Ui::TMainForm ui;
     Memberships m_classMembership {};
     bool m_barsShown = false;
-    // The name in Edit1 at the last successful computation; before the first, the empty
-    // name the window starts with.
-    QString m_computedName;
+    // The name in Edit1 at the last successful computation; none before the first.
+    std::optional<QString> m_computedName;
     // The results, marked when an input they were computed from changes.
     desktop::StaleFigures *m_staleFigures = nullptr;
     // Made on first use, children of this window: most runs never open them, and making

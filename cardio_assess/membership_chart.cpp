@@ -47,6 +47,14 @@ void MembershipChart::removeBars()
     m_bars->clear();
 }
 
+void MembershipChart::setStale(bool stale)
+{
+    if (m_stale == stale)
+        return;
+    m_stale = stale;
+    update();
+}
+
 QStringList MembershipChart::shownMembershipLabels() const
 {
     QStringList shown;
@@ -169,9 +177,10 @@ void MembershipChart::drawBar(QPainter &painter, const MembershipChartLayout &la
     const QPointF topCentre = layout.positionOf(bar) + back * 0.5;
 
     if (baseCentre.y() > topCentre.y()) {
-        QPen capPen(barColour.darker(200), 1);
+        const QColor colour = m_stale ? staleBarColour : barColour;
+        QPen capPen(colour.darker(200), 1);
         capPen.setCosmetic(true);
-        paintCylinder(painter, baseCentre, topCentre, across, deep, capPen);
+        paintCylinder(painter, baseCentre, topCentre, across, deep, capPen, colour);
     }
 
     const QString mark = markText(bar.y(), locale());

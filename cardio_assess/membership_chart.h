@@ -21,6 +21,10 @@ public:
 
     void showMemberships(const Memberships &memberships);
     void removeBars();
+    // Bars of results whose inputs changed since are drawn grey, as the stale figures beside
+    // them are.
+    void setStale(bool stale);
+    bool isStale() const { return m_stale; }
 
     // How far the back of the box is drawn right of and above its front, in pixels.
     int depthShift() const { return layout().depthShift; }
@@ -43,4 +47,5 @@ private:
     desktop::ChartSeries *m_bars;
     // Laid out when first asked for after a change of size, font, style or locale.
     mutable std::optional<MembershipChartLayout> m_layout;
+    bool m_stale = false;
 };

@@ -233,6 +233,46 @@ void applyLook(QWidget *control, const Look &look)
         control->setMaximumHeight(look.maximum.height() + border);
 }
 
+StaleLook::StaleLook(QWidget *control)
+    : m_palette(control->palette())
+    , m_ownPalette(control->testAttribute(Qt::WA_SetPalette))
+    , m_font(control->font())
+    , m_ownFont(control->testAttribute(Qt::WA_SetFont))
+    , m_autoFill(control->autoFillBackground())
+{
+    QPalette palette = control->palette();
+    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
+        for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
+            palette.setColor(group, role, staleText);
+    }
+    // A label fills its rectangle from the window colour, a text box from its base, a list or
+    // button from the button colour.
+    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        for (QPalette::ColorRole role :
+            { control->backgroundRole(), QPalette::Window, QPalette::Base, QPalette::Button })
+            palette.setColor(group, role, staleBackground);
+    }
+    control->setPalette(palette);
+    if (control->backgroundRole() == QPalette::Window)
+        control->setAutoFillBackground(true);
+    m_stalePalette = control->palette();
+    // Struck through: the same width and height, so nothing moves.
+    QFont font = control->font();
+    font.setStrikeOut(true);
+    control->setFont(font);
+    m_staleFont = control->font();
+}
+
+void StaleLook::restore(QWidget *control) const
+{
+    if (control->palette() == m_stalePalette) {
+        control->setPalette(m_ownPalette ? m_palette : QPalette());
+        control->setAutoFillBackground(m_autoFill);
+    }
+    if (control->font() == m_staleFont)
+        control->setFont(m_ownFont ? m_font : QFont());
+}
+
 QPalette lightPalette()
 {
     const QColor black(0, 0, 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QPalette>
 #include <QSize>
 
@@ -68,6 +69,34 @@ const Look *roleLook(const QWidget *control, std::span<const RoleLook> table);
 // Gives CONTROL the look. Called once a control, before it is measured for its window's
 // layout (a border and a font change its size).
 void applyLook(QWidget *control, const Look &look);
+
+// The look of a figure whose inputs changed after it was computed (stale_figures.h), over
+// whatever look it has: dark text struck through on a grey field, the same under every
+// theme, 8 : 1 and more, so that it reads as easily as a current figure and is not taken
+// for one.
+inline const QColor staleText(48, 48, 48);
+inline const QColor staleBackground(208, 208, 208);
+
+// Puts the stale look on a control and gives its own look back.
+class StaleLook
+{
+public:
+    StaleLook() = default;
+    // Gives CONTROL the stale look, keeping the look it has now.
+    explicit StaleLook(QWidget *control);
+    // Gives CONTROL back the look it had; a palette or font the window has set on it since
+    // (a colour of its own for a new result) stays.
+    void restore(QWidget *control) const;
+
+private:
+    QPalette m_palette;
+    bool m_ownPalette = false;
+    QPalette m_stalePalette;
+    QFont m_font;
+    bool m_ownFont = false;
+    QFont m_staleFont;
+    bool m_autoFill = false;
+};
 
 // Qt's own light palette, the one a desktop without a theme of its own gives (the style's
 // standard palette follows the desktop's theme, dark ones too): for a window whose colours

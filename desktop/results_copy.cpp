@@ -481,8 +481,8 @@ void enableResultsCopy(QWidget *window, OutputFields outputs, ExtraLines extraLi
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     copy->setShortcutContext(Qt::WindowShortcut);
     const auto *source = new CopySource(window, std::move(outputs), std::move(extraLines), extraLinesAre);
-    QObject::connect(copy, &QAction::triggered, window,
-        [source] { QApplication::clipboard()->setText(source->text(clockNow())); });
+    QObject::connect(
+        copy, &QAction::triggered, window, [source] { QApplication::clipboard()->setText(source->text(clockNow())); });
     window->addAction(copy);
     // The window's own menu holds the copy alone; text boxes keep their editing menus.
     window->setContextMenuPolicy(Qt::CustomContextMenu);

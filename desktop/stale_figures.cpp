@@ -202,25 +202,15 @@ void StaleFigures::mark(QWidget *output, bool stale)
     output->setProperty(staleProperty, stale);
     QString tip = output->toolTip();
     if (stale) {
-        m_saved.insert(output, { output->palette(), output->testAttribute(Qt::WA_SetPalette), QPalette() });
-        QPalette palette = output->palette();
-        for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText }) {
-            const QColor disabled = palette.color(QPalette::Disabled, role);
-            palette.setColor(QPalette::Active, role, disabled);
-            palette.setColor(QPalette::Inactive, role, disabled);
-        }
-        output->setPalette(palette);
-        m_saved[output].stalePalette = output->palette();
+        m_saved.insert(output, StaleLook(output));
         output->setToolTip(tip.isEmpty() ? staleLine() : staleLine() + u'\n' + tip);
     } else {
-        // A palette the window has set since (a colour of its own for a new result) stays.
-        const Saved saved = m_saved.take(output);
-        if (output->palette() == saved.stalePalette)
-            output->setPalette(saved.ownPalette ? saved.palette : QPalette());
+        m_saved.take(output).restore(output);
         if (tip.startsWith(staleLine()))
             tip.remove(0, staleLine().size() + (tip.size() > staleLine().size() ? 1 : 0));
         output->setToolTip(tip);
     }
+    emit marked(output, stale);
 }
 
 } // namespace desktop

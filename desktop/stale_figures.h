@@ -1,5 +1,7 @@
 #pragma once
 
+#include "desktop/look.h"
+
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -34,10 +36,10 @@ QString inputState(const QWidget *input);
 
 // The figures a window's computations wrote, each with the inputs it was computed from. The
 // programs recompute only on a button, so a figure may stand beside an input that was changed
-// after it: such a figure is stale. It keeps its text, is drawn in the palette's disabled
-// text colour and its tooltip begins with staleToolTipLine, until it is recomputed, its inputs
-// are put back as they were, or its text is replaced (a reset that empties it). A computation
-// that writes nothing (a stop with a message) changes nothing here.
+// after it: such a figure is stale. It keeps its text, takes the stale look (desktop/look.h)
+// and its tooltip begins with staleToolTipLine, until it is recomputed, its inputs are put
+// back as they were, or its text is replaced (a reset that empties it). A computation that
+// writes nothing (a stop with a message) changes nothing here.
 class StaleFigures : public QObject
 {
     Q_OBJECT
@@ -59,6 +61,11 @@ public:
     // of the input tells (a label that another computation writes).
     void recheck();
 
+signals:
+    // OUTPUT was marked stale, or current again: a window shows what goes with its figures
+    // (a chart of them drawn grey, a report of them held back).
+    void marked(QWidget *output, bool stale);
+
 private:
     struct Input {
         QPointer<QWidget> widget;
@@ -73,12 +80,6 @@ private:
         QList<Input> inputs;
         QList<Output> outputs;
     };
-    struct Saved {
-        QPalette palette;
-        bool ownPalette = false;
-        QPalette stalePalette;
-    };
-
     void watch(QWidget *input);
     // Marks the outputs by the state of their inputs and texts now: on every change of a
     // watched input, and once more after the handler that changed it has returned (a reset may
@@ -89,7 +90,7 @@ private:
     static bool changedSince(const Computation &computation);
 
     QList<Computation> m_computations;
-    QHash<const QWidget *, Saved> m_saved;
+    QHash<const QWidget *, StaleLook> m_saved;
     QList<QPointer<QWidget>> m_watched;
     bool m_refreshQueued = false;
 };

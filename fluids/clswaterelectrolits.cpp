@@ -13,14 +13,6 @@ namespace fluids
 namespace
 {
 
-// (height − 100) − (height − 152) × k, k 0.2 for a man and 0.4 for a woman; negative below
-// about 87 cm (man) and 65 cm (woman), and used as it comes.
-double idealMass(double heightCm, bool isMale)
-{
-    const double k = isMale ? 0.2 : 0.4;
-    return checked::held((heightCm - 100.0) - (heightCm - 152.0) * k);
-}
-
 double bodyMassIndex(double heightCm, double typedMass)
 {
     if (heightCm == 0 || typedMass == 0)
@@ -46,6 +38,12 @@ constexpr CompartmentLabel compartmentLabels[] = {
 };
 
 } // namespace
+
+double idealMass(double heightCm, bool isMale)
+{
+    const double k = isMale ? 0.2 : 0.4;
+    return checked::held((heightCm - 100.0) - (heightCm - 152.0) * k);
+}
 
 void CWaterElectrolits::SetPatient(double heightCm, bool isMale, double typedMass)
 {

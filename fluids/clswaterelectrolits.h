@@ -29,6 +29,11 @@ struct InterstitialGrowthResult {
 // The compartments that CompartmentText describes.
 enum class Compartment { TotalWater, Intracellular, Extracellular, Interstitial, Plasma, BloodVolume };
 
+// (height − 100) − (height − 152) × k, k 0.2 for a man and 0.4 for a woman: the mass taken
+// for a body-mass index of 40 or more. It is not above zero up to 87 cm (man) and about
+// 65,3 cm (woman), heights the patient panel refuses.
+double idealMass(double heightCm, bool isMale);
+
 // The patient model of the workbench: height, sex and effective body mass, the body-water
 // compartments and the circulating blood volume derived from them, and the blood-loss and
 // haemoglobin values that the chart and the tab pages add. The main window owns one for the

@@ -86,6 +86,7 @@ TfrmHypovolemia::TfrmHypovolemia(QWidget *parent)
     connect(ui.N3, &QAction::triggered, this, &TfrmHypovolemia::N3Click);
     connect(ui.Chart2, &ShockIndexChart::pointerMoved, this, &TfrmHypovolemia::Chart2MouseMove);
     connect(ui.Chart2, &ShockIndexChart::pointerPressed, this, &TfrmHypovolemia::Chart2MouseDown);
+    connect(ui.sbPick, &QToolButton::clicked, this, &TfrmHypovolemia::sbPickClick);
     connect(ui.sbCalculate, &QToolButton::clicked, this, &TfrmHypovolemia::sbCalculateClick);
     for (QToolButton *button : { ui.sbGG1, ui.sbGG2, ui.sbGG3, ui.sbGG4 })
         connect(button, &QToolButton::clicked, this, &TfrmHypovolemia::sbGG1Click);
@@ -145,6 +146,9 @@ void TfrmHypovolemia::nameCopyCaptions()
     // These figures carry their captions in their own texts.
     for (QWidget *figure : { ui.lblkg, ui.lblVol1, ui.lblVol2, ui.lblVol3, ui.lblVol4, ui.lblVol5, ui.lblBL1 })
         name(figure, QString());
+    // The typed point is copied as the read-outs of the pick it made.
+    for (QWidget *field : { ui.txtPickRate, ui.txtPickPressure })
+        field->setProperty(desktop::copyLeftOutProperty, true);
     name(ui.lblBL5, ui.Label->text() + QStringLiteral(", ") + ui.Label9->text());
     name(ui.lblBL6, ui.Label->text() + QStringLiteral(", ") + ui.Label30->text());
     name(ui.lblBL7, ui.Label->text() + QStringLiteral(", ") + ui.Label32->text().remove(u':'));
@@ -220,9 +224,13 @@ bool TfrmHypovolemia::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
-    // FormKeyPress: Enter goes no further and moves the focus on, wrapping after the last control.
+    // FormKeyPress: Enter goes no further and moves the focus on, wrapping after the last
+    // control; in the typed point's second field it picks the point, as its button does.
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        focusNextChild();
+        if (watched == ui.txtPickPressure)
+            sbPickClick();
+        else
+            focusNextChild();
         return true;
     }
     // txtHbstartKeyPress, shared by every numeric box.
@@ -272,6 +280,15 @@ void TfrmHypovolemia::setOutputTooltips()
     ui.lblBL5->setToolTip(pick.lossPercent);
     ui.lblBL6->setToolTip(pick.bloodLoss);
     ui.lblBL7->setToolTip(pick.lossClass);
+    const auto span = [&](fluids::AxisSpan axis) {
+        return locale.toString(axis.least) + QStringLiteral(" до ") + locale.toString(axis.most);
+    };
+    ui.txtPickRate->setToolTip(QStringLiteral("ЧСС точки графика, от %1 в минуту").arg(span(fluids::heartRateAxis)));
+    ui.txtPickPressure->setToolTip(
+        QStringLiteral("АД систолическое точки графика, от %1 мм рт. ст.; Enter отмечает точку")
+            .arg(span(fluids::systolicAxis)));
+    ui.sbPick->setToolTip(
+        QStringLiteral("Отметить на графике точку с введёнными ЧСС и АД систолическим, как щелчком мыши (после «Да»)"));
 
     const KindLabels volumes { ui.lblSolVolum0, ui.lblSolVolum1, ui.lblSolVolum2 };
     const KindLabels ratios { ui.lblRatio0, ui.lblRatio1, ui.lblRatio2 };
@@ -340,8 +357,10 @@ void TfrmHypovolemia::sbYesClick()
     const fluids::PatientEntry entry { ui.txtkg->text(), ui.txtcm->text(), ui.sbSex1->isChecked(),
         ui.sbSex2->isChecked() };
     const fluids::PatientSetup setup = fluids::setUpPatient(m_model, entry, QLocale());
-    if (setup.done)
+    if (setup.done) {
         m_patientReady = true;
+        ui.sbPick->setEnabled(true);
+    }
     const fluids::PatientBand &band = setup.outcome.outputs;
     write(ui.lblkg, band.mass);
     write(ui.lblVol1, band.totalWater);
@@ -419,9 +438,31 @@ void TfrmHypovolemia::Chart2MouseDown(const QPointF &position)
     if (!m_patientReady || !ui.Chart2->isInsidePlot(position))
         return;
     const QPointF values = ui.Chart2->axisValuesAt(position);
+    pickPoint(fluids::readingAt(values.x(), values.y()));
+}
+
+// The point typed beside the chart: the pick a click at those values makes, with the guide
+// lines the pointer would have drawn there.
+void TfrmHypovolemia::sbPickClick()
+{
+    if (!m_patientReady)
+        return;
+    const auto typed = fluids::readTypedPoint({ ui.txtPickRate->text(), ui.txtPickPressure->text() });
+    if (typed.message) {
+        showMessage(
+            typed.message, typed.focus == fluids::TypedPointField::HeartRate ? ui.txtPickRate : ui.txtPickPressure);
+        return;
+    }
+    if (const std::optional<fluids::GuideLines> lines = fluids::followPointer(*typed.outputs, QLocale()))
+        ui.Chart2->setGuideLines(lines->vertical, lines->horizontal);
+    ui.Chart2->update();
+    pickPoint(*typed.outputs);
+}
+
+void TfrmHypovolemia::pickPoint(const fluids::ChartReading &reading)
+{
     const fluids::ReplacementEntry replacement { ui.txtHbstart->text(), ui.txtHtstart->text() };
-    const std::optional<fluids::ShockIndexPick> pick
-        = fluids::pickShockIndex(m_model, fluids::readingAt(values.x(), values.y()), replacement, QLocale());
+    const std::optional<fluids::ShockIndexPick> pick = fluids::pickShockIndex(m_model, reading, replacement, QLocale());
     if (!pick)
         return;
     if (pick->classColour)

@@ -19,6 +19,7 @@ class TAboutHypoVol;
 namespace fluids
 {
 struct Readouts;
+struct ChartReading;
 }
 
 // The workbench's one working window: the patient panel and compartment display, the
@@ -49,6 +50,9 @@ private:
     void N3Click();
     void Chart2MouseMove(const QPointF &position);
     void Chart2MouseDown(const QPointF &position);
+    void sbPickClick();
+    // The pick of a point of the chart, clicked or typed.
+    void pickPoint(const fluids::ChartReading &reading);
     void sbCalculateClick();
     // Shared by the four calculator buttons, told apart by their Tag.
     void sbGG1Click();

@@ -51,9 +51,12 @@ PatientSetup setUpPatient(CWaterElectrolits &model, const PatientEntry &entry, c
     const auto beyond = [](double value, double least, double most) {
         return std::isfinite(value) && (value < least || value > most);
     };
-    if (beyond(mass, lightestBody, heaviestBody) || beyond(height, shortestBody, tallestBody)) {
+    const bool massBeyond = beyond(mass, lightestBody, heaviestBody);
+    // A finite height up to the tallest keeps the ideal mass's arithmetic far from a fault.
+    const bool heightBeyond = std::isfinite(height) && (height > tallestBody || idealMass(height, entry.maleDown) <= 0);
+    if (massBeyond || heightBeyond) {
         result.outcome.message = inputErrorMessage();
-        result.outcome.focus = beyond(mass, lightestBody, heaviestBody) ? PatientInput::Mass : PatientInput::Height;
+        result.outcome.focus = massBeyond ? PatientInput::Mass : PatientInput::Height;
         return result;
     }
 

@@ -36,15 +36,17 @@ struct PatientSetup {
 
 // Beyond these no human body lies: a mass or height outside them is a slip (a decimal point
 // misplaced, "0.0000001" pasted), not a patient, and would give a blood volume of nothing
-// and a haemoglobin after dilution of minus billions. The plausibility sign beside the fields
-// has narrower ranges of its own (plausible_ranges.h) and blocks nothing.
+// and a haemoglobin after dilution of minus billions. The shortest body is the one whose
+// ideal mass (clswaterelectrolits.h) is above zero: below it a heavy patient's volumes would
+// come out negative. The plausibility sign beside the fields has narrower ranges of its own
+// (plausible_ranges.h) and blocks nothing.
 inline constexpr double lightestBody = 0.5, heaviestBody = 1000; // kg
-inline constexpr double shortestBody = 20, tallestBody = 300; // cm
+inline constexpr double tallestBody = 300; // cm
 
 // "Да": sets the model up from the panel and writes the top band. A mass or height that
 // reads as 0, or no sex chosen, gives the input-error box and changes nothing, so the
-// previous patient's figures stay; so does a mass or height beyond the bounds of a body.
-// One beyond the range of numbers brings the floating-point error box.
+// previous patient's figures stay; so does a mass or height beyond the bounds of a body,
+// for the chosen sex. One beyond the range of numbers brings the floating-point error box.
 PatientSetup setUpPatient(CWaterElectrolits &model, const PatientEntry &entry, const QLocale &locale);
 
 } // namespace fluids

@@ -1,5 +1,7 @@
 #include "fluids/shock_index_chart_layout.h"
 
+#include "fluids/shock_index_pick.h"
+
 #include <QFontMetricsF>
 #include <QRect>
 
@@ -21,9 +23,10 @@ struct AxisRange {
     double to() const { return from + (lastTick - from) / share; }
 };
 
-constexpr AxisRange heartRate { 70, 140, 0.96, u"ЧСС [1/мин]" };
+constexpr AxisRange heartRate { fluids::heartRateAxis.least, fluids::heartRateAxis.most, 0.96, u"ЧСС [1/мин]" };
 // The title's stray "х" is the workbench's own text, kept on purpose.
-constexpr AxisRange pressure { 30, 130, 0.95, u"АД систолическоех [мм. рт.]" };
+constexpr AxisRange pressure { fluids::systolicAxis.least, fluids::systolicAxis.most, 0.95,
+    u"АД систолическоех [мм. рт.]" };
 constexpr double tickInterval = 10;
 
 // Between the background and the axes.

@@ -33,6 +33,30 @@ ChartReading readingAt(double heartRateAxisValue, double systolicAxisValue)
     return { roundToHundredths(heartRateAxisValue), roundToHundredths(systolicAxisValue) };
 }
 
+desktop::Outcome<std::optional<ChartReading>, TypedPointField> readTypedPoint(const TypedPoint &typed)
+{
+    desktop::Outcome<std::optional<ChartReading>, TypedPointField> result;
+    const struct {
+        TypedPointField field;
+        const QString &text;
+        AxisSpan axis;
+    } values[] = {
+        { TypedPointField::HeartRate, typed.heartRateText, heartRateAxis },
+        { TypedPointField::Systolic, typed.systolicText, systolicAxis },
+    };
+    for (const auto &[field, text, axis] : values) {
+        const double value = ReadNumber(text);
+        // A text with no number reads as 0, off both axes.
+        if (!(value >= axis.least && value <= axis.most)) {
+            result.message = inputErrorMessage();
+            result.focus = field;
+            return result;
+        }
+    }
+    result.outputs = readingAt(ReadNumber(typed.heartRateText), ReadNumber(typed.systolicText));
+    return result;
+}
+
 std::optional<GuideLines> followPointer(const ChartReading &reading, const QLocale &locale)
 {
     if (onZero(reading))

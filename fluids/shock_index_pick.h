@@ -25,6 +25,24 @@ struct ChartReading {
 // pick is reproducible and whole values give exactly their shock index.
 ChartReading readingAt(double heartRateAxisValue, double systolicAxisValue);
 
+// The values the chart's axes are labelled with, from the first tick to the last.
+struct AxisSpan {
+    double least, most;
+};
+inline constexpr AxisSpan heartRateAxis { 70, 140 };
+inline constexpr AxisSpan systolicAxis { 30, 130 };
+
+// The point typed beside the chart instead of clicked, and the field of a value it refuses.
+struct TypedPoint {
+    QString heartRateText, systolicText;
+};
+enum class TypedPointField { HeartRate, Systolic };
+
+// The typed point as a reading off the axes, as a click at those values gives it. A field
+// that holds no number, or a value off its axis, gives the input-error box with the focus in
+// that field, and no reading.
+desktop::Outcome<std::optional<ChartReading>, TypedPointField> readTypedPoint(const TypedPoint &typed);
+
 // The readouts under the chart.
 struct Readouts {
     std::optional<QString> systolic, heartRate, shockIndex;

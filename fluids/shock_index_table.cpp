@@ -47,7 +47,8 @@ struct ClassRow {
 
 // Class I starts at the smallest fraction above zero; only a fraction of exactly 0 is class 0.
 constexpr ClassRow classRows[] = {
-    { 0.4, 4, u"класс IV \n (массивная)", { 255, 0, 0 } },
+    // Red darkened to 4.5 : 1 on the window's grey: the gravest class is read first.
+    { 0.4, 4, u"класс IV \n (массивная)", { 204, 0, 0 } },
     { 0.3, 3, u"класс III \n (большая)", { 255, 0, 255 } },
     { 0.15, 2, u"класс II \n (средняя)", { 128, 0, 128 } },
     { std::numeric_limits<double>::denorm_min(), 1, u"класс I \n (малая)", { 128, 0, 0 } },

@@ -60,10 +60,12 @@ std::optional<double> readPatientNumber(const QString &text, QLocale locale)
     const QString trimmed = text.trimmed();
     bool ok = false;
     double value = locale.toDouble(trimmed, &ok);
+    // A comma or a full stop is the decimal point whatever the regional settings, as in every
+    // calculator: "38,4" typed under settings with a full stop is 38.4, never 384.
     if (!ok) {
         QLocale c = QLocale::c();
         c.setNumberOptions(QLocale::RejectGroupSeparator);
-        value = c.toDouble(trimmed, &ok);
+        value = c.toDouble(QString(trimmed).replace(u',', u'.'), &ok);
     }
     if (!ok || !std::isfinite(value))
         return std::nullopt;

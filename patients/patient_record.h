@@ -71,8 +71,8 @@ struct EntryReading {
 EntryReading readPatientEntry(const PatientEntry &entry, const QLocale &locale);
 
 // A number as the user types it for a patient: in the regional format without thousands
-// separators (so that "70,5" is never read as 705), or with a point; empty for text that is no
-// number.
+// separators (so that "70,5" is never read as 705), or with a comma or a point as the decimal
+// point whatever the regional settings; empty for text that is no number.
 std::optional<double> readPatientNumber(const QString &text, QLocale locale);
 
 // The texts the patient window shows for a patient: numbers in the regional format as a user

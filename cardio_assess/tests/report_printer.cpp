@@ -1,5 +1,7 @@
 #include "report_printer.h"
 
+#include "repunit.h"
+
 #include "main_form_driver.h"
 #include "modal_answer.h"
 
@@ -9,6 +11,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
+
+#include <functional>
 
 namespace
 {
@@ -38,26 +42,29 @@ QList<PrintedWord> wordsOf(const QString &bboxPage)
 
 } // namespace
 
-PrintedReport printReport(MainFormDriver &driver, const QString &pdfPath)
+namespace
+{
+
+// Opens the preview by OPEN and prints its document to PDFPATH.
+PrintedReport printThrough(const std::function<void()> &open, const QString &pdfPath)
 {
     PrintedReport report;
-    report.previewOpened = answerModal([&] { driver.control<QPushButton>("BitBtn4")->click(); },
-        [&](QWidget *modal) {
-            auto *dialog = qobject_cast<QPrintPreviewDialog *>(modal);
-            if (!dialog) {
-                modal->close();
-                return;
-            }
-            report.previewTitle = dialog->windowTitle();
-            report.previewFileName = dialog->printer()->docName();
-            if (const auto *preview = dialog->findChild<QPrintPreviewWidget *>())
-                report.previewPages = preview->pageCount();
-            QPrinter printer(QPrinter::HighResolution);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdfPath);
-            emit dialog->paintRequested(&printer);
-            dialog->reject();
-        });
+    report.previewOpened = answerModal(open, [&](QWidget *modal) {
+        auto *dialog = qobject_cast<QPrintPreviewDialog *>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        report.previewTitle = dialog->windowTitle();
+        report.previewFileName = dialog->printer()->docName();
+        if (const auto *preview = dialog->findChild<QPrintPreviewWidget *>())
+            report.previewPages = preview->pageCount();
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath);
+        emit dialog->paintRequested(&printer);
+        dialog->reject();
+    });
     if (report.previewOpened) {
         report.pdfInfo = runTool(QStringLiteral("pdfinfo"), { pdfPath });
         report.text = runTool(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdfPath, QStringLiteral("-") });
@@ -65,4 +72,19 @@ PrintedReport printReport(MainFormDriver &driver, const QString &pdfPath)
             = wordsOf(runTool(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdfPath, QStringLiteral("-") }));
     }
     return report;
+}
+
+} // namespace
+
+PrintedReport printReport(MainFormDriver &driver, const QString &pdfPath)
+{
+    return printThrough([&] { driver.control<QPushButton>("BitBtn4")->click(); }, pdfPath);
+}
+
+PrintedReport printReportOf(const ReportContent &content, const QString &pdfPath)
+{
+    QWidget owner;
+    auto *form = new TRepForm(&owner);
+    form->fill(content);
+    return printThrough([&] { form->preview(&owner); }, pdfPath);
 }

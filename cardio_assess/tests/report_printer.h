@@ -4,6 +4,8 @@
 #include <QRectF>
 #include <QString>
 
+#include "report_content.h"
+
 class MainFormDriver;
 
 // A word of the printed page and the box it takes, in points from the paper's top left.
@@ -27,3 +29,7 @@ struct PrintedReport {
 // Presses "Отчет" and, inside the preview, prints its document to `pdfPath` the way the
 // preview's own printing does: through the preview's paint request.
 PrintedReport printReport(MainFormDriver &driver, const QString &pdfPath);
+
+// The same for a report of any content, through the report form itself: texts the window
+// would never print beside its results (inputs no computation takes) test the page's limits.
+PrintedReport printReportOf(const ReportContent &content, const QString &pdfPath);

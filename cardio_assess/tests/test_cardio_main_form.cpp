@@ -47,6 +47,8 @@ private slots:
     void commentsBelongToThePatient_data();
     void commentsBelongToThePatient();
     void commentsKeptAcrossAFailedComputation();
+    void commentsKeptAtTheFirstSuccess_data();
+    void commentsKeptAtTheFirstSuccess();
     void resultsGoStale_data();
     void resultsGoStale();
     void helpWindowIsModalAndReadOnly();
@@ -110,7 +112,7 @@ void TestMainForm::successShowsResultsAndBars()
     QVERIFY(qAbs(bars[1].y() - 0.96875) < 1e-9);
     QCOMPARE(bars[2].y(), 0.0);
     QCOMPARE(bars[3].y(), 0.0);
-    QCOMPARE(driver.text("Memo1"), QString());
+    QCOMPARE(driver.text("Memo1"), QStringLiteral("прежний комментарий"));
     QVERIFY(driver.control<QPushButton>("BitBtn4")->isEnabled());
 }
 
@@ -222,20 +224,35 @@ void TestMainForm::resultsGoStale()
         else
             driver.setText(name.constData(), text);
     };
+    // The chart drawn grey and the report held back, with a tooltip saying why, while the
+    // results are stale.
+    const auto shownAs = [&driver](bool staleResults) {
+        const auto *report = driver.control<QPushButton>("BitBtn4");
+        QCOMPARE(driver.control<MembershipChart>("Chart1")->isStale(), staleResults);
+        QCOMPARE(report->isEnabled(), !staleResults);
+        QCOMPARE(report->toolTip(), staleResults ? QString::fromUtf8(reportWaitsToolTip) : QString());
+    };
     QCOMPARE(staleOnes(), 0);
+    shownAs(false);
 
     change(field, text);
     QCOMPARE(staleOnes(), stale ? int(std::size(resultFields)) : 0);
+    shownAs(stale);
     change(text.isEmpty() ? putBack.toLatin1() : field, putBack);
     QCOMPARE(staleOnes(), 0);
+    shownAs(false);
 
     change(field, text);
     QCOMPARE(driver.compute(), QString());
     QCOMPARE(staleOnes(), 0);
+    shownAs(false);
 
     change(QByteArray("Edit5"), QStringLiteral("70.5"));
     QCOMPARE(driver.compute(), inputError);
     QCOMPARE(staleOnes(), 0);
+    QVERIFY(!driver.control<MembershipChart>("Chart1")->isStale());
+    QVERIFY(!driver.control<QPushButton>("BitBtn4")->isEnabled());
+    QCOMPARE(driver.control<QPushButton>("BitBtn4")->toolTip(), QString());
 }
 
 void TestMainForm::commentsBelongToThePatient_data()
@@ -278,6 +295,39 @@ void TestMainForm::commentsKeptAcrossAFailedComputation()
     driver.setText("Edit2", QStringLiteral("72"));
     QCOMPARE(driver.compute(), QString());
     QCOMPARE(driver.text("Memo1"), QStringLiteral("Рекомендовано наблюдение"));
+}
+
+void TestMainForm::commentsKeptAtTheFirstSuccess_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("failureFirst");
+
+    QTest::newRow("with a name") << QStringLiteral("Иванов Иван Иванович") << false;
+    QTest::newRow("without a name") << QString() << false;
+    QTest::newRow("with a name, after a failed computation") << QStringLiteral("Иванов Иван Иванович") << true;
+    QTest::newRow("without a name, after a failed computation") << QString() << true;
+}
+
+// Complaints typed into the comments while the inputs are entered belong to the patient of
+// the first success of the run, whatever the name; the next name starts afresh.
+void TestMainForm::commentsKeptAtTheFirstSuccess()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, failureFirst);
+    MainFormDriver driver;
+    driver.enterExamplePatient();
+    driver.setText("Edit1", name);
+    driver.setText("Memo1", QStringLiteral("Жалобы на головную боль"));
+    if (failureFirst) {
+        driver.setText("Edit2", QStringLiteral("39"));
+        QCOMPARE(driver.compute(), inputError);
+        driver.setText("Edit2", QStringLiteral("70"));
+    }
+    QCOMPARE(driver.compute(), QString());
+    QCOMPARE(driver.text("Memo1"), QStringLiteral("Жалобы на головную боль"));
+    driver.setText("Edit1", name + QStringLiteral(" (другой)"));
+    QCOMPARE(driver.compute(), QString());
+    QCOMPARE(driver.text("Memo1"), QString());
 }
 
 void TestMainForm::failureBeforeAnySuccessKeepsReportDisabled()

@@ -23,6 +23,7 @@ private slots:
     void boxFitsTheChart();
     void picture_data();
     void picture();
+    void staleBarsAreGrey();
 };
 
 namespace
@@ -193,6 +194,32 @@ void TestMembershipChart::picture()
                        .arg(where.y())
                        .arg(where.width())
                        .arg(where.height())));
+}
+
+// Stale bars show no green, current ones do; the rest of the chart is the same.
+void TestMembershipChart::staleBarsAreGrey()
+{
+    MembershipChart view;
+    view.resize(400, 290);
+    view.showMemberships({ 0.031, 0.969, 0, 0 });
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const auto greenPixels = [&view] {
+        const QImage drawn = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int green = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor colour = drawn.pixelColor(x, y);
+                green += colour.green() > colour.red() + 40 && colour.green() > colour.blue() + 40 ? 1 : 0;
+            }
+        }
+        return green;
+    };
+    QVERIFY(greenPixels() > 1000);
+    view.setStale(true);
+    QCOMPARE(greenPixels(), 0);
+    view.setStale(false);
+    QVERIFY(greenPixels() > 1000);
 }
 
 QTEST_MAIN(TestMembershipChart)

@@ -7,10 +7,14 @@
 
 #include "desktop/results_copy.h"
 
+#include "desktop/stale_figures.h"
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -118,11 +122,10 @@ void TestReport::printedPage_data()
                                             "^\\s*Комментарий врача\\s+Вторая строка$" }
                                      << QStringList { "Строка", "Внимание" };
 
+    // The results would print beside inputs they were not computed from: no report until they
+    // are computed again.
     QTest::newRow("inputs changed without computing again")
-        << QStringList { "Edit1=Петров Петр", "Edit3=130" } << QString()
-        << QStringList { "Ф\\.И\\.О\\.:\\s+Петров Петр", "Систолическое\\s+130\\s+126$", "0,031", "0,969",
-               "Дата обследования:\\s+\\S+\\s+Внимание: исходные данные изменены после расчета\\.$" }
-        << QStringList { "Иванов" };
+        << QStringList { "Edit1=Петров Петр", "Edit3=130" } << QString() << QStringList() << QStringList();
 
     // Pasted with a line break, the name shows on one line in its field, and so it prints. The
     // name is no input of the results: they stay current.
@@ -155,6 +158,12 @@ void TestReport::printedPage()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const PrintedReport report = printReport(driver, folder.filePath(QStringLiteral("report.pdf")));
+    const bool stale = desktop::StaleFigures::isStale(driver.control<QWidget>("Edit7"));
+    QCOMPARE(driver.control<QPushButton>("BitBtn4")->isEnabled(), !stale);
+    if (stale) {
+        QVERIFY(!report.previewOpened);
+        return;
+    }
     QVERIFY(report.previewOpened);
     QCOMPARE(report.previewTitle, QStringLiteral("Предварительный просмотр"));
     // No patient is chosen here: the name says what and when.
@@ -215,7 +224,26 @@ void TestReport::textsKeepTheirPlaces()
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const PrintedReport report = printReport(driver, folder.filePath(QStringLiteral("report.pdf")));
+    // Texts no computation takes leave the results stale, and "Отчет" waits: the page is
+    // printed from the window's texts through the report form.
+    ReportContent content;
+    const auto shown = [&driver](const char *field) { return driver.control<QLineEdit>(field)->displayText(); };
+    content.name = shown("Edit1");
+    content.age = shown("Edit10");
+    content.systolic = shown("Edit3");
+    content.diastolic = shown("Edit4");
+    content.expectedSystolic = shown("Edit7");
+    content.expectedDiastolic = shown("Edit8");
+    content.mass = shown("Edit5");
+    content.optimalMass = shown("Edit9");
+    content.kerdoRating = driver.text("Label14");
+    content.pulse = shown("Edit2");
+    content.height = shown("Edit6");
+    content.comments = driver.text("Memo1");
+    content.memberships = driver.form().classMembership();
+    content.date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+    const PrintedReport report = changes.isEmpty() ? printReport(driver, pdf) : printReportOf(content, pdf);
     QVERIFY(report.previewOpened);
     QVERIFY2(!report.words.isEmpty(), qPrintable(report.text));
 

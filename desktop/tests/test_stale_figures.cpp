@@ -1,5 +1,9 @@
+#include "desktop/look.h"
 #include "desktop/results_copy.h"
 #include "desktop/stale_figures.h"
+#include "testing/contrast_audit.h"
+
+#include <QApplication>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,7 +25,11 @@ class TestStaleFigures : public QObject
 private slots:
     void followsTheInputs_data();
     void followsTheInputs();
+    void looksStale_data();
     void looksStale();
+    void staleTooltipComesAndGoes();
+    void newColourOfTheWindowStays();
+    void markedIsSignalled();
     void copyHoldsTheComputedInputs();
 };
 
@@ -158,24 +166,111 @@ void TestStaleFigures::followsTheInputs()
     QCOMPARE(w.staleOnes(), staleOnes);
 }
 
+void TestStaleFigures::looksStale_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("kind");
+
+    for (const bool dark : { false, true }) {
+        const char *theme = dark ? "dark theme" : "light theme";
+        for (const char *kind : { "label", "yellow label", "red label", "read-only text box" })
+            QTest::addRow("%s, %s", kind, theme) << dark << QString::fromLatin1(kind);
+    }
+}
+
+// Dark text struck through on grey, readable at 4.5 : 1 and more under either theme, over any
+// look of the figure's own; its own look back once it is current again.
 void TestStaleFigures::looksStale()
 {
+    QFETCH(bool, dark);
+    QFETCH(QString, kind);
+
+    const QPalette desktopPalette = QApplication::palette();
+    QApplication::setPalette(dark ? testing::darkDesktopPalette() : desktop::lightPalette());
+    {
+        Window w;
+        QWidget *figure = w.need;
+        auto *box = new QLineEdit;
+        if (kind == QLatin1String("yellow label")) {
+            desktop::applyLook(w.need, desktop::Look().withBackground(QColor(255, 255, 128)).withText(Qt::black));
+        } else if (kind == QLatin1String("red label")) {
+            desktop::applyLook(w.need, desktop::Look().withText(QColor(204, 0, 0)).withBold());
+        } else if (kind == QLatin1String("read-only text box")) {
+            box->setReadOnly(true);
+            static_cast<QFormLayout *>(w.window.layout())->addRow(QStringLiteral("Итог"), box);
+            figure = box;
+        }
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        const QPalette own = figure->palette();
+        const QFont ownFont = figure->font();
+        const bool ownPalette = figure->testAttribute(Qt::WA_SetPalette);
+
+        w.need->setText(QStringLiteral("2100"));
+        box->setText(QStringLiteral("2100"));
+        w.stale.computed({ w.mass }, { w.need, box });
+        w.mass->setText(QStringLiteral("700"));
+        QVERIFY(desktop::StaleFigures::isStale(figure));
+        QCOMPARE(figure->palette().color(figure->foregroundRole()), desktop::staleText);
+        QCOMPARE(figure->palette().color(figure->backgroundRole()), desktop::staleBackground);
+        QVERIFY(figure->font().strikeOut());
+        QCOMPARE(figure->font().bold(), ownFont.bold());
+        QCoreApplication::processEvents();
+        const QStringList faults = testing::hardToRead(&w.window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+
+        w.mass->setText(QStringLiteral("70"));
+        QVERIFY(!desktop::StaleFigures::isStale(figure));
+        QCOMPARE(figure->palette(), own);
+        QCOMPARE(figure->testAttribute(Qt::WA_SetPalette), ownPalette);
+        QVERIFY(!figure->font().strikeOut());
+        QCOMPARE(figure->font(), ownFont);
+    }
+    QApplication::setPalette(desktopPalette);
+}
+
+void TestStaleFigures::staleTooltipComesAndGoes()
+{
     Window w;
-    const QColor normal = w.need->palette().color(QPalette::Active, QPalette::WindowText);
-    const QColor disabled = w.need->palette().color(QPalette::Disabled, QPalette::WindowText);
-    QVERIFY(normal != disabled);
     w.computeNeed();
     w.mass->setText(QStringLiteral("700"));
     QCOMPARE(w.need->text(), QStringLiteral("2100"));
-    QCOMPARE(w.need->palette().color(QPalette::Active, QPalette::WindowText), disabled);
     QCOMPARE(w.need->toolTip(), QStringLiteral("Исходные данные изменены после расчета: пересчитайте.\nМасса × 30"));
     QCOMPARE(w.volume->toolTip(), QStringLiteral("Исходные данные изменены после расчета: пересчитайте."));
 
     w.mass->setText(QStringLiteral("70"));
-    QCOMPARE(w.need->palette().color(QPalette::Active, QPalette::WindowText), normal);
     QVERIFY(!w.need->testAttribute(Qt::WA_SetPalette));
     QCOMPARE(w.need->toolTip(), QStringLiteral("Масса × 30"));
     QCOMPARE(w.volume->toolTip(), QString());
+}
+
+// A colour the window gives a figure as it is computed anew stays over the stale look's.
+void TestStaleFigures::newColourOfTheWindowStays()
+{
+    Window w;
+    w.computeNeed();
+    w.mass->setText(QStringLiteral("700"));
+    desktop::applyLook(w.need, desktop::Look().withText(QColor(128, 0, 128)));
+    w.computeNeed(QStringLiteral("21000"));
+    QVERIFY(!desktop::StaleFigures::isStale(w.need));
+    QCOMPARE(w.need->palette().color(w.need->foregroundRole()), QColor(128, 0, 128));
+}
+
+void TestStaleFigures::markedIsSignalled()
+{
+    Window w;
+    QList<std::pair<QWidget *, bool>> marks;
+    QObject::connect(&w.stale, &desktop::StaleFigures::marked, &w.stale, [&marks](QWidget *output, bool stale) {
+        marks.append({ output, stale });
+    });
+    w.computeNeed();
+    w.computeDose();
+    QVERIFY(marks.isEmpty());
+    w.rate->setText(QStringLiteral("6"));
+    QCOMPARE(marks, (QList<std::pair<QWidget *, bool>> { { w.dose, true } }));
+    w.rate->setText(QStringLiteral("5"));
+    QCOMPARE(marks.size(), 2);
+    QCOMPARE(marks.last(), (std::pair<QWidget *, bool> { w.dose, false }));
 }
 
 void TestStaleFigures::copyHoldsTheComputedInputs()

@@ -36,6 +36,10 @@ private slots:
     void pointerOnThePlotBorderDrawsNothing();
     void pickColoursTheClassOverThePanelLook();
     void keyFiguresAreThePicksLoss();
+    void typedPointIsTheClickAtThoseValues_data();
+    void typedPointIsTheClickAtThoseValues();
+    void typedPointOffTheAxesIsRefused_data();
+    void typedPointOffTheAxesIsRefused();
     void buttonsOfThePagesRunTheirRows();
     void missingInputGetsTheFocus_data();
     void missingInputGetsTheFocus();
@@ -47,6 +51,8 @@ private:
     void pressYesAsMan();
     QPointF pixelOf(double hr, double sbp);
     void mouse(QEvent::Type type, const QPointF &position);
+    // Every figure of the window with its colour, the picked point and the copy of results.
+    QStringList everythingShown();
     // The texts of the message boxes that `action` opens, each accepted as soon as it shows.
     static QStringList messagesDuring(const std::function<void()> &action);
 
@@ -201,7 +207,7 @@ void TestHypovolemiaWindow::pickColoursTheClassOverThePanelLook()
     mouse(QEvent::MouseButtonPress, pixelOf(120, 80));
     auto *lossClass = control<QLabel>("lblBL7");
     QCOMPARE(lossClass->text(), QStringLiteral("класс IV \n (массивная)"));
-    QCOMPARE(lossClass->palette().color(lossClass->foregroundRole()), QColor(255, 0, 0));
+    QCOMPARE(lossClass->palette().color(lossClass->foregroundRole()), QColor(204, 0, 0));
     mouse(QEvent::MouseButtonPress, pixelOf(100, 100));
     QCOMPARE(lossClass->palette().color(lossClass->foregroundRole()), QColor(128, 0, 128));
     QCOMPARE(control<QLabel>("lblBL6")->text(), QStringLiteral("980,0"));
@@ -227,6 +233,103 @@ void TestHypovolemiaWindow::keyFiguresAreThePicksLoss()
     for (const QString &line : lines)
         QVERIFY2(copy.contains(line), qPrintable(line));
     QVERIFY2(lines.first().endsWith(QStringLiteral(": 980,0")), qPrintable(lines.first()));
+}
+
+QStringList TestHypovolemiaWindow::everythingShown()
+{
+    QStringList shown;
+    for (const QWidget *output : window->outputFields()) {
+        const auto *label = qobject_cast<const QLabel *>(output);
+        shown << output->objectName() + QStringLiteral(" = ") + label->text() + QStringLiteral(" ")
+                + label->palette().color(label->foregroundRole()).name();
+    }
+    const auto *picked
+        = control<ShockIndexChart>("Chart2")->findChild<desktop::ChartSeries *>(QStringLiteral("Series1"));
+    for (const QPointF &point : picked->points())
+        shown << QStringLiteral("Series1 %1,%2").arg(point.x()).arg(point.y());
+    shown << desktop::resultsCopyText(window, QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
+    return shown;
+}
+
+void TestHypovolemiaWindow::typedPointIsTheClickAtThoseValues_data()
+{
+    QTest::addColumn<double>("heartRate");
+    QTest::addColumn<double>("systolic");
+
+    QTest::newRow("the day's patient, class II") << 112.0 << 95.0;
+    QTest::newRow("index 1.5, class IV with blood added") << 120.0 << 80.0;
+    QTest::newRow("no loss") << 70.5 << 120.0;
+    QTest::newRow("the top of the index") << 139.0 << 31.0;
+}
+
+// The same figures, colours, point and copy, whether the point is clicked or typed; and Enter
+// in the pressure field picks as the button does.
+void TestHypovolemiaWindow::typedPointIsTheClickAtThoseValues()
+{
+    QFETCH(double, heartRate);
+    QFETCH(double, systolic);
+
+    pressYesAsMan();
+    mouse(QEvent::MouseButtonPress, pixelOf(heartRate, systolic));
+    const QStringList clicked = everythingShown();
+    QVERIFY(clicked.contains(QStringLiteral("Series1 %1,%2").arg(heartRate).arg(systolic)));
+
+    for (const bool byEnter : { false, true }) {
+        delete window;
+        init();
+        pressYesAsMan();
+        const QLocale locale(QLocale::C);
+        control<QLineEdit>("txtPickRate")->setText(locale.toString(heartRate));
+        control<QLineEdit>("txtPickPressure")->setText(locale.toString(systolic));
+        if (byEnter)
+            QTest::keyClick(control<QLineEdit>("txtPickPressure"), Qt::Key_Return);
+        else
+            control<QToolButton>("sbPick")->click();
+        QCOMPARE(everythingShown(), clicked);
+    }
+}
+
+void TestHypovolemiaWindow::typedPointOffTheAxesIsRefused_data()
+{
+    QTest::addColumn<QString>("heartRate");
+    QTest::addColumn<QString>("systolic");
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("heart rate under 70") << "69"
+                                         << "95"
+                                         << "txtPickRate";
+    QTest::newRow("heart rate over 140") << "150"
+                                         << "95"
+                                         << "txtPickRate";
+    QTest::newRow("pressure under 30") << "112"
+                                       << "25"
+                                       << "txtPickPressure";
+    QTest::newRow("pressure over 130") << "112"
+                                       << "140"
+                                       << "txtPickPressure";
+    QTest::newRow("no pressure") << "112"
+                                 << ""
+                                 << "txtPickPressure";
+}
+
+// The input-error box, the cursor in the field at fault, and the last pick as it was.
+void TestHypovolemiaWindow::typedPointOffTheAxesIsRefused()
+{
+    QFETCH(QString, heartRate);
+    QFETCH(QString, systolic);
+    QFETCH(QString, focus);
+
+    QVERIFY(!control<QToolButton>("sbPick")->isEnabled());
+    pressYesAsMan();
+    mouse(QEvent::MouseButtonPress, pixelOf(100, 100));
+    const QStringList before = everythingShown();
+    control<QLineEdit>("txtPickRate")->setText(heartRate);
+    control<QLineEdit>("txtPickPressure")->setText(systolic);
+    QCOMPARE(messagesDuring([&] { control<QToolButton>("sbPick")->click(); }),
+        QStringList { QStringLiteral("Ошибка ввода: Введите данные") });
+    QTRY_VERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    QCOMPARE(everythingShown(), before);
 }
 
 void TestHypovolemiaWindow::buttonsOfThePagesRunTheirRows()

@@ -373,11 +373,7 @@ void TestFluidsLayout::readableUnderADarkTheme()
     QVERIFY(shown);
     settle();
 
-    QStringList faults = testing::hardToRead(shown);
-    // The red of the heaviest blood-loss class on the window's grey is the workbench's own
-    // colour, the same under any theme; it stays as the workbench has always shown it.
-    faults.removeIf(
-        [](const QString &fault) { return fault == QStringLiteral("lblBL7: #ff0000 on #efefef, 3.5 : 1"); });
+    const QStringList faults = testing::hardToRead(shown);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 

@@ -247,36 +247,41 @@ void TestPatientModel::impossibleBodyIsRefused_data()
 {
     QTest::addColumn<QString>("mass");
     QTest::addColumn<QString>("height");
+    QTest::addColumn<bool>("male");
     QTest::addColumn<bool>("refused");
 
-    QTest::newRow("a ten-millionth of a kilogram") << "0.0000001"
-                                                   << "180" << true;
-    QTest::newRow("mass 0") << "0"
-                            << "180" << true;
-    QTest::newRow("unreadable mass reads as 0") << "x"
-                                                << "180" << true;
-    QTest::newRow("negative mass") << "-70"
-                                   << "180" << true;
-    QTest::newRow("mass just under half a kilogram") << "0.49"
-                                                     << "180" << true;
-    QTest::newRow("half a kilogram") << "0.5"
-                                     << "180" << false;
-    QTest::newRow("a tonne") << "1000"
-                             << "180" << false;
-    QTest::newRow("over a tonne") << "1000.01"
-                                  << "180" << true;
-    QTest::newRow("height 0") << "70"
-                              << "0" << true;
-    QTest::newRow("height just under 20 cm") << "70"
-                                             << "19.9" << true;
-    QTest::newRow("height 20 cm") << "3"
-                                  << "20" << false;
-    QTest::newRow("height 3 m") << "70"
-                                << "300" << false;
-    QTest::newRow("height over 3 m") << "70"
-                                     << "300.5" << true;
-    QTest::newRow("height of 18 m") << "70"
-                                    << "1800" << true;
+    const struct {
+        const char *name, *mass, *height;
+        bool male, refused;
+    } rows[] = {
+        { "a ten-millionth of a kilogram", "0.0000001", "180", false, true },
+        { "mass 0", "0", "180", false, true },
+        { "unreadable mass reads as 0", "x", "180", false, true },
+        { "negative mass", "-70", "180", false, true },
+        { "mass just under half a kilogram", "0.49", "180", false, true },
+        { "half a kilogram", "0.5", "180", false, false },
+        { "a tonne", "1000", "180", false, false },
+        { "over a tonne", "1000.01", "180", false, true },
+        { "height 0", "70", "0", false, true },
+        { "height just under 20 cm", "70", "19.9", false, true },
+        { "height 20 cm: ideal mass below zero", "3", "20", false, true },
+        { "height 3 m", "70", "300", false, false },
+        { "height over 3 m", "70", "300.5", false, true },
+        { "height of 18 m", "70", "1800", false, true },
+        // The ideal mass reaches zero at 87 cm for a man and at 65,33 cm for a woman; the
+        // height is refused there whatever the mass, as the mass may be changed alone.
+        { "man 87 cm: ideal mass 0", "10", "87", true, true },
+        { "man 86.9 cm", "10", "86.9", true, true },
+        { "man 87.1 cm", "10", "87.1", true, false },
+        { "man 87.1 cm, BMI over 40: ideal mass just above 0", "40", "87.1", true, false },
+        { "woman 87 cm", "10", "87", false, false },
+        { "woman 65.3 cm: ideal mass just below 0", "10", "65.3", false, true },
+        { "woman 65.4 cm", "10", "65.4", false, false },
+        { "man 65.4 cm", "10", "65.4", true, true },
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << QString::fromLatin1(row.mass) << QString::fromLatin1(row.height) << row.male
+                                << row.refused;
 }
 
 // The input-error box, and the patient set up before stays as it was.
@@ -284,14 +289,19 @@ void TestPatientModel::impossibleBodyIsRefused()
 {
     QFETCH(QString, mass);
     QFETCH(QString, height);
+    QFETCH(bool, male);
     QFETCH(bool, refused);
 
     CWaterElectrolits model = patient(180, true, 70);
-    const PatientSetup setup = setUpPatient(model, { mass, height, false, true }, russian);
+    const PatientSetup setup = setUpPatient(model, { mass, height, male, !male }, russian);
     QCOMPARE(setup.done, !refused);
     QCOMPARE(setup.outcome.message.has_value(), refused);
-    if (!refused)
+    if (!refused) {
+        // What is taken gives volumes above zero.
+        QVERIFY(model.mass > 0);
+        QVERIFY(model.bloodVolume > 0);
         return;
+    }
     QCOMPARE(*setup.outcome.message, inputErrorMessage());
     // The mass rows keep a height of 180 cm; the cursor goes to the field at fault.
     QVERIFY(setup.outcome.focus == (height == QLatin1String("180") ? PatientInput::Mass : PatientInput::Height));

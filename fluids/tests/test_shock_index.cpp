@@ -39,6 +39,8 @@ private slots:
     void estimateWithoutIndexKeepsTheFields();
     void pointerDrawsGuideLinesAndReadouts();
     void readingRoundsToHundredths();
+    void typedPoint_data();
+    void typedPoint();
 };
 
 void TestShockIndex::lossFraction_data()
@@ -82,8 +84,8 @@ void TestShockIndex::lossClass_data()
     QTest::newRow("II at 0.25") << 0.25 << 2 << "класс II \n (средняя)" << Rgb { 128, 0, 128 };
     QTest::newRow("III at 0.3") << 0.30 << 3 << "класс III \n (большая)" << Rgb { 255, 0, 255 };
     QTest::newRow("III at 0.35") << 0.35 << 3 << "класс III \n (большая)" << Rgb { 255, 0, 255 };
-    QTest::newRow("IV at 0.4") << 0.40 << 4 << "класс IV \n (массивная)" << Rgb { 255, 0, 0 };
-    QTest::newRow("IV at 0.55") << 0.55 << 4 << "класс IV \n (массивная)" << Rgb { 255, 0, 0 };
+    QTest::newRow("IV at 0.4") << 0.40 << 4 << "класс IV \n (массивная)" << Rgb { 204, 0, 0 };
+    QTest::newRow("IV at 0.55") << 0.55 << 4 << "класс IV \n (массивная)" << Rgb { 204, 0, 0 };
 }
 
 void TestShockIndex::lossClass()
@@ -109,7 +111,7 @@ void TestShockIndex::pick_data()
 
     QTest::newRow("120/80 class IV") << 120.0 << 80.0 << 1960.0 << 4
                                      << QStringList { "40,0", "1960,0", "класс IV \n (массивная)", "80", "120", "1,5" }
-                                     << Rgb { 255, 0, 0 };
+                                     << Rgb { 204, 0, 0 };
     QTest::newRow("100/100 class II") << 100.0 << 100.0 << 980.0 << 2
                                       << QStringList { "20,0", "980,0", "класс II \n (средняя)", "100", "100", "1,0" }
                                       << Rgb { 128, 0, 128 };
@@ -121,7 +123,7 @@ void TestShockIndex::pick_data()
     QTest::newRow("index exactly 2.0") << 140.0 << 70.0 << 2695.0 << 4
                                        << QStringList { "55,0", "2695,0", "класс IV \n (массивная)", "70", "140",
                                               "2,0" }
-                                       << Rgb { 255, 0, 0 };
+                                       << Rgb { 204, 0, 0 };
     QTest::newRow("index exactly 0.78") << 78.0 << 100.0 << 490.0 << 1
                                         << QStringList { "10,0", "490,0", "класс I \n (малая)", "100", "78", "0,78" }
                                         << Rgb { 128, 0, 0 };
@@ -192,6 +194,64 @@ void TestShockIndex::readingRoundsToHundredths()
     const ChartReading reading = readingAt(119.99999997, 80.0000004);
     QCOMPARE(reading.heartRate, 120.0);
     QCOMPARE(reading.systolic, 80.0);
+}
+
+Q_DECLARE_METATYPE(TypedPointField)
+
+void TestShockIndex::typedPoint_data()
+{
+    QTest::addColumn<QString>("heartRate");
+    QTest::addColumn<QString>("systolic");
+    QTest::addColumn<double>("readHeartRate"); // 0: refused
+    QTest::addColumn<double>("readSystolic");
+    QTest::addColumn<TypedPointField>("fault");
+
+    const auto none = TypedPointField::HeartRate;
+    QTest::newRow("a point inside") << "112"
+                                    << "95" << 112.0 << 95.0 << none;
+    QTest::newRow("the axes' lower ends") << "70"
+                                          << "30" << 70.0 << 30.0 << none;
+    QTest::newRow("the axes' upper ends") << "140"
+                                          << "130" << 140.0 << 130.0 << none;
+    QTest::newRow("read to hundredths, as a click") << "112.346"
+                                                    << "95.004" << 112.35 << 95.0 << none;
+    QTest::newRow("the rest after a number is ignored") << "112.5.3"
+                                                        << "95" << 112.5 << 95.0 << none;
+    QTest::newRow("heart rate below its axis") << "69.9"
+                                               << "95" << 0.0 << 0.0 << TypedPointField::HeartRate;
+    QTest::newRow("heart rate above its axis") << "140.01"
+                                               << "95" << 0.0 << 0.0 << TypedPointField::HeartRate;
+    QTest::newRow("pressure below its axis") << "112"
+                                             << "29.99" << 0.0 << 0.0 << TypedPointField::Systolic;
+    QTest::newRow("pressure above its axis") << "112"
+                                             << "131" << 0.0 << 0.0 << TypedPointField::Systolic;
+    QTest::newRow("no heart rate") << ""
+                                   << "95" << 0.0 << 0.0 << TypedPointField::HeartRate;
+    QTest::newRow("no number in the pressure") << "112"
+                                               << "." << 0.0 << 0.0 << TypedPointField::Systolic;
+    QTest::newRow("both off: the heart rate first") << "0"
+                                                    << "0" << 0.0 << 0.0 << TypedPointField::HeartRate;
+}
+
+void TestShockIndex::typedPoint()
+{
+    QFETCH(QString, heartRate);
+    QFETCH(QString, systolic);
+    QFETCH(double, readHeartRate);
+    QFETCH(double, readSystolic);
+    QFETCH(TypedPointField, fault);
+
+    const auto typed = readTypedPoint({ heartRate, systolic });
+    if (readHeartRate == 0) {
+        QVERIFY(!typed.outputs);
+        QCOMPARE(typed.message, std::optional(inputErrorMessage()));
+        QCOMPARE(typed.focus, std::optional(fault));
+        return;
+    }
+    QVERIFY(!typed.message);
+    QVERIFY(typed.outputs);
+    QCOMPARE(typed.outputs->heartRate, readHeartRate);
+    QCOMPARE(typed.outputs->systolic, readSystolic);
 }
 
 QTEST_GUILESS_MAIN(TestShockIndex)

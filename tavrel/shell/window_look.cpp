@@ -15,7 +15,9 @@ using desktop::Look;
 
 const QColor black(0, 0, 0);
 const QColor disabledGrey(190, 190, 190);
-const QColor red(255, 0, 0);
+// Pure red darkened to 4.5 : 1 on the captions' cyan, where the hint line and the death rate
+// stand: a warning must be read as easily as the figures around it.
+const QColor red(204, 0, 0);
 const QColor gray(128, 128, 128);
 const QColor white(255, 255, 255);
 const QColor scorePink(255, 192, 255);

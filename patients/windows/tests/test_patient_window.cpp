@@ -38,6 +38,8 @@ private slots:
     void save_data();
     void save();
     void currentPatientShown();
+    void numbersUnderRegionalSettings_data();
+    void numbersUnderRegionalSettings();
     void implausibleValuesMarked_data();
     void implausibleValuesMarked();
     void chooseFromList();
@@ -166,6 +168,52 @@ void TestPatientWindow::currentPatientShown()
     const auto patient = session().store().find(QStringLiteral("ИБ-1"));
     QCOMPARE(patient->value(Quantity::Mass)->value, 71.0);
     QCOMPARE(session().store().history(patient->id, Quantity::Mass).size(), 2);
+}
+
+void TestPatientWindow::numbersUnderRegionalSettings_data()
+{
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shownBack");
+
+    for (const char *settings : { "ru_RU", "C" }) {
+        const QString shown = QLatin1String(settings) == QLatin1String("C") ? "38.4" : "38,4";
+        QTest::addRow("%s, a comma", settings) << settings << "38,4" << shown;
+        QTest::addRow("%s, a full stop", settings) << settings << "38.4" << shown;
+        QTest::addRow("%s, a whole number", settings) << settings << "38"
+                                                      << "38";
+    }
+}
+
+// A comma or a full stop is the decimal point whatever the system's settings, as in every
+// calculator; the window writes the number back as the settings write it.
+void TestPatientWindow::numbersUnderRegionalSettings()
+{
+    QFETCH(QString, settings);
+    QFETCH(QString, typed);
+    QFETCH(QString, shownBack);
+
+    // The settings as they were come back however the test ends.
+    const struct Settings {
+        QLocale before;
+        ~Settings() { QLocale::setDefault(before); }
+    } restore;
+    QLocale::setDefault(QLocale(settings));
+    {
+        PatientWindow window(session());
+        testing::control<QLineEdit>(&window, "caseNumber")->setText(QStringLiteral("ИБ-7"));
+        testing::control<QLineEdit>(&window, "temperature")->setText(typed);
+        QCOMPARE(desktop::shownHint(testing::control<QLineEdit>(&window, "temperature")), QString());
+        QCOMPARE(clickAnswering(testing::control<QPushButton>(&window, "patientSave")), QString());
+    }
+    const auto saved = session().store().find(QStringLiteral("ИБ-7"));
+    QVERIFY(saved);
+    QCOMPARE(saved->value(Quantity::Temperature)->value, QLocale::c().toDouble(typed.replace(u',', u'.')));
+    QVERIFY(session().choose(QStringLiteral("ИБ-7")));
+    {
+        PatientWindow window(session());
+        QCOMPARE(testing::control<QLineEdit>(&window, "temperature")->text(), shownBack);
+    }
 }
 
 void TestPatientWindow::implausibleValuesMarked_data()

@@ -374,11 +374,7 @@ void TestWindowLayouts::readableUnderADarkTheme()
     QVERIFY(QTest::qWaitForWindowExposed(shown));
     write(shown, window.fills.value(0));
 
-    QStringList faults = testing::hardToRead(shown);
-    // The red hint line of the dose calculator and the red death rate of APACHE II on the
-    // window's cyan are the windows' own colours, the same under any theme; they stay as the
-    // windows have always shown them.
-    faults.removeIf([](const QString &fault) { return fault.contains(QStringLiteral("#ff0000 on #80ffff")); });
+    const QStringList faults = testing::hardToRead(shown);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
