@@ -18,7 +18,7 @@ constexpr int formatVersion = 1;
 
 QString timeText(const QDateTime &time)
 {
-    return time.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
+    return time.toUTC().toString(Qt::ISODateWithMs);
 }
 
 QDateTime timeFrom(const QString &text)

@@ -29,6 +29,7 @@ constexpr int sqliteReadOnly = 8;
 constexpr int sqliteFull = 13;
 constexpr int sqliteCorrupt = 11;
 constexpr int sqliteNotADatabase = 26;
+constexpr int sqliteUniqueViolation = 2067; // SQLITE_CONSTRAINT_UNIQUE
 
 // How long a store that another program is writing is waited for.
 constexpr int busyTimeoutMs = 5000;
@@ -76,7 +77,7 @@ static_assert(std::size(migrationSteps) == PatientStore::schemaVersion);
 
 QString timeText(const QDateTime &time)
 {
-    return time.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
+    return time.toUTC().toString(Qt::ISODateWithMs);
 }
 
 // Reads a time the store wrote (timeText); read by hand, since a journal of thousands of
@@ -231,6 +232,12 @@ bool readLatest(QSqlDatabase &db, Patient &patient)
     return true;
 }
 
+// A write refused because another row holds the value of a unique column.
+bool isUniqueViolation(const QSqlError &error)
+{
+    return error.nativeErrorCode().toInt() == sqliteUniqueViolation;
+}
+
 bool isDamage(const QSqlError &error)
 {
     const int code = error.nativeErrorCode().toInt();
@@ -255,14 +262,20 @@ QString problemOf(const QSqlError &error)
 
 // The patient's own columns, in the order case_number, name, sex, age_years, height_cm,
 // search_text.
-void bindPatientColumns(QSqlQuery &query, const PatientData &data)
+QVariantList patientValues(const PatientData &data)
 {
-    query.addBindValue(data.caseNumber);
-    query.addBindValue(textValue(data.name));
-    query.addBindValue(sexValue(data.sex));
-    query.addBindValue(optionalValue(data.age, QMetaType::Int));
-    query.addBindValue(optionalValue(data.height, QMetaType::Double));
-    query.addBindValue(searchText(data));
+    return { data.caseNumber, textValue(data.name), sexValue(data.sex), optionalValue(data.age, QMetaType::Int),
+        optionalValue(data.height, QMetaType::Double), searchText(data) };
+}
+
+// Prepares STATEMENT (the program's own text; every value is bound) and runs it with VALUES.
+bool run(QSqlQuery &query, const char *statement, const QVariantList &values)
+{
+    if (!query.prepare(QString::fromLatin1(statement)))
+        return false;
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    return query.exec();
 }
 
 } // namespace
@@ -493,152 +506,120 @@ QList<Patient> PatientStore::list(const QString &text, bool withDischarged)
     return patients;
 }
 
-bool PatientStore::begin()
+bool PatientStore::write(const std::function<bool(QSqlDatabase &db)> &work)
 {
     if (!open())
         return false;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return fail(problemOf(query.lastError()));
+    QSqlQuery begin(db);
+    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return fail(problemOf(begin.lastError()));
     m_problem.clear();
-    return true;
-}
-
-bool PatientStore::commit()
-{
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery query(db);
-    if (query.exec(QStringLiteral("COMMIT")))
-        return true;
-    return rollBack(query.lastError());
-}
-
-bool PatientStore::rollBack(const QSqlError &error)
-{
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (work(db)) {
+        QSqlQuery commit(db);
+        if (commit.exec(QStringLiteral("COMMIT")))
+            return true;
+        fail(problemOf(commit.lastError()));
+    }
     exec(db, QStringLiteral("ROLLBACK"));
-    return fail(problemOf(error));
+    return false;
 }
 
-// Whether another patient than `id` has the number; sets the problem when so.
-bool PatientStore::numberTaken(const QString &caseNumber, qint64 id)
+bool PatientStore::failed(const QSqlQuery &query)
 {
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT 1 FROM patients WHERE case_number = ? AND id <> ?"));
-    query.addBindValue(caseNumber);
-    query.addBindValue(id);
-    if (query.exec() && !query.next())
-        return false;
-    exec(db, QStringLiteral("ROLLBACK"));
-    fail(QStringLiteral("В картотеке уже есть пациент с номером истории болезни «%1».").arg(caseNumber));
-    return true;
-}
-
-// Begins the transaction that writes DATA for the patient ID (0: a new one), once its
-// case-history number is given and no other patient has it.
-bool PatientStore::beginWriting(const PatientData &data, qint64 id)
-{
-    if (data.caseNumber.trimmed().isEmpty())
-        return fail(QStringLiteral("Введите номер истории болезни."));
-    return begin() && !numberTaken(data.caseNumber, id);
+    return fail(problemOf(query.lastError()));
 }
 
 bool PatientStore::add(const PatientData &data)
 {
-    if (!beginWriting(data, 0))
-        return false;
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("INSERT INTO patients (case_number, name, sex, age_years, height_cm, search_text, "
-                                 "admitted) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    bindPatientColumns(query, data);
-    query.addBindValue(timeText(m_clock()));
-    if (!query.exec())
-        return rollBack(query.lastError());
-    Patient before;
-    before.id = query.lastInsertId().toLongLong();
-    return writeValues(before, data) && commit();
+    if (data.caseNumber.trimmed().isEmpty())
+        return fail(QStringLiteral("Введите номер истории болезни."));
+    return write([&](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        if (!run(query,
+                "INSERT INTO patients (case_number, name, sex, age_years, height_cm, search_text, admitted) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                patientValues(data) << timeText(m_clock())))
+            return failedWriting(query, data);
+        Patient before;
+        before.id = query.lastInsertId().toLongLong();
+        return writeValues(db, before, data);
+    });
 }
 
 bool PatientStore::update(qint64 id, const PatientData &data)
 {
-    if (!beginWriting(data, id))
-        return false;
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("UPDATE patients SET case_number = ?, name = ?, sex = ?, age_years = ?, "
-                                 "height_cm = ?, search_text = ? WHERE id = ?"));
-    bindPatientColumns(query, data);
-    query.addBindValue(id);
-    if (!query.exec())
-        return rollBack(query.lastError());
-    if (query.numRowsAffected() != 1) {
-        exec(db, QStringLiteral("ROLLBACK"));
-        return fail(QStringLiteral("Этого пациента больше нет в картотеке."));
-    }
-    Patient before;
-    before.id = id;
-    if (!readLatest(db, before))
-        return rollBack(db.lastError());
-    return writeValues(before, data) && commit();
+    if (data.caseNumber.trimmed().isEmpty())
+        return fail(QStringLiteral("Введите номер истории болезни."));
+    return write([&](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        if (!run(query,
+                "UPDATE patients SET case_number = ?, name = ?, sex = ?, age_years = ?, height_cm = ?, "
+                "search_text = ? WHERE id = ?",
+                patientValues(data) << id))
+            return failedWriting(query, data);
+        if (query.numRowsAffected() != 1)
+            return fail(QStringLiteral("Этого пациента больше нет в картотеке."));
+        Patient before;
+        before.id = id;
+        if (!readLatest(db, before))
+            return fail(problemOf(db.lastError()));
+        return writeValues(db, before, data);
+    });
 }
 
-bool PatientStore::writeValues(const Patient &before, const PatientData &data)
+// A write of DATA that SQLite refused: its unique number taken by another patient, or a fault.
+bool PatientStore::failedWriting(const QSqlQuery &query, const PatientData &data)
 {
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (isUniqueViolation(query.lastError()))
+        return fail(
+            QStringLiteral("В картотеке уже есть пациент с номером истории болезни «%1».").arg(data.caseNumber));
+    return failed(query);
+}
+
+bool PatientStore::writeValues(QSqlDatabase &db, const Patient &before, const PatientData &data)
+{
     const QString now = timeText(m_clock());
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("INSERT INTO measurements (patient_id, quantity, value, taken) VALUES (?, ?, ?, ?)"));
     for (std::size_t i = 0; i < quantityCount; ++i) {
         const std::optional<double> &was
             = before.latest[i] ? std::optional<double>(before.latest[i]->value) : std::optional<double>();
         if (data.values[i] == was)
             continue;
-        query.addBindValue(before.id);
-        query.addBindValue(quantityKey(Quantity(i)));
-        query.addBindValue(optionalValue(data.values[i], QMetaType::Double));
-        query.addBindValue(now);
-        if (!query.exec())
-            return rollBack(query.lastError());
+        if (!run(query, "INSERT INTO measurements (patient_id, quantity, value, taken) VALUES (?, ?, ?, ?)",
+                { before.id, quantityKey(Quantity(i)), optionalValue(data.values[i], QMetaType::Double), now }))
+            return failed(query);
     }
     return true;
 }
 
 bool PatientStore::discharge(qint64 id)
 {
-    if (!begin())
-        return false;
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("UPDATE patients SET discharged = ? WHERE id = ? AND discharged IS NULL"));
-    query.addBindValue(timeText(m_clock()));
-    query.addBindValue(id);
-    if (!query.exec())
-        return rollBack(query.lastError());
-    return commit();
+    return write([&](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        return run(query, "UPDATE patients SET discharged = ? WHERE id = ? AND discharged IS NULL",
+                   { timeText(m_clock()), id })
+            || failed(query);
+    });
 }
 
 bool PatientStore::erase(qint64 id)
 {
-    if (!begin())
-        return false;
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    for (const QString &statement : { QStringLiteral("DELETE FROM journal WHERE patient_id = ?"),
-             QStringLiteral("DELETE FROM measurements WHERE patient_id = ?"),
-             QStringLiteral("DELETE FROM patients WHERE id = ?") }) {
-        QSqlQuery query(db);
-        query.prepare(statement);
-        query.addBindValue(id);
-        if (!query.exec())
-            return rollBack(query.lastError());
-    }
-    if (!commit())
+    const bool erased = write([&](QSqlDatabase &db) {
+        for (const char *statement : { "DELETE FROM journal WHERE patient_id = ?",
+                 "DELETE FROM measurements WHERE patient_id = ?", "DELETE FROM patients WHERE id = ?" }) {
+            QSqlQuery query(db);
+            if (!run(query, statement, { id }))
+                return failed(query);
+        }
+        return true;
+    });
+    if (!erased)
         return false;
     // secure_delete has written zeros over the records in the database pages; the journal still
     // holds the earlier pages until they are copied back, so copy them now and empty it. With
     // another program reading at this moment the journal is emptied by the next write instead.
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     exec(db, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     return true;
 }
@@ -668,22 +649,16 @@ QList<std::pair<QDateTime, std::optional<double>>> PatientStore::history(qint64 
 
 bool PatientStore::appendToJournal(qint64 id, JournalEntry &entry)
 {
-    if (!begin())
-        return false;
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("INSERT INTO journal (patient_id, written, program, window, text) "
-                                 "VALUES (?, ?, ?, ?, ?)"));
-    query.addBindValue(id);
-    query.addBindValue(timeText(entry.time));
-    query.addBindValue(textValue(entry.program));
-    query.addBindValue(textValue(entry.window));
-    query.addBindValue(textValue(entry.text));
-    if (!query.exec())
-        return rollBack(query.lastError());
-    const qint64 entryId = query.lastInsertId().toLongLong();
-    query.finish();
-    if (!commit())
+    qint64 entryId = 0;
+    const bool written = write([&](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        if (!run(query, "INSERT INTO journal (patient_id, written, program, window, text) VALUES (?, ?, ?, ?, ?)",
+                { id, timeText(entry.time), textValue(entry.program), textValue(entry.window), textValue(entry.text) }))
+            return failed(query);
+        entryId = query.lastInsertId().toLongLong();
+        return true;
+    });
+    if (!written)
         return false;
     entry.id = entryId;
     entry.markedErroneous.reset();
@@ -741,16 +716,12 @@ std::optional<QString> PatientStore::journalText(qint64 entryId)
 
 bool PatientStore::markErroneous(qint64 entryId)
 {
-    if (!begin())
-        return false;
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("UPDATE journal SET marked_erroneous = ? WHERE id = ? AND marked_erroneous IS NULL"));
-    query.addBindValue(timeText(m_clock()));
-    query.addBindValue(entryId);
-    if (!query.exec())
-        return rollBack(query.lastError());
-    return commit();
+    return write([&](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        return run(query, "UPDATE journal SET marked_erroneous = ? WHERE id = ? AND marked_erroneous IS NULL",
+                   { timeText(m_clock()), entryId })
+            || failed(query);
+    });
 }
 
 } // namespace patients

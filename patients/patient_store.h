@@ -12,6 +12,7 @@
 
 class QSqlDatabase;
 class QSqlError;
+class QSqlQuery;
 
 namespace patients
 {
@@ -89,12 +90,12 @@ private:
     bool openFile();
     bool setAside();
     bool fail(const QString &problem);
-    bool begin();
-    bool commit();
-    bool rollBack(const QSqlError &error);
-    bool numberTaken(const QString &caseNumber, qint64 id);
-    bool beginWriting(const PatientData &data, qint64 id);
-    bool writeValues(const Patient &before, const PatientData &data);
+    // Runs WORK as one write: begun once no other program writes, committed when WORK returns
+    // true; rolled back when WORK (having set the problem) or the commit fails.
+    bool write(const std::function<bool(QSqlDatabase &db)> &work);
+    bool failed(const QSqlQuery &query);
+    bool failedWriting(const QSqlQuery &query, const PatientData &data);
+    bool writeValues(QSqlDatabase &db, const Patient &before, const PatientData &data);
 
     QString m_file;
     QString m_connection;
