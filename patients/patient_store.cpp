@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -11,6 +12,7 @@
 #include <QVariant>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,6 +31,14 @@ constexpr int sqliteReadOnly = 8;
 constexpr int sqliteFull = 13;
 constexpr int sqliteCorrupt = 11;
 constexpr int sqliteNotADatabase = 26;
+constexpr int sqliteError = 1;
+constexpr int sqlitePermission = 3;
+constexpr int sqliteNoMemory = 7;
+constexpr int sqliteIoError = 10;
+constexpr int sqliteCannotOpen = 14;
+constexpr int sqliteConstraint = 19;
+constexpr int sqliteAuthorization = 23;
+constexpr int sqliteForeignKeyViolation = 787; // SQLITE_CONSTRAINT_FOREIGNKEY
 constexpr int sqliteUniqueViolation = 2067; // SQLITE_CONSTRAINT_UNIQUE
 
 // How long a store that another program is writing is waited for.
@@ -36,44 +46,73 @@ constexpr int busyTimeoutMs = 5000;
 
 // The schema, one step per version: step i brings version i to version i + 1. A new version
 // adds a step here and never changes an earlier one, so that every older store can be brought
-// up to date.
-const char *const migrationSteps[][8] = {
-    { // 0 -> 1
-        "CREATE TABLE patients ("
-        " id INTEGER PRIMARY KEY,"
-        " case_number TEXT NOT NULL UNIQUE,"
-        " name TEXT NOT NULL DEFAULT '',"
-        " sex TEXT CHECK (sex IN ('M', 'F')),"
-        " age_years INTEGER,"
-        " height_cm REAL,"
-        " admitted TEXT NOT NULL,"
-        " discharged TEXT,"
-        " search_text TEXT NOT NULL)",
-        "CREATE TABLE measurements ("
-        " id INTEGER PRIMARY KEY,"
-        " patient_id INTEGER NOT NULL REFERENCES patients (id) ON DELETE CASCADE,"
-        " quantity TEXT NOT NULL,"
-        " value REAL,"
-        " taken TEXT NOT NULL)",
-        "CREATE INDEX measurements_by_patient ON measurements (patient_id, quantity, id)",
-        "CREATE INDEX patients_by_admission ON patients (admitted, id)", nullptr },
-    { // 1 -> 2: the journal of computations; an entry is never changed, only marked erroneous once
-        "CREATE TABLE journal ("
-        " id INTEGER PRIMARY KEY,"
-        " patient_id INTEGER NOT NULL REFERENCES patients (id) ON DELETE CASCADE,"
-        " written TEXT NOT NULL,"
-        " program TEXT NOT NULL,"
-        " window TEXT NOT NULL,"
-        " text TEXT NOT NULL,"
-        " marked_erroneous TEXT)",
-        "CREATE INDEX journal_by_patient ON journal (patient_id, written, id)",
-        "CREATE TRIGGER journal_kept_as_written BEFORE UPDATE OF id, patient_id, written, program, window, text "
-        "ON journal BEGIN SELECT RAISE(ABORT, 'journal entries are kept as written'); END",
-        "CREATE TRIGGER journal_marked_once BEFORE UPDATE OF marked_erroneous ON journal "
-        "WHEN OLD.marked_erroneous IS NOT NULL BEGIN SELECT RAISE(ABORT, 'journal entry already marked'); END",
-        nullptr },
-};
-static_assert(std::size(migrationSteps) == PatientStore::schemaVersion);
+// up to date. Steps run with foreign keys off, so that a step may build a table anew.
+using MigrationStep = std::vector<const char *>;
+const std::vector<MigrationStep> &migrationSteps()
+{
+    static const std::vector<MigrationStep> steps = {
+        { // 0 -> 1
+            "CREATE TABLE patients ("
+            " id INTEGER PRIMARY KEY,"
+            " case_number TEXT NOT NULL UNIQUE,"
+            " name TEXT NOT NULL DEFAULT '',"
+            " sex TEXT CHECK (sex IN ('M', 'F')),"
+            " age_years INTEGER,"
+            " height_cm REAL,"
+            " admitted TEXT NOT NULL,"
+            " discharged TEXT,"
+            " search_text TEXT NOT NULL)",
+            "CREATE TABLE measurements ("
+            " id INTEGER PRIMARY KEY,"
+            " patient_id INTEGER NOT NULL REFERENCES patients (id) ON DELETE CASCADE,"
+            " quantity TEXT NOT NULL,"
+            " value REAL,"
+            " taken TEXT NOT NULL)",
+            "CREATE INDEX measurements_by_patient ON measurements (patient_id, quantity, id)",
+            "CREATE INDEX patients_by_admission ON patients (admitted, id)" },
+        { // 1 -> 2: the journal of computations; an entry is never changed, only marked erroneous once
+            "CREATE TABLE journal ("
+            " id INTEGER PRIMARY KEY,"
+            " patient_id INTEGER NOT NULL REFERENCES patients (id) ON DELETE CASCADE,"
+            " written TEXT NOT NULL,"
+            " program TEXT NOT NULL,"
+            " window TEXT NOT NULL,"
+            " text TEXT NOT NULL,"
+            " marked_erroneous TEXT)",
+            "CREATE INDEX journal_by_patient ON journal (patient_id, written, id)",
+            "CREATE TRIGGER journal_kept_as_written BEFORE UPDATE OF id, patient_id, written, program, window, text "
+            "ON journal BEGIN SELECT RAISE(ABORT, 'journal entries are kept as written'); END",
+            "CREATE TRIGGER journal_marked_once BEFORE UPDATE OF marked_erroneous ON journal "
+            "WHEN OLD.marked_erroneous IS NOT NULL BEGIN SELECT RAISE(ABORT, 'journal entry already marked'); END" },
+        { // 2 -> 3: a patient's id is never given to another patient (AUTOINCREMENT), so that a
+          // program still holding an erased patient's id cannot write for a patient entered
+          // later; the file is marked as the store's own (PatientStore::applicationId).
+            "CREATE TABLE patients_kept ("
+            " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+            " case_number TEXT NOT NULL UNIQUE,"
+            " name TEXT NOT NULL DEFAULT '',"
+            " sex TEXT CHECK (sex IN ('M', 'F')),"
+            " age_years INTEGER,"
+            " height_cm REAL,"
+            " admitted TEXT NOT NULL,"
+            " discharged TEXT,"
+            " search_text TEXT NOT NULL)",
+            "INSERT INTO patients_kept (id, case_number, name, sex, age_years, height_cm, admitted, discharged, "
+            "search_text) SELECT id, case_number, name, sex, age_years, height_cm, admitted, discharged, search_text "
+            "FROM patients",
+            "DROP TABLE patients", "ALTER TABLE patients_kept RENAME TO patients",
+            "CREATE INDEX patients_by_admission ON patients (admitted, id)", "PRAGMA application_id = 1229149540" },
+    };
+    return steps;
+}
+
+// The tables every store of the current schema holds: one without them is damaged.
+const char *const storeTables[] = { "patients", "measurements", "journal" };
+
+// The first versions, written before the store's files were marked, are known by their
+// schema: a file without the mark is ours only when it holds exactly what the steps up to its
+// version made.
+constexpr int lastUnmarkedVersion = 2;
 
 QString timeText(const QDateTime &time)
 {
@@ -132,7 +171,7 @@ template <typename T> QVariant optionalValue(const std::optional<T> &value, QMet
 
 QString searchText(const PatientData &data)
 {
-    return (data.caseNumber + QLatin1Char('\n') + data.name).toCaseFolded();
+    return (data.caseNumber + QLatin1Char('\n') + data.name).normalized(QString::NormalizationForm_C).toCaseFolded();
 }
 
 int userVersion(QSqlDatabase &db, bool *ok)
@@ -149,8 +188,8 @@ bool exec(QSqlDatabase &db, const QString &statement)
 }
 
 // Creates the file for the owner alone before SQLite opens it, so that it is never readable
-// by others, and tightens one that is not.
-bool makePrivateFile(const QString &file, QString &problem)
+// by others; with TIGHTEN (a file known for a store of ours) makes one that is so private.
+bool makePrivateFile(const QString &file, bool tighten, QString &problem)
 {
     const QByteArray path = QFile::encodeName(file);
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
@@ -161,7 +200,7 @@ bool makePrivateFile(const QString &file, QString &problem)
     }
     struct stat status {
     };
-    if (::fstat(fd, &status) == 0 && (status.st_mode & 0077) != 0)
+    if (tighten && ::fstat(fd, &status) == 0 && (status.st_mode & 0077) != 0)
         ::fchmod(fd, status.st_mode & 0700);
     ::close(fd);
     return true;
@@ -244,6 +283,43 @@ bool isDamage(const QSqlError &error)
     return code == sqliteNotADatabase || code == sqliteCorrupt;
 }
 
+// What went wrong, in the user's words: SQLite's own texts are English and never shown.
+QString causeOf(const QSqlError &error)
+{
+    const int code = error.nativeErrorCode().toInt();
+    switch (code & 0xff) {
+    case sqlitePermission:
+    case sqliteAuthorization:
+        return QStringLiteral("нет права на доступ к файлу картотеки");
+    case sqliteReadOnly:
+        return QStringLiteral("файл картотеки открыт только для чтения");
+    case sqliteIoError:
+        return QStringLiteral("ошибка чтения или записи файла картотеки на диске");
+    case sqliteFull:
+        return QStringLiteral("на диске нет места");
+    case sqliteCannotOpen:
+        return QStringLiteral("не удалось открыть файл картотеки или файл её журнала");
+    case sqliteCorrupt:
+    case sqliteNotADatabase:
+        return QStringLiteral("файл картотеки повреждён");
+    case sqliteNoMemory:
+        return QStringLiteral("программе не хватило памяти");
+    case sqliteBusy:
+    case sqliteLocked:
+        return QStringLiteral("картотека занята другой программой");
+    case sqliteConstraint:
+        if (code == sqliteForeignKeyViolation)
+            return QStringLiteral("пациента больше нет в картотеке");
+        if (code == sqliteUniqueViolation)
+            return QStringLiteral("такой номер истории болезни уже есть в картотеке");
+        return QStringLiteral("запись не прошла проверку картотеки");
+    case sqliteError:
+        return QStringLiteral("в картотеке нет таблицы или столбца, которые нужны программе");
+    default:
+        return QStringLiteral("внутренняя ошибка базы данных (код %1)").arg(code);
+    }
+}
+
 QString problemOf(const QSqlError &error)
 {
     const int code = error.nativeErrorCode().toInt();
@@ -251,13 +327,110 @@ QString problemOf(const QSqlError &error)
         return QStringLiteral("Картотека пациентов занята другой программой дольше %1 с; ничего не сохранено. "
                               "Попробуйте ещё раз.")
             .arg(busyTimeoutMs / 1000);
-    // The two faults a user can mend are named in the user's words; SQLite's own text is English.
+    // The two faults a user can mend are named with what to do.
     if ((code & 0xff) == sqliteFull)
         return QStringLiteral("На диске нет места для картотеки пациентов; ничего не сохранено. "
                               "Освободите место на диске и попробуйте ещё раз.");
     if ((code & 0xff) == sqliteReadOnly)
         return QStringLiteral("Картотека пациентов открыта только для чтения; ничего не сохранено.");
-    return QStringLiteral("Ошибка картотеки пациентов: %1. Ничего не сохранено.").arg(error.databaseText());
+    return QStringLiteral("Ошибка картотеки пациентов: %1. Ничего не сохранено.").arg(causeOf(error));
+}
+
+QString unavailable(const QSqlError &error)
+{
+    return QStringLiteral("Картотека пациентов недоступна: %1.").arg(causeOf(error));
+}
+
+// What a file holds, found before anything in it is changed.
+enum class Finding {
+    Usable, // a store of ours (or a new, empty file)
+    Damaged, // to be set aside: no database, broken, or without its tables
+    Foreign, // another program's database: never changed
+    OtherVersion, // a store of a version this program does not know: never changed
+    Fault, // could not be read (busy, no right): tried again later
+};
+
+struct Examination {
+    Finding finding = Finding::Usable;
+    int version = 0;
+    QSqlError error;
+};
+
+// The objects (tables, indexes, triggers) the steps up to VERSION make, by name, with their
+// statements in the one-space form SQLite keeps them in.
+QHash<QString, QString> madeUpTo(int version)
+{
+    QHash<QString, QString> made;
+    for (int step = 0; step < version; ++step) {
+        for (const char *statement : migrationSteps()[std::size_t(step)]) {
+            const QString text = QString::fromLatin1(statement).simplified();
+            if (text.startsWith(QLatin1String("CREATE ")))
+                made.insert(text.section(u' ', 2, 2), text);
+        }
+    }
+    return made;
+}
+
+// A file SQLite would open as an empty database (shorter than a database's header) or refuse
+// is none: set aside, never written over. An empty file is a new store.
+bool holdsNoDatabase(const QString &file)
+{
+    QFile read(file);
+    if (!read.open(QIODevice::ReadOnly) || read.size() == 0)
+        return false;
+    static const QByteArray header("SQLite format 3", 16);
+    return read.size() < 100 || read.read(header.size()) != header;
+}
+
+Examination examine(QSqlDatabase &db)
+{
+    Examination found;
+    QSqlQuery query(db);
+    const auto readFault = [&found, &query] {
+        found.error = query.lastError();
+        found.finding = isDamage(found.error) ? Finding::Damaged : Finding::Fault;
+        return found;
+    };
+    const auto finding = [&found](Finding finding) {
+        found.finding = finding;
+        return found;
+    };
+    if (!query.exec(QStringLiteral("PRAGMA application_id")) || !query.next())
+        return readFault();
+    const qint64 mark = query.value(0).toLongLong();
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return readFault();
+    found.version = query.value(0).toInt();
+    if (mark != 0 && mark != PatientStore::applicationId)
+        return finding(Finding::Foreign);
+    if (found.version < 0 || found.version > PatientStore::schemaVersion)
+        return finding(Finding::OtherVersion);
+    if (!query.exec(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE substr(name, 1, 7) <> 'sqlite_'")))
+        return readFault();
+    QHash<QString, QString> held;
+    while (query.next())
+        held.insert(query.value(0).toString(), query.value(1).toString().simplified());
+    if (mark == PatientStore::applicationId) {
+        for (const char *table : storeTables) {
+            if (!held.contains(QLatin1String(table)))
+                return finding(Finding::Damaged);
+        }
+    } else if (found.version > lastUnmarkedVersion) {
+        return finding(Finding::Foreign);
+    } else {
+        const QHash<QString, QString> made = madeUpTo(found.version);
+        for (auto it = held.cbegin(); it != held.cend(); ++it) {
+            if (made.value(it.key()) != it.value())
+                return finding(Finding::Foreign);
+        }
+        if (held.size() < made.size())
+            return finding(Finding::Damaged);
+    }
+    if (!query.exec(QStringLiteral("PRAGMA integrity_check")))
+        return readFault();
+    if (!query.next() || query.value(0).toString() != QLatin1String("ok"))
+        return finding(Finding::Damaged);
+    return found;
 }
 
 // The patient's own columns, in the order case_number, name, sex, age_years, height_cm,
@@ -269,9 +442,9 @@ QVariantList patientValues(const PatientData &data)
 }
 
 // Prepares STATEMENT (the program's own text; every value is bound) and runs it with VALUES.
-bool run(QSqlQuery &query, const char *statement, const QVariantList &values)
+bool run(QSqlQuery &query, const QString &statement, const QVariantList &values)
 {
-    if (!query.prepare(QString::fromLatin1(statement)))
+    if (!query.prepare(statement))
         return false;
     for (const QVariant &value : values)
         query.addBindValue(value);
@@ -339,8 +512,11 @@ bool PatientStore::open()
 bool PatientStore::openFile()
 {
     const QFileInfo info(m_file);
-    if (!makePrivateFolder(info.absolutePath(), m_file == defaultFile(), m_problem)
-        || !makePrivateFile(m_file, m_problem))
+    if (!makePrivateFolder(info.absolutePath(), m_file == defaultFile(), m_problem))
+        return false;
+    if (holdsNoDatabase(m_file) && !setAside())
+        return false;
+    if (!makePrivateFile(m_file, false, m_problem))
         return false;
 
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
@@ -354,38 +530,44 @@ bool PatientStore::openFile()
     if (!db.open())
         return fail(QStringLiteral("Не удалось открыть картотеку пациентов «%1».").arg(m_file));
 
-    // The file is damaged when SQLite finds it no database or broken; any other fault (busy, no
-    // room, no right to read) leaves it as it is, to be tried again later.
-    QSqlQuery check(db);
-    bool damaged = false;
-    if (!check.exec(QStringLiteral("PRAGMA user_version")) || !check.next()) {
-        if (!isDamage(check.lastError()))
-            return fail(problemOf(check.lastError()));
-        damaged = true;
-    } else if (const int version = check.value(0).toInt(); version > schemaVersion) {
-        m_unavailable = true;
-        return fail(QStringLiteral("Картотека пациентов «%1» записана более новой версией программы "
-                                   "(версия %2, эта программа знает версии до %3) и оставлена как есть.")
-                        .arg(m_file)
-                        .arg(version)
-                        .arg(schemaVersion));
-    } else if (!check.exec(QStringLiteral("PRAGMA integrity_check"))) {
-        if (!isDamage(check.lastError()))
-            return fail(problemOf(check.lastError()));
-        damaged = true;
-    } else {
-        damaged = !check.next() || check.value(0).toString() != QLatin1String("ok");
-    }
-    check.finish();
-    if (damaged) {
+    // Nothing is written before the file is known for a store of ours; any other fault (busy,
+    // no room, no right to read) leaves it as it is, to be tried again later.
+    Examination found = examine(db);
+    if (found.finding == Finding::Damaged) {
         db.close();
-        if (!setAside())
-            return false;
-        if (!makePrivateFile(m_file, m_problem))
+        if (!setAside() || !makePrivateFile(m_file, false, m_problem))
             return false;
         if (!db.open())
             return fail(QStringLiteral("Не удалось открыть картотеку пациентов «%1».").arg(m_file));
+        found = examine(db);
     }
+    switch (found.finding) {
+    case Finding::Usable:
+        break;
+    case Finding::Damaged:
+    case Finding::Fault:
+        return fail(unavailable(found.error));
+    case Finding::Foreign:
+        m_unavailable = true;
+        return fail(QStringLiteral("Файл «%1» — база данных другой программы, а не картотека пациентов; он оставлен "
+                                   "как есть. Укажите другой файл картотеки.")
+                        .arg(m_file));
+    case Finding::OtherVersion:
+        m_unavailable = true;
+        if (found.version > schemaVersion)
+            return fail(QStringLiteral("Картотека пациентов «%1» записана более новой версией программы "
+                                       "(версия %2, эта программа знает версии до %3) и оставлена как есть.")
+                            .arg(m_file)
+                            .arg(found.version)
+                            .arg(schemaVersion));
+        return fail(QStringLiteral("Картотека пациентов «%1» записана неизвестной версией программы "
+                                   "(версия %2, эта программа знает версии от 0 до %3) и оставлена как есть.")
+                        .arg(m_file)
+                        .arg(found.version)
+                        .arg(schemaVersion));
+    }
+    if (!makePrivateFile(m_file, true, m_problem))
+        return false;
 
     // Changing the journal takes the whole file for a moment, and SQLite answers "locked" at
     // once, without its busy wait, while another program does the same on a new store: that
@@ -396,20 +578,29 @@ bool PatientStore::openFile()
     while (!wal.exec(QStringLiteral("PRAGMA journal_mode = WAL"))) {
         const int code = wal.lastError().nativeErrorCode().toInt();
         if ((code != sqliteBusy && code != sqliteLocked) || waited.hasExpired(busyTimeoutMs))
-            return fail(QStringLiteral("Картотека пациентов недоступна: %1.").arg(wal.lastError().databaseText()));
+            return fail(unavailable(wal.lastError()));
         QThread::msleep(10);
     }
     wal.finish();
     // Deleted records are overwritten with zeros, not merely marked free.
     exec(db, QStringLiteral("PRAGMA secure_delete = ON"));
-    exec(db, QStringLiteral("PRAGMA foreign_keys = ON"));
 
+    // Foreign keys are turned on once the schema is brought up to date: a step may build a
+    // table anew, and dropping the old one would take its rows' values and journal with it.
     if (!exec(db, QStringLiteral("BEGIN IMMEDIATE")))
         return fail(QStringLiteral("Картотека пациентов занята другой программой; попробуйте ещё раз."));
+    bool read = false;
+    const bool older = userVersion(db, &read) < schemaVersion;
     if (!migrate(db, schemaVersion) || !exec(db, QStringLiteral("COMMIT"))) {
         exec(db, QStringLiteral("ROLLBACK"));
         return fail(QStringLiteral("Не удалось подготовить картотеку пациентов «%1».").arg(m_file));
     }
+    // A step that built a table anew left the old one's pages free; the file is made compact
+    // once, so that it takes room as a store always made at this version would. Another
+    // program reading at this moment leaves it for later: nothing depends on it.
+    if (older)
+        exec(db, QStringLiteral("VACUUM"));
+    exec(db, QStringLiteral("PRAGMA foreign_keys = ON"));
     return true;
 }
 
@@ -436,6 +627,8 @@ bool PatientStore::setAside()
         m_notice = QStringLiteral("Картотека пациентов была повреждена. Она отложена как «%1», "
                                   "начата новая картотека.")
                        .arg(aside);
+        // Told on standard error too: a program started for a patient may not show a window.
+        std::fprintf(stderr, "%s\n", m_notice.toLocal8Bit().constData());
         return true;
     }
     return fail(QStringLiteral("Картотека пациентов «%1» повреждена, и её не удалось отложить.").arg(m_file));
@@ -445,11 +638,12 @@ bool PatientStore::migrate(QSqlDatabase &db, int toVersion)
 {
     bool ok = false;
     int version = userVersion(db, &ok);
-    if (!ok || version > toVersion)
+    const auto &steps = migrationSteps();
+    if (!ok || version < 0 || version > toVersion || toVersion > qsizetype(steps.size()))
         return false;
     for (; version < toVersion; ++version) {
-        for (const char *const *statement = migrationSteps[version]; *statement; ++statement) {
-            if (!exec(db, QString::fromLatin1(*statement)))
+        for (const char *statement : steps[std::size_t(version)]) {
+            if (!exec(db, QString::fromLatin1(statement)))
                 return false;
         }
         // The version is this program's own constant, never a value from outside.
@@ -461,14 +655,29 @@ bool PatientStore::migrate(QSqlDatabase &db, int toVersion)
 
 std::optional<Patient> PatientStore::find(const QString &caseNumber)
 {
+    // A number stored as typed before numbers were read so is found as it was typed.
+    if (std::optional<Patient> patient = findWhere("case_number = ?", { caseNumber }); patient || !m_problem.isEmpty())
+        return patient;
+    const QString asRead = caseNumberAsRead(caseNumber);
+    return asRead == caseNumber ? std::nullopt : findWhere("case_number = ?", { asRead });
+}
+
+std::optional<Patient> PatientStore::find(const PatientKey &key)
+{
+    return findWhere("id = ? AND case_number = ?", { key.id, key.caseNumber });
+}
+
+std::optional<Patient> PatientStore::findWhere(const char *condition, const QVariantList &values)
+{
     if (!open())
         return std::nullopt;
+    m_problem.clear();
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT %1 FROM patients WHERE case_number = ?").arg(QLatin1String(patientColumns)));
-    query.addBindValue(caseNumber);
-    if (!query.exec()) {
-        fail(QStringLiteral("Картотека пациентов недоступна: %1.").arg(query.lastError().databaseText()));
+    const QString statement = QStringLiteral("SELECT %1 FROM patients WHERE %2")
+                                  .arg(QLatin1String(patientColumns), QLatin1String(condition));
+    if (!run(query, statement, values)) {
+        fail(unavailable(query.lastError()));
         return std::nullopt;
     }
     if (!query.next())
@@ -494,10 +703,10 @@ QList<Patient> PatientStore::list(const QString &text, bool withDischarged)
         QStringLiteral("SELECT %1 FROM patients WHERE instr(search_text, ?) > 0 AND (? OR discharged IS NULL) "
                        "ORDER BY admitted DESC, id DESC")
             .arg(QLatin1String(patientColumns)));
-    query.addBindValue(textValue(text.trimmed().toCaseFolded()));
+    query.addBindValue(textValue(caseNumberAsRead(text).toCaseFolded()));
     query.addBindValue(withDischarged);
     if (!query.exec()) {
-        fail(QStringLiteral("Картотека пациентов недоступна: %1.").arg(query.lastError().databaseText()));
+        fail(unavailable(query.lastError()));
         return patients;
     }
     while (query.next()) {
@@ -511,10 +720,10 @@ bool PatientStore::write(const std::function<bool(QSqlDatabase &db)> &work)
     if (!open())
         return false;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery begin(db);
-    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return fail(problemOf(begin.lastError()));
+    if (const std::optional<QSqlError> refused = beginWriting(db))
+        return fail(problemOf(*refused));
     m_problem.clear();
+    m_patientGone = false;
     if (work(db)) {
         QSqlQuery commit(db);
         if (commit.exec(QStringLiteral("COMMIT")))
@@ -525,14 +734,39 @@ bool PatientStore::write(const std::function<bool(QSqlDatabase &db)> &work)
     return false;
 }
 
+// Takes the store for writing; the error when it cannot within the wait. SQLite's own wait
+// sleeps ever longer between its tries, up to a tenth of a second, and a program writing one
+// entry after another takes the store back within such a sleep every time: the other program
+// would wait past the limit. Tried every millisecond, each program gets its turn.
+std::optional<QSqlError> PatientStore::beginWriting(QSqlDatabase &db)
+{
+    exec(db, QStringLiteral("PRAGMA busy_timeout = 0"));
+    QSqlQuery begin(db);
+    QElapsedTimer waited;
+    waited.start();
+    std::optional<QSqlError> refused;
+    while (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        const int code = begin.lastError().nativeErrorCode().toInt();
+        if ((code != sqliteBusy && code != sqliteLocked) || waited.hasExpired(busyTimeoutMs)) {
+            refused = begin.lastError();
+            break;
+        }
+        QThread::msleep(1);
+    }
+    exec(db, QStringLiteral("PRAGMA busy_timeout = %1").arg(busyTimeoutMs));
+    return refused;
+}
+
 bool PatientStore::failed(const QSqlQuery &query)
 {
     return fail(problemOf(query.lastError()));
 }
 
-bool PatientStore::add(const PatientData &data)
+bool PatientStore::add(const PatientData &entered)
 {
-    if (data.caseNumber.trimmed().isEmpty())
+    PatientData data = entered;
+    data.caseNumber = caseNumberAsRead(entered.caseNumber);
+    if (data.caseNumber.isEmpty())
         return fail(QStringLiteral("Введите номер истории болезни."));
     return write([&](QSqlDatabase &db) {
         QSqlQuery query(db);
@@ -547,25 +781,42 @@ bool PatientStore::add(const PatientData &data)
     });
 }
 
-bool PatientStore::update(qint64 id, const PatientData &data)
+bool PatientStore::update(const PatientKey &key, const PatientData &entered)
 {
-    if (data.caseNumber.trimmed().isEmpty())
+    PatientData data = entered;
+    data.caseNumber = caseNumberAsRead(entered.caseNumber);
+    if (data.caseNumber.isEmpty())
         return fail(QStringLiteral("Введите номер истории болезни."));
     return write([&](QSqlDatabase &db) {
+        if (!stillOnFile(db, key))
+            return false;
         QSqlQuery query(db);
         if (!run(query,
                 "UPDATE patients SET case_number = ?, name = ?, sex = ?, age_years = ?, height_cm = ?, "
                 "search_text = ? WHERE id = ?",
-                patientValues(data) << id))
+                patientValues(data) << key.id))
             return failedWriting(query, data);
-        if (query.numRowsAffected() != 1)
-            return fail(QStringLiteral("Этого пациента больше нет в картотеке."));
         Patient before;
-        before.id = id;
+        before.id = key.id;
         if (!readLatest(db, before))
             return fail(problemOf(db.lastError()));
         return writeValues(db, before, data);
     });
+}
+
+// Whether the patient KEY names is on file under its number; when not, the write is for a
+// patient erased or renumbered by another program, and nothing is written.
+bool PatientStore::stillOnFile(QSqlDatabase &db, const PatientKey &key)
+{
+    QSqlQuery query(db);
+    if (!run(query, "SELECT 1 FROM patients WHERE id = ? AND case_number = ?", { key.id, key.caseNumber }))
+        return failed(query);
+    if (query.next())
+        return true;
+    m_patientGone = true;
+    return fail(QStringLiteral("Пациента с номером истории болезни «%1» больше нет в картотеке под этим номером: "
+                               "другая программа удалила его или изменила номер. Ничего не записано.")
+                    .arg(key.caseNumber));
 }
 
 // A write of DATA that SQLite refused: its unique number taken by another patient, or a fault.
@@ -593,23 +844,27 @@ bool PatientStore::writeValues(QSqlDatabase &db, const Patient &before, const Pa
     return true;
 }
 
-bool PatientStore::discharge(qint64 id)
+bool PatientStore::discharge(const PatientKey &key)
 {
     return write([&](QSqlDatabase &db) {
+        if (!stillOnFile(db, key))
+            return false;
         QSqlQuery query(db);
         return run(query, "UPDATE patients SET discharged = ? WHERE id = ? AND discharged IS NULL",
-                   { timeText(m_clock()), id })
+                   { timeText(m_clock()), key.id })
             || failed(query);
     });
 }
 
-bool PatientStore::erase(qint64 id)
+bool PatientStore::erase(const PatientKey &key)
 {
     const bool erased = write([&](QSqlDatabase &db) {
+        if (!stillOnFile(db, key))
+            return false;
         for (const char *statement : { "DELETE FROM journal WHERE patient_id = ?",
                  "DELETE FROM measurements WHERE patient_id = ?", "DELETE FROM patients WHERE id = ?" }) {
             QSqlQuery query(db);
-            if (!run(query, statement, { id }))
+            if (!run(query, QString::fromLatin1(statement), { key.id }))
                 return failed(query);
         }
         return true;
@@ -647,13 +902,16 @@ QList<std::pair<QDateTime, std::optional<double>>> PatientStore::history(qint64 
     return values;
 }
 
-bool PatientStore::appendToJournal(qint64 id, JournalEntry &entry)
+bool PatientStore::appendToJournal(const PatientKey &key, JournalEntry &entry)
 {
     qint64 entryId = 0;
     const bool written = write([&](QSqlDatabase &db) {
+        if (!stillOnFile(db, key))
+            return false;
         QSqlQuery query(db);
         if (!run(query, "INSERT INTO journal (patient_id, written, program, window, text) VALUES (?, ?, ?, ?, ?)",
-                { id, timeText(entry.time), textValue(entry.program), textValue(entry.window), textValue(entry.text) }))
+                { key.id, timeText(entry.time), textValue(entry.program), textValue(entry.window),
+                    textValue(entry.text) }))
             return failed(query);
         entryId = query.lastInsertId().toLongLong();
         return true;
@@ -714,12 +972,16 @@ std::optional<QString> PatientStore::journalText(qint64 entryId)
     return query.value(0).toString();
 }
 
-bool PatientStore::markErroneous(qint64 entryId)
+bool PatientStore::markErroneous(const PatientKey &key, qint64 entryId)
 {
     return write([&](QSqlDatabase &db) {
+        if (!stillOnFile(db, key))
+            return false;
         QSqlQuery query(db);
-        return run(query, "UPDATE journal SET marked_erroneous = ? WHERE id = ? AND marked_erroneous IS NULL",
-                   { timeText(m_clock()), entryId })
+        return run(query,
+                   "UPDATE journal SET marked_erroneous = ? WHERE id = ? AND patient_id = ? AND marked_erroneous IS "
+                   "NULL",
+                   { timeText(m_clock()), entryId, key.id })
             || failed(query);
     });
 }

@@ -2,14 +2,16 @@
 // stores, what it keeps of a patient and of its journal, and two programs writing at once. Run
 // with "--writer FILE PREFIX COUNT" it is the second program: it adds COUNT patients to FILE and
 // exits; with "--journal-writer FILE NUMBER COUNT" it appends COUNT entries to the journal of
-// the patient NUMBER.
+// the patient NUMBER; with "--open FILE" it opens the store in FILE.
 
+#include "patients/patient_session.h"
 #include "patients/patient_store.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -40,7 +42,15 @@ private slots:
     void migration();
     void damagedSetAside_data();
     void damagedSetAside();
-    void newerSchemaLeftAlone();
+    void otherVersionLeftAlone_data();
+    void otherVersionLeftAlone();
+    void foreignDatabaseLeftAlone_data();
+    void foreignDatabaseLeftAlone();
+    void setAsideNoticeOnStandardError();
+    void failuresNamedInRussian_data();
+    void failuresNamedInRussian();
+    void lookAlikeNumbersAreOne_data();
+    void lookAlikeNumbersAreOne();
     void boundParameters_data();
     void boundParameters();
     void entryReading_data();
@@ -51,6 +61,9 @@ private slots:
     void listSearchAndDischarge();
     void eraseLeavesNoTrace();
     void twoProcessesWriting();
+    void goneOrRenumberedPatientGetsNothing_data();
+    void goneOrRenumberedPatientGetsNothing();
+    void sessionLeavesAGonePatient();
     void journalKeepsEntries();
     void journalEntriesCannotBeChanged();
     void journalFaultWritesNothing();
@@ -120,7 +133,7 @@ int writer(const QString &file, const QString &prefix, int count)
         if (!store.add(data))
             return 1;
         data.value(Quantity::Mass) = 51 + i;
-        if (!store.update(store.find(data.caseNumber)->id, data))
+        if (!store.update(store.find(data.caseNumber)->key(), data))
             return 1;
     }
     return 0;
@@ -144,7 +157,7 @@ int journalWriter(const QString &file, const QString &number, int count)
         return 1;
     for (int i = 0; i < count; ++i) {
         JournalEntry made = entry(QDateTime::currentDateTimeUtc(), QStringLiteral("Окно"), QString::number(i));
-        if (!store.appendToJournal(found->id, made))
+        if (!store.appendToJournal(found->key(), made))
             return 1;
     }
     return 0;
@@ -239,13 +252,16 @@ void TestPatientStore::migration()
     QCOMPARE(store.find(QStringLiteral("8"))->value(Quantity::Mass)->value, 70.0);
     JournalEntry made = entry(QDateTime(QDate(2026, 12, 1), QTime(8, 0), Qt::UTC), QStringLiteral("Окно"),
         QStringLiteral("Окно — 01.12.2026 11:00\n"));
-    QVERIFY2(store.appendToJournal(store.find(QStringLiteral("8"))->id, made), qPrintable(store.problem()));
+    QVERIFY2(store.appendToJournal(store.find(QStringLiteral("8"))->key(), made), qPrintable(store.problem()));
     QCOMPARE(store.journal(store.find(QStringLiteral("8"))->id), QList<JournalEntry> { made });
 
     RawDatabase raw(file);
     QSqlQuery version(raw.db());
     QVERIFY(version.exec(QStringLiteral("PRAGMA user_version")) && version.next());
     QCOMPARE(version.value(0).toInt(), PatientStore::schemaVersion);
+    QSqlQuery mark(raw.db());
+    QVERIFY(mark.exec(QStringLiteral("PRAGMA application_id")) && mark.next());
+    QCOMPARE(mark.value(0).toInt(), PatientStore::applicationId);
     QSqlQuery journal(raw.db());
     QVERIFY(journal.exec(QStringLiteral("PRAGMA journal_mode")) && journal.next());
     QCOMPARE(journal.value(0).toString(), QStringLiteral("wal"));
@@ -258,6 +274,10 @@ void TestPatientStore::damagedSetAside_data()
     QTest::newRow("not a database") << "text" << false;
     QTest::newRow("pages overwritten") << "pages" << false;
     QTest::newRow("not a database, set aside before in the same second") << "text" << true;
+    QTest::newRow("one byte") << "byte" << false;
+    QTest::newRow("shorter than a database's header") << "header" << false;
+    QTest::newRow("our store without its tables") << "tables" << false;
+    QTest::newRow("an unmarked store of ours without its journal") << "journal" << false;
 }
 
 void TestPatientStore::damagedSetAside()
@@ -266,10 +286,26 @@ void TestPatientStore::damagedSetAside()
     QFETCH(bool, earlierSetAside);
     const QString file = path(QStringLiteral("patients.sqlite"));
     const QDateTime fixed(QDate(2026, 12, 13), QTime(10, 5), Qt::LocalTime);
-    if (damage == QLatin1String("text")) {
+    if (damage == QLatin1String("text") || damage == QLatin1String("byte") || damage == QLatin1String("header")) {
         QFile text(file);
         QVERIFY(text.open(QIODevice::WriteOnly));
-        text.write("Список дежурств на декабрь\n");
+        text.write(damage == QLatin1String("byte")  ? QByteArray("x")
+                : damage == QLatin1String("header") ? QByteArray("SQLite format 3", 16)
+                                                    : QByteArray("Список дежурств на декабрь\n"));
+    } else if (damage == QLatin1String("tables")) {
+        {
+            PatientStore store(file);
+            QVERIFY(store.add(patient(QStringLiteral("1"))));
+        }
+        RawDatabase raw(file);
+        for (const char *table : { "journal", "measurements", "patients" })
+            QVERIFY(raw.exec(QStringLiteral("DROP TABLE %1").arg(QLatin1String(table))));
+        QVERIFY(raw.exec(QStringLiteral("PRAGMA journal_mode = DELETE")));
+    } else if (damage == QLatin1String("journal")) {
+        RawDatabase raw(file);
+        QSqlDatabase db = raw.db();
+        QVERIFY(PatientStore::migrate(db, 2));
+        QVERIFY(raw.exec(QStringLiteral("DROP TABLE journal")));
     } else {
         {
             PatientStore store(file);
@@ -308,25 +344,181 @@ void TestPatientStore::damagedSetAside()
     QCOMPARE(modeOf(file), 0600);
 }
 
-void TestPatientStore::newerSchemaLeftAlone()
+void TestPatientStore::otherVersionLeftAlone_data()
 {
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("newer") << PatientStore::schemaVersion + 1 << "более новой версией";
+    QTest::newRow("largest") << std::numeric_limits<int>::max() << "более новой версией";
+    QTest::newRow("minus one") << -1 << "неизвестной версией";
+    QTest::newRow("negative") << -50 << "неизвестной версией";
+    QTest::newRow("smallest") << std::numeric_limits<int>::min() << "неизвестной версией";
+}
+
+void TestPatientStore::otherVersionLeftAlone()
+{
+    QFETCH(int, version);
+    QFETCH(QString, told);
     const QString file = path(QStringLiteral("patients.sqlite"));
     {
         RawDatabase raw(file);
+        QSqlDatabase db = raw.db();
+        QVERIFY(PatientStore::migrate(db, 2));
         QVERIFY(raw.exec(QStringLiteral("CREATE TABLE later (x)")));
-        QVERIFY(raw.exec(QStringLiteral("PRAGMA user_version = %1").arg(PatientStore::schemaVersion + 1)));
+        QVERIFY(raw.exec(QStringLiteral("PRAGMA user_version = %1").arg(version)));
     }
     const QByteArray before = contents(file);
     const QStringList filesBefore = QDir(m_dir->path()).entryList(QDir::Files);
 
     PatientStore store(file);
     QVERIFY(!store.open());
-    QVERIFY2(store.problem().contains(QStringLiteral("более новой версией")), qPrintable(store.problem()));
+    QVERIFY2(store.problem().contains(told), qPrintable(store.problem()));
+    QVERIFY2(store.problem().contains(QStringLiteral("оставлена как есть")), qPrintable(store.problem()));
     QVERIFY(!store.add(patient(QStringLiteral("1"))));
     QVERIFY(!store.find(QStringLiteral("1")));
     QCOMPARE(contents(file), before);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), filesBefore);
     QCOMPARE(store.takeNotice(), QString());
+
+    // Brought up to date by hand, it is refused as well: no step is read for such a version.
+    RawDatabase raw(file);
+    QSqlDatabase db = raw.db();
+    QVERIFY(!PatientStore::migrate(db, PatientStore::schemaVersion));
+    QCOMPARE(contents(file), before);
+}
+
+void TestPatientStore::foreignDatabaseLeftAlone_data()
+{
+    QTest::addColumn<QStringList>("statements");
+    QTest::newRow("another program's tables") << QStringList { "CREATE TABLE notes (id INTEGER PRIMARY KEY, text)" };
+    QTest::newRow("another program's tables, version 1")
+        << QStringList { "CREATE TABLE notes (id INTEGER PRIMARY KEY, text)", "PRAGMA user_version = 1" };
+    QTest::newRow("a table named as ours, version 1")
+        << QStringList { "CREATE TABLE patients (id INTEGER PRIMARY KEY, surname TEXT)", "PRAGMA user_version = 1" };
+    QTest::newRow("ours of version 1 with a table of another program")
+        << QStringList { "migrate 1", "CREATE TABLE notes (x)" };
+    QTest::newRow("ours of version 2 with a table changed")
+        << QStringList { "migrate 2", "ALTER TABLE journal ADD COLUMN signed TEXT" };
+    QTest::newRow("another program's mark") << QStringList { "CREATE TABLE notes (x)", "PRAGMA application_id = 1111" };
+    QTest::newRow("another program's mark, nothing else") << QStringList { "PRAGMA application_id = 1111" };
+    QTest::newRow("unmarked at the current version") << QStringList { "CREATE TABLE notes (x)",
+        QStringLiteral("PRAGMA user_version = %1").arg(PatientStore::schemaVersion) };
+}
+
+void TestPatientStore::foreignDatabaseLeftAlone()
+{
+    QFETCH(QStringList, statements);
+    const QString file = path(QStringLiteral("other.sqlite"));
+    {
+        RawDatabase raw(file);
+        QSqlDatabase db = raw.db();
+        for (const QString &statement : statements) {
+            if (statement.startsWith(QLatin1String("migrate ")))
+                QVERIFY(PatientStore::migrate(db, statement.section(u' ', 1).toInt()));
+            else
+                QVERIFY2(raw.exec(statement), qPrintable(statement));
+        }
+    }
+    QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    const QByteArray before = contents(file);
+    const QStringList filesBefore = QDir(m_dir->path()).entryList(QDir::Files);
+
+    PatientStore store(file);
+    QVERIFY(!store.open());
+    QVERIFY2(store.problem().contains(QStringLiteral("база данных другой программы")), qPrintable(store.problem()));
+    QVERIFY(!store.add(patient(QStringLiteral("1"))));
+    QCOMPARE(contents(file), before);
+    QCOMPARE(modeOf(file), 0640);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), filesBefore);
+    QCOMPARE(store.takeNotice(), QString());
+}
+
+void TestPatientStore::setAsideNoticeOnStandardError()
+{
+    const QString file = path(QStringLiteral("patients.sqlite"));
+    QFile text(file);
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("x");
+    text.close();
+    QProcess program;
+    program.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--open"), file });
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+    const QString told = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(
+        told.contains(QStringLiteral("повреждена")) && told.contains(QStringLiteral("отложена")), qPrintable(told));
+}
+
+void TestPatientStore::failuresNamedInRussian_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("number of another patient") << "number"
+                                               << "В картотеке уже есть пациент с номером истории болезни «1»";
+    QTest::newRow("a rule of the file refuses") << "rule"
+                                                << "Ошибка картотеки пациентов: запись не прошла проверку картотеки. "
+                                                   "Ничего не сохранено.";
+    QTest::newRow("table gone while open") << "table"
+                                           << "Ошибка картотеки пациентов: в картотеке нет таблицы или столбца, "
+                                              "которые нужны программе. Ничего не сохранено.";
+}
+
+void TestPatientStore::failuresNamedInRussian()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, told);
+    const QString file = path(QStringLiteral("patients.sqlite"));
+    PatientStore store(file);
+    QVERIFY(store.add(patient(QStringLiteral("1"))));
+    {
+        RawDatabase raw(file);
+        if (fault == QLatin1String("rule")) {
+            QVERIFY(raw.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON patients "
+                                            "BEGIN SELECT RAISE(ABORT, 'refused by rule'); END")));
+        } else if (fault == QLatin1String("table")) {
+            QVERIFY(raw.exec(QStringLiteral("DROP TABLE measurements")));
+        }
+    }
+    PatientData data = patient(fault == QLatin1String("number") ? QStringLiteral("1") : QStringLiteral("2"));
+    data.value(Quantity::Mass) = 70;
+    QVERIFY(!store.add(data));
+    QVERIFY2(store.problem().startsWith(told), qPrintable(store.problem()));
+    static const QRegularExpression english(QStringLiteral("[A-Za-z]{3,}"));
+    QVERIFY2(!store.problem().contains(english), qPrintable(store.problem()));
+    QCOMPARE(store.list().size(), 1);
+}
+
+void TestPatientStore::lookAlikeNumbersAreOne_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("zero-width space after") << QStringLiteral("ИБ-7\u200B");
+    QTest::newRow("zero-width joiner inside") << QStringLiteral("ИБ\u200D-7");
+    QTest::newRow("soft hyphen inside") << QStringLiteral("И\u00ADБ-7");
+    QTest::newRow("byte order mark before") << QStringLiteral("\uFEFFИБ-7");
+    QTest::newRow("no-break space after") << QStringLiteral("ИБ-7\u00A0");
+    QTest::newRow("tab before") << QStringLiteral("\tИБ-7");
+    QTest::newRow("letter and its mark apart") << QStringLiteral("И\u0306-7");
+}
+
+void TestPatientStore::lookAlikeNumbersAreOne()
+{
+    QFETCH(QString, typed);
+    // "Й-7" typed with the letter and its mark apart is the same number as with the one letter.
+    const QString stored = typed.contains(QChar(0x0306)) ? QStringLiteral("\u0419-7") : QStringLiteral("ИБ-7");
+    PatientStore store(path(QStringLiteral("patients.sqlite")));
+    QVERIFY(store.add(patient(stored)));
+    QVERIFY(!store.add(patient(typed)));
+    QVERIFY2(store.problem().contains(QStringLiteral("уже есть")), qPrintable(store.problem()));
+    const std::optional<Patient> found = store.find(typed);
+    QVERIFY(found);
+    QCOMPARE(found->caseNumber, stored);
+    QCOMPARE(store.list(typed).size(), 1);
+
+    // Entered first in its look-alike form, the number is kept as a person reads it.
+    PatientStore other(path(QStringLiteral("other.sqlite")));
+    QVERIFY(other.add(patient(typed)));
+    QCOMPARE(other.list().constFirst().caseNumber, stored);
+    QVERIFY(other.find(stored));
 }
 
 void TestPatientStore::boundParameters_data()
@@ -459,7 +651,7 @@ void TestPatientStore::valuesKeepTheirHistory()
     PatientData data = patient.data();
     data.value(Quantity::Mass) = 78.5;
     data.value(Quantity::Haemoglobin).reset();
-    QVERIFY(store.update(patient.id, data));
+    QVERIFY(store.update(patient.key(), data));
 
     patient = *store.find(QStringLiteral("101"));
     QCOMPARE(patient.sex, Sex::Male);
@@ -477,7 +669,7 @@ void TestPatientStore::valuesKeepTheirHistory()
     QCOMPARE(store.history(patient.id, Quantity::Haemoglobin).size(), 2);
 
     // Saving again unchanged adds nothing.
-    QVERIFY(store.update(patient.id, patient.data()));
+    QVERIFY(store.update(patient.key(), patient.data()));
     QCOMPARE(store.history(patient.id, Quantity::Mass).size(), 2);
 }
 
@@ -491,7 +683,7 @@ void TestPatientStore::duplicateNumberStoresNothing()
     QVERIFY(!store.add(copy));
     QVERIFY2(store.problem().contains(QStringLiteral("уже есть")), qPrintable(store.problem()));
     const Patient second = *store.find(QStringLiteral("2"));
-    QVERIFY(!store.update(second.id, copy));
+    QVERIFY(!store.update(second.key(), copy));
     QCOMPARE(store.find(QStringLiteral("1"))->name, QStringLiteral("Первый"));
     QVERIFY(!store.find(QStringLiteral("1"))->value(Quantity::Mass));
     QCOMPARE(store.find(QStringLiteral("2"))->name, QStringLiteral("Второй"));
@@ -527,7 +719,7 @@ void TestPatientStore::listSearchAndDischarge()
         now = now.addSecs(3600);
         QVERIFY(store.add(patient(QString::number(10 * (i + 1)), names[i])));
     }
-    QVERIFY(store.discharge(store.find(QStringLiteral("40"))->id));
+    QVERIFY(store.discharge(store.find(QStringLiteral("40"))->key()));
     QVERIFY(store.find(QStringLiteral("40"))->discharged);
 
     QStringList found;
@@ -548,13 +740,13 @@ void TestPatientStore::eraseLeavesNoTrace()
         data.value(Quantity::Mass) = 64;
         QVERIFY(store.add(data));
         data.value(Quantity::Mass) = 65;
-        QVERIFY(store.update(store.find(data.caseNumber)->id, data));
+        QVERIFY(store.update(store.find(data.caseNumber)->key(), data));
         JournalEntry made = entry(QDateTime::currentDateTimeUtc(), QStringLiteral("Окно"),
             QStringLiteral("Расчет для ИБ-5555 — ") + name + QLatin1Char('\n'));
-        QVERIFY(store.appendToJournal(store.find(data.caseNumber)->id, made));
+        QVERIFY(store.appendToJournal(store.find(data.caseNumber)->key(), made));
         QVERIFY(contents(file).contains(trace) || contents(file + QStringLiteral("-wal")).contains(trace));
 
-        QVERIFY(store.erase(store.find(data.caseNumber)->id));
+        QVERIFY(store.erase(store.find(data.caseNumber)->key()));
         QVERIFY(!store.find(data.caseNumber));
         QCOMPARE(store.list().size(), 1);
     }
@@ -595,24 +787,125 @@ void TestPatientStore::twoProcessesWriting()
     }
 }
 
+void TestPatientStore::goneOrRenumberedPatientGetsNothing_data()
+{
+    QTest::addColumn<QString>("elsewhere"); // what the other program does to B-2
+    QTest::addColumn<QString>("write"); // what this program then writes for B-2
+    QTest::newRow("erased, another entered: journal") << "erase, add C-3"
+                                                      << "journal";
+    QTest::newRow("erased, another entered: values") << "erase, add C-3"
+                                                     << "values";
+    QTest::newRow("erased, the number entered again: journal") << "erase, add B-2"
+                                                               << "journal";
+    QTest::newRow("erased, the number entered again: mark") << "erase, add B-2"
+                                                            << "mark";
+    QTest::newRow("erased, the number entered again: discharge") << "erase, add B-2"
+                                                                 << "discharge";
+    QTest::newRow("renumbered: journal") << "renumber"
+                                         << "journal";
+    QTest::newRow("renumbered: erase") << "renumber"
+                                       << "erase";
+}
+
+void TestPatientStore::goneOrRenumberedPatientGetsNothing()
+{
+    QFETCH(QString, elsewhere);
+    QFETCH(QString, write);
+    const QString file = path(QStringLiteral("patients.sqlite"));
+    PatientStore program(file); // holds B-2 as its current patient
+    PatientStore other(file); // the patient window of another program
+    QVERIFY(program.add(patient(QStringLiteral("A-1"))));
+    PatientData b2 = patient(QStringLiteral("B-2"), QStringLiteral("Второй"));
+    b2.value(Quantity::Mass) = 80;
+    QVERIFY(program.add(b2));
+    const patients::PatientKey held = program.find(QStringLiteral("B-2"))->key();
+    JournalEntry first = entry(QDateTime::currentDateTimeUtc(), QStringLiteral("Окно"), QStringLiteral("B-2\n"));
+    QVERIFY(program.appendToJournal(held, first));
+
+    QString number = QStringLiteral("B-2");
+    if (elsewhere.startsWith(QLatin1String("erase"))) {
+        QVERIFY(other.erase(other.find(QStringLiteral("B-2"))->key()));
+        number = elsewhere.section(u' ', 2);
+        QVERIFY(other.add(patient(number, QStringLiteral("Другой"))));
+        QVERIFY(other.find(number)->id != held.id);
+    } else {
+        PatientData renumbered = other.find(QStringLiteral("B-2"))->data();
+        number = renumbered.caseNumber = QStringLiteral("B-3");
+        QVERIFY(other.update(other.find(QStringLiteral("B-2"))->key(), renumbered));
+    }
+    const Patient before = *other.find(number);
+    const QList<JournalEntry> journalBefore = other.journal(before.id);
+
+    QVERIFY(!program.find(held));
+    bool written = true;
+    if (write == QLatin1String("journal")) {
+        JournalEntry made = entry(QDateTime::currentDateTimeUtc(), QStringLiteral("Окно"), QStringLiteral("для B-2\n"));
+        written = program.appendToJournal(held, made);
+        QCOMPARE(made.id, 0);
+    } else if (write == QLatin1String("values")) {
+        PatientData values = b2;
+        values.value(Quantity::Mass) = 81;
+        written = program.update(held, values);
+    } else if (write == QLatin1String("mark")) {
+        written = program.markErroneous(held, first.id);
+    } else if (write == QLatin1String("discharge")) {
+        written = program.discharge(held);
+    } else {
+        written = program.erase(held);
+    }
+    QVERIFY(!written);
+    QVERIFY(program.patientGone());
+    QVERIFY2(program.problem().contains(QStringLiteral("больше нет в картотеке")), qPrintable(program.problem()));
+
+    const Patient after = *other.find(number);
+    QCOMPARE(after.name, before.name);
+    QCOMPARE(after.discharged, before.discharged);
+    QCOMPARE(after.value(Quantity::Mass).has_value(), before.value(Quantity::Mass).has_value());
+    QCOMPARE(other.history(after.id, Quantity::Mass).size(), other.history(before.id, Quantity::Mass).size());
+    QCOMPARE(other.journal(after.id), journalBefore);
+}
+
+void TestPatientStore::sessionLeavesAGonePatient()
+{
+    const QString file = path(QStringLiteral("patients.sqlite"));
+    patients::PatientSession session(file, false, nullptr);
+    PatientStore other(file);
+    QVERIFY(other.add(patient(QStringLiteral("B-2"))));
+    QVERIFY(session.choose(QStringLiteral("B-2")));
+    QVERIFY(session.currentPatient());
+    QVERIFY(other.erase(other.find(QStringLiteral("B-2"))->key()));
+    QVERIFY(other.add(patient(QStringLiteral("B-2"), QStringLiteral("Вновь поступивший"))));
+
+    QVERIFY(!session.currentPatient());
+    QVERIFY(session.store().problem().isEmpty());
+    JournalEntry made = entry(QDateTime::currentDateTimeUtc(), QStringLiteral("Окно"), QStringLiteral("x\n"));
+    QVERIFY(!session.appendToJournal(made));
+    QVERIFY2(session.store().problem().contains(QStringLiteral("больше нет в картотеке")),
+        qPrintable(session.store().problem()));
+    QCOMPARE(session.currentId(), 0);
+    QCOMPARE(other.journal(other.find(QStringLiteral("B-2"))->id), QList<JournalEntry>());
+}
+
 void TestPatientStore::journalKeepsEntries()
 {
     PatientStore store(path(QStringLiteral("patients.sqlite")));
     QVERIFY(store.add(patient(QStringLiteral("1"))));
     QVERIFY(store.add(patient(QStringLiteral("2"))));
-    const qint64 first = store.find(QStringLiteral("1"))->id;
-    const qint64 second = store.find(QStringLiteral("2"))->id;
+    const patients::PatientKey firstKey = store.find(QStringLiteral("1"))->key();
+    const qint64 first = firstKey.id;
+    const patients::PatientKey secondKey = store.find(QStringLiteral("2"))->key();
+    const qint64 second = secondKey.id;
     const QDateTime morning(QDate(2026, 12, 13), QTime(6, 30, 0, 125), Qt::UTC);
     QList<JournalEntry> written;
     for (int i = 0; i < 3; ++i) {
         JournalEntry made = entry(morning.addSecs(60 * i), QStringLiteral("Окно %1").arg(i),
             QStringLiteral("Окно %1 — 13.12.2026\nМасса тела, кг: 70,5 (!)\n").arg(i));
-        QVERIFY(store.appendToJournal(first, made));
+        QVERIFY(store.appendToJournal(firstKey, made));
         QVERIFY(made.id > 0);
         written.prepend(made);
     }
     JournalEntry other = entry(morning, QStringLiteral("Другое"), QStringLiteral("чужое\n"));
-    QVERIFY(store.appendToJournal(second, other));
+    QVERIFY(store.appendToJournal(secondKey, other));
     QCOMPARE(store.journal(first), written); // newest first, each as written
     const QList<JournalEntry> listed = store.journal(first, PatientStore::Texts::Without);
     QCOMPARE(listed.size(), written.size());
@@ -626,9 +919,9 @@ void TestPatientStore::journalKeepsEntries()
 
     const QDateTime marking(QDate(2026, 12, 13), QTime(9, 0), Qt::UTC);
     store.setClock([marking] { return marking; });
-    QVERIFY(store.markErroneous(written[1].id));
+    QVERIFY(store.markErroneous(firstKey, written[1].id));
     store.setClock([marking] { return marking.addSecs(3600); });
-    QVERIFY(store.markErroneous(written[1].id)); // the first mark stays
+    QVERIFY(store.markErroneous(firstKey, written[1].id)); // the first mark stays
     written[1].markedErroneous = marking;
     QCOMPARE(store.journal(first), written);
 }
@@ -641,7 +934,7 @@ void TestPatientStore::journalEntriesCannotBeChanged()
         QVERIFY(store.add(patient(QStringLiteral("1"))));
         JournalEntry made
             = entry(QDateTime::currentDateTimeUtc(), QStringLiteral("Окно"), QStringLiteral("как было\n"));
-        QVERIFY(store.appendToJournal(store.find(QStringLiteral("1"))->id, made));
+        QVERIFY(store.appendToJournal(store.find(QStringLiteral("1"))->key(), made));
     }
     RawDatabase raw(file);
     QVERIFY(!raw.exec(QStringLiteral("UPDATE journal SET text = 'иначе'")));
@@ -657,11 +950,12 @@ void TestPatientStore::journalFaultWritesNothing()
     const QString file = path(QStringLiteral("patients.sqlite"));
     PatientStore store(file);
     QVERIFY(store.add(patient(QStringLiteral("1"))));
-    const qint64 id = store.find(QStringLiteral("1"))->id;
+    const patients::PatientKey key = store.find(QStringLiteral("1"))->key();
+    const qint64 id = key.id;
 
     // No such patient: the entry belongs to no one and is refused.
     JournalEntry orphan = entry(QDateTime::currentDateTimeUtc(), QStringLiteral("Окно"), QStringLiteral("x\n"));
-    QVERIFY(!store.appendToJournal(id + 1, orphan));
+    QVERIFY(!store.appendToJournal({ id + 1, key.caseNumber }, orphan));
     QVERIFY(!store.problem().isEmpty());
     QCOMPARE(orphan.id, 0);
 
@@ -670,7 +964,7 @@ void TestPatientStore::journalFaultWritesNothing()
         RawDatabase raw(file);
         QVERIFY(raw.exec(QStringLiteral("BEGIN IMMEDIATE")));
         JournalEntry blocked = entry(QDateTime::currentDateTimeUtc(), QStringLiteral("Окно"), QStringLiteral("y\n"));
-        QVERIFY(!store.appendToJournal(id, blocked));
+        QVERIFY(!store.appendToJournal(key, blocked));
         QVERIFY2(store.problem().contains(QStringLiteral("занята")), qPrintable(store.problem()));
         QVERIFY(raw.exec(QStringLiteral("ROLLBACK")));
     }
@@ -679,7 +973,7 @@ void TestPatientStore::journalFaultWritesNothing()
 
     // The store usable again once the other program is done.
     JournalEntry later = entry(QDateTime::currentDateTimeUtc(), QStringLiteral("Окно"), QStringLiteral("z\n"));
-    QVERIFY2(store.appendToJournal(id, later), qPrintable(store.problem()));
+    QVERIFY2(store.appendToJournal(key, later), qPrintable(store.problem()));
     QCOMPARE(store.journal(id).size(), 1);
 }
 
@@ -715,6 +1009,10 @@ int main(int argc, char *argv[])
         return writer(arguments[2], arguments[3], arguments[4].toInt());
     if (arguments.size() == 5 && arguments[1] == QLatin1String("--journal-writer"))
         return journalWriter(arguments[2], arguments[3], arguments[4].toInt());
+    if (arguments.size() == 3 && arguments[1] == QLatin1String("--open")) {
+        PatientStore store(arguments[2]);
+        return store.open() ? 0 : 1;
+    }
     TestPatientStore test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -287,7 +287,7 @@ void TestJournalWindow::unwrittenEntrySaidOnce()
     data.caseNumber = QStringLiteral("ИБ-1");
     data.name = QStringLiteral("Пациент");
     data.value(Quantity::Mass) = 70.5;
-    QVERIFY(store.update(id, data));
+    QVERIFY(store.update(session().currentKey(), data));
     const patients::Patient before = *store.find(data.caseNumber);
 
     Calculator calculator;

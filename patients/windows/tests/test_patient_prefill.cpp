@@ -202,7 +202,7 @@ void TestPatientPrefill::newValueOfTheSamePatient()
     QVERIFY(patient);
     patients::PatientData data = patient->data();
     data.value(Quantity::Mass) = 69.8;
-    QVERIFY(store.update(patient->id, data));
+    QVERIFY(store.update(patient->key(), data));
     QVERIFY(patients.choose(QStringLiteral("ИБ-1")));
     QCOMPARE(mass->text(), QStringLiteral("69,8"));
 }
