@@ -4,8 +4,8 @@
 #include "patients/patient_record.h"
 
 #include <QDateTime>
-#include <QSqlError>
 #include <QList>
+#include <QSqlError>
 #include <QString>
 #include <QVariantList>
 
