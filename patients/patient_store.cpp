@@ -187,6 +187,11 @@ bool exec(QSqlDatabase &db, const QString &statement)
     return query.exec(statement);
 }
 
+QString reasonOf(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 // Creates the file for the owner alone before SQLite opens it, so that it is never readable
 // by others; with TIGHTEN (a file known for a store of ours) makes one that is so private.
 bool makePrivateFile(const QString &file, bool tighten, QString &problem)
@@ -194,8 +199,7 @@ bool makePrivateFile(const QString &file, bool tighten, QString &problem)
     const QByteArray path = QFile::encodeName(file);
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
-        problem = QStringLiteral("Не удалось открыть файл картотеки пациентов «%1»: %2.")
-                      .arg(file, QString::fromLocal8Bit(std::strerror(errno)));
+        problem = QStringLiteral("Не удалось открыть файл картотеки пациентов «%1»: %2.").arg(file, reasonOf(errno));
         return false;
     }
     struct stat status {
@@ -206,18 +210,100 @@ bool makePrivateFile(const QString &file, bool tighten, QString &problem)
     return true;
 }
 
+// Creates FOLDER and every missing folder above it for the owner alone, whatever the umask.
+bool makeFolders(const QString &folder, QString &problem)
+{
+    const QString parent = QFileInfo(folder).absolutePath();
+    struct stat status {
+    };
+    if (parent != folder && ::lstat(QFile::encodeName(parent).constData(), &status) != 0
+        && !makeFolders(parent, problem))
+        return false;
+    if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST) {
+        problem = QStringLiteral("Не удалось создать папку картотеки пациентов «%1»: %2.").arg(folder, reasonOf(errno));
+        return false;
+    }
+    return true;
+}
+
+// The store's folder must be the user's own, a folder itself (never a link to one) that no one
+// else may write in; the user's default one is made theirs alone (TIGHTEN). Missing, it is made.
+// Nothing is read or written in a folder refused.
 bool makePrivateFolder(const QString &folder, bool tighten, QString &problem)
 {
     const QByteArray path = QFile::encodeName(folder);
-    if (!QFileInfo::exists(folder)) {
-        QDir().mkpath(QFileInfo(folder).absolutePath());
-        if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
-            problem = QStringLiteral("Не удалось создать папку картотеки пациентов «%1»: %2.")
-                          .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat status {
+    };
+    if (::lstat(path.constData(), &status) != 0) {
+        if (errno != ENOENT) {
+            problem = QStringLiteral("Папка картотеки пациентов «%1» недоступна: %2.").arg(folder, reasonOf(errno));
             return false;
         }
-    } else if (tighten) {
-        ::chmod(path.constData(), 0700);
+        if (!makeFolders(folder, problem))
+            return false;
+        if (::lstat(path.constData(), &status) != 0) {
+            problem = QStringLiteral("Папка картотеки пациентов «%1» недоступна: %2.").arg(folder, reasonOf(errno));
+            return false;
+        }
+    }
+    if (S_ISLNK(status.st_mode)) {
+        problem
+            = QStringLiteral("Папка картотеки пациентов «%1» — символическая ссылка на другую папку; картотека в ней "
+                             "не открывается. Укажите настоящую папку.")
+                  .arg(folder);
+        return false;
+    }
+    if (!S_ISDIR(status.st_mode)) {
+        problem = QStringLiteral("«%1» — не папка; картотека пациентов в ней не открывается.").arg(folder);
+        return false;
+    }
+    if (status.st_uid != ::geteuid()) {
+        problem = QStringLiteral("Папка картотеки пациентов «%1» принадлежит другому пользователю; картотека в ней "
+                                 "не открывается, ничего не прочитано и не записано.")
+                      .arg(folder);
+        return false;
+    }
+    if (tighten && (status.st_mode & 0077) != 0 && ::chmod(path.constData(), 0700) != 0) {
+        problem = QStringLiteral("Папку картотеки пациентов «%1» не удалось закрыть от других пользователей: %2.")
+                      .arg(folder, reasonOf(errno));
+        return false;
+    }
+    if (!tighten && (status.st_mode & 0022) != 0) {
+        problem = QStringLiteral("В папку картотеки пациентов «%1» могут писать другие пользователи; картотека в ней "
+                                 "не открывается, ничего не прочитано и не записано.")
+                      .arg(folder);
+        return false;
+    }
+    return true;
+}
+
+// The store's file and its journal files, where they are, must be plain files of the user:
+// SQLite would otherwise read, change or create beside whatever the name gives (a device, a
+// pipe, a link, another user's file). Nothing is opened before this holds.
+bool plainFilesOfUser(const QString &file, QString &problem)
+{
+    for (const QString &name :
+        { file, file + QStringLiteral("-wal"), file + QStringLiteral("-shm"), file + QStringLiteral("-journal") }) {
+        struct stat status {
+        };
+        if (::lstat(QFile::encodeName(name).constData(), &status) != 0) {
+            if (errno == ENOENT)
+                continue;
+            problem = QStringLiteral("Файл картотеки пациентов «%1» недоступен: %2.").arg(name, reasonOf(errno));
+            return false;
+        }
+        if (!S_ISREG(status.st_mode)) {
+            problem = QStringLiteral("«%1» — не обычный файл (ссылка, устройство или канал); картотека пациентов "
+                                     "в нём не открывается, ничего не изменено.")
+                          .arg(name);
+            return false;
+        }
+        if (status.st_uid != ::geteuid()) {
+            problem = QStringLiteral("Файл картотеки пациентов «%1» принадлежит другому пользователю; он не "
+                                     "открывается, ничего не прочитано и не записано.")
+                          .arg(name);
+            return false;
+        }
     }
     return true;
 }
@@ -512,7 +598,8 @@ bool PatientStore::open()
 bool PatientStore::openFile()
 {
     const QFileInfo info(m_file);
-    if (!makePrivateFolder(info.absolutePath(), m_file == defaultFile(), m_problem))
+    if (!makePrivateFolder(info.absolutePath(), m_file == defaultFile(), m_problem)
+        || !plainFilesOfUser(m_file, m_problem))
         return false;
     if (holdsNoDatabase(m_file) && !setAside())
         return false;

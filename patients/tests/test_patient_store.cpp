@@ -2,7 +2,7 @@
 // stores, what it keeps of a patient and of its journal, and two programs writing at once. Run
 // with "--writer FILE PREFIX COUNT" it is the second program: it adds COUNT patients to FILE and
 // exits; with "--journal-writer FILE NUMBER COUNT" it appends COUNT entries to the journal of
-// the patient NUMBER; with "--open FILE" it opens the store in FILE.
+// the patient NUMBER; with "--open FILE" it opens the store in FILE, saying why it cannot.
 
 #include "patients/patient_session.h"
 #include "patients/patient_store.h"
@@ -19,6 +19,8 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using patients::JournalEntry;
 using patients::Patient;
@@ -38,6 +40,10 @@ private slots:
     void fileModes_data();
     void fileModes();
     void openedOnFirstUse();
+    void foldersMadePrivate_data();
+    void foldersMadePrivate();
+    void placeRefusedUntouched_data();
+    void placeRefusedUntouched();
     void migration_data();
     void migration();
     void damagedSetAside_data();
@@ -219,6 +225,135 @@ void TestPatientStore::openedOnFirstUse()
     QVERIFY(!QFile::exists(path(QStringLiteral("icu-desktop"))));
     QVERIFY(!store.find(QStringLiteral("1")));
     QVERIFY(QFile::exists(store.file()));
+}
+
+void TestPatientStore::foldersMadePrivate_data()
+{
+    QTest::addColumn<int>("umask");
+    QTest::newRow("usual umask") << 022;
+    QTest::newRow("umask letting everyone read and write") << 0;
+}
+
+void TestPatientStore::foldersMadePrivate()
+{
+    QFETCH(int, umask);
+    const QString home = path(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(home));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home + QStringLiteral("/.local/share")));
+    const mode_t previous = ::umask(mode_t(umask));
+    {
+        PatientStore store(PatientStore::defaultFile());
+        QVERIFY2(store.open(), qPrintable(store.problem()));
+    }
+    ::umask(previous);
+    for (const QString &folder :
+        { QStringLiteral("/.local"), QStringLiteral("/.local/share"), QStringLiteral("/.local/share/icu-desktop") })
+        QCOMPARE(modeOf(home + folder), 0700);
+}
+
+void TestPatientStore::placeRefusedUntouched_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("folder and file of another user, open to all") << "folder of another user"
+                                                                  << "принадлежит другому пользователю";
+    QTest::newRow("file of another user, open to all") << "file of another user"
+                                                       << "принадлежит другому пользователю";
+    QTest::newRow("folder others may write in") << "folder open to all"
+                                                << "могут писать другие пользователи";
+    QTest::newRow("a pipe") << "pipe"
+                            << "не обычный файл";
+    QTest::newRow("a device node") << "device"
+                                   << "не обычный файл";
+    QTest::newRow("a link to a store") << "file link"
+                                       << "не обычный файл";
+    QTest::newRow("the store's folder a link") << "folder link"
+                                               << "символическая ссылка";
+}
+
+// Nothing of a place refused is read or written: its files keep their contents and modes, and
+// no file is made beside them.
+void TestPatientStore::placeRefusedUntouched()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, told);
+    const bool asAnotherUser = place.endsWith(QLatin1String("of another user"));
+    if ((asAnotherUser || place == QLatin1String("device")) && ::geteuid() != 0)
+        QSKIP("needs to be run as root, as the continuous integration does");
+    constexpr uid_t nobody = 65534;
+    QString folder = path(QStringLiteral("store"));
+    QString file = folder + QStringLiteral("/patients.sqlite");
+    QString watched = folder; // the folder whose files must stay as they are
+    QVERIFY(QDir().mkpath(folder));
+    const auto makeStore = [](const QString &at) {
+        PatientStore store(at);
+        return store.add(patient(QStringLiteral("1"), QStringLiteral("Чужой")));
+    };
+    if (asAnotherUser) {
+        // The other user's store, left open to everyone as a careless administrator would.
+        QVERIFY(makeStore(file));
+        QVERIFY(::chmod(QFile::encodeName(m_dir->path()).constData(), 0755) == 0);
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0777) == 0);
+        for (const QString &name : QDir(folder).entryList(QDir::Files))
+            QVERIFY(::chmod(QFile::encodeName(folder + u'/' + name).constData(), 0666) == 0);
+        if (place == QLatin1String("file of another user")) { // the folder is the program's user's
+            QVERIFY(::chown(QFile::encodeName(folder).constData(), nobody, nobody) == 0);
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0700) == 0);
+        }
+    } else if (place == QLatin1String("folder open to all")) {
+        QVERIFY(makeStore(file));
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0777) == 0);
+    } else if (place == QLatin1String("pipe")) {
+        QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0644) == 0);
+    } else if (place == QLatin1String("device")) {
+        QVERIFY(::mknod(QFile::encodeName(file).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0);
+    } else if (place == QLatin1String("file link")) {
+        const QString target = path(QStringLiteral("elsewhere.sqlite"));
+        QVERIFY(makeStore(target));
+        QVERIFY(QFile::link(target, file));
+    } else {
+        // The user's own store folder a link to a folder others may read.
+        const QString target = path(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(target));
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), 0755) == 0);
+        QVERIFY(QDir().rmdir(folder));
+        folder = path(QStringLiteral("icu-desktop"));
+        QVERIFY(QFile::link(target, folder));
+        file = PatientStore::defaultFile();
+        watched = target;
+    }
+    const auto state = [&watched] {
+        QStringList found { QString::number(modeOf(watched), 8) };
+        for (const QString &name : QDir(watched).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
+            const QString at = watched + u'/' + name;
+            struct stat status {
+            };
+            ::lstat(QFile::encodeName(at).constData(), &status);
+            found << name + u' ' + QString::number(status.st_mode, 8)
+                    + (S_ISREG(status.st_mode) ? u' ' + QString::fromLatin1(contents(at).toHex()) : QString());
+        }
+        return found;
+    };
+    const QStringList before = state();
+
+    QString problem;
+    if (asAnotherUser) {
+        QProcess program;
+        program.start(QStringLiteral("setpriv"),
+            { QStringLiteral("--reuid=%1").arg(nobody), QStringLiteral("--regid=%1").arg(nobody),
+                QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(), QStringLiteral("--open"),
+                file });
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitCode(), 1);
+        problem = QString::fromLocal8Bit(program.readAllStandardError());
+    } else {
+        PatientStore store(file);
+        QVERIFY(!store.open());
+        QVERIFY(!store.add(patient(QStringLiteral("2"))));
+        problem = store.problem();
+    }
+    QVERIFY2(problem.contains(told), qPrintable(problem));
+    QCOMPARE(state(), before);
 }
 
 void TestPatientStore::migration_data()
@@ -1011,7 +1146,10 @@ int main(int argc, char *argv[])
         return journalWriter(arguments[2], arguments[3], arguments[4].toInt());
     if (arguments.size() == 3 && arguments[1] == QLatin1String("--open")) {
         PatientStore store(arguments[2]);
-        return store.open() ? 0 : 1;
+        if (store.open())
+            return 0;
+        std::fprintf(stderr, "%s\n", store.problem().toLocal8Bit().constData());
+        return 1;
     }
     TestPatientStore test;
     return QTest::qExec(&test, argc, argv);
