@@ -5,6 +5,16 @@
 namespace patients
 {
 
+QString journalTextOf(const QString &text)
+{
+    const auto control = [](QChar c) { return c != u'\n' && c.category() == QChar::Other_Control; };
+    if (std::none_of(text.cbegin(), text.cend(), control))
+        return text;
+    QString kept = text;
+    std::replace_if(kept.begin(), kept.end(), control, QChar(u' '));
+    return kept;
+}
+
 QDate dayOf(const JournalEntry &entry)
 {
     return entry.time.toLocalTime().date();

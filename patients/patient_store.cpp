@@ -1,5 +1,7 @@
 #include "patients/patient_store.h"
 
+#include "patients/journal_text.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -306,6 +308,15 @@ bool plainFilesOfUser(const QString &file, QString &problem)
         }
     }
     return true;
+}
+
+// Copies the write-ahead log into the file and empties it; false when a program reading the
+// store holds it (waited for as long as the connection waits).
+bool copyBackAndEmptyLog(QSqlDatabase &db)
+{
+    QSqlQuery checkpoint(db);
+    return checkpoint.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) && checkpoint.next()
+        && checkpoint.value(0).toInt() == 0;
 }
 
 // Renames a file without ever replacing another: link() refuses an existing name.
@@ -671,6 +682,11 @@ bool PatientStore::openFile()
     wal.finish();
     // Deleted records are overwritten with zeros, not merely marked free.
     exec(db, QStringLiteral("PRAGMA secure_delete = ON"));
+    // An erasure left unfinished by a program reading at the time finishes here, unless one
+    // reads now: that is not waited for, the program starts as it would.
+    exec(db, QStringLiteral("PRAGMA busy_timeout = 0"));
+    copyBackAndEmptyLog(db);
+    exec(db, QStringLiteral("PRAGMA busy_timeout = %1").arg(busyTimeoutMs));
 
     // Foreign keys are turned on once the schema is brought up to date: a step may build a
     // table anew, and dropping the old one would take its rows' values and journal with it.
@@ -958,12 +974,17 @@ bool PatientStore::erase(const PatientKey &key)
     });
     if (!erased)
         return false;
-    // secure_delete has written zeros over the records in the database pages; the journal still
-    // holds the earlier pages until they are copied back, so copy them now and empty it. With
-    // another program reading at this moment the journal is emptied by the next write instead.
+    // secure_delete has written zeros over the records in the pages the erasure changed, but the
+    // file holds them as they were until the write-ahead log is copied back, and the log holds
+    // every earlier state of them until it is emptied. A program reading the store keeps both
+    // as they are: the erasure then finishes at the next opening of the store.
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    exec(db, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-    return true;
+    if (copyBackAndEmptyLog(db))
+        return true;
+    return fail(QStringLiteral("Пациент удалён из картотеки, но стереть его данные из файла картотеки не удалось: "
+                               "другая программа читает картотеку дольше %1 с. Данные будут стёрты, когда картотека "
+                               "откроется в следующий раз; закройте другие программы, чтобы это случилось сразу.")
+                    .arg(busyTimeoutMs / 1000));
 }
 
 QList<std::pair<QDateTime, std::optional<double>>> PatientStore::history(qint64 id, Quantity quantity)
@@ -991,6 +1012,9 @@ QList<std::pair<QDateTime, std::optional<double>>> PatientStore::history(qint64 
 
 bool PatientStore::appendToJournal(const PatientKey &key, JournalEntry &entry)
 {
+    entry.program = journalTextOf(entry.program);
+    entry.window = journalTextOf(entry.window);
+    entry.text = journalTextOf(entry.text);
     qint64 entryId = 0;
     const bool written = write([&](QSqlDatabase &db) {
         if (!stillOnFile(db, key))
@@ -1034,7 +1058,7 @@ QList<JournalEntry> PatientStore::journal(qint64 id, Texts texts)
         entry.time = timeFrom(query.value(1));
         entry.program = query.value(2).toString();
         entry.window = query.value(3).toString();
-        entry.text = query.value(4).toString();
+        entry.text = journalTextOf(query.value(4).toString());
         if (!query.isNull(5))
             entry.markedErroneous = timeFrom(query.value(5));
         entries.append(std::move(entry));
@@ -1056,7 +1080,7 @@ std::optional<QString> PatientStore::journalText(qint64 entryId)
     }
     if (!query.next())
         return std::nullopt;
-    return query.value(0).toString();
+    return journalTextOf(query.value(0).toString());
 }
 
 bool PatientStore::markErroneous(const PatientKey &key, qint64 entryId)

@@ -68,7 +68,10 @@ public:
     // with the current time, an empty value as its removal.
     bool update(const PatientKey &key, const PatientData &data);
     bool discharge(const PatientKey &key);
-    // Everything stored for the patient, its freed pages overwritten.
+    // Everything stored for the patient, its freed pages overwritten and the write-ahead log
+    // emptied, so that nothing of the patient is left in the files. False with problem() saying
+    // why when a program reading the store keeps the old pages: the patient is gone from the
+    // store then, and the files are cleared at its next opening.
     bool erase(const PatientKey &key);
     // Whether the last write failed because its patient is no longer on file under its number.
     bool patientGone() const { return m_patientGone; }

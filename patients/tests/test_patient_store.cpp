@@ -66,12 +66,16 @@ private slots:
     void listSearchAndDischarge_data();
     void listSearchAndDischarge();
     void eraseLeavesNoTrace();
+    void eraseWithAReaderFinishesLater_data();
+    void eraseWithAReaderFinishesLater();
     void twoProcessesWriting();
     void goneOrRenumberedPatientGetsNothing_data();
     void goneOrRenumberedPatientGetsNothing();
     void sessionLeavesAGonePatient();
     void journalKeepsEntries();
     void journalEntriesCannotBeChanged();
+    void journalTextWithoutControls_data();
+    void journalTextWithoutControls();
     void journalFaultWritesNothing();
     void twoProcessesAppendingToJournal();
 
@@ -894,6 +898,62 @@ void TestPatientStore::eraseLeavesNoTrace()
     QCOMPARE(countOf(file, QStringLiteral("journal")), 0);
 }
 
+void TestPatientStore::eraseWithAReaderFinishesLater_data()
+{
+    QTest::addColumn<bool>("transaction"); // the reader's read is an explicit transaction
+    QTest::newRow("a read transaction left open") << true;
+    QTest::newRow("a statement not read to its end") << false;
+}
+
+void TestPatientStore::eraseWithAReaderFinishesLater()
+{
+    QFETCH(bool, transaction);
+    const QString file = path(QStringLiteral("patients.sqlite"));
+    const QString name = QStringLiteral("Неповторимая Фамилия");
+    const QByteArray trace = name.toUtf8();
+    const auto traced = [&file, &trace] {
+        QStringList found;
+        for (const QString &suffix : { QString(), QStringLiteral("-wal") }) {
+            if (contents(file + suffix).contains(trace))
+                found << file + suffix;
+        }
+        return found;
+    };
+    // The other program's connection stays open after its read: the store's own closing is then
+    // not the last, and does not copy the log back.
+    std::optional<RawDatabase> reader;
+    {
+        PatientStore store(file);
+        for (int i = 0; i < 20; ++i)
+            QVERIFY(store.add(patient(QString::number(i), QStringLiteral("Остаётся"))));
+        QVERIFY(store.add(patient(QStringLiteral("ИБ-5555"), name)));
+        const patients::PatientKey key = store.find(QStringLiteral("ИБ-5555"))->key();
+        JournalEntry made = entry(QDateTime::currentDateTimeUtc(), QStringLiteral("Окно"), name + u'\n');
+        QVERIFY(store.appendToJournal(key, made));
+
+        reader.emplace(file);
+        QSqlQuery read(reader->db());
+        if (transaction)
+            QVERIFY(reader->exec(QStringLiteral("BEGIN")));
+        QVERIFY(read.exec(QStringLiteral("SELECT case_number FROM patients")) && read.next());
+
+        QVERIFY(!store.erase(key));
+        QVERIFY2(store.problem().contains(QStringLiteral("другая программа читает картотеку"))
+                && store.problem().contains(QStringLiteral("в следующий раз")),
+            qPrintable(store.problem()));
+        QVERIFY(!store.find(QStringLiteral("ИБ-5555")));
+        QCOMPARE(store.list().size(), 20);
+        QVERIFY(!traced().isEmpty()); // the reader keeps it, as said
+        read.finish();
+        if (transaction)
+            QVERIFY(reader->exec(QStringLiteral("COMMIT")));
+    }
+    QVERIFY(!traced().isEmpty());
+    PatientStore next(file);
+    QVERIFY(next.open());
+    QCOMPARE(traced(), QStringList());
+}
+
 void TestPatientStore::twoProcessesWriting()
 {
     const QString file = path(QStringLiteral("patients.sqlite"));
@@ -1078,6 +1138,47 @@ void TestPatientStore::journalEntriesCannotBeChanged()
     QSqlQuery text(raw.db());
     QVERIFY(text.exec(QStringLiteral("SELECT text FROM journal")) && text.next());
     QCOMPARE(text.value(0).toString(), QStringLiteral("как было\n"));
+}
+
+void TestPatientStore::journalTextWithoutControls_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("bell") << QStringLiteral("Ф.И.О.: Петров\a\n") << QStringLiteral("Ф.И.О.: Петров \n");
+    QTest::newRow("null") << QStringLiteral("Масса") + QChar(0) + QStringLiteral("тела, кг: 70\n")
+                          << QStringLiteral("Масса тела, кг: 70\n");
+    QTest::newRow("escape") << QStringLiteral("\x1b[31mОкно\x1b[0m\n") << QStringLiteral(" [31mОкно [0m\n");
+    QTest::newRow("tab") << QStringLiteral("Окно\tрасчет\n") << QStringLiteral("Окно расчет\n");
+    QTest::newRow("carriage return") << QStringLiteral("Окно\r\nМасса\n") << QStringLiteral("Окно \nМасса\n");
+    QTest::newRow("line breaks kept") << QStringLiteral("Окно\n\nМасса\n") << QStringLiteral("Окно\n\nМасса\n");
+}
+
+void TestPatientStore::journalTextWithoutControls()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    const QString file = path(QStringLiteral("patients.sqlite"));
+    PatientStore store(file);
+    QVERIFY(store.add(patient(QStringLiteral("1"))));
+    const patients::PatientKey key = store.find(QStringLiteral("1"))->key();
+    JournalEntry made = entry(QDateTime::currentDateTimeUtc(), text, text);
+    QVERIFY(store.appendToJournal(key, made));
+    QCOMPARE(made.text, kept);
+    QCOMPARE(made.window, kept);
+    QCOMPARE(store.journal(key.id), QList<JournalEntry> { made });
+    QCOMPARE(store.journalText(made.id), std::optional<QString>(kept));
+
+    // Put on the journal as it was by a program that kept them, it is read without them too.
+    {
+        RawDatabase raw(file);
+        QSqlQuery insert(raw.db());
+        insert.prepare(QStringLiteral("INSERT INTO journal (patient_id, written, program, window, text) "
+                                      "VALUES (?, '2026-12-13T08:00:00.000Z', 'tavrel', 'Окно', ?)"));
+        insert.addBindValue(key.id);
+        insert.addBindValue(text);
+        QVERIFY(insert.exec());
+    }
+    QCOMPARE(store.journal(key.id).constLast().text, kept);
 }
 
 void TestPatientStore::journalFaultWritesNothing()

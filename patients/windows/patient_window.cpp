@@ -329,9 +329,12 @@ void PatientWindow::erase()
             .arg(m_shownNumber));
     if (answer != QMessageBox::Yes)
         return;
-    if (!m_session.store().erase({ *m_shownId, m_shownNumber })) {
+    const PatientKey shown { *m_shownId, m_shownNumber };
+    if (!m_session.store().erase(shown)) {
         warn(this, m_session.store().problem());
-        return;
+        // Erased, though not yet from the file: the patient has left the list all the same.
+        if (m_session.store().find(shown) || !m_session.store().problem().isEmpty())
+            return;
     }
     leaveShownPatient();
 }
