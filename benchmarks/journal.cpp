@@ -105,7 +105,7 @@ void BenchJournal::openAndScroll()
         for (int i = 0; i < 10000; ++i) {
             const JournalEntry made = entry(start.addSecs(i * 300), i);
             query.addBindValue(session().currentId());
-            query.addBindValue(made.time.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ")));
+            query.addBindValue(made.time.toString(Qt::ISODateWithMs));
             query.addBindValue(made.program);
             query.addBindValue(made.window);
             query.addBindValue(made.text);

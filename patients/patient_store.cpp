@@ -111,9 +111,8 @@ const std::vector<MigrationStep> &migrationSteps()
 // The tables every store of the current schema holds: one without them is damaged.
 const char *const storeTables[] = { "patients", "measurements", "journal" };
 
-// The first versions, written before the store's files were marked, are known by their
-// schema: a file without the mark is ours only when it holds exactly what the steps up to its
-// version made.
+// Stores of versions up to this one carry no mark and are known by their schema: a file
+// without the mark is ours only when it holds exactly what the steps up to its version make.
 constexpr int lastUnmarkedVersion = 2;
 
 QString timeText(const QDateTime &time)
@@ -626,7 +625,8 @@ bool PatientStore::openFile()
     db.setDatabaseName(m_file);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
     if (!db.open())
-        return fail(QStringLiteral("Не удалось открыть картотеку пациентов «%1».").arg(m_file));
+        return fail(
+            QStringLiteral("Не удалось открыть картотеку пациентов «%1»: %2.").arg(m_file, causeOf(db.lastError())));
 
     // Nothing is written before the file is known for a store of ours; any other fault (busy,
     // no room, no right to read) leaves it as it is, to be tried again later.
@@ -636,7 +636,8 @@ bool PatientStore::openFile()
         if (!setAside() || !makePrivateFile(m_file, false, m_problem))
             return false;
         if (!db.open())
-            return fail(QStringLiteral("Не удалось открыть картотеку пациентов «%1».").arg(m_file));
+            return fail(QStringLiteral("Не удалось открыть картотеку пациентов «%1»: %2.")
+                            .arg(m_file, causeOf(db.lastError())));
         found = examine(db);
     }
     switch (found.finding) {
@@ -758,7 +759,8 @@ bool PatientStore::migrate(QSqlDatabase &db, int toVersion)
 
 std::optional<Patient> PatientStore::find(const QString &caseNumber)
 {
-    // A number stored as typed before numbers were read so is found as it was typed.
+    // A store of versions up to 2 may hold a number as typed, invisible characters and all: it
+    // is found as typed, else as a person reads it.
     if (std::optional<Patient> patient = findWhere("case_number = ?", { caseNumber }); patient || !m_problem.isEmpty())
         return patient;
     const QString asRead = caseNumberAsRead(caseNumber);
