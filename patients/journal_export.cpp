@@ -1,5 +1,6 @@
 #include "patients/journal_export.h"
 
+#include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -101,40 +102,71 @@ QList<CopyLine> copyLines(const QString &copyText)
     return lines;
 }
 
-QByteArray journalJson(const QString &caseNumber, const QString &name, const QList<JournalEntry> &entries)
+namespace
 {
-    QJsonArray array;
-    for (const JournalEntry &entry : entries) {
-        QJsonArray items;
-        for (const CopyLine &line : copyLines(entry.text)) {
-            QJsonObject item { { QStringLiteral("caption"), line.caption }, { QStringLiteral("value"), line.value } };
-            if (!line.unit.isEmpty())
-                item.insert(QStringLiteral("unit"), line.unit);
-            if (line.improbable)
-                item.insert(QStringLiteral("improbable"), true);
-            items.append(item);
-        }
-        QJsonObject object {
-            { QStringLiteral("id"), entry.id },
-            { QStringLiteral("time"), timeText(entry.time) },
-            { QStringLiteral("program"), entry.program },
-            { QStringLiteral("window"), entry.window },
-            { QStringLiteral("stale"), entry.text.contains(staleLine) },
-            { QStringLiteral("items"), items },
-            { QStringLiteral("text"), entry.text },
-        };
-        object.insert(QStringLiteral("markedErroneous"),
-            entry.markedErroneous ? QJsonValue(timeText(*entry.markedErroneous)) : QJsonValue());
-        array.append(object);
+
+QJsonObject entryObject(const JournalEntry &entry)
+{
+    QJsonArray items;
+    for (const CopyLine &line : copyLines(entry.text)) {
+        QJsonObject item { { QStringLiteral("caption"), line.caption }, { QStringLiteral("value"), line.value } };
+        if (!line.unit.isEmpty())
+            item.insert(QStringLiteral("unit"), line.unit);
+        if (line.improbable)
+            item.insert(QStringLiteral("improbable"), true);
+        items.append(item);
     }
-    const QJsonObject document {
+    QJsonObject object {
+        { QStringLiteral("id"), entry.id },
+        { QStringLiteral("time"), timeText(entry.time) },
+        { QStringLiteral("program"), entry.program },
+        { QStringLiteral("window"), entry.window },
+        { QStringLiteral("stale"), entry.text.contains(staleLine) },
+        { QStringLiteral("items"), items },
+        { QStringLiteral("text"), entry.text },
+    };
+    object.insert(QStringLiteral("markedErroneous"),
+        entry.markedErroneous ? QJsonValue(timeText(*entry.markedErroneous)) : QJsonValue());
+    return object;
+}
+
+} // namespace
+
+bool writeJournalJson(QIODevice &out, const QString &caseNumber, const QString &name,
+    const std::function<std::optional<JournalEntry>()> &next)
+{
+    // The document as Qt writes it indented, its members in the order of their names: the
+    // entries first, each one written as its own document two levels in, then the rest.
+    const QJsonObject rest {
         { QStringLiteral("format"), formatName },
         { QStringLiteral("version"), formatVersion },
         { QStringLiteral("patient"),
             QJsonObject { { QStringLiteral("caseNumber"), caseNumber }, { QStringLiteral("name"), name } } },
-        { QStringLiteral("entries"), array },
     };
-    return QJsonDocument(document).toJson(QJsonDocument::Indented);
+    bool written = out.write("{\n    \"entries\": [") >= 0;
+    bool first = true;
+    while (written) {
+        const std::optional<JournalEntry> entry = next();
+        if (!entry)
+            break;
+        QByteArray object = QJsonDocument(entryObject(*entry)).toJson(QJsonDocument::Indented);
+        object.chop(1);
+        object.replace('\n', QByteArrayLiteral("\n        "));
+        written = out.write(first ? "\n        " : ",\n        ") >= 0 && out.write(object) >= 0;
+        first = false;
+    }
+    const QByteArray tail = QJsonDocument(rest).toJson(QJsonDocument::Indented).mid(2);
+    return written && out.write("\n    ],\n") >= 0 && out.write(tail) >= 0;
+}
+
+QByteArray journalJson(const QString &caseNumber, const QString &name, const QList<JournalEntry> &entries)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    qsizetype at = 0;
+    writeJournalJson(buffer, caseNumber, name,
+        [&]() { return at < entries.size() ? std::optional<JournalEntry>(entries[at++]) : std::nullopt; });
+    return buffer.data();
 }
 
 std::optional<QList<JournalEntry>> journalFromJson(const QByteArray &json)

@@ -3,8 +3,11 @@
 #include "patients/journal_entry.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QList>
 #include <QString>
+
+#include <functional>
 
 #include <optional>
 
@@ -28,6 +31,12 @@ QList<CopyLine> copyLines(const QString &copyText);
 
 // The journal entries of the patient as one JSON document (the format is in the README).
 QByteArray journalJson(const QString &caseNumber, const QString &name, const QList<JournalEntry> &entries);
+
+// Writes the document journalJson makes to OUT one entry at a time, as NEXT gives them (none
+// at the end), so that a stay of any length takes the memory of one entry; false when OUT
+// takes no more.
+bool writeJournalJson(QIODevice &out, const QString &caseNumber, const QString &name,
+    const std::function<std::optional<JournalEntry>()> &next);
 
 // The entries of a document journalJson wrote, as they were on the journal; none when the
 // document is not one.

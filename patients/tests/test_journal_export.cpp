@@ -3,6 +3,7 @@
 
 #include "patients/journal_export.h"
 
+#include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,6 +23,8 @@ private slots:
     void copyLines();
     void titleAndStaleLineAreNoLines();
     void readBackEqualsTheJournal();
+    void streamedAsQtWritesIt_data();
+    void streamedAsQtWritesIt();
     void notAnExport_data();
     void notAnExport();
 };
@@ -111,6 +114,51 @@ void TestJournalExport::readBackEqualsTheJournal()
     QCOMPARE(mass.value(QStringLiteral("value")).toString(), QStringLiteral("70,2"));
     QCOMPARE(mass.value(QStringLiteral("unit")).toString(), QStringLiteral("кг"));
     QCOMPARE(mass.value(QStringLiteral("improbable")).toBool(), true);
+}
+
+void TestJournalExport::streamedAsQtWritesIt_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("no entry") << 0;
+    QTest::newRow("one entry") << 1;
+    QTest::newRow("several entries, one marked, one without lines") << 4;
+}
+
+// Written one entry at a time, the document is the one Qt writes whole, byte for byte.
+void TestJournalExport::streamedAsQtWritesIt()
+{
+    QFETCH(int, count);
+    const QDateTime start(QDate(2026, 12, 13), QTime(7, 0), Qt::UTC);
+    QList<JournalEntry> journal;
+    for (int i = 0; i < count; ++i) {
+        JournalEntry entry;
+        entry.id = i + 1;
+        entry.time = start.addSecs(60 * i);
+        entry.program = QStringLiteral("fluids");
+        entry.window = QStringLiteral("Окно");
+        entry.text = i == 3
+            ? QStringLiteral("Окно — 13.12.2026\n")
+            : QStringLiteral("Окно — 13.12.2026\nМасса тела, кг: 7%1\n[скобки] {и} \"кавычки\"\n").arg(i);
+        if (i == 2)
+            entry.markedErroneous = start.addSecs(3600);
+        journal << entry;
+    }
+    qsizetype at = 0;
+    QBuffer out;
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    QVERIFY(patients::writeJournalJson(out, QStringLiteral("ИБ-1"), QStringLiteral("Иванов"),
+        [&]() { return at < journal.size() ? std::optional<JournalEntry>(journal[at++]) : std::nullopt; }));
+    QJsonParseError error;
+    const QJsonDocument read = QJsonDocument::fromJson(out.data(), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(QString::fromUtf8(out.data()), QString::fromUtf8(read.toJson(QJsonDocument::Indented)));
+    QCOMPARE(patients::journalFromJson(out.data()), std::optional<QList<JournalEntry>>(journal));
+
+    QBuffer full;
+    QVERIFY(full.open(QIODevice::ReadOnly));
+    at = 0;
+    QVERIFY(!patients::writeJournalJson(full, QStringLiteral("ИБ-1"), QStringLiteral("Иванов"),
+        [&]() { return at < journal.size() ? std::optional<JournalEntry>(journal[at++]) : std::nullopt; }));
 }
 
 void TestJournalExport::notAnExport_data()

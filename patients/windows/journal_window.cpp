@@ -374,10 +374,20 @@ void JournalWindow::toJson(bool wholeStay)
     const QString file = saveAs(QStringLiteral("Журнал в JSON"), name, QStringLiteral("JSON (*.json)"));
     if (file.isEmpty())
         return;
-    const QList<JournalEntry> entries = withTexts(wholeStay ? m_entries : shownOfDay(day));
+    // Each entry's text is read as it is written, so that a stay of any length takes the memory
+    // of one entry; the file is the user's alone, as the store is.
+    const QList<JournalEntry> entries = wholeStay ? m_entries : shownOfDay(day);
+    qsizetype at = 0;
+    const auto next = [this, &entries, &at]() -> std::optional<JournalEntry> {
+        if (at == entries.size())
+            return std::nullopt;
+        JournalEntry entry = entries[at++];
+        entry.text = m_session.store().journalText(entry.id).value_or(QString());
+        return entry;
+    };
     QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)
-        || out.write(journalJson(m_session.currentNumber(), m_session.currentName(), entries)) < 0 || !out.commit())
+    if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || !writeJournalJson(out, m_session.currentNumber(), m_session.currentName(), next) || !out.commit())
         warn(this, QStringLiteral("Не удалось записать файл «%1».").arg(file));
 }
 

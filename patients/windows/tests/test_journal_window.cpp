@@ -8,6 +8,7 @@
 
 #include "desktop/printer_choice.h"
 #include "desktop/results_copy.h"
+#include "patients/journal_export.h"
 #include "patients/patient_session.h"
 #include "patients/windows/journal_record.h"
 #include "patients/windows/journal_window.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +38,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <sys/stat.h>
 
 using patients::JournalEntry;
 using patients::JournalWindow;
@@ -197,6 +200,8 @@ private slots:
     void entriesByDayNewestFirst();
     void filterByProgramAndWindow();
     void copyEntryAndDay();
+    void jsonExportTheUsersAlone_data();
+    void jsonExportTheUsersAlone();
     void markErroneousKeepsTheEntry();
     void printWithoutPluginSaysSo();
 
@@ -432,6 +437,49 @@ void TestJournalWindow::copyEntryAndDay()
         QStringLiteral("Инфузионная терапия — запись 1\nМасса тела, кг: 70,5\n\n"
                        "Гиповолемия — запись 2\nМасса тела, кг: 70,5\n\n"
                        "Шкала SOFA — запись 3\nМасса тела, кг: 70,5\n"));
+}
+
+void TestJournalWindow::jsonExportTheUsersAlone_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("entries");
+    QTest::newRow("whole stay") << "journalJsonStay" << 5;
+    QTest::newRow("the chosen day") << "journalJsonDay" << 2;
+}
+
+// The export is written entry by entry, whole, and readable by the user alone whatever the umask.
+void TestJournalWindow::jsonExportTheUsersAlone()
+{
+    QFETCH(QString, button);
+    QFETCH(int, entries);
+    fillJournal();
+    JournalWindow window(session());
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("журнал.json"));
+    QTimer answering;
+    connect(&answering, &QTimer::timeout, this, [&file] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            dialog->selectFile(file);
+            static_cast<QDialog *>(dialog)->accept();
+        }
+    });
+    answering.start(10);
+    const mode_t previous = ::umask(022);
+    QTest::mouseClick(testing::control<QPushButton>(&window, button.toLatin1().constData()), Qt::LeftButton);
+    ::umask(previous);
+    answering.stop();
+    QVERIFY(QFile::exists(file));
+    struct stat status {
+    };
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &status), 0);
+    QCOMPARE(int(status.st_mode & 0777), 0600);
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const std::optional<QList<JournalEntry>> read = patients::journalFromJson(written.readAll());
+    QVERIFY(read);
+    QCOMPARE(read->size(), entries);
+    for (const JournalEntry &entry : *read)
+        QCOMPARE(entry.text, session().store().journalText(entry.id).value_or(QString()));
 }
 
 void TestJournalWindow::markErroneousKeepsTheEntry()
