@@ -119,6 +119,8 @@ private slots:
     void printerPluginLoadedWhenAsked();
     void dayOnA4_data();
     void dayOnA4();
+    void longHeadingCutToItsPage_data();
+    void longHeadingCutToItsPage();
 };
 
 namespace
@@ -246,6 +248,34 @@ void TestJournalPrint::dayOnA4()
         }
     }
     QCOMPARE(body, withoutBlanks(expected));
+}
+
+void TestJournalPrint::longHeadingCutToItsPage_data()
+{
+    QTest::addColumn<int>("nameLength");
+    QTest::newRow("a name of 100 000 letters") << 100000;
+    QTest::newRow("a name of 100 000 letters in words") << -100000;
+}
+
+// A name of any length leaves the page to the entries: the heading ends in "…" within its lines.
+void TestJournalPrint::longHeadingCutToItsPage()
+{
+    QFETCH(int, nameLength);
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(), "pdftotext (poppler-utils)");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("day.pdf"));
+    const QString name = nameLength > 0 ? QString(nameLength, u'Ж') : QStringLiteral("Жж ").repeated(-nameLength / 3);
+    const JournalPageHeading heading { QStringLiteral("ИБ-17"), name, QDate(2026, 12, 13) };
+    QVERIFY(patients::writeJournalDayPdf(pdf, heading, day(1), QLocale()));
+    const ReadBack read = readBack(pdf);
+    QCOMPARE(read.pages, 1);
+    QString text;
+    for (const Word &word : read.words)
+        text += word.text;
+    QVERIFY2(text.startsWith(QStringLiteral("Журналрасчетов—ИБ-17Ж")), qPrintable(text.left(80)));
+    QVERIFY2(text.contains(QStringLiteral("…")), qPrintable(text.left(400)));
+    QVERIFY2(text.contains(withoutBlanks(day(1).constFirst().text)), qPrintable(text.right(400)));
+    QVERIFY2(text.endsWith(QStringLiteral("Страница1из1")), qPrintable(text.right(80)));
 }
 
 QTEST_MAIN(TestJournalPrint)
