@@ -151,7 +151,8 @@ bool writeJournalDayPdf(
     const QString &file, const JournalPageHeading &heading, const QList<JournalEntry> &entries, const QLocale &locale)
 {
     QFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
+    // The user's alone, as the store is.
+    if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return false;
     QPdfWriter writer(&out);
     writer.setPageLayout(QPageLayout(

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using patients::JournalEntry;
 using patients::JournalPageHeading;
 
@@ -258,6 +260,7 @@ void TestJournalPrint::longHeadingCutToItsPage_data()
 }
 
 // A name of any length leaves the page to the entries: the heading ends in "…" within its lines.
+// The file is the user's alone, whatever the umask.
 void TestJournalPrint::longHeadingCutToItsPage()
 {
     QFETCH(int, nameLength);
@@ -266,7 +269,11 @@ void TestJournalPrint::longHeadingCutToItsPage()
     const QString pdf = dir.filePath(QStringLiteral("day.pdf"));
     const QString name = nameLength > 0 ? QString(nameLength, u'Ж') : QStringLiteral("Жж ").repeated(-nameLength / 3);
     const JournalPageHeading heading { QStringLiteral("ИБ-17"), name, QDate(2026, 12, 13) };
+    const mode_t previous = ::umask(022);
     QVERIFY(patients::writeJournalDayPdf(pdf, heading, day(1), QLocale()));
+    ::umask(previous);
+    QCOMPARE(
+        QFile::permissions(pdf) & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner); // owner, group, others
     const ReadBack read = readBack(pdf);
     QCOMPARE(read.pages, 1);
     QString text;
