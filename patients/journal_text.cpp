@@ -7,7 +7,11 @@ namespace patients
 
 QString journalTextOf(const QString &text)
 {
-    const auto control = [](QChar c) { return c != u'\n' && c.category() == QChar::Other_Control; };
+    // Unicode's control characters: C0, DEL and C1.
+    const auto control = [](QChar c) {
+        const char16_t code = c.unicode();
+        return code != u'\n' && (code < 0x20 || (code >= 0x7f && code <= 0x9f));
+    };
     if (std::none_of(text.cbegin(), text.cend(), control))
         return text;
     QString kept = text;
