@@ -21,6 +21,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -326,7 +329,17 @@ void JournalWindow::markErroneous()
 
 QString JournalWindow::saveAs(const QString &caption, const QString &name, const QString &filter)
 {
-    return QFileDialog::getSaveFileName(this, caption, name, filter);
+    // Qt's file dialog keeps the folders it showed in the user's settings, and no setting may
+    // say where a patient's journal went: the program keeps no settings of its own, so its
+    // settings go, while the dialog is open, to a folder that is removed with it.
+    QTemporaryDir forgotten;
+    for (const QSettings::Format format : { QSettings::NativeFormat, QSettings::IniFormat })
+        QSettings::setPath(format, QSettings::UserScope, forgotten.path());
+    const QString file = QFileDialog::getSaveFileName(this, caption, name, filter);
+    const QString userSettings = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    for (const QSettings::Format format : { QSettings::NativeFormat, QSettings::IniFormat })
+        QSettings::setPath(format, QSettings::UserScope, userSettings);
+    return file;
 }
 
 void JournalWindow::dayToPdf()

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QLabel>
@@ -464,10 +465,16 @@ void TestJournalWindow::jsonExportTheUsersAlone()
         }
     });
     answering.start(10);
+    QTemporaryDir settings;
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     const mode_t previous = ::umask(022);
     QTest::mouseClick(testing::control<QPushButton>(&window, button.toLatin1().constData()), Qt::LeftButton);
     ::umask(previous);
     answering.stop();
+    qputenv("XDG_CONFIG_HOME", configHome);
+    // Nothing but the file is kept: no folder of the export in any settings.
+    QCOMPARE(QDir(settings.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     QVERIFY(QFile::exists(file));
     struct stat status {
     };
