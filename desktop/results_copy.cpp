@@ -328,6 +328,9 @@ QString groupCaption(const QAbstractButton *option, const CaptionFinder &caption
 }
 
 // What a window's copy is made of, kept on the window so that the journal copies the same.
+QString resultsTextAndCaptions(QWidget *window, const QList<QWidget *> &outputs, const QDateTime &moment,
+    const QStringList &extraLines, QStringList *captionsOfLines);
+
 class CopySource : public QObject
 {
 public:
@@ -339,9 +342,10 @@ public:
     {
         setObjectName(QStringLiteral("resultsCopySource"));
     }
-    QString text(const QDateTime &moment) const
+    QString text(const QDateTime &moment, QStringList *captions = nullptr) const
     {
-        return resultsText(m_window, m_outputs(), moment, m_extraLines ? m_extraLines() : QStringList());
+        return resultsTextAndCaptions(
+            m_window, m_outputs(), moment, m_extraLines ? m_extraLines() : QStringList(), captions);
     }
 
 private:
@@ -371,6 +375,15 @@ QString line(const QString &caption, const QString &value)
 QString resultsText(
     QWidget *window, const QList<QWidget *> &outputs, const QDateTime &moment, const QStringList &extraLines)
 {
+    return resultsTextAndCaptions(window, outputs, moment, extraLines, nullptr);
+}
+
+namespace
+{
+
+QString resultsTextAndCaptions(QWidget *window, const QList<QWidget *> &outputs, const QDateTime &moment,
+    const QStringList &extraLines, QStringList *captionsOfLines)
+{
     // A page never brought forward has not been laid out: its captions and fields would all
     // stand in one corner.
     for (QStackedWidget *pages : window->findChildren<QStackedWidget *>()) {
@@ -380,6 +393,11 @@ QString resultsText(
         }
     }
     const CaptionFinder captions(window, outputs);
+    QStringList given;
+    const auto add = [&given](const QString &caption, const QString &value) {
+        given << (caption.isEmpty() ? QStringLiteral("") : caption);
+        return line(caption, value);
+    };
     QStringList lines { shownText(window->windowTitle()) + QStringLiteral(" — ")
         + QLocale().toString(moment, QLocale::ShortFormat) };
 
@@ -391,12 +409,12 @@ QString resultsText(
             continue;
         if (auto option = asOption(widget)) {
             if (checkedAtComputation(option))
-                lines << line(groupCaption(option, captions), shownText(option->text()));
+                lines << add(groupCaption(option, captions), shownText(option->text()));
         } else if (auto box = qobject_cast<const QCheckBox *>(widget)) {
             if (checkedAtComputation(box))
-                lines << line(shownText(box->text()), QStringLiteral("да"));
+                lines << add(shownText(box->text()), QStringLiteral("да"));
         } else {
-            lines << line(captions.captionOf(widget), valueOf(widget));
+            lines << add(captions.captionOf(widget), valueOf(widget));
         }
     }
     for (const QWidget *output : outputs) {
@@ -404,13 +422,22 @@ QString resultsText(
             continue;
         const QString value = valueOf(output);
         if (!value.isEmpty())
-            lines << line(captions.captionOf(output), value);
+            lines << add(captions.captionOf(output), value);
     }
+    // Lines given whole: their captions are not known.
     lines << extraLines;
-    if (std::any_of(outputs.begin(), outputs.end(), StaleFigures::isStale))
+    for (qsizetype i = 0; i < extraLines.size(); ++i)
+        given << QString();
+    if (std::any_of(outputs.begin(), outputs.end(), StaleFigures::isStale)) {
         lines << QString::fromUtf8(staleCopyLine);
+        given << QString();
+    }
+    if (captionsOfLines)
+        *captionsOfLines = given;
     return lines.join(u'\n') + u'\n';
 }
+
+} // namespace
 
 QDateTime copyMoment()
 {
@@ -423,10 +450,10 @@ QDateTime copyMoment()
     return QDateTime::currentDateTime();
 }
 
-QString resultsCopyText(const QWidget *window, const QDateTime &moment)
+QString resultsCopyText(const QWidget *window, const QDateTime &moment, QStringList *captions)
 {
     const CopySource *source = copySourceOf(window);
-    return source ? source->text(moment) : QString();
+    return source ? source->text(moment, captions) : QString();
 }
 
 void enableResultsCopy(QWidget *window, OutputFields outputs, ExtraLines extraLines)

@@ -48,8 +48,10 @@ QString resultsText(
     QWidget *window, const QList<QWidget *> &outputs, const QDateTime &moment, const QStringList &extraLines = {});
 
 // The copy of WINDOW's results as Ctrl+Shift+C gives it, stamped with MOMENT; empty for a window
-// without enableResultsCopy.
-QString resultsCopyText(const QWidget *window, const QDateTime &moment);
+// without enableResultsCopy. With CAPTIONS, also the caption of each line after the title as the
+// window gave it: empty for a line without one (a chosen option), null for a line given whole
+// (a chart's extra line, the line of stale figures), whose caption the window does not know.
+QString resultsCopyText(const QWidget *window, const QDateTime &moment, QStringList *captions = nullptr);
 
 // The moment a copy is stamped with: now, or the ISO 8601 moment in ICU_FIXED_TIME, which
 // validation protocols set so that their printouts can be compared.

@@ -65,7 +65,9 @@ const QStringList unitsAfterComma = {
 std::pair<QString, QString> captionAndUnit(const QString &caption)
 {
     static const QRegularExpression inBrackets(QStringLiteral("^(.*\\S)\\s*\\(\\s*([^()]*\\S)\\s*\\)\\*?$"));
-    if (const QRegularExpressionMatch match = inBrackets.match(caption); match.hasMatch())
+    // The plausibility sign in brackets is no unit.
+    if (const QRegularExpressionMatch match = inBrackets.match(caption);
+        match.hasMatch() && match.captured(2) != QLatin1String("!"))
         return { match.captured(1), match.captured(2) };
     const qsizetype comma = caption.lastIndexOf(QLatin1String(", "));
     if (comma > 0 && unitsAfterComma.contains(caption.mid(comma + 2).trimmed()))
@@ -75,7 +77,7 @@ std::pair<QString, QString> captionAndUnit(const QString &caption)
 
 } // namespace
 
-QList<CopyLine> copyLines(const QString &copyText)
+QList<CopyLine> copyLines(const QString &copyText, const QStringList &captions)
 {
     QList<CopyLine> lines;
     const QStringList texts = copyText.split(u'\n');
@@ -84,8 +86,16 @@ QList<CopyLine> copyLines(const QString &copyText)
         if (text.isEmpty() || text == staleLine)
             continue;
         CopyLine line;
+        const QString given = captions.value(i - 1);
         const qsizetype colon = text.lastIndexOf(QLatin1String(": "));
-        if (colon >= 0) {
+        if (!given.isNull() && given.isEmpty()) {
+            line.value = text;
+        } else if (!given.isNull() && text.startsWith(given + QLatin1String(": "))) {
+            std::tie(line.caption, line.unit) = captionAndUnit(given);
+            line.value = text.mid(given.size() + 2);
+        } else if (!given.isNull() && text == given + u':') {
+            std::tie(line.caption, line.unit) = captionAndUnit(given);
+        } else if (colon >= 0) {
             std::tie(line.caption, line.unit) = captionAndUnit(text.left(colon));
             line.value = text.mid(colon + 2);
         } else if (text.endsWith(u':')) {
@@ -108,7 +118,7 @@ namespace
 QJsonObject entryObject(const JournalEntry &entry)
 {
     QJsonArray items;
-    for (const CopyLine &line : copyLines(entry.text)) {
+    for (const CopyLine &line : copyLines(entry.text, entry.captions)) {
         QJsonObject item { { QStringLiteral("caption"), line.caption }, { QStringLiteral("value"), line.value } };
         if (!line.unit.isEmpty())
             item.insert(QStringLiteral("unit"), line.unit);

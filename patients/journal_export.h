@@ -6,6 +6,7 @@
 #include <QIODevice>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -26,8 +27,10 @@ struct CopyLine {
 };
 
 // The lines of a copy after its title line; a line without a caption ("нет ВЛ", a chosen
-// option) has its text as the value. The closing line of stale figures is no line here.
-QList<CopyLine> copyLines(const QString &copyText);
+// option) has its text as the value. The closing line of stale figures is no line here. Each
+// line is read by the caption CAPTIONS gives it (JournalEntry::captions), whatever its value
+// holds; one whose caption is not known, by the last ": " in it.
+QList<CopyLine> copyLines(const QString &copyText, const QStringList &captions = {});
 
 // The journal entries of the patient as one JSON document (the format is in the README).
 QByteArray journalJson(const QString &caseNumber, const QString &name, const QList<JournalEntry> &entries);

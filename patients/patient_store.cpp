@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -104,6 +106,11 @@ const std::vector<MigrationStep> &migrationSteps()
             "FROM patients",
             "DROP TABLE patients", "ALTER TABLE patients_kept RENAME TO patients",
             "CREATE INDEX patients_by_admission ON patients (admitted, id)", "PRAGMA application_id = 1229149540" },
+        { // 3 -> 4: each entry keeps the captions its window gave the lines of its text, so that
+          // an export reads a line by its caption, whatever the value holds
+            "ALTER TABLE journal ADD COLUMN captions TEXT", "DROP TRIGGER journal_kept_as_written",
+            "CREATE TRIGGER journal_kept_as_written BEFORE UPDATE OF id, patient_id, written, program, window, text, "
+            "captions ON journal BEGIN SELECT RAISE(ABORT, 'journal entries are kept as written'); END" },
     };
     return steps;
 }
@@ -326,6 +333,44 @@ bool moveAside(const QString &from, const QString &to)
         return false;
     ::unlink(source.constData());
     return true;
+}
+
+// The captions of an entry's lines as the store keeps them: a JSON array, null for a line whose
+// caption is not known; NULL when none are known.
+QVariant captionsValue(const QStringList &captions)
+{
+    if (captions.isEmpty())
+        return QVariant(QMetaType(QMetaType::QString));
+    QJsonArray array;
+    for (const QString &caption : captions)
+        array.append(caption.isNull() ? QJsonValue() : QJsonValue(caption));
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+
+QStringList captionsFrom(const QVariant &value)
+{
+    QStringList captions;
+    if (value.isNull())
+        return captions;
+    for (const QJsonValue caption : QJsonDocument::fromJson(value.toString().toUtf8()).array())
+        captions << (caption.isString() ? caption.toString() : QString());
+    return captions;
+}
+
+// An entry as a reading of the journal selects it: id, written, program, window, text,
+// marked_erroneous, captions.
+JournalEntry journalEntryFrom(const QSqlQuery &query)
+{
+    JournalEntry entry;
+    entry.id = query.value(0).toLongLong();
+    entry.time = timeFrom(query.value(1));
+    entry.program = query.value(2).toString();
+    entry.window = query.value(3).toString();
+    entry.text = journalTextOf(query.value(4).toString());
+    if (!query.isNull(5))
+        entry.markedErroneous = timeFrom(query.value(5));
+    entry.captions = captionsFrom(query.value(6));
+    return entry;
 }
 
 // The columns every reading of patients selects, in the order patientFrom() reads them.
@@ -1022,9 +1067,10 @@ bool PatientStore::appendToJournal(const PatientKey &key, JournalEntry &entry)
         if (!stillOnFile(db, key))
             return false;
         QSqlQuery query(db);
-        if (!run(query, "INSERT INTO journal (patient_id, written, program, window, text) VALUES (?, ?, ?, ?, ?)",
+        if (!run(query,
+                "INSERT INTO journal (patient_id, written, program, window, text, captions) VALUES (?, ?, ?, ?, ?, ?)",
                 { key.id, timeText(entry.time), textValue(entry.program), textValue(entry.window),
-                    textValue(entry.text) }))
+                    textValue(entry.text), captionsValue(entry.captions) }))
             return failed(query);
         entryId = query.lastInsertId().toLongLong();
         return true;
@@ -1045,27 +1091,34 @@ QList<JournalEntry> PatientStore::journal(qint64 id, Texts texts)
     QSqlQuery query(db);
     query.setForwardOnly(true);
     query.prepare(texts == Texts::With
-            ? QStringLiteral("SELECT id, written, program, window, text, marked_erroneous FROM journal "
+            ? QStringLiteral("SELECT id, written, program, window, text, marked_erroneous, captions FROM journal "
                              "WHERE patient_id = ? ORDER BY written DESC, id DESC")
-            : QStringLiteral("SELECT id, written, program, window, '', marked_erroneous FROM journal "
+            : QStringLiteral("SELECT id, written, program, window, '', marked_erroneous, NULL FROM journal "
                              "WHERE patient_id = ? ORDER BY written DESC, id DESC"));
     query.addBindValue(id);
     if (!query.exec()) {
         fail(problemOf(query.lastError()));
         return entries;
     }
-    while (query.next()) {
-        JournalEntry entry;
-        entry.id = query.value(0).toLongLong();
-        entry.time = timeFrom(query.value(1));
-        entry.program = query.value(2).toString();
-        entry.window = query.value(3).toString();
-        entry.text = journalTextOf(query.value(4).toString());
-        if (!query.isNull(5))
-            entry.markedErroneous = timeFrom(query.value(5));
-        entries.append(std::move(entry));
-    }
+    while (query.next())
+        entries.append(journalEntryFrom(query));
     return entries;
+}
+
+std::optional<JournalEntry> PatientStore::journalEntry(qint64 entryId)
+{
+    if (!open())
+        return std::nullopt;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    if (!run(query, "SELECT id, written, program, window, text, marked_erroneous, captions FROM journal WHERE id = ?",
+            { entryId })) {
+        fail(problemOf(query.lastError()));
+        return std::nullopt;
+    }
+    if (!query.next())
+        return std::nullopt;
+    return journalEntryFrom(query);
 }
 
 std::optional<QString> PatientStore::journalText(qint64 entryId)

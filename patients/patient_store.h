@@ -25,7 +25,7 @@ class PatientStore
 {
 public:
     // The schema this program writes; older stores are brought up to it when opened.
-    static constexpr int schemaVersion = 3;
+    static constexpr int schemaVersion = 4;
     // The mark of the store's own files (PRAGMA application_id): a database without it is another
     // program's and is never changed.
     static constexpr int applicationId = 0x49435564;
@@ -89,6 +89,8 @@ public:
     QList<JournalEntry> journal(qint64 id, Texts texts = Texts::With);
     // The text of one entry; none when there is no such entry or on a fault.
     std::optional<QString> journalText(qint64 entryId);
+    // One entry whole, its text and captions with it; none when there is none or on a fault.
+    std::optional<JournalEntry> journalEntry(qint64 entryId);
     // Marks the patient's entry erroneous with the current time; it stays on the journal as
     // written. An entry marked before keeps its first mark.
     bool markErroneous(const PatientKey &key, qint64 entryId);

@@ -22,6 +22,8 @@ private slots:
     void copyLines_data();
     void copyLines();
     void titleAndStaleLineAreNoLines();
+    void linesReadByTheirCaptions_data();
+    void linesReadByTheirCaptions();
     void readBackEqualsTheJournal();
     void streamedAsQtWritesIt_data();
     void streamedAsQtWritesIt();
@@ -67,6 +69,48 @@ void TestJournalExport::copyLines()
     QFETCH(QString, line);
     QFETCH(CopyLine, expected);
     const QList<CopyLine> lines = patients::copyLines(QStringLiteral("Окно — 13.12.2026 10:05\n") + line + u'\n');
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines[0].caption, expected.caption);
+    QCOMPARE(lines[0].value, expected.value);
+    QCOMPARE(lines[0].unit, expected.unit);
+    QCOMPARE(lines[0].improbable, expected.improbable);
+}
+
+void TestJournalExport::linesReadByTheirCaptions_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("caption"); // as the window gave it; null: not known
+    QTest::addColumn<CopyLine>("expected");
+    QTest::newRow("a name holding \": \"")
+        << QStringLiteral("Ф.И.О.: Петров: Иван") << QStringLiteral("Ф.И.О.")
+        << CopyLine { QStringLiteral("Ф.И.О."), QStringLiteral("Петров: Иван"), QString(), false };
+    QTest::newRow("a caption holding \": \"")
+        << QStringLiteral("Режим: ИВЛ, мл: 500") << QStringLiteral("Режим: ИВЛ, мл")
+        << CopyLine { QStringLiteral("Режим: ИВЛ"), QStringLiteral("500"), QStringLiteral("мл"), false };
+    QTest::newRow("a caption holding \" (!)\"")
+        << QStringLiteral("Оценка (!): 12 (!)") << QStringLiteral("Оценка (!)")
+        << CopyLine { QStringLiteral("Оценка (!)"), QStringLiteral("12"), QString(), true };
+    QTest::newRow("a value ending in \":\" with its caption")
+        << QStringLiteral("Комментарий: см. выше:") << QStringLiteral("Комментарий")
+        << CopyLine { QStringLiteral("Комментарий"), QStringLiteral("см. выше:"), QString(), false };
+    QTest::newRow("an empty value") << QStringLiteral("Натрий плазмы (ммоль\\л)*:")
+                                    << QStringLiteral("Натрий плазмы (ммоль\\л)*")
+                                    << CopyLine { QStringLiteral("Натрий плазмы"), QString(),
+                                           QStringLiteral("ммоль\\л") };
+    QTest::newRow("a chosen option holding \": \"")
+        << QStringLiteral("вариант: второй") << QStringLiteral("")
+        << CopyLine { QString(), QStringLiteral("вариант: второй"), QString(), false };
+    QTest::newRow("a line given whole") << QStringLiteral(
+        "Индекс: 0,8") << QString() << CopyLine { QStringLiteral("Индекс"), QStringLiteral("0,8"), QString(), false };
+}
+
+void TestJournalExport::linesReadByTheirCaptions()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, caption);
+    QFETCH(CopyLine, expected);
+    const QList<CopyLine> lines
+        = patients::copyLines(QStringLiteral("Окно — 13.12.2026 10:05\n") + line + u'\n', QStringList { caption });
     QCOMPARE(lines.size(), 1);
     QCOMPARE(lines[0].caption, expected.caption);
     QCOMPARE(lines[0].value, expected.value);

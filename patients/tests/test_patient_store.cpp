@@ -1094,7 +1094,9 @@ void TestPatientStore::journalKeepsEntries()
     QList<JournalEntry> written;
     for (int i = 0; i < 3; ++i) {
         JournalEntry made = entry(morning.addSecs(60 * i), QStringLiteral("Окно %1").arg(i),
-            QStringLiteral("Окно %1 — 13.12.2026\nМасса тела, кг: 70,5 (!)\n").arg(i));
+            QStringLiteral("Окно %1 — 13.12.2026\nМасса тела, кг: 70,5 (!)\nИндекс: 1\n").arg(i));
+        if (i == 1) // the captions the window gave, one of a line it gave whole
+            made.captions = QStringList { QStringLiteral("Масса тела, кг"), QString() };
         QVERIFY(store.appendToJournal(firstKey, made));
         QVERIFY(made.id > 0);
         written.prepend(made);

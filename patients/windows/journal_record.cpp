@@ -21,7 +21,7 @@ bool recordComputation(QWidget *window)
     entry.program = QCoreApplication::applicationName();
     const QVariant ownTitle = window->property(ownTitleProperty);
     entry.window = ownTitle.isValid() ? ownTitle.toString() : window->windowTitle();
-    entry.text = desktop::resultsCopyText(window, moment);
+    entry.text = desktop::resultsCopyText(window, moment, &entry.captions);
     if (session->appendToJournal(entry))
         return true;
     desktop::ShowMessage(window,

@@ -394,9 +394,8 @@ void JournalWindow::toJson(bool wholeStay)
     const auto next = [this, &entries, &at]() -> std::optional<JournalEntry> {
         if (at == entries.size())
             return std::nullopt;
-        JournalEntry entry = entries[at++];
-        entry.text = m_session.store().journalText(entry.id).value_or(QString());
-        return entry;
+        const JournalEntry &listed = entries[at++];
+        return m_session.store().journalEntry(listed.id).value_or(listed);
     };
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)

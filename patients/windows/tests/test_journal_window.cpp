@@ -237,6 +237,7 @@ void TestJournalWindow::entryIsTheCopy()
     QCOMPARE(journal[0].text,
         QStringLiteral("Расчет объема — %1\nМасса тела, кг: 70,5\nОбъем крови, мл: 5288\n")
             .arg(QLocale().toString(desktop::copyMoment(), QLocale::ShortFormat)));
+    QCOMPARE(journal[0].captions, QStringList({ QStringLiteral("Масса тела, кг"), QStringLiteral("Объем крови, мл") }));
     QCOMPARE(journal[0].window, QStringLiteral("Расчет объема"));
     QCOMPARE(journal[0].program, QCoreApplication::applicationName());
     QCOMPARE(journal[0].time, desktop::copyMoment().toUTC());
@@ -456,12 +457,12 @@ void TestJournalWindow::jsonExportTheUsersAlone()
     fillJournal();
     JournalWindow window(session());
     QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("журнал.json"));
+    QString file = folder.filePath(button + QStringLiteral(".json"));
     QTimer answering;
     connect(&answering, &QTimer::timeout, this, [&file] {
         if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
             dialog->selectFile(file);
-            static_cast<QDialog *>(dialog)->accept();
+            static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
         }
     });
     answering.start(10);
@@ -469,13 +470,17 @@ void TestJournalWindow::jsonExportTheUsersAlone()
     const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     const mode_t previous = ::umask(022);
+    QVERIFY(testing::control<QPushButton>(&window, button.toLatin1().constData())->isEnabled());
     QTest::mouseClick(testing::control<QPushButton>(&window, button.toLatin1().constData()), Qt::LeftButton);
     ::umask(previous);
     answering.stop();
     qputenv("XDG_CONFIG_HOME", configHome);
     // Nothing but the file is kept: no folder of the export in any settings.
     QCOMPARE(QDir(settings.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
-    QVERIFY(QFile::exists(file));
+    // The dialog may keep the name it proposed; the folder is the one chosen.
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    file = folder.filePath(files.constFirst());
     struct stat status {
     };
     QCOMPARE(::stat(QFile::encodeName(file).constData(), &status), 0);
