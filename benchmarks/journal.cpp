@@ -1,7 +1,8 @@
 // The journal's speed on this machine's disk: appending an entry (median of 200), opening and
-// scrolling a journal of 10,000 entries, a day of 200 entries to PDF. Prints each figure with
-// its target and fails over it.
+// scrolling a journal of 10,000 entries, a day of 200 entries to PDF; and the memory a stay of
+// 100,000 entries takes written to JSON. Prints each figure with its target and fails over it.
 
+#include "patients/journal_export.h"
 #include "patients/patient_session.h"
 #include "patients/windows/journal_print.h"
 #include "patients/windows/journal_window.h"
@@ -16,6 +17,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <sys/resource.h>
 
 using patients::JournalEntry;
 using patients::PatientSession;
@@ -55,6 +57,7 @@ private slots:
     void append();
     void openAndScroll();
     void dayToPdf();
+    void stayToJsonMemory();
 
 private:
     PatientSession &session() { return m_patients->session(); }
@@ -105,7 +108,7 @@ void BenchJournal::openAndScroll()
         for (int i = 0; i < 10000; ++i) {
             const JournalEntry made = entry(start.addSecs(i * 300), i);
             query.addBindValue(session().currentId());
-            query.addBindValue(made.time.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ")));
+            query.addBindValue(made.time.toString(Qt::ISODateWithMs));
             query.addBindValue(made.program);
             query.addBindValue(made.window);
             query.addBindValue(made.text);
@@ -159,6 +162,38 @@ void BenchJournal::dayToPdf()
     const double ms = timer.nsecsElapsed() / 1e6;
     report("a day of 200 entries to PDF", ms, 1000);
     QVERIFY(ms <= 1000);
+}
+
+// The peak of the process's resident memory in MB: what the export adds to it is what it took.
+double peakMegabytes()
+{
+    struct rusage usage {
+    };
+    ::getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;
+}
+
+void BenchJournal::stayToJsonMemory()
+{
+    constexpr int count = 100000;
+    const double before = peakMegabytes();
+    const QDateTime start(QDate(2026, 1, 1), QTime(8, 0), Qt::UTC);
+    int made = 0;
+    QFile out(m_patients->filePath(QStringLiteral("stay.json")));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    QVERIFY(patients::writeJournalJson(out, QStringLiteral("ИБ-1"), QString(), [&]() -> std::optional<JournalEntry> {
+        if (made == count)
+            return std::nullopt;
+        JournalEntry next = entry(start.addSecs(qint64(made) * 300), made);
+        next.id = ++made;
+        return next;
+    }));
+    out.close();
+    const double added = peakMegabytes() - before;
+    qInfo("a stay of %d entries to JSON: %.1f MB in the file, %.1f MB more memory at the peak (target at most 50 MB)",
+        count, double(out.size()) / 1e6, added);
+    QVERIFY(out.size() > 100 * qint64(count));
+    QVERIFY(added <= 50);
 }
 
 QTEST_MAIN(BenchJournal)

@@ -9,6 +9,10 @@ bool splashSuppressed(const QStringList &arguments)
         if (argument.compare(QLatin1String("-ns"), Qt::CaseInsensitive) == 0
             || argument.compare(QLatin1String("/ns"), Qt::CaseInsensitive) == 0)
             return true;
+        // Every long option of the program but help and version, which end it at once, takes
+        // the next argument as its value, whatever it looks like ("--patient /ns").
+        if (argument.startsWith(QLatin1String("--")) && !argument.contains(u'='))
+            ++i;
     }
     return false;
 }

@@ -5,7 +5,8 @@
 
 // What the command line and the program's own folder decide about the start.
 
-// True when an argument after the program's name is "-ns" or "/ns", in any letter case.
+// True when an argument after the program's name is "-ns" or "/ns", in any letter case, and
+// not the value of a long option before it ("--patient /ns").
 bool splashSuppressed(const QStringList &arguments);
 
 // The picture that replaces the built-in splash: the program file's name with the

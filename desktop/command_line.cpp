@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 
 #ifndef ICU_VERSION
@@ -54,6 +55,21 @@ void print(std::FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
+// Whether ARGUMENT names one of OPTIONS whose value is the next argument: "--patient" or a
+// one-letter "-p", not "--patient=ИБ-1".
+bool valueFollows(const QString &argument, const QList<QCommandLineOption> &options)
+{
+    if (!argument.startsWith(u'-') || argument.contains(u'='))
+        return false;
+    const bool isLong = argument.startsWith(QLatin1String("--"));
+    const QString name = argument.mid(isLong ? 2 : 1);
+    if (!isLong && name.size() != 1)
+        return false;
+    return std::any_of(options.cbegin(), options.cend(), [&name](const QCommandLineOption &option) {
+        return !option.valueName().isEmpty() && option.names().contains(name);
+    });
+}
+
 } // namespace
 
 int readCommandLine(QCoreApplication &app, const QString &programName, const CommandLine &commandLine)
@@ -80,11 +96,14 @@ int readCommandLine(QCoreApplication &app, const QString &programName, const Com
     parser.addOption(scenario);
     parser.addOptions(commandLine.options);
 
-    // The program's name first, then what the parser is to read.
+    // The program's name first, then what the parser is to read. An option's value is taken as
+    // given, whatever it looks like ("--patient /ns"): never as a switch of the program's own.
     QStringList arguments = app.arguments().mid(0, 1);
+    bool isValue = false;
     for (const QString &argument : app.arguments().mid(1)) {
-        if (!commandLine.isOwnSwitch || !commandLine.isOwnSwitch(argument))
+        if (isValue || !commandLine.isOwnSwitch || !commandLine.isOwnSwitch(argument))
             arguments.append(argument);
+        isValue = !isValue && valueFollows(argument, commandLine.options);
     }
 
     QString problem;

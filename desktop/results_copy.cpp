@@ -329,6 +329,9 @@ QString groupCaption(const QAbstractButton *option, const CaptionFinder &caption
 }
 
 // What a window's copy is made of, kept on the window so that the journal copies the same.
+QString resultsTextAndCaptions(QWidget *window, const QList<QWidget *> &outputs, const QDateTime &moment,
+    const QStringList &extraLines, QStringList *captionsOfLines);
+
 class CopySource : public QObject
 {
 public:
@@ -341,9 +344,10 @@ public:
     {
         setObjectName(QStringLiteral("resultsCopySource"));
     }
-    QString text(const QDateTime &moment) const
+    QString text(const QDateTime &moment, QStringList *captions = nullptr) const
     {
-        return resultsText(m_window, m_outputs(), moment, m_extraLines ? m_extraLines() : QStringList());
+        return resultsTextAndCaptions(
+            m_window, m_outputs(), moment, m_extraLines ? m_extraLines() : QStringList(), captions);
     }
     QStringList keyFigureLines(const QList<QWidget *> &written) const;
     QList<QWidget *> outputs() const { return m_outputs(); }
@@ -394,6 +398,15 @@ QStringList CopySource::keyFigureLines(const QList<QWidget *> &written) const
 QString resultsText(
     QWidget *window, const QList<QWidget *> &outputs, const QDateTime &moment, const QStringList &extraLines)
 {
+    return resultsTextAndCaptions(window, outputs, moment, extraLines, nullptr);
+}
+
+namespace
+{
+
+QString resultsTextAndCaptions(QWidget *window, const QList<QWidget *> &outputs, const QDateTime &moment,
+    const QStringList &extraLines, QStringList *captionsOfLines)
+{
     // A page never brought forward has not been laid out: its captions and fields would all
     // stand in one corner.
     for (QStackedWidget *pages : window->findChildren<QStackedWidget *>()) {
@@ -403,6 +416,11 @@ QString resultsText(
         }
     }
     const CaptionFinder captions(window, outputs);
+    QStringList given;
+    const auto add = [&given](const QString &caption, const QString &value) {
+        given << (caption.isEmpty() ? QStringLiteral("") : caption);
+        return line(caption, value);
+    };
     QStringList lines { shownText(window->windowTitle()) + QStringLiteral(" — ")
         + QLocale().toString(moment, QLocale::ShortFormat) };
 
@@ -414,12 +432,12 @@ QString resultsText(
             continue;
         if (auto option = asOption(widget)) {
             if (checkedAtComputation(option))
-                lines << line(groupCaption(option, captions), shownText(option->text()));
+                lines << add(groupCaption(option, captions), shownText(option->text()));
         } else if (auto box = qobject_cast<const QCheckBox *>(widget)) {
             if (checkedAtComputation(box))
-                lines << line(shownText(box->text()), QStringLiteral("да"));
+                lines << add(shownText(box->text()), QStringLiteral("да"));
         } else {
-            lines << line(captions.captionOf(widget), valueOf(widget));
+            lines << add(captions.captionOf(widget), valueOf(widget));
         }
     }
     for (const QWidget *output : outputs) {
@@ -427,18 +445,27 @@ QString resultsText(
             continue;
         const QString value = valueOf(output);
         if (!value.isEmpty())
-            lines << line(captions.captionOf(output), value);
+            lines << add(captions.captionOf(output), value);
     }
+    // Lines given whole: their captions are not known.
     lines << extraLines;
-    if (std::any_of(outputs.begin(), outputs.end(), StaleFigures::isStale))
+    for (qsizetype i = 0; i < extraLines.size(); ++i)
+        given << QString();
+    if (std::any_of(outputs.begin(), outputs.end(), StaleFigures::isStale)) {
         lines << QString::fromUtf8(staleCopyLine);
+        given << QString();
+    }
+    if (captionsOfLines)
+        *captionsOfLines = given;
     return lines.join(u'\n') + u'\n';
 }
 
-QString resultsCopyText(const QWidget *window, const QDateTime &moment)
+} // namespace
+
+QString resultsCopyText(const QWidget *window, const QDateTime &moment, QStringList *captions)
 {
     const CopySource *source = copySourceOf(window);
-    return source ? source->text(moment) : QString();
+    return source ? source->text(moment, captions) : QString();
 }
 
 QStringList keyFigureLines(const QWidget *window, const QList<QWidget *> &written)

@@ -62,8 +62,10 @@ QString resultsText(
     QWidget *window, const QList<QWidget *> &outputs, const QDateTime &moment, const QStringList &extraLines = {});
 
 // The copy of WINDOW's results as Ctrl+Shift+C gives it, stamped with MOMENT; empty for a window
-// without enableResultsCopy.
-QString resultsCopyText(const QWidget *window, const QDateTime &moment);
+// without enableResultsCopy. With CAPTIONS, also the caption of each line after the title as the
+// window gave it: empty for a line without one (a chosen option), null for a line given whole
+// (a chart's extra line, the line of stale figures), whose caption the window does not know.
+QString resultsCopyText(const QWidget *window, const QDateTime &moment, QStringList *captions = nullptr);
 
 // The inputs of WINDOW as a copy reads them, in its tab order, each as its control's object
 // name and text: a text box's or list's text, "1" or "0" for an option or a check box. Controls

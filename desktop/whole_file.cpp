@@ -5,18 +5,22 @@
 namespace desktop
 {
 
-bool writeWholeFile(const QString &file, const QByteArray &data)
+bool writeWholeFile(const QString &file, const std::function<bool(QIODevice &)> &write)
 {
-    // Unbuffered and in one write: a disk that fills up midway shows as fewer bytes written.
-    // A buffered QSaveFile would flush them only when committed, and commit a file cut short.
+    // Unbuffered: a disk that fills up midway shows as fewer bytes written. A buffered
+    // QSaveFile would flush them only when committed, and commit a file cut short.
     QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (out.write(data) != data.size()) {
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+        || !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || !write(out)) {
         out.cancelWriting();
         return false;
     }
     return out.commit();
+}
+
+bool writeWholeFile(const QString &file, const QByteArray &data)
+{
+    return writeWholeFile(file, [&data](QIODevice &out) { return out.write(data) == data.size(); });
 }
 
 } // namespace desktop

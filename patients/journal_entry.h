@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -37,6 +38,9 @@ struct JournalEntry {
     QString program; // "tavrel", "fluids", "cardio_assess"
     QString window; // the window's title
     QString text; // the copy of results
+    // The caption of each line of the text after its title as the window gave it: empty for a
+    // line without one, null where the window gave the line whole; empty when not known.
+    QStringList captions;
     std::optional<QDateTime> markedErroneous; // when the entry was marked erroneous (UTC)
     // Which opening of the window computed it: entries of one opening are one piece of work.
     // Empty for entries kept before openings were told apart.

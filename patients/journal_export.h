@@ -3,8 +3,12 @@
 #include "patients/journal_entry.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 namespace patients
 {
@@ -21,10 +25,18 @@ struct CopyLine {
 };
 
 // The lines of a copy after its title line; a line without a caption ("нет ВЛ", a chosen
-// option) has its text as the value. The closing line of stale figures is no line here.
-QList<CopyLine> copyLines(const QString &copyText);
+// option) has its text as the value. The closing line of stale figures is no line here. Each
+// line is read by the caption CAPTIONS gives it (JournalEntry::captions), whatever its value
+// holds; one whose caption is not known, by the last ": " in it.
+QList<CopyLine> copyLines(const QString &copyText, const QStringList &captions = {});
 
 // The journal entries of the patient as one JSON document (the format is in the README).
 QByteArray journalJson(const QString &caseNumber, const QString &name, const QList<JournalEntry> &entries);
+
+// Writes the document journalJson makes to OUT one entry at a time, as NEXT gives them (none
+// at the end), so that a stay of any length takes the memory of one piece of work; false when OUT
+// takes no more.
+bool writeJournalJson(QIODevice &out, const QString &caseNumber, const QString &name,
+    const std::function<std::optional<JournalEntry>()> &next);
 
 } // namespace patients

@@ -5,15 +5,15 @@
 namespace patients
 {
 
-namespace
-{
-
 bool samePieceOfWork(const JournalEntry &earlier, const JournalEntry &later)
 {
     return !earlier.opening.isEmpty() && earlier.opening == later.opening && earlier.program == later.program
         && earlier.window == later.window && !earlier.markedErroneous && !later.markedErroneous
         && dayOf(earlier) == dayOf(later);
 }
+
+namespace
+{
 
 QString figureText(const JournalFigure &figure)
 {

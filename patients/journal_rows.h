@@ -22,6 +22,9 @@ struct JournalRow {
 // beside it, and so is an entry kept before openings were told apart.
 QList<JournalRow> journalRows(const QList<JournalEntry> &entries);
 
+// Whether two entries next to each other on the journal (in either order) are one piece of work.
+bool samePieceOfWork(const JournalEntry &earlier, const JournalEntry &later);
+
 // The key figures as a row shows them: one as its value and unit ("2460 мл"), several each
 // with its caption ("Баллы: 25; Летальность, %: 40"); empty for none.
 QString keyFiguresText(const QList<JournalFigure> &figures);

@@ -5,6 +5,20 @@
 namespace patients
 {
 
+QString journalTextOf(const QString &text)
+{
+    // Unicode's control characters: C0, DEL and C1.
+    const auto control = [](QChar c) {
+        const char16_t code = c.unicode();
+        return code != u'\n' && (code < 0x20 || (code >= 0x7f && code <= 0x9f));
+    };
+    if (std::none_of(text.cbegin(), text.cend(), control))
+        return text;
+    QString kept = text;
+    std::replace_if(kept.begin(), kept.end(), control, QChar(u' '));
+    return kept;
+}
+
 QDate dayOf(const JournalEntry &entry)
 {
     return entry.time.toLocalTime().date();

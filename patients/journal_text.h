@@ -10,6 +10,10 @@
 namespace patients
 {
 
+// TEXT as a journal keeps it: every control character but the line break (a tab, a bell, a
+// null, an escape) a blank, so that no copy, print or export of it carries one.
+QString journalTextOf(const QString &text);
+
 // The day an entry belongs to: its date in the computer's time zone.
 QDate dayOf(const JournalEntry &entry);
 

@@ -54,6 +54,18 @@ bool readField(const QString &text, const QString &fieldCaption, bool zeroAllowe
 
 } // namespace
 
+QString caseNumberAsRead(const QString &number)
+{
+    QList<uint> visible = number.toUcs4();
+    visible.removeIf([](uint c) {
+        const QChar::Category category = QChar::category(c);
+        return category == QChar::Other_Format || category == QChar::Other_Control;
+    });
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(visible.constData()), visible.size())
+        .trimmed()
+        .normalized(QString::NormalizationForm_C);
+}
+
 std::optional<double> readPatientNumber(const QString &text, QLocale locale)
 {
     locale.setNumberOptions(QLocale::RejectGroupSeparator);
@@ -121,7 +133,7 @@ EntryReading readPatientEntry(const PatientEntry &entry, const QLocale &locale)
 {
     EntryReading reading;
     PatientData data;
-    data.caseNumber = entry.caseNumber.trimmed();
+    data.caseNumber = caseNumberAsRead(entry.caseNumber);
     if (data.caseNumber.isEmpty()) {
         reading.message = QStringLiteral("Введите номер истории болезни.");
         return reading;

@@ -33,6 +33,14 @@ struct PatientData {
     const std::optional<double> &value(Quantity quantity) const { return values[std::size_t(quantity)]; }
 };
 
+// Whom a write is for: the store's id of the patient, never given to another patient, and the
+// case-history number the program knows them by. A write whose patient was erased or given
+// another number elsewhere is refused.
+struct PatientKey {
+    qint64 id = 0;
+    QString caseNumber;
+};
+
 // A patient as the store holds them: the data with the latest value of each quantity and its time.
 struct Patient {
     qint64 id = 0;
@@ -46,6 +54,7 @@ struct Patient {
     std::optional<QDateTime> discharged;
     const std::optional<TimedValue> &value(Quantity quantity) const { return latest[std::size_t(quantity)]; }
     PatientData data() const;
+    PatientKey key() const { return { id, caseNumber }; }
 };
 
 // The texts of the patient window, as typed.
@@ -78,6 +87,11 @@ std::optional<double> readPatientNumber(const QString &text, QLocale locale);
 // The texts the patient window shows for a patient: numbers in the regional format as a user
 // would type them ("70,5").
 PatientEntry entryOf(const Patient &patient, const QLocale &locale);
+
+// A case-history number as a person reads it, as it is stored and searched: characters that
+// show nothing (a zero-width space, a soft hyphen, control characters) removed, blanks around
+// it trimmed, in Unicode's composed form (NFC), so that two numbers that look alike are one.
+QString caseNumberAsRead(const QString &number);
 
 // The name of a quantity's column value in the store ("mass_kg") and its Russian caption
 // ("масса тела, кг") for messages.

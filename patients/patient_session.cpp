@@ -74,18 +74,32 @@ void PatientSession::release()
 
 bool PatientSession::appendToJournal(JournalEntry &entry)
 {
-    if (m_currentId == 0 || !store().appendToJournal(m_currentId, entry))
+    if (m_currentId == 0)
         return false;
+    if (!store().appendToJournal(currentKey(), entry)) {
+        // The patient is no longer the one this program was started for: nothing more is
+        // written for them.
+        if (store().patientGone())
+            release();
+        return false;
+    }
     emit journalChanged();
     return true;
 }
 
 bool PatientSession::markErroneous(qint64 entryId, const QString &reason)
 {
-    if (!store().markErroneous(entryId, reason))
+    if (m_currentId == 0 || !store().markErroneous(currentKey(), entryId, reason))
         return false;
     emit journalChanged();
     return true;
+}
+
+std::optional<Patient> PatientSession::currentPatient()
+{
+    if (m_currentId == 0)
+        return std::nullopt;
+    return store().find(currentKey());
 }
 
 } // namespace patients

@@ -38,6 +38,10 @@ public:
     QString currentName() const { return m_currentName; }
     // The store's id of the current patient; 0 when none is.
     qint64 currentId() const { return m_currentId; }
+    PatientKey currentKey() const { return { m_currentId, m_currentNumber }; }
+    // The current patient as the store holds them; none when none is current, or when another
+    // program has erased the patient or changed the number (the store's problem() then empty).
+    std::optional<Patient> currentPatient();
     // Makes the patient with this number current; false, with nothing changed, when the store
     // holds none (or cannot be opened: see store().problem()).
     bool choose(const QString &caseNumber);
@@ -45,7 +49,8 @@ public:
     void release();
 
     // Adds ENTRY to the current patient's journal (false, with store().problem() saying why,
-    // when none is current or it cannot be written) and marks an entry of it erroneous.
+    // when none is current or it cannot be written: nothing is written for a patient another
+    // program has erased or renumbered) and marks an entry of it erroneous.
     bool appendToJournal(JournalEntry &entry);
     bool markErroneous(qint64 entryId, const QString &reason);
 

@@ -1,10 +1,12 @@
 #include "patients/patient_store.h"
 
 #include "desktop/clock.h"
+#include "patients/journal_text.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,6 +18,7 @@
 #include <QVariant>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -34,68 +37,109 @@ constexpr int sqliteReadOnly = 8;
 constexpr int sqliteFull = 13;
 constexpr int sqliteCorrupt = 11;
 constexpr int sqliteNotADatabase = 26;
+constexpr int sqliteError = 1;
+constexpr int sqlitePermission = 3;
+constexpr int sqliteNoMemory = 7;
+constexpr int sqliteIoError = 10;
+constexpr int sqliteCannotOpen = 14;
+constexpr int sqliteConstraint = 19;
+constexpr int sqliteAuthorization = 23;
+constexpr int sqliteForeignKeyViolation = 787; // SQLITE_CONSTRAINT_FOREIGNKEY
+constexpr int sqliteUniqueViolation = 2067; // SQLITE_CONSTRAINT_UNIQUE
 
 // How long a store that another program is writing is waited for.
 constexpr int busyTimeoutMs = 5000;
 
 // The schema, one step per version: step i brings version i to version i + 1. A new version
 // adds a step here and never changes an earlier one, so that every older store can be brought
-// up to date.
-const char *const migrationSteps[][8] = {
-    { // 0 -> 1
-        "CREATE TABLE patients ("
-        " id INTEGER PRIMARY KEY,"
-        " case_number TEXT NOT NULL UNIQUE,"
-        " name TEXT NOT NULL DEFAULT '',"
-        " sex TEXT CHECK (sex IN ('M', 'F')),"
-        " age_years INTEGER,"
-        " height_cm REAL,"
-        " admitted TEXT NOT NULL,"
-        " discharged TEXT,"
-        " search_text TEXT NOT NULL)",
-        "CREATE TABLE measurements ("
-        " id INTEGER PRIMARY KEY,"
-        " patient_id INTEGER NOT NULL REFERENCES patients (id) ON DELETE CASCADE,"
-        " quantity TEXT NOT NULL,"
-        " value REAL,"
-        " taken TEXT NOT NULL)",
-        "CREATE INDEX measurements_by_patient ON measurements (patient_id, quantity, id)",
-        "CREATE INDEX patients_by_admission ON patients (admitted, id)", nullptr },
-    { // 1 -> 2: the journal of computations; an entry is never changed, only marked erroneous once
-        "CREATE TABLE journal ("
-        " id INTEGER PRIMARY KEY,"
-        " patient_id INTEGER NOT NULL REFERENCES patients (id) ON DELETE CASCADE,"
-        " written TEXT NOT NULL,"
-        " program TEXT NOT NULL,"
-        " window TEXT NOT NULL,"
-        " text TEXT NOT NULL,"
-        " marked_erroneous TEXT)",
-        "CREATE INDEX journal_by_patient ON journal (patient_id, written, id)",
-        "CREATE TRIGGER journal_kept_as_written BEFORE UPDATE OF id, patient_id, written, program, window, text "
-        "ON journal BEGIN SELECT RAISE(ABORT, 'journal entries are kept as written'); END",
-        "CREATE TRIGGER journal_marked_once BEFORE UPDATE OF marked_erroneous ON journal "
-        "WHEN OLD.marked_erroneous IS NOT NULL BEGIN SELECT RAISE(ABORT, 'journal entry already marked'); END",
-        nullptr },
-    { // 2 -> 3: each entry's opening of its window, key figures and inputs (JSON arrays), and the
-      // reason of its error mark, given with the mark alone
-        "ALTER TABLE journal ADD COLUMN opening TEXT NOT NULL DEFAULT ''",
-        "ALTER TABLE journal ADD COLUMN key_figures TEXT NOT NULL DEFAULT '[]'",
-        "ALTER TABLE journal ADD COLUMN inputs TEXT", "ALTER TABLE journal ADD COLUMN mark_reason TEXT",
-        "DROP TRIGGER journal_kept_as_written",
-        "CREATE TRIGGER journal_kept_as_written BEFORE UPDATE OF id, patient_id, written, program, window, text, "
-        "opening, key_figures, inputs ON journal "
-        "BEGIN SELECT RAISE(ABORT, 'journal entries are kept as written'); END",
-        "CREATE TRIGGER journal_marked_with_reason BEFORE UPDATE OF marked_erroneous, mark_reason ON journal "
-        "WHEN NEW.marked_erroneous IS NULL OR trim(coalesce(NEW.mark_reason, '')) = '' "
-        "OR OLD.marked_erroneous IS NOT NULL "
-        "BEGIN SELECT RAISE(ABORT, 'a journal entry is marked once, with a reason'); END",
-        nullptr },
-};
-static_assert(std::size(migrationSteps) == PatientStore::schemaVersion);
+// up to date. Steps run with foreign keys off, so that a step may build a table anew.
+using MigrationStep = std::vector<const char *>;
+const std::vector<MigrationStep> &migrationSteps()
+{
+    static const std::vector<MigrationStep> steps = {
+        { // 0 -> 1
+            "CREATE TABLE patients ("
+            " id INTEGER PRIMARY KEY,"
+            " case_number TEXT NOT NULL UNIQUE,"
+            " name TEXT NOT NULL DEFAULT '',"
+            " sex TEXT CHECK (sex IN ('M', 'F')),"
+            " age_years INTEGER,"
+            " height_cm REAL,"
+            " admitted TEXT NOT NULL,"
+            " discharged TEXT,"
+            " search_text TEXT NOT NULL)",
+            "CREATE TABLE measurements ("
+            " id INTEGER PRIMARY KEY,"
+            " patient_id INTEGER NOT NULL REFERENCES patients (id) ON DELETE CASCADE,"
+            " quantity TEXT NOT NULL,"
+            " value REAL,"
+            " taken TEXT NOT NULL)",
+            "CREATE INDEX measurements_by_patient ON measurements (patient_id, quantity, id)",
+            "CREATE INDEX patients_by_admission ON patients (admitted, id)" },
+        { // 1 -> 2: the journal of computations; an entry is never changed, only marked erroneous once
+            "CREATE TABLE journal ("
+            " id INTEGER PRIMARY KEY,"
+            " patient_id INTEGER NOT NULL REFERENCES patients (id) ON DELETE CASCADE,"
+            " written TEXT NOT NULL,"
+            " program TEXT NOT NULL,"
+            " window TEXT NOT NULL,"
+            " text TEXT NOT NULL,"
+            " marked_erroneous TEXT)",
+            "CREATE INDEX journal_by_patient ON journal (patient_id, written, id)",
+            "CREATE TRIGGER journal_kept_as_written BEFORE UPDATE OF id, patient_id, written, program, window, text "
+            "ON journal BEGIN SELECT RAISE(ABORT, 'journal entries are kept as written'); END",
+            "CREATE TRIGGER journal_marked_once BEFORE UPDATE OF marked_erroneous ON journal "
+            "WHEN OLD.marked_erroneous IS NOT NULL BEGIN SELECT RAISE(ABORT, 'journal entry already marked'); END" },
+        { // 2 -> 3: a patient's id is never given to another patient (AUTOINCREMENT), so that a
+          // program still holding an erased patient's id cannot write for a patient entered
+          // later; the file is marked as the store's own (PatientStore::applicationId).
+            "CREATE TABLE patients_kept ("
+            " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+            " case_number TEXT NOT NULL UNIQUE,"
+            " name TEXT NOT NULL DEFAULT '',"
+            " sex TEXT CHECK (sex IN ('M', 'F')),"
+            " age_years INTEGER,"
+            " height_cm REAL,"
+            " admitted TEXT NOT NULL,"
+            " discharged TEXT,"
+            " search_text TEXT NOT NULL)",
+            "INSERT INTO patients_kept (id, case_number, name, sex, age_years, height_cm, admitted, discharged, "
+            "search_text) SELECT id, case_number, name, sex, age_years, height_cm, admitted, discharged, search_text "
+            "FROM patients",
+            "DROP TABLE patients", "ALTER TABLE patients_kept RENAME TO patients",
+            "CREATE INDEX patients_by_admission ON patients (admitted, id)", "PRAGMA application_id = 1229149540" },
+        { // 3 -> 4: each entry keeps the captions its window gave the lines of its text, so that
+          // an export reads a line by its caption, whatever the value holds
+            "ALTER TABLE journal ADD COLUMN captions TEXT", "DROP TRIGGER journal_kept_as_written",
+            "CREATE TRIGGER journal_kept_as_written BEFORE UPDATE OF id, patient_id, written, program, window, text, "
+            "captions ON journal BEGIN SELECT RAISE(ABORT, 'journal entries are kept as written'); END" },
+        { // 4 -> 5: each entry's opening of its window, key figures and inputs (JSON arrays), and the
+          // reason of its error mark, given with the mark alone
+            "ALTER TABLE journal ADD COLUMN opening TEXT NOT NULL DEFAULT ''",
+            "ALTER TABLE journal ADD COLUMN key_figures TEXT NOT NULL DEFAULT '[]'",
+            "ALTER TABLE journal ADD COLUMN inputs TEXT", "ALTER TABLE journal ADD COLUMN mark_reason TEXT",
+            "DROP TRIGGER journal_kept_as_written",
+            "CREATE TRIGGER journal_kept_as_written BEFORE UPDATE OF id, patient_id, written, program, window, text, "
+            "captions, opening, key_figures, inputs ON journal "
+            "BEGIN SELECT RAISE(ABORT, 'journal entries are kept as written'); END",
+            "CREATE TRIGGER journal_marked_with_reason BEFORE UPDATE OF marked_erroneous, mark_reason ON journal "
+            "WHEN NEW.marked_erroneous IS NULL OR trim(coalesce(NEW.mark_reason, '')) = '' "
+            "OR OLD.marked_erroneous IS NOT NULL "
+            "BEGIN SELECT RAISE(ABORT, 'a journal entry is marked once, with a reason'); END" },
+    };
+    return steps;
+}
+
+// The tables every store of the current schema holds: one without them is damaged.
+const char *const storeTables[] = { "patients", "measurements", "journal" };
+
+// Stores of versions up to this one carry no mark and are known by their schema: a file
+// without the mark is ours only when it holds exactly what the steps up to its version make.
+constexpr int lastUnmarkedVersion = 2;
 
 QString timeText(const QDateTime &time)
 {
-    return time.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
+    return time.toUTC().toString(Qt::ISODateWithMs);
 }
 
 // Reads a time the store wrote (timeText); read by hand, since a journal of thousands of
@@ -150,7 +194,7 @@ template <typename T> QVariant optionalValue(const std::optional<T> &value, QMet
 
 QString searchText(const PatientData &data)
 {
-    return (data.caseNumber + QLatin1Char('\n') + data.name).toCaseFolded();
+    return (data.caseNumber + QLatin1Char('\n') + data.name).normalized(QString::NormalizationForm_C).toCaseFolded();
 }
 
 // An entry's key figures and inputs as the store keeps them: compact JSON arrays of objects.
@@ -220,39 +264,134 @@ bool exec(QSqlDatabase &db, const QString &statement)
     return query.exec(statement);
 }
 
+QString reasonOf(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 // Creates the file for the owner alone before SQLite opens it, so that it is never readable
-// by others, and tightens one that is not.
-bool makePrivateFile(const QString &file, QString &problem)
+// by others; with TIGHTEN (a file known for a store of ours) makes one that is so private.
+bool makePrivateFile(const QString &file, bool tighten, QString &problem)
 {
     const QByteArray path = QFile::encodeName(file);
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
-        problem = QStringLiteral("Не удалось открыть файл картотеки пациентов «%1»: %2.")
-                      .arg(file, QString::fromLocal8Bit(std::strerror(errno)));
+        problem = QStringLiteral("Не удалось открыть файл картотеки пациентов «%1»: %2.").arg(file, reasonOf(errno));
         return false;
     }
     struct stat status {
     };
-    if (::fstat(fd, &status) == 0 && (status.st_mode & 0077) != 0)
+    if (tighten && ::fstat(fd, &status) == 0 && (status.st_mode & 0077) != 0)
         ::fchmod(fd, status.st_mode & 0700);
     ::close(fd);
     return true;
 }
 
+// Creates FOLDER and every missing folder above it for the owner alone, whatever the umask.
+bool makeFolders(const QString &folder, QString &problem)
+{
+    const QString parent = QFileInfo(folder).absolutePath();
+    struct stat status {
+    };
+    if (parent != folder && ::lstat(QFile::encodeName(parent).constData(), &status) != 0
+        && !makeFolders(parent, problem))
+        return false;
+    if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST) {
+        problem = QStringLiteral("Не удалось создать папку картотеки пациентов «%1»: %2.").arg(folder, reasonOf(errno));
+        return false;
+    }
+    return true;
+}
+
+// The store's folder must be the user's own, a folder itself (never a link to one) that no one
+// else may write in; the user's default one is made theirs alone (TIGHTEN). Missing, it is made.
+// Nothing is read or written in a folder refused.
 bool makePrivateFolder(const QString &folder, bool tighten, QString &problem)
 {
     const QByteArray path = QFile::encodeName(folder);
-    if (!QFileInfo::exists(folder)) {
-        QDir().mkpath(QFileInfo(folder).absolutePath());
-        if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
-            problem = QStringLiteral("Не удалось создать папку картотеки пациентов «%1»: %2.")
-                          .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat status {
+    };
+    if (::lstat(path.constData(), &status) != 0) {
+        if (errno != ENOENT) {
+            problem = QStringLiteral("Папка картотеки пациентов «%1» недоступна: %2.").arg(folder, reasonOf(errno));
             return false;
         }
-    } else if (tighten) {
-        ::chmod(path.constData(), 0700);
+        if (!makeFolders(folder, problem))
+            return false;
+        if (::lstat(path.constData(), &status) != 0) {
+            problem = QStringLiteral("Папка картотеки пациентов «%1» недоступна: %2.").arg(folder, reasonOf(errno));
+            return false;
+        }
+    }
+    if (S_ISLNK(status.st_mode)) {
+        problem
+            = QStringLiteral("Папка картотеки пациентов «%1» — символическая ссылка на другую папку; картотека в ней "
+                             "не открывается. Укажите настоящую папку.")
+                  .arg(folder);
+        return false;
+    }
+    if (!S_ISDIR(status.st_mode)) {
+        problem = QStringLiteral("«%1» — не папка; картотека пациентов в ней не открывается.").arg(folder);
+        return false;
+    }
+    if (status.st_uid != ::geteuid()) {
+        problem = QStringLiteral("Папка картотеки пациентов «%1» принадлежит другому пользователю; картотека в ней "
+                                 "не открывается, ничего не прочитано и не записано.")
+                      .arg(folder);
+        return false;
+    }
+    if (tighten && (status.st_mode & 0077) != 0 && ::chmod(path.constData(), 0700) != 0) {
+        problem = QStringLiteral("Папку картотеки пациентов «%1» не удалось закрыть от других пользователей: %2.")
+                      .arg(folder, reasonOf(errno));
+        return false;
+    }
+    if (!tighten && (status.st_mode & 0022) != 0) {
+        problem = QStringLiteral("В папку картотеки пациентов «%1» могут писать другие пользователи; картотека в ней "
+                                 "не открывается, ничего не прочитано и не записано.")
+                      .arg(folder);
+        return false;
     }
     return true;
+}
+
+// The store's file and its journal files, where they are, must be plain files of the user:
+// SQLite would otherwise read, change or create beside whatever the name gives (a device, a
+// pipe, a link, another user's file). Nothing is opened before this holds.
+bool plainFilesOfUser(const QString &file, QString &problem)
+{
+    for (const QString &name :
+        { file, file + QStringLiteral("-wal"), file + QStringLiteral("-shm"), file + QStringLiteral("-journal") }) {
+        struct stat status {
+        };
+        if (::lstat(QFile::encodeName(name).constData(), &status) != 0) {
+            if (errno == ENOENT)
+                continue;
+            problem = QStringLiteral("Файл картотеки пациентов «%1» недоступен: %2.").arg(name, reasonOf(errno));
+            return false;
+        }
+        if (!S_ISREG(status.st_mode)) {
+            problem = QStringLiteral("«%1» — не обычный файл (ссылка, устройство или канал); картотека пациентов "
+                                     "в нём не открывается, ничего не изменено.")
+                          .arg(name);
+            return false;
+        }
+        if (status.st_uid != ::geteuid()) {
+            problem = QStringLiteral("Файл картотеки пациентов «%1» принадлежит другому пользователю; он не "
+                                     "открывается, ничего не прочитано и не записано.")
+                          .arg(name);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Copies the write-ahead log into the file and empties it; false when a program reading the
+// store holds it (waited for as long as the connection waits).
+bool copyBackAndEmptyLog(QSqlDatabase &db)
+{
+    QSqlQuery checkpoint(db);
+    return checkpoint.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) && checkpoint.next()
+        && checkpoint.value(0).toInt() == 0;
 }
 
 // Renames a file without ever replacing another: link() refuses an existing name.
@@ -264,6 +403,50 @@ bool moveAside(const QString &from, const QString &to)
     ::unlink(source.constData());
     return true;
 }
+
+// The captions of an entry's lines as the store keeps them: a JSON array, null for a line whose
+// caption is not known; NULL when none are known.
+QVariant captionsValue(const QStringList &captions)
+{
+    if (captions.isEmpty())
+        return QVariant(QMetaType(QMetaType::QString));
+    QJsonArray array;
+    for (const QString &caption : captions)
+        array.append(caption.isNull() ? QJsonValue() : QJsonValue(caption));
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+
+QStringList captionsFrom(const QVariant &value)
+{
+    QStringList captions;
+    if (value.isNull())
+        return captions;
+    for (const QJsonValue caption : QJsonDocument::fromJson(value.toString().toUtf8()).array())
+        captions << (caption.isString() ? caption.toString() : QString());
+    return captions;
+}
+
+// An entry as a reading of the journal selects it: id, written, program, window, text,
+// marked_erroneous, captions.
+JournalEntry journalEntryFrom(const QSqlQuery &query)
+{
+    JournalEntry entry;
+    entry.id = query.value(0).toLongLong();
+    entry.time = timeFrom(query.value(1));
+    entry.program = query.value(2).toString();
+    entry.window = query.value(3).toString();
+    entry.text = journalTextOf(query.value(4).toString());
+    if (!query.isNull(5))
+        entry.markedErroneous = timeFrom(query.value(5));
+    entry.captions = captionsFrom(query.value(6));
+    entry.opening = query.value(7).toString();
+    entry.keyFigures = figuresFrom(query.value(8));
+    entry.inputs = inputsFrom(query, 9);
+    entry.markReason = query.value(10).toString();
+    return entry;
+}
+
+// The columns journalEntryFrom() reads, after the text's.
 
 // The columns every reading of patients selects, in the order patientFrom() reads them.
 const char patientColumns[] = "id, case_number, name, sex, age_years, height_cm, admitted, discharged";
@@ -304,10 +487,53 @@ bool readLatest(QSqlDatabase &db, Patient &patient)
     return true;
 }
 
+// A write refused because another row holds the value of a unique column.
+bool isUniqueViolation(const QSqlError &error)
+{
+    return error.nativeErrorCode().toInt() == sqliteUniqueViolation;
+}
+
 bool isDamage(const QSqlError &error)
 {
     const int code = error.nativeErrorCode().toInt();
     return code == sqliteNotADatabase || code == sqliteCorrupt;
+}
+
+// What went wrong, in the user's words: SQLite's own texts are English and never shown.
+QString causeOf(const QSqlError &error)
+{
+    const int code = error.nativeErrorCode().toInt();
+    switch (code & 0xff) {
+    case sqlitePermission:
+    case sqliteAuthorization:
+        return QStringLiteral("нет права на доступ к файлу картотеки");
+    case sqliteReadOnly:
+        return QStringLiteral("файл картотеки открыт только для чтения");
+    case sqliteIoError:
+        return QStringLiteral("ошибка чтения или записи файла картотеки на диске");
+    case sqliteFull:
+        return QStringLiteral("на диске нет места");
+    case sqliteCannotOpen:
+        return QStringLiteral("не удалось открыть файл картотеки или файл её журнала");
+    case sqliteCorrupt:
+    case sqliteNotADatabase:
+        return QStringLiteral("файл картотеки повреждён");
+    case sqliteNoMemory:
+        return QStringLiteral("программе не хватило памяти");
+    case sqliteBusy:
+    case sqliteLocked:
+        return QStringLiteral("картотека занята другой программой");
+    case sqliteConstraint:
+        if (code == sqliteForeignKeyViolation)
+            return QStringLiteral("пациента больше нет в картотеке");
+        if (code == sqliteUniqueViolation)
+            return QStringLiteral("такой номер истории болезни уже есть в картотеке");
+        return QStringLiteral("запись не прошла проверку картотеки");
+    case sqliteError:
+        return QStringLiteral("в картотеке нет таблицы или столбца, которые нужны программе");
+    default:
+        return QStringLiteral("внутренняя ошибка базы данных (код %1)").arg(code);
+    }
 }
 
 QString problemOf(const QSqlError &error)
@@ -317,25 +543,128 @@ QString problemOf(const QSqlError &error)
         return QStringLiteral("Картотека пациентов занята другой программой дольше %1 с; ничего не сохранено. "
                               "Попробуйте ещё раз.")
             .arg(busyTimeoutMs / 1000);
-    // The two faults a user can mend are named in the user's words; SQLite's own text is English.
+    // The two faults a user can mend are named with what to do.
     if ((code & 0xff) == sqliteFull)
         return QStringLiteral("На диске нет места для картотеки пациентов; ничего не сохранено. "
                               "Освободите место на диске и попробуйте ещё раз.");
     if ((code & 0xff) == sqliteReadOnly)
         return QStringLiteral("Картотека пациентов открыта только для чтения; ничего не сохранено.");
-    return QStringLiteral("Ошибка картотеки пациентов: %1. Ничего не сохранено.").arg(error.databaseText());
+    return QStringLiteral("Ошибка картотеки пациентов: %1. Ничего не сохранено.").arg(causeOf(error));
+}
+
+QString unavailable(const QSqlError &error)
+{
+    return QStringLiteral("Картотека пациентов недоступна: %1.").arg(causeOf(error));
+}
+
+// What a file holds, found before anything in it is changed.
+enum class Finding {
+    Usable, // a store of ours (or a new, empty file)
+    Damaged, // to be set aside: no database, broken, or without its tables
+    Foreign, // another program's database: never changed
+    OtherVersion, // a store of a version this program does not know: never changed
+    Fault, // could not be read (busy, no right): tried again later
+};
+
+struct Examination {
+    Finding finding = Finding::Usable;
+    int version = 0;
+    QSqlError error;
+};
+
+// The objects (tables, indexes, triggers) the steps up to VERSION make, by name, with their
+// statements in the one-space form SQLite keeps them in.
+QHash<QString, QString> madeUpTo(int version)
+{
+    QHash<QString, QString> made;
+    for (int step = 0; step < version; ++step) {
+        for (const char *statement : migrationSteps()[std::size_t(step)]) {
+            const QString text = QString::fromLatin1(statement).simplified();
+            if (text.startsWith(QLatin1String("CREATE ")))
+                made.insert(text.section(u' ', 2, 2), text);
+        }
+    }
+    return made;
+}
+
+// A file SQLite would open as an empty database (shorter than a database's header) or refuse
+// is none: set aside, never written over. An empty file is a new store.
+bool holdsNoDatabase(const QString &file)
+{
+    QFile read(file);
+    if (!read.open(QIODevice::ReadOnly) || read.size() == 0)
+        return false;
+    static const QByteArray header("SQLite format 3", 16);
+    return read.size() < 100 || read.read(header.size()) != header;
+}
+
+Examination examine(QSqlDatabase &db)
+{
+    Examination found;
+    QSqlQuery query(db);
+    const auto readFault = [&found, &query] {
+        found.error = query.lastError();
+        found.finding = isDamage(found.error) ? Finding::Damaged : Finding::Fault;
+        return found;
+    };
+    const auto finding = [&found](Finding finding) {
+        found.finding = finding;
+        return found;
+    };
+    if (!query.exec(QStringLiteral("PRAGMA application_id")) || !query.next())
+        return readFault();
+    const qint64 mark = query.value(0).toLongLong();
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return readFault();
+    found.version = query.value(0).toInt();
+    if (mark != 0 && mark != PatientStore::applicationId)
+        return finding(Finding::Foreign);
+    if (found.version < 0 || found.version > PatientStore::schemaVersion)
+        return finding(Finding::OtherVersion);
+    if (!query.exec(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE substr(name, 1, 7) <> 'sqlite_'")))
+        return readFault();
+    QHash<QString, QString> held;
+    while (query.next())
+        held.insert(query.value(0).toString(), query.value(1).toString().simplified());
+    if (mark == PatientStore::applicationId) {
+        for (const char *table : storeTables) {
+            if (!held.contains(QLatin1String(table)))
+                return finding(Finding::Damaged);
+        }
+    } else if (found.version > lastUnmarkedVersion) {
+        return finding(Finding::Foreign);
+    } else {
+        const QHash<QString, QString> made = madeUpTo(found.version);
+        for (auto it = held.cbegin(); it != held.cend(); ++it) {
+            if (made.value(it.key()) != it.value())
+                return finding(Finding::Foreign);
+        }
+        if (held.size() < made.size())
+            return finding(Finding::Damaged);
+    }
+    if (!query.exec(QStringLiteral("PRAGMA integrity_check")))
+        return readFault();
+    if (!query.next() || query.value(0).toString() != QLatin1String("ok"))
+        return finding(Finding::Damaged);
+    return found;
 }
 
 // The patient's own columns, in the order case_number, name, sex, age_years, height_cm,
 // search_text.
-void bindPatientColumns(QSqlQuery &query, const PatientData &data)
+QVariantList patientValues(const PatientData &data)
 {
-    query.addBindValue(data.caseNumber);
-    query.addBindValue(textValue(data.name));
-    query.addBindValue(sexValue(data.sex));
-    query.addBindValue(optionalValue(data.age, QMetaType::Int));
-    query.addBindValue(optionalValue(data.height, QMetaType::Double));
-    query.addBindValue(searchText(data));
+    return { data.caseNumber, textValue(data.name), sexValue(data.sex), optionalValue(data.age, QMetaType::Int),
+        optionalValue(data.height, QMetaType::Double), searchText(data) };
+}
+
+// Prepares STATEMENT (the program's own text; every value is bound) and runs it with VALUES.
+bool run(QSqlQuery &query, const QString &statement, const QVariantList &values)
+{
+    if (!query.prepare(statement))
+        return false;
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    return query.exec();
 }
 
 } // namespace
@@ -400,7 +729,11 @@ bool PatientStore::openFile()
 {
     const QFileInfo info(m_file);
     if (!makePrivateFolder(info.absolutePath(), m_file == defaultFile(), m_problem)
-        || !makePrivateFile(m_file, m_problem))
+        || !plainFilesOfUser(m_file, m_problem))
+        return false;
+    if (holdsNoDatabase(m_file) && !setAside())
+        return false;
+    if (!makePrivateFile(m_file, false, m_problem))
         return false;
 
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
@@ -412,40 +745,48 @@ bool PatientStore::openFile()
     db.setDatabaseName(m_file);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
     if (!db.open())
-        return fail(QStringLiteral("Не удалось открыть картотеку пациентов «%1».").arg(m_file));
+        return fail(
+            QStringLiteral("Не удалось открыть картотеку пациентов «%1»: %2.").arg(m_file, causeOf(db.lastError())));
 
-    // The file is damaged when SQLite finds it no database or broken; any other fault (busy, no
-    // room, no right to read) leaves it as it is, to be tried again later.
-    QSqlQuery check(db);
-    bool damaged = false;
-    if (!check.exec(QStringLiteral("PRAGMA user_version")) || !check.next()) {
-        if (!isDamage(check.lastError()))
-            return fail(problemOf(check.lastError()));
-        damaged = true;
-    } else if (const int version = check.value(0).toInt(); version > schemaVersion) {
-        m_unavailable = true;
-        return fail(QStringLiteral("Картотека пациентов «%1» записана более новой версией программы "
-                                   "(версия %2, эта программа знает версии до %3) и оставлена как есть.")
-                        .arg(m_file)
-                        .arg(version)
-                        .arg(schemaVersion));
-    } else if (!check.exec(QStringLiteral("PRAGMA integrity_check"))) {
-        if (!isDamage(check.lastError()))
-            return fail(problemOf(check.lastError()));
-        damaged = true;
-    } else {
-        damaged = !check.next() || check.value(0).toString() != QLatin1String("ok");
-    }
-    check.finish();
-    if (damaged) {
+    // Nothing is written before the file is known for a store of ours; any other fault (busy,
+    // no room, no right to read) leaves it as it is, to be tried again later.
+    Examination found = examine(db);
+    if (found.finding == Finding::Damaged) {
         db.close();
-        if (!setAside())
-            return false;
-        if (!makePrivateFile(m_file, m_problem))
+        if (!setAside() || !makePrivateFile(m_file, false, m_problem))
             return false;
         if (!db.open())
-            return fail(QStringLiteral("Не удалось открыть картотеку пациентов «%1».").arg(m_file));
+            return fail(QStringLiteral("Не удалось открыть картотеку пациентов «%1»: %2.")
+                            .arg(m_file, causeOf(db.lastError())));
+        found = examine(db);
     }
+    switch (found.finding) {
+    case Finding::Usable:
+        break;
+    case Finding::Damaged:
+    case Finding::Fault:
+        return fail(unavailable(found.error));
+    case Finding::Foreign:
+        m_unavailable = true;
+        return fail(QStringLiteral("Файл «%1» — база данных другой программы, а не картотека пациентов; он оставлен "
+                                   "как есть. Укажите другой файл картотеки.")
+                        .arg(m_file));
+    case Finding::OtherVersion:
+        m_unavailable = true;
+        if (found.version > schemaVersion)
+            return fail(QStringLiteral("Картотека пациентов «%1» записана более новой версией программы "
+                                       "(версия %2, эта программа знает версии до %3) и оставлена как есть.")
+                            .arg(m_file)
+                            .arg(found.version)
+                            .arg(schemaVersion));
+        return fail(QStringLiteral("Картотека пациентов «%1» записана неизвестной версией программы "
+                                   "(версия %2, эта программа знает версии от 0 до %3) и оставлена как есть.")
+                        .arg(m_file)
+                        .arg(found.version)
+                        .arg(schemaVersion));
+    }
+    if (!makePrivateFile(m_file, true, m_problem))
+        return false;
 
     // Changing the journal takes the whole file for a moment, and SQLite answers "locked" at
     // once, without its busy wait, while another program does the same on a new store: that
@@ -456,20 +797,34 @@ bool PatientStore::openFile()
     while (!wal.exec(QStringLiteral("PRAGMA journal_mode = WAL"))) {
         const int code = wal.lastError().nativeErrorCode().toInt();
         if ((code != sqliteBusy && code != sqliteLocked) || waited.hasExpired(busyTimeoutMs))
-            return fail(QStringLiteral("Картотека пациентов недоступна: %1.").arg(wal.lastError().databaseText()));
+            return fail(unavailable(wal.lastError()));
         QThread::msleep(10);
     }
     wal.finish();
     // Deleted records are overwritten with zeros, not merely marked free.
     exec(db, QStringLiteral("PRAGMA secure_delete = ON"));
-    exec(db, QStringLiteral("PRAGMA foreign_keys = ON"));
+    // An erasure left unfinished by a program reading at the time finishes here, unless one
+    // reads now: that is not waited for, the program starts as it would.
+    exec(db, QStringLiteral("PRAGMA busy_timeout = 0"));
+    copyBackAndEmptyLog(db);
+    exec(db, QStringLiteral("PRAGMA busy_timeout = %1").arg(busyTimeoutMs));
 
+    // Foreign keys are turned on once the schema is brought up to date: a step may build a
+    // table anew, and dropping the old one would take its rows' values and journal with it.
     if (!exec(db, QStringLiteral("BEGIN IMMEDIATE")))
         return fail(QStringLiteral("Картотека пациентов занята другой программой; попробуйте ещё раз."));
+    bool read = false;
+    const bool older = userVersion(db, &read) < schemaVersion;
     if (!migrate(db, schemaVersion) || !exec(db, QStringLiteral("COMMIT"))) {
         exec(db, QStringLiteral("ROLLBACK"));
         return fail(QStringLiteral("Не удалось подготовить картотеку пациентов «%1».").arg(m_file));
     }
+    // A step that built a table anew left the old one's pages free; the file is made compact
+    // once, so that it takes room as a store always made at this version would. Another
+    // program reading at this moment leaves it for later: nothing depends on it.
+    if (older)
+        exec(db, QStringLiteral("VACUUM"));
+    exec(db, QStringLiteral("PRAGMA foreign_keys = ON"));
     return true;
 }
 
@@ -496,6 +851,8 @@ bool PatientStore::setAside()
         m_notice = QStringLiteral("Картотека пациентов была повреждена. Она отложена как «%1», "
                                   "начата новая картотека.")
                        .arg(aside);
+        // Told on standard error too: a program started for a patient may not show a window.
+        std::fprintf(stderr, "%s\n", m_notice.toLocal8Bit().constData());
         return true;
     }
     return fail(QStringLiteral("Картотека пациентов «%1» повреждена, и её не удалось отложить.").arg(m_file));
@@ -505,11 +862,12 @@ bool PatientStore::migrate(QSqlDatabase &db, int toVersion)
 {
     bool ok = false;
     int version = userVersion(db, &ok);
-    if (!ok || version > toVersion)
+    const auto &steps = migrationSteps();
+    if (!ok || version < 0 || version > toVersion || toVersion > qsizetype(steps.size()))
         return false;
     for (; version < toVersion; ++version) {
-        for (const char *const *statement = migrationSteps[version]; *statement; ++statement) {
-            if (!exec(db, QString::fromLatin1(*statement)))
+        for (const char *statement : steps[std::size_t(version)]) {
+            if (!exec(db, QString::fromLatin1(statement)))
                 return false;
         }
         // The version is this program's own constant, never a value from outside.
@@ -521,14 +879,30 @@ bool PatientStore::migrate(QSqlDatabase &db, int toVersion)
 
 std::optional<Patient> PatientStore::find(const QString &caseNumber)
 {
+    // A store of versions up to 2 may hold a number as typed, invisible characters and all: it
+    // is found as typed, else as a person reads it.
+    if (std::optional<Patient> patient = findWhere("case_number = ?", { caseNumber }); patient || !m_problem.isEmpty())
+        return patient;
+    const QString asRead = caseNumberAsRead(caseNumber);
+    return asRead == caseNumber ? std::nullopt : findWhere("case_number = ?", { asRead });
+}
+
+std::optional<Patient> PatientStore::find(const PatientKey &key)
+{
+    return findWhere("id = ? AND case_number = ?", { key.id, key.caseNumber });
+}
+
+std::optional<Patient> PatientStore::findWhere(const char *condition, const QVariantList &values)
+{
     if (!open())
         return std::nullopt;
+    m_problem.clear();
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT %1 FROM patients WHERE case_number = ?").arg(QLatin1String(patientColumns)));
-    query.addBindValue(caseNumber);
-    if (!query.exec()) {
-        fail(QStringLiteral("Картотека пациентов недоступна: %1.").arg(query.lastError().databaseText()));
+    const QString statement = QStringLiteral("SELECT %1 FROM patients WHERE %2")
+                                  .arg(QLatin1String(patientColumns), QLatin1String(condition));
+    if (!run(query, statement, values)) {
+        fail(unavailable(query.lastError()));
         return std::nullopt;
     }
     if (!query.next())
@@ -554,10 +928,10 @@ QList<Patient> PatientStore::list(const QString &text, bool withDischarged)
         QStringLiteral("SELECT %1 FROM patients WHERE instr(search_text, ?) > 0 AND (? OR discharged IS NULL) "
                        "ORDER BY admitted DESC, id DESC")
             .arg(QLatin1String(patientColumns)));
-    query.addBindValue(textValue(text.trimmed().toCaseFolded()));
+    query.addBindValue(textValue(caseNumberAsRead(text).toCaseFolded()));
     query.addBindValue(withDischarged);
     if (!query.exec()) {
-        fail(QStringLiteral("Картотека пациентов недоступна: %1.").arg(query.lastError().databaseText()));
+        fail(unavailable(query.lastError()));
         return patients;
     }
     while (query.next()) {
@@ -566,154 +940,173 @@ QList<Patient> PatientStore::list(const QString &text, bool withDischarged)
     return patients;
 }
 
-bool PatientStore::begin()
+bool PatientStore::write(const std::function<bool(QSqlDatabase &db)> &work)
 {
     if (!open())
         return false;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return fail(problemOf(query.lastError()));
+    if (const std::optional<QSqlError> refused = beginWriting(db))
+        return fail(problemOf(*refused));
     m_problem.clear();
-    return true;
-}
-
-bool PatientStore::commit()
-{
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery query(db);
-    if (query.exec(QStringLiteral("COMMIT")))
-        return true;
-    return rollBack(query.lastError());
-}
-
-bool PatientStore::rollBack(const QSqlError &error)
-{
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    exec(db, QStringLiteral("ROLLBACK"));
-    return fail(problemOf(error));
-}
-
-// Whether another patient than `id` has the number; sets the problem when so.
-bool PatientStore::numberTaken(const QString &caseNumber, qint64 id)
-{
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT 1 FROM patients WHERE case_number = ? AND id <> ?"));
-    query.addBindValue(caseNumber);
-    query.addBindValue(id);
-    if (query.exec() && !query.next())
-        return false;
-    exec(db, QStringLiteral("ROLLBACK"));
-    fail(QStringLiteral("В картотеке уже есть пациент с номером истории болезни «%1».").arg(caseNumber));
-    return true;
-}
-
-// Begins the transaction that writes DATA for the patient ID (0: a new one), once its
-// case-history number is given and no other patient has it.
-bool PatientStore::beginWriting(const PatientData &data, qint64 id)
-{
-    if (data.caseNumber.trimmed().isEmpty())
-        return fail(QStringLiteral("Введите номер истории болезни."));
-    return begin() && !numberTaken(data.caseNumber, id);
-}
-
-bool PatientStore::add(const PatientData &data)
-{
-    if (!beginWriting(data, 0))
-        return false;
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("INSERT INTO patients (case_number, name, sex, age_years, height_cm, search_text, "
-                                 "admitted) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    bindPatientColumns(query, data);
-    query.addBindValue(timeText(m_clock()));
-    if (!query.exec())
-        return rollBack(query.lastError());
-    Patient before;
-    before.id = query.lastInsertId().toLongLong();
-    return writeValues(before, data) && commit();
-}
-
-bool PatientStore::update(qint64 id, const PatientData &data)
-{
-    if (!beginWriting(data, id))
-        return false;
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("UPDATE patients SET case_number = ?, name = ?, sex = ?, age_years = ?, "
-                                 "height_cm = ?, search_text = ? WHERE id = ?"));
-    bindPatientColumns(query, data);
-    query.addBindValue(id);
-    if (!query.exec())
-        return rollBack(query.lastError());
-    if (query.numRowsAffected() != 1) {
-        exec(db, QStringLiteral("ROLLBACK"));
-        return fail(QStringLiteral("Этого пациента больше нет в картотеке."));
+    m_patientGone = false;
+    if (work(db)) {
+        QSqlQuery commit(db);
+        if (commit.exec(QStringLiteral("COMMIT")))
+            return true;
+        fail(problemOf(commit.lastError()));
     }
-    Patient before;
-    before.id = id;
-    if (!readLatest(db, before))
-        return rollBack(db.lastError());
-    return writeValues(before, data) && commit();
+    exec(db, QStringLiteral("ROLLBACK"));
+    return false;
 }
 
-bool PatientStore::writeValues(const Patient &before, const PatientData &data)
+// Takes the store for writing; the error when it cannot within the wait. SQLite's own wait
+// sleeps ever longer between its tries, up to a tenth of a second, and a program writing one
+// entry after another takes the store back within such a sleep every time: the other program
+// would wait past the limit. Tried every millisecond, each program gets its turn.
+std::optional<QSqlError> PatientStore::beginWriting(QSqlDatabase &db)
 {
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    exec(db, QStringLiteral("PRAGMA busy_timeout = 0"));
+    QSqlQuery begin(db);
+    QElapsedTimer waited;
+    waited.start();
+    std::optional<QSqlError> refused;
+    while (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        const int code = begin.lastError().nativeErrorCode().toInt();
+        if ((code != sqliteBusy && code != sqliteLocked) || waited.hasExpired(busyTimeoutMs)) {
+            refused = begin.lastError();
+            break;
+        }
+        QThread::msleep(1);
+    }
+    exec(db, QStringLiteral("PRAGMA busy_timeout = %1").arg(busyTimeoutMs));
+    return refused;
+}
+
+bool PatientStore::failed(const QSqlQuery &query)
+{
+    return fail(problemOf(query.lastError()));
+}
+
+bool PatientStore::add(const PatientData &entered)
+{
+    PatientData data = entered;
+    data.caseNumber = caseNumberAsRead(entered.caseNumber);
+    if (data.caseNumber.isEmpty())
+        return fail(QStringLiteral("Введите номер истории болезни."));
+    return write([&](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        if (!run(query,
+                "INSERT INTO patients (case_number, name, sex, age_years, height_cm, search_text, admitted) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                patientValues(data) << timeText(m_clock())))
+            return failedWriting(query, data);
+        Patient before;
+        before.id = query.lastInsertId().toLongLong();
+        return writeValues(db, before, data);
+    });
+}
+
+bool PatientStore::update(const PatientKey &key, const PatientData &entered)
+{
+    PatientData data = entered;
+    data.caseNumber = caseNumberAsRead(entered.caseNumber);
+    if (data.caseNumber.isEmpty())
+        return fail(QStringLiteral("Введите номер истории болезни."));
+    return write([&](QSqlDatabase &db) {
+        if (!stillOnFile(db, key))
+            return false;
+        QSqlQuery query(db);
+        if (!run(query,
+                "UPDATE patients SET case_number = ?, name = ?, sex = ?, age_years = ?, height_cm = ?, "
+                "search_text = ? WHERE id = ?",
+                patientValues(data) << key.id))
+            return failedWriting(query, data);
+        Patient before;
+        before.id = key.id;
+        if (!readLatest(db, before))
+            return fail(problemOf(db.lastError()));
+        return writeValues(db, before, data);
+    });
+}
+
+// Whether the patient KEY names is on file under its number; when not, the write is for a
+// patient erased or renumbered by another program, and nothing is written.
+bool PatientStore::stillOnFile(QSqlDatabase &db, const PatientKey &key)
+{
+    QSqlQuery query(db);
+    if (!run(query, "SELECT 1 FROM patients WHERE id = ? AND case_number = ?", { key.id, key.caseNumber }))
+        return failed(query);
+    if (query.next())
+        return true;
+    m_patientGone = true;
+    return fail(QStringLiteral("Пациента с номером истории болезни «%1» больше нет в картотеке под этим номером: "
+                               "другая программа удалила его или изменила номер. Ничего не записано.")
+                    .arg(key.caseNumber));
+}
+
+// A write of DATA that SQLite refused: its unique number taken by another patient, or a fault.
+bool PatientStore::failedWriting(const QSqlQuery &query, const PatientData &data)
+{
+    if (isUniqueViolation(query.lastError()))
+        return fail(
+            QStringLiteral("В картотеке уже есть пациент с номером истории болезни «%1».").arg(data.caseNumber));
+    return failed(query);
+}
+
+bool PatientStore::writeValues(QSqlDatabase &db, const Patient &before, const PatientData &data)
+{
     const QString now = timeText(m_clock());
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("INSERT INTO measurements (patient_id, quantity, value, taken) VALUES (?, ?, ?, ?)"));
     for (std::size_t i = 0; i < quantityCount; ++i) {
         const std::optional<double> &was
             = before.latest[i] ? std::optional<double>(before.latest[i]->value) : std::optional<double>();
         if (data.values[i] == was)
             continue;
-        query.addBindValue(before.id);
-        query.addBindValue(quantityKey(Quantity(i)));
-        query.addBindValue(optionalValue(data.values[i], QMetaType::Double));
-        query.addBindValue(now);
-        if (!query.exec())
-            return rollBack(query.lastError());
+        if (!run(query, "INSERT INTO measurements (patient_id, quantity, value, taken) VALUES (?, ?, ?, ?)",
+                { before.id, quantityKey(Quantity(i)), optionalValue(data.values[i], QMetaType::Double), now }))
+            return failed(query);
     }
     return true;
 }
 
-bool PatientStore::discharge(qint64 id)
+bool PatientStore::discharge(const PatientKey &key)
 {
-    if (!begin())
-        return false;
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("UPDATE patients SET discharged = ? WHERE id = ? AND discharged IS NULL"));
-    query.addBindValue(timeText(m_clock()));
-    query.addBindValue(id);
-    if (!query.exec())
-        return rollBack(query.lastError());
-    return commit();
-}
-
-bool PatientStore::erase(qint64 id)
-{
-    if (!begin())
-        return false;
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    for (const QString &statement : { QStringLiteral("DELETE FROM journal WHERE patient_id = ?"),
-             QStringLiteral("DELETE FROM measurements WHERE patient_id = ?"),
-             QStringLiteral("DELETE FROM patients WHERE id = ?") }) {
+    return write([&](QSqlDatabase &db) {
+        if (!stillOnFile(db, key))
+            return false;
         QSqlQuery query(db);
-        query.prepare(statement);
-        query.addBindValue(id);
-        if (!query.exec())
-            return rollBack(query.lastError());
-    }
-    if (!commit())
+        return run(query, "UPDATE patients SET discharged = ? WHERE id = ? AND discharged IS NULL",
+                   { timeText(m_clock()), key.id })
+            || failed(query);
+    });
+}
+
+bool PatientStore::erase(const PatientKey &key)
+{
+    const bool erased = write([&](QSqlDatabase &db) {
+        if (!stillOnFile(db, key))
+            return false;
+        for (const char *statement : { "DELETE FROM journal WHERE patient_id = ?",
+                 "DELETE FROM measurements WHERE patient_id = ?", "DELETE FROM patients WHERE id = ?" }) {
+            QSqlQuery query(db);
+            if (!run(query, QString::fromLatin1(statement), { key.id }))
+                return failed(query);
+        }
+        return true;
+    });
+    if (!erased)
         return false;
-    // secure_delete has written zeros over the records in the database pages; the journal still
-    // holds the earlier pages until they are copied back, so copy them now and empty it. With
-    // another program reading at this moment the journal is emptied by the next write instead.
-    exec(db, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-    return true;
+    // secure_delete has written zeros over the records in the pages the erasure changed, but the
+    // file holds them as they were until the write-ahead log is copied back, and the log holds
+    // every earlier state of them until it is emptied. A program reading the store keeps both
+    // as they are: the erasure then finishes at the next opening of the store.
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (copyBackAndEmptyLog(db))
+        return true;
+    return fail(QStringLiteral("Пациент удалён из картотеки, но стереть его данные из файла картотеки не удалось: "
+                               "другая программа читает картотеку дольше %1 с. Данные будут стёрты, когда картотека "
+                               "откроется в следующий раз; закройте другие программы, чтобы это случилось сразу.")
+                    .arg(busyTimeoutMs / 1000));
 }
 
 QList<std::pair<QDateTime, std::optional<double>>> PatientStore::history(qint64 id, Quantity quantity)
@@ -739,27 +1132,27 @@ QList<std::pair<QDateTime, std::optional<double>>> PatientStore::history(qint64 
     return values;
 }
 
-bool PatientStore::appendToJournal(qint64 id, JournalEntry &entry)
+bool PatientStore::appendToJournal(const PatientKey &key, JournalEntry &entry)
 {
-    if (!begin())
-        return false;
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("INSERT INTO journal (patient_id, written, program, window, text, opening, "
-                                 "key_figures, inputs) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-    query.addBindValue(id);
-    query.addBindValue(timeText(entry.time));
-    query.addBindValue(textValue(entry.program));
-    query.addBindValue(textValue(entry.window));
-    query.addBindValue(textValue(entry.text));
-    query.addBindValue(textValue(entry.opening));
-    query.addBindValue(figuresText(entry.keyFigures));
-    query.addBindValue(inputsValue(entry.inputs));
-    if (!query.exec())
-        return rollBack(query.lastError());
-    const qint64 entryId = query.lastInsertId().toLongLong();
-    query.finish();
-    if (!commit())
+    entry.program = journalTextOf(entry.program);
+    entry.window = journalTextOf(entry.window);
+    entry.text = journalTextOf(entry.text);
+    qint64 entryId = 0;
+    const bool written = write([&](QSqlDatabase &db) {
+        if (!stillOnFile(db, key))
+            return false;
+        QSqlQuery query(db);
+        if (!run(query,
+                "INSERT INTO journal (patient_id, written, program, window, text, captions, opening, key_figures, "
+                "inputs) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                { key.id, timeText(entry.time), textValue(entry.program), textValue(entry.window),
+                    textValue(entry.text), captionsValue(entry.captions), textValue(entry.opening),
+                    figuresText(entry.keyFigures), inputsValue(entry.inputs) }))
+            return failed(query);
+        entryId = query.lastInsertId().toLongLong();
+        return true;
+    });
+    if (!written)
         return false;
     entry.id = entryId;
     entry.markedErroneous.reset();
@@ -776,31 +1169,38 @@ QList<JournalEntry> PatientStore::journal(qint64 id, Texts texts)
     QSqlQuery query(db);
     query.setForwardOnly(true);
     query.prepare(texts == Texts::With
-            ? QStringLiteral("SELECT id, written, program, window, text, marked_erroneous, opening, key_figures, "
-                             "inputs, mark_reason FROM journal WHERE patient_id = ? ORDER BY written DESC, id DESC")
-            : QStringLiteral("SELECT id, written, program, window, '', marked_erroneous, opening, key_figures, "
-                             "inputs, mark_reason FROM journal WHERE patient_id = ? ORDER BY written DESC, id DESC"));
+            ? QStringLiteral("SELECT id, written, program, window, text, marked_erroneous, captions, opening, "
+                             "key_figures, inputs, mark_reason FROM journal WHERE patient_id = ? "
+                             "ORDER BY written DESC, id DESC")
+            : QStringLiteral("SELECT id, written, program, window, '', marked_erroneous, NULL, opening, "
+                             "key_figures, inputs, mark_reason FROM journal WHERE patient_id = ? "
+                             "ORDER BY written DESC, id DESC"));
     query.addBindValue(id);
     if (!query.exec()) {
         fail(problemOf(query.lastError()));
         return entries;
     }
-    while (query.next()) {
-        JournalEntry entry;
-        entry.id = query.value(0).toLongLong();
-        entry.time = timeFrom(query.value(1));
-        entry.program = query.value(2).toString();
-        entry.window = query.value(3).toString();
-        entry.text = query.value(4).toString();
-        if (!query.isNull(5))
-            entry.markedErroneous = timeFrom(query.value(5));
-        entry.opening = query.value(6).toString();
-        entry.keyFigures = figuresFrom(query.value(7));
-        entry.inputs = inputsFrom(query, 8);
-        entry.markReason = query.value(9).toString();
-        entries.append(std::move(entry));
-    }
+    while (query.next())
+        entries.append(journalEntryFrom(query));
     return entries;
+}
+
+std::optional<JournalEntry> PatientStore::journalEntry(qint64 entryId)
+{
+    if (!open())
+        return std::nullopt;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    if (!run(query,
+            "SELECT id, written, program, window, text, marked_erroneous, captions, opening, key_figures, inputs, "
+            "mark_reason FROM journal WHERE id = ?",
+            { entryId })) {
+        fail(problemOf(query.lastError()));
+        return std::nullopt;
+    }
+    if (!query.next())
+        return std::nullopt;
+    return journalEntryFrom(query);
 }
 
 std::optional<QString> PatientStore::journalText(qint64 entryId)
@@ -817,26 +1217,24 @@ std::optional<QString> PatientStore::journalText(qint64 entryId)
     }
     if (!query.next())
         return std::nullopt;
-    return query.value(0).toString();
+    return journalTextOf(query.value(0).toString());
 }
 
-bool PatientStore::markErroneous(qint64 entryId, const QString &reason)
+bool PatientStore::markErroneous(const PatientKey &key, qint64 entryId, const QString &reason)
 {
     const QString given = reason.simplified();
     if (given.isEmpty())
         return fail(QStringLiteral("Укажите причину, по которой запись ошибочна."));
-    if (!begin())
-        return false;
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral(
-        "UPDATE journal SET marked_erroneous = ?, mark_reason = ? WHERE id = ? AND marked_erroneous IS NULL"));
-    query.addBindValue(timeText(m_clock()));
-    query.addBindValue(given);
-    query.addBindValue(entryId);
-    if (!query.exec())
-        return rollBack(query.lastError());
-    return commit();
+    return write([&](QSqlDatabase &db) {
+        if (!stillOnFile(db, key))
+            return false;
+        QSqlQuery query(db);
+        return run(query,
+                   "UPDATE journal SET marked_erroneous = ?, mark_reason = ? WHERE id = ? AND patient_id = ? "
+                   "AND marked_erroneous IS NULL",
+                   { timeText(m_clock()), given, entryId, key.id })
+            || failed(query);
+    });
 }
 
 } // namespace patients

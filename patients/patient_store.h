@@ -5,13 +5,15 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QSqlError>
 #include <QString>
+#include <QVariantList>
 
 #include <functional>
 #include <optional>
 
 class QSqlDatabase;
-class QSqlError;
+class QSqlQuery;
 
 namespace patients
 {
@@ -23,7 +25,10 @@ class PatientStore
 {
 public:
     // The schema this program writes; older stores are brought up to it when opened.
-    static constexpr int schemaVersion = 3;
+    static constexpr int schemaVersion = 5;
+    // The mark of the store's own files (PRAGMA application_id): a database without it is another
+    // program's and is never changed.
+    static constexpr int applicationId = 0x49435564;
 
     // The default file: patients.sqlite in icu-desktop under the user's data folder.
     static QString defaultFile();
@@ -48,24 +53,35 @@ public:
     // after it has been taken.
     QString takeNotice();
 
+    // The patient with the number (read as caseNumberAsRead does); none when there is none.
     std::optional<Patient> find(const QString &caseNumber);
+    // The patient KEY names, when they are still on file under that number.
+    std::optional<Patient> find(const PatientKey &key);
     // Patients whose number or name holds the text (any letter case), newest first;
     // discharged ones only when asked.
     QList<Patient> list(const QString &text = QString(), bool withDischarged = false);
-    // Each returns false with problem() saying why, having stored nothing.
+    // Each returns false with problem() saying why, having stored nothing; a write for a patient
+    // no longer on file under KEY's number (erased or renumbered by another program) also sets
+    // patientGone().
     bool add(const PatientData &data);
     // Changes the patient's data; a value that differs from the latest is kept as a new one
     // with the current time, an empty value as its removal.
-    bool update(qint64 id, const PatientData &data);
-    bool discharge(qint64 id);
-    // Everything stored for the patient, its freed pages overwritten.
-    bool erase(qint64 id);
+    bool update(const PatientKey &key, const PatientData &data);
+    bool discharge(const PatientKey &key);
+    // Everything stored for the patient, its freed pages overwritten and the write-ahead log
+    // emptied, so that nothing of the patient is left in the files. False with problem() saying
+    // why when a program reading the store keeps the old pages: the patient is gone from the
+    // store then, and the files are cleared at its next opening.
+    bool erase(const PatientKey &key);
+    // Whether the last write failed because its patient is no longer on file under its number.
+    bool patientGone() const { return m_patientGone; }
     // Every value the quantity has had, oldest first (an empty value: removed at that time).
     QList<std::pair<QDateTime, std::optional<double>>> history(qint64 id, Quantity quantity);
 
-    // Adds ENTRY (its time, program, window, text, opening, key figures and inputs) to the journal of the patient ID,
-    // committed before it returns; false with problem() saying why, having written nothing. Sets the entry's id.
-    bool appendToJournal(qint64 id, JournalEntry &entry);
+    // Adds ENTRY (its time, program, window, text, captions, opening, key figures and inputs) to
+    // the journal of the patient KEY, committed before it returns; false with problem() saying
+    // why, having written nothing. Sets the entry's id.
+    bool appendToJournal(const PatientKey &key, JournalEntry &entry);
     // The patient's journal, newest first; an empty list with problem() set on a fault. Without
     // texts, each entry's text is left empty (a list of entries reads much faster so), to be
     // read with journalText when needed.
@@ -73,10 +89,12 @@ public:
     QList<JournalEntry> journal(qint64 id, Texts texts = Texts::With);
     // The text of one entry; none when there is no such entry or on a fault.
     std::optional<QString> journalText(qint64 entryId);
-    // Marks the entry erroneous with the current time and REASON (required: one line, its
-    // spaces simplified); it stays on the journal as written. An entry marked before keeps its
-    // first mark and reason.
-    bool markErroneous(qint64 entryId, const QString &reason);
+    // One entry whole, its text and captions with it; none when there is none or on a fault.
+    std::optional<JournalEntry> journalEntry(qint64 entryId);
+    // Marks the patient's entry erroneous with the current time and REASON (required: one line,
+    // its spaces simplified); it stays on the journal as written. An entry marked before keeps
+    // its first mark and reason.
+    bool markErroneous(const PatientKey &key, qint64 entryId, const QString &reason);
 
     // The time the store writes with each change (UTC); the programs' clock (desktop/clock.h)
     // by default.
@@ -90,12 +108,15 @@ private:
     bool openFile();
     bool setAside();
     bool fail(const QString &problem);
-    bool begin();
-    bool commit();
-    bool rollBack(const QSqlError &error);
-    bool numberTaken(const QString &caseNumber, qint64 id);
-    bool beginWriting(const PatientData &data, qint64 id);
-    bool writeValues(const Patient &before, const PatientData &data);
+    // Runs WORK as one write: begun once no other program writes, committed when WORK returns
+    // true; rolled back when WORK (having set the problem) or the commit fails.
+    bool write(const std::function<bool(QSqlDatabase &db)> &work);
+    std::optional<QSqlError> beginWriting(QSqlDatabase &db);
+    bool failed(const QSqlQuery &query);
+    bool failedWriting(const QSqlQuery &query, const PatientData &data);
+    bool stillOnFile(QSqlDatabase &db, const PatientKey &key);
+    std::optional<Patient> findWhere(const char *condition, const QVariantList &values);
+    bool writeValues(QSqlDatabase &db, const Patient &before, const PatientData &data);
 
     QString m_file;
     QString m_connection;
@@ -103,6 +124,7 @@ private:
     QString m_notice;
     bool m_open = false;
     bool m_unavailable = false;
+    bool m_patientGone = false;
     std::function<QDateTime()> m_clock;
 };
 

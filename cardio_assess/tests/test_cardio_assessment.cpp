@@ -383,6 +383,12 @@ void TestAssessment::splashSwitch_data()
     QTest::newRow("program name itself") << QStringList { "-ns" } << false;
     QTest::newRow("longer word") << QStringList { "cardio_assess", "-nsx" } << false;
     QTest::newRow("without a prefix") << QStringList { "cardio_assess", "ns" } << false;
+    QTest::newRow("the value of --patient") << QStringList { "cardio_assess", "--patient", "/ns" } << false;
+    QTest::newRow("the value of --patients") << QStringList { "cardio_assess", "--patients", "-NS" } << false;
+    QTest::newRow("after the value of --patient") << QStringList { "cardio_assess", "--patient", "/ns", "-ns" } << true;
+    QTest::newRow("before --patient and its value")
+        << QStringList { "cardio_assess", "-ns", "--patient", "/ns" } << true;
+    QTest::newRow("after --patient=") << QStringList { "cardio_assess", "--patient=ИБ-1", "/ns" } << true;
 }
 
 void TestAssessment::splashSwitch()

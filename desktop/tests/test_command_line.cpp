@@ -221,6 +221,10 @@ void TestCommandLine::patients_data()
                                          << QString();
     QTest::newRow("a number the store does not hold")
         << start + QStringList { "--patients", "STORE", "--patient", "ИБ-404" } + scenario << 2 << QString() << unknown;
+    QTest::newRow("a number that looks like a switch of the program")
+        << start + QStringList { "--patients", "STORE", "--patient", "/ns" } + scenario << 2 << QString() << unknown;
+    QTest::newRow("a number that looks like an option")
+        << start + QStringList { "--patients", "STORE", "--patient", "-NS" } + scenario << 2 << QString() << unknown;
     QTest::newRow("a scenario without a store reads no user's patients")
         << start + QStringList { "--patient", "ИБ-1" } + scenario << 2 << QString() << unknown;
     QTest::newRow("a store of a newer version") << start + QStringList { "--patients", "NEWER", "--patient", "ИБ-1" }

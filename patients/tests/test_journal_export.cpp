@@ -2,7 +2,9 @@
 // and unit, and a document that reads back as the journal it was written from.
 
 #include "patients/journal_export.h"
+#include "testing/journal_from_json.h"
 
+#include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,54 +14,7 @@
 
 using patients::CopyLine;
 using patients::JournalEntry;
-
-namespace
-{
-
-// The entries of a document journalJson wrote, as a hospital system reads them back; none when
-// the document is not one.
-std::optional<QList<JournalEntry>> journalFromJson(const QByteArray &json)
-{
-    const auto timeFrom
-        = [](const QJsonValue &text) { return QDateTime::fromString(text.toString(), Qt::ISODateWithMs).toUTC(); };
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()
-        || document.object().value(QStringLiteral("format")).toString() != QLatin1String("icu-desktop-journal"))
-        return std::nullopt;
-    QList<JournalEntry> entries;
-    for (const QJsonValue &value : document.object().value(QStringLiteral("entries")).toArray()) {
-        const QJsonObject object = value.toObject();
-        JournalEntry entry;
-        entry.id = object.value(QStringLiteral("id")).toInteger();
-        entry.time = timeFrom(object.value(QStringLiteral("time")));
-        entry.program = object.value(QStringLiteral("program")).toString();
-        entry.window = object.value(QStringLiteral("window")).toString();
-        entry.text = object.value(QStringLiteral("text")).toString();
-        if (const QJsonValue marked = object.value(QStringLiteral("markedErroneous")); marked.isString())
-            entry.markedErroneous = timeFrom(marked);
-        entry.markReason = object.value(QStringLiteral("markReason")).toString();
-        entry.opening = object.value(QStringLiteral("opening")).toString();
-        for (const QJsonValue &item : object.value(QStringLiteral("keyFigures")).toArray()) {
-            const QJsonObject figure = item.toObject();
-            entry.keyFigures << patients::JournalFigure { figure.value(QStringLiteral("caption")).toString(),
-                figure.value(QStringLiteral("value")).toString(), figure.value(QStringLiteral("unit")).toString() };
-        }
-        if (const QJsonValue inputs = object.value(QStringLiteral("inputs")); inputs.isArray()) {
-            QList<patients::JournalInput> read;
-            for (const QJsonValue &item : inputs.toArray()) {
-                const QJsonObject input = item.toObject();
-                read << patients::JournalInput { input.value(QStringLiteral("control")).toString(),
-                    input.value(QStringLiteral("text")).toString() };
-            }
-            entry.inputs = read;
-        }
-        entries << entry;
-    }
-    return entries;
-}
-
-} // namespace
+using testing::journalFromJson;
 
 Q_DECLARE_METATYPE(CopyLine)
 
@@ -71,8 +26,12 @@ private slots:
     void copyLines_data();
     void copyLines();
     void titleAndStaleLineAreNoLines();
+    void linesReadByTheirCaptions_data();
+    void linesReadByTheirCaptions();
     void readBackEqualsTheJournal();
     void rowsFiguresInputsAndReasons();
+    void streamedAsQtWritesIt_data();
+    void streamedAsQtWritesIt();
     void notAnExport_data();
     void notAnExport();
 };
@@ -115,6 +74,48 @@ void TestJournalExport::copyLines()
     QFETCH(QString, line);
     QFETCH(CopyLine, expected);
     const QList<CopyLine> lines = patients::copyLines(QStringLiteral("Окно — 13.12.2026 10:05\n") + line + u'\n');
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines[0].caption, expected.caption);
+    QCOMPARE(lines[0].value, expected.value);
+    QCOMPARE(lines[0].unit, expected.unit);
+    QCOMPARE(lines[0].improbable, expected.improbable);
+}
+
+void TestJournalExport::linesReadByTheirCaptions_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("caption"); // as the window gave it; null: not known
+    QTest::addColumn<CopyLine>("expected");
+    QTest::newRow("a name holding \": \"")
+        << QStringLiteral("Ф.И.О.: Петров: Иван") << QStringLiteral("Ф.И.О.")
+        << CopyLine { QStringLiteral("Ф.И.О."), QStringLiteral("Петров: Иван"), QString(), false };
+    QTest::newRow("a caption holding \": \"")
+        << QStringLiteral("Режим: ИВЛ, мл: 500") << QStringLiteral("Режим: ИВЛ, мл")
+        << CopyLine { QStringLiteral("Режим: ИВЛ"), QStringLiteral("500"), QStringLiteral("мл"), false };
+    QTest::newRow("a caption holding \" (!)\"")
+        << QStringLiteral("Оценка (!): 12 (!)") << QStringLiteral("Оценка (!)")
+        << CopyLine { QStringLiteral("Оценка (!)"), QStringLiteral("12"), QString(), true };
+    QTest::newRow("a value ending in \":\" with its caption")
+        << QStringLiteral("Комментарий: см. выше:") << QStringLiteral("Комментарий")
+        << CopyLine { QStringLiteral("Комментарий"), QStringLiteral("см. выше:"), QString(), false };
+    QTest::newRow("an empty value") << QStringLiteral("Натрий плазмы (ммоль\\л)*:")
+                                    << QStringLiteral("Натрий плазмы (ммоль\\л)*")
+                                    << CopyLine { QStringLiteral("Натрий плазмы"), QString(),
+                                           QStringLiteral("ммоль\\л") };
+    QTest::newRow("a chosen option holding \": \"")
+        << QStringLiteral("вариант: второй") << QStringLiteral("")
+        << CopyLine { QString(), QStringLiteral("вариант: второй"), QString(), false };
+    QTest::newRow("a line given whole") << QStringLiteral(
+        "Индекс: 0,8") << QString() << CopyLine { QStringLiteral("Индекс"), QStringLiteral("0,8"), QString(), false };
+}
+
+void TestJournalExport::linesReadByTheirCaptions()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, caption);
+    QFETCH(CopyLine, expected);
+    const QList<CopyLine> lines
+        = patients::copyLines(QStringLiteral("Окно — 13.12.2026 10:05\n") + line + u'\n', QStringList { caption });
     QCOMPARE(lines.size(), 1);
     QCOMPARE(lines[0].caption, expected.caption);
     QCOMPARE(lines[0].value, expected.value);
@@ -222,6 +223,51 @@ void TestJournalExport::rowsFiguresInputsAndReasons()
     QCOMPARE(entries[0].toObject().value(QStringLiteral("inputs")), QJsonValue());
     QCOMPARE(marked.value(QStringLiteral("inputs")).toArray().first().toObject().value(QStringLiteral("text")),
         QJsonValue(QStringLiteral("< 400")));
+}
+
+void TestJournalExport::streamedAsQtWritesIt_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("no entry") << 0;
+    QTest::newRow("one entry") << 1;
+    QTest::newRow("several entries, one marked, one without lines") << 4;
+}
+
+// Written one entry at a time, the document is the one Qt writes whole, byte for byte.
+void TestJournalExport::streamedAsQtWritesIt()
+{
+    QFETCH(int, count);
+    const QDateTime start(QDate(2026, 12, 13), QTime(7, 0), Qt::UTC);
+    QList<JournalEntry> journal;
+    for (int i = 0; i < count; ++i) {
+        JournalEntry entry;
+        entry.id = i + 1;
+        entry.time = start.addSecs(60 * i);
+        entry.program = QStringLiteral("fluids");
+        entry.window = QStringLiteral("Окно");
+        entry.text = i == 3
+            ? QStringLiteral("Окно — 13.12.2026\n")
+            : QStringLiteral("Окно — 13.12.2026\nМасса тела, кг: 7%1\n[скобки] {и} \"кавычки\"\n").arg(i);
+        if (i == 2)
+            entry.markedErroneous = start.addSecs(3600);
+        journal << entry;
+    }
+    qsizetype at = 0;
+    QBuffer out;
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    QVERIFY(patients::writeJournalJson(out, QStringLiteral("ИБ-1"), QStringLiteral("Иванов"),
+        [&]() { return at < journal.size() ? std::optional<JournalEntry>(journal[at++]) : std::nullopt; }));
+    QJsonParseError error;
+    const QJsonDocument read = QJsonDocument::fromJson(out.data(), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(QString::fromUtf8(out.data()), QString::fromUtf8(read.toJson(QJsonDocument::Indented)));
+    QCOMPARE(journalFromJson(out.data()), std::optional<QList<JournalEntry>>(journal));
+
+    QBuffer full;
+    QVERIFY(full.open(QIODevice::ReadOnly));
+    at = 0;
+    QVERIFY(!patients::writeJournalJson(full, QStringLiteral("ИБ-1"), QStringLiteral("Иванов"),
+        [&]() { return at < journal.size() ? std::optional<JournalEntry>(journal[at++]) : std::nullopt; }));
 }
 
 void TestJournalExport::notAnExport_data()

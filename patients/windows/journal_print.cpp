@@ -25,6 +25,9 @@ struct PrintLine {
     bool struck = false;
 };
 
+// The most lines a page's heading takes.
+constexpr qsizetype maxHeadingLines = 3;
+
 // TEXT broken into lines no wider than WIDTH: at word boundaries, and inside a word longer
 // than a line.
 QStringList wrapped(const QString &text, const QFont &font, QPaintDevice *device, qreal width)
@@ -101,7 +104,14 @@ int paintJournalDay(QPagedPaintDevice &device, const JournalPageHeading &heading
     if (!heading.name.isEmpty())
         headingText += QLatin1Char(' ') + heading.name;
     headingText += QStringLiteral(" — ") + locale.toString(heading.day, QLocale::ShortFormat);
-    const QStringList headingLines = wrapped(headingText, bold, &device, width);
+    // However long the name, the heading leaves the page to the entries: what does not fit in its
+    // lines ends in "…".
+    QStringList headingLines = wrapped(headingText, bold, &device, width);
+    if (headingLines.size() > maxHeadingLines) {
+        const QString rest = headingLines.mid(maxHeadingLines - 1).join(u' ');
+        headingLines.resize(maxHeadingLines);
+        headingLines.last() = QFontMetricsF(bold, &device).elidedText(rest, Qt::ElideRight, width);
+    }
     const qreal bodyTop = (headingLines.size() + 1) * lineHeight;
     const qreal bodyBottom = height - 2 * lineHeight; // the page number's line and a gap above it
 

@@ -54,7 +54,7 @@ bool recordComputation(QWidget *window, const QList<QWidget *> &written)
     entry.program = QCoreApplication::applicationName();
     const QVariant ownTitle = window->property(ownTitleProperty);
     entry.window = ownTitle.isValid() ? ownTitle.toString() : window->windowTitle();
-    entry.text = desktop::resultsCopyText(window, moment);
+    entry.text = desktop::resultsCopyText(window, moment, &entry.captions);
     entry.opening = openingOf(window);
     entry.keyFigures = keyFiguresOf(window, written);
     QList<JournalInput> inputs;

@@ -29,6 +29,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -443,7 +446,17 @@ std::optional<QString> JournalWindow::askReason()
 
 QString JournalWindow::saveAs(const QString &caption, const QString &name, const QString &filter)
 {
-    return QFileDialog::getSaveFileName(this, caption, name, filter);
+    // Qt's file dialog keeps the folders it showed in the user's settings, and no setting may
+    // say where a patient's journal went: the program keeps no settings of its own, so its
+    // settings go, while the dialog is open, to a folder that is removed with it.
+    QTemporaryDir forgotten;
+    for (const QSettings::Format format : { QSettings::NativeFormat, QSettings::IniFormat })
+        QSettings::setPath(format, QSettings::UserScope, forgotten.path());
+    const QString file = QFileDialog::getSaveFileName(this, caption, name, filter);
+    const QString userSettings = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    for (const QSettings::Format format : { QSettings::NativeFormat, QSettings::IniFormat })
+        QSettings::setPath(format, QSettings::UserScope, userSettings);
+    return file;
 }
 
 void JournalWindow::dayToPdf()
@@ -493,8 +506,19 @@ void JournalWindow::toJson(bool wholeStay)
     const QString file = saveAs(QStringLiteral("Журнал в JSON"), name, QStringLiteral("JSON (*.json)"));
     if (file.isEmpty())
         return;
-    const QList<JournalEntry> entries = withTexts(wholeStay ? m_entries : shownOfDay(day));
-    if (!desktop::writeWholeFile(file, journalJson(m_session.currentNumber(), m_session.currentName(), entries)))
+    // Each entry's text is read as it is written, so that a stay of any length takes the memory
+    // of one piece of work.
+    const QList<JournalEntry> entries = wholeStay ? m_entries : shownOfDay(day);
+    qsizetype at = 0;
+    const auto next = [this, &entries, &at]() -> std::optional<JournalEntry> {
+        if (at == entries.size())
+            return std::nullopt;
+        const JournalEntry &listed = entries[at++];
+        return m_session.store().journalEntry(listed.id).value_or(listed);
+    };
+    if (!desktop::writeWholeFile(file, [&](QIODevice &out) {
+            return writeJournalJson(out, m_session.currentNumber(), m_session.currentName(), next);
+        }))
         warn(this, QStringLiteral("Не удалось записать файл «%1».").arg(file));
 }
 

@@ -1,5 +1,6 @@
 #include "patients/windows/patient_prefill.h"
 
+#include "desktop/message_box.h"
 #include "patients/patient_session.h"
 
 #include <QAbstractButton>
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTimer>
 
 #include <cmath>
 #include <optional>
@@ -268,9 +270,9 @@ bool PatientPrefill::eventFilter(QObject *watched, QEvent *event)
 
 std::optional<Patient> PatientPrefill::currentPatient() const
 {
-    if (!m_session || m_session->currentNumber().isEmpty())
+    if (!m_session)
         return std::nullopt;
-    return m_session->store().find(m_session->currentNumber());
+    return m_session->currentPatient();
 }
 
 // Each field still open to the patient (showing its starting text, or what the previous
@@ -279,6 +281,22 @@ std::optional<Patient> PatientPrefill::currentPatient() const
 void PatientPrefill::follow()
 {
     const std::optional<Patient> patient = currentPatient();
+    if (!patient && m_session && m_session->currentId() != 0 && m_session->store().problem().isEmpty()) {
+        // Another program erased the current patient or changed the number: nothing of theirs,
+        // or of a patient entered under the number later, fills a field. Releasing the
+        // patient follows again, without one.
+        const QString number = m_session->currentNumber();
+        m_session->release();
+        QTimer::singleShot(0, m_window, [window = m_window, number] {
+            desktop::ShowMessage(window,
+                desktop::Message { QStringLiteral("Пациента с номером истории болезни «%1» больше нет в картотеке под "
+                                                  "этим номером: другая программа удалила его или изменила номер. "
+                                                  "Поля окна не заполнены из картотеки.")
+                                       .arg(number),
+                    QStringLiteral("Пациент"), desktop::Message::Icon::Warning });
+        });
+        return;
+    }
     if (!patient && !m_patient)
         return;
     m_patient = patient;

@@ -165,8 +165,7 @@ PatientWindow::PatientWindow(PatientSession &session, QWidget *parent)
 
     if (storeUsable()) {
         fillList();
-        showPatient(
-            m_session.currentNumber().isEmpty() ? std::nullopt : m_session.store().find(m_session.currentNumber()));
+        showPatient(m_session.currentPatient());
     }
 }
 
@@ -290,7 +289,8 @@ void PatientWindow::save()
 {
     const EntryReading reading = readPatientEntry(typed(), locale());
     PatientStore &store = m_session.store();
-    const bool saved = reading.data && (m_shownId ? store.update(*m_shownId, *reading.data) : store.add(*reading.data));
+    const bool saved = reading.data
+        && (m_shownId ? store.update({ *m_shownId, m_shownNumber }, *reading.data) : store.add(*reading.data));
     if (!saved) {
         warn(this, reading.data ? store.problem() : reading.message);
         return;
@@ -312,7 +312,7 @@ void PatientWindow::discharge()
 {
     if (!m_shownId)
         return;
-    if (!m_session.store().discharge(*m_shownId)) {
+    if (!m_session.store().discharge({ *m_shownId, m_shownNumber })) {
         warn(this, m_session.store().problem());
         return;
     }
@@ -329,9 +329,12 @@ void PatientWindow::erase()
             .arg(m_shownNumber));
     if (answer != QMessageBox::Yes)
         return;
-    if (!m_session.store().erase(*m_shownId)) {
+    const PatientKey shown { *m_shownId, m_shownNumber };
+    if (!m_session.store().erase(shown)) {
         warn(this, m_session.store().problem());
-        return;
+        // Erased, though not yet from the file: the patient has left the list all the same.
+        if (m_session.store().find(shown) || !m_session.store().problem().isEmpty())
+            return;
     }
     leaveShownPatient();
 }

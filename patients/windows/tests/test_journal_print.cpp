@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <optional>
+#include <sys/stat.h>
 
 using patients::JournalEntry;
 using patients::JournalPageHeading;
@@ -121,6 +122,8 @@ private slots:
     void unwrittenPdfLeavesNoFile_data();
     void unwrittenPdfLeavesNoFile();
     void rowsPrintTheirLastState();
+    void longHeadingCutToItsPage_data();
+    void longHeadingCutToItsPage();
 };
 
 void TestJournalPrint::dayOnA4_data()
@@ -284,6 +287,39 @@ void TestJournalPrint::rowsPrintTheirLastState()
         + QStringLiteral(". Причина: не тот пациент"));
     QVERIFY2(text.contains(expected), qPrintable(text));
     QVERIFY(!text.contains(QStringLiteral("выбор0")));
+}
+
+void TestJournalPrint::longHeadingCutToItsPage_data()
+{
+    QTest::addColumn<int>("nameLength");
+    QTest::newRow("a name of 100 000 letters") << 100000;
+    QTest::newRow("a name of 100 000 letters in words") << -100000;
+}
+
+// A name of any length leaves the page to the entries: the heading ends in "…" within its lines.
+// The file is the user's alone, whatever the umask.
+void TestJournalPrint::longHeadingCutToItsPage()
+{
+    QFETCH(int, nameLength);
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(), "pdftotext (poppler-utils)");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("day.pdf"));
+    const QString name = nameLength > 0 ? QString(nameLength, u'Ж') : QStringLiteral("Жж ").repeated(-nameLength / 3);
+    const JournalPageHeading heading { QStringLiteral("ИБ-17"), name, QDate(2026, 12, 13) };
+    const mode_t previous = ::umask(022);
+    QVERIFY(patients::writeJournalDayPdf(pdf, heading, day(1), QLocale()));
+    ::umask(previous);
+    QCOMPARE(
+        QFile::permissions(pdf) & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner); // owner, group, others
+    const ReadBack read = readBack(pdf);
+    QCOMPARE(read.pages, 1);
+    QString text;
+    for (const Word &word : read.words)
+        text += word.text;
+    QVERIFY2(text.startsWith(QStringLiteral("Журналрасчетов—ИБ-17Ж")), qPrintable(text.left(80)));
+    QVERIFY2(text.contains(QStringLiteral("…")), qPrintable(text.left(400)));
+    QVERIFY2(text.contains(withoutBlanks(day(1).constFirst().text)), qPrintable(text.right(400)));
+    QVERIFY2(text.endsWith(QStringLiteral("Страница1из1")), qPrintable(text.right(80)));
 }
 
 QTEST_MAIN(TestJournalPrint)

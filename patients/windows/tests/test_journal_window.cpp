@@ -8,9 +8,11 @@
 
 #include "desktop/clock.h"
 #include "desktop/results_copy.h"
+#include "patients/journal_export.h"
 #include "patients/patient_session.h"
 #include "patients/windows/journal_record.h"
 #include "patients/windows/journal_window.h"
+#include "testing/journal_from_json.h"
 #include "testing/named_control.h"
 #include "testing/temporary_patients.h"
 
@@ -18,6 +20,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -38,6 +42,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <sys/stat.h>
 
 using patients::JournalEntry;
 using patients::JournalWindow;
@@ -226,6 +231,8 @@ private slots:
     void entriesByDayNewestFirst();
     void filterByProgramAndWindow();
     void copyEntryAndDay();
+    void jsonExportTheUsersAlone_data();
+    void jsonExportTheUsersAlone();
     void markErroneousKeepsTheEntry();
     void onePieceOfWorkIsOneRow();
 
@@ -260,6 +267,7 @@ void TestJournalWindow::entryIsTheCopy()
     QCOMPARE(journal[0].text,
         QStringLiteral("Расчет объема — %1\nМасса тела, кг: 70,5\nОбъем крови, мл: 5288\n")
             .arg(QLocale().toString(desktop::clockNow(), QLocale::ShortFormat)));
+    QCOMPARE(journal[0].captions, QStringList({ QStringLiteral("Масса тела, кг"), QStringLiteral("Объем крови, мл") }));
     QCOMPARE(journal[0].window, QStringLiteral("Расчет объема"));
     QCOMPARE(journal[0].program, QCoreApplication::applicationName());
     QCOMPARE(journal[0].time, desktop::clockNow().toUTC());
@@ -316,7 +324,7 @@ void TestJournalWindow::unwrittenEntrySaidOnce()
     data.caseNumber = QStringLiteral("ИБ-1");
     data.name = QStringLiteral("Пациент");
     data.value(Quantity::Mass) = 70.5;
-    QVERIFY(store.update(id, data));
+    QVERIFY(store.update(session().currentKey(), data));
     const patients::Patient before = *store.find(data.caseNumber);
 
     Calculator calculator;
@@ -461,6 +469,59 @@ void TestJournalWindow::copyEntryAndDay()
         QStringLiteral("Инфузионная терапия — запись 1\nМасса тела, кг: 70,5\n\n"
                        "Гиповолемия — запись 2\nМасса тела, кг: 70,5\n\n"
                        "Шкала SOFA — запись 3\nМасса тела, кг: 70,5\n"));
+}
+
+void TestJournalWindow::jsonExportTheUsersAlone_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("entries");
+    QTest::newRow("whole stay") << "journalJsonStay" << 5;
+    QTest::newRow("the chosen day") << "journalJsonDay" << 2;
+}
+
+// The export is written entry by entry, whole, and readable by the user alone whatever the umask.
+void TestJournalWindow::jsonExportTheUsersAlone()
+{
+    QFETCH(QString, button);
+    QFETCH(int, entries);
+    fillJournal();
+    JournalWindow window(session());
+    QTemporaryDir folder;
+    QString file = folder.filePath(button + QStringLiteral(".json"));
+    QTimer answering;
+    connect(&answering, &QTimer::timeout, this, [&file] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            dialog->selectFile(file);
+            static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
+        }
+    });
+    answering.start(10);
+    QTemporaryDir settings;
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
+    const mode_t previous = ::umask(022);
+    QVERIFY(testing::control<QPushButton>(&window, button.toLatin1().constData())->isEnabled());
+    QTest::mouseClick(testing::control<QPushButton>(&window, button.toLatin1().constData()), Qt::LeftButton);
+    ::umask(previous);
+    answering.stop();
+    qputenv("XDG_CONFIG_HOME", configHome);
+    // Nothing but the file is kept: no folder of the export in any settings.
+    QCOMPARE(QDir(settings.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    // The dialog may keep the name it proposed; the folder is the one chosen.
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    file = folder.filePath(files.constFirst());
+    struct stat status {
+    };
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &status), 0);
+    QCOMPARE(int(status.st_mode & 0777), 0600);
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const std::optional<QList<JournalEntry>> read = testing::journalFromJson(written.readAll());
+    QVERIFY(read);
+    QCOMPARE(read->size(), entries);
+    for (const JournalEntry &entry : *read)
+        QCOMPARE(entry.text, session().store().journalText(entry.id).value_or(QString()));
 }
 
 void TestJournalWindow::markErroneousKeepsTheEntry()

@@ -7,12 +7,16 @@
 #include "patients/windows/patient_prefill.h"
 #include "testing/prefill_checks.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using patients::PatientField;
@@ -37,6 +41,8 @@ private slots:
     void resetByTheWindowIsOpenAgain();
     void newValueOfTheSamePatient();
     void hiddenWindowFollowsWhenShown();
+    void patientGoneElsewhereFillsNothing_data();
+    void patientGoneElsewhereFillsNothing();
     void typedValueLeavesThePatient();
     void staleFiguresFollowTheInputs();
     void listShowingTheItemStaysCurrent();
@@ -302,7 +308,7 @@ void TestPatientPrefill::newValueOfTheSamePatient()
     QVERIFY(patient);
     patients::PatientData data = patient->data();
     data.value(Quantity::Mass) = 69.8;
-    QVERIFY(store.update(patient->id, data));
+    QVERIFY(store.update(patient->key(), data));
     QVERIFY(patients.choose(QStringLiteral("ИБ-1")));
     QCOMPARE(mass->text(), QStringLiteral("69,8"));
 }
@@ -321,6 +327,54 @@ void TestPatientPrefill::hiddenWindowFollowsWhenShown()
     QCOMPARE(name->text(), QStringLiteral("Иванов Иван"));
     window.show();
     QCOMPARE(name->text(), QStringLiteral("Петрова Анна"));
+}
+
+void TestPatientPrefill::patientGoneElsewhereFillsNothing_data()
+{
+    QTest::addColumn<bool>("renumbered"); // else erased and the number entered again
+    QTest::newRow("erased, the number entered again") << false;
+    QTest::newRow("renumbered") << true;
+}
+
+// Another program erased the current patient (and entered another under the number) or gave
+// them another number: the window is told so and takes nothing of either.
+void TestPatientPrefill::patientGoneElsewhereFillsNothing()
+{
+    QFETCH(bool, renumbered);
+    testing::PrefillPatients patients;
+    QVERIFY(patients.choose(QStringLiteral("ИБ-1")));
+    QWidget window;
+    auto *name = new QLineEdit(&window);
+    patients::prefillFromPatient(&window, { patients::patientName(name) });
+    {
+        patients::PatientStore other(patients.session().store().file());
+        const patients::Patient held = *other.find(QStringLiteral("ИБ-1"));
+        if (renumbered) {
+            patients::PatientData data = held.data();
+            data.caseNumber = QStringLiteral("ИБ-1а");
+            QVERIFY(other.update(held.key(), data));
+        } else {
+            QVERIFY(other.erase(held.key()));
+            patients::PatientData data;
+            data.caseNumber = QStringLiteral("ИБ-1");
+            data.name = QStringLiteral("Другой Пациент");
+            QVERIFY(other.add(data));
+        }
+    }
+    QStringList told;
+    QTimer answering;
+    connect(&answering, &QTimer::timeout, this, [&told] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            told << box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    answering.start(0);
+    window.show();
+    QTRY_COMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QStringLiteral("больше нет в картотеке")), qPrintable(told.first()));
+    QCOMPARE(name->text(), QString());
+    QCOMPARE(patients.session().currentId(), 0);
 }
 
 void TestPatientPrefill::typedValueLeavesThePatient()

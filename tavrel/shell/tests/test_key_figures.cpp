@@ -41,7 +41,7 @@ private slots:
 
 void TestKeyFigures::initTestCase()
 {
-    qputenv("ICU_FIXED_TIME", "2026-12-13T10:05:00");
+    desktop::stopClockAt(QDateTime(QDate(2026, 12, 13), QTime(10, 5)));
 }
 
 void TestKeyFigures::keyFiguresAreOutputs_data()
