@@ -406,7 +406,8 @@ void TestPatientStore::migration()
         QVERIFY(earlier[0].markedErroneous);
         QVERIFY(!earlier[1].markedErroneous);
         // An entry marked without a reason keeps its mark; one not marked takes a mark with one.
-        QVERIFY(store.markErroneous(store.find(QStringLiteral("7"))->key(), earlier[1].id, QStringLiteral("не тот пациент")));
+        QVERIFY(store.markErroneous(
+            store.find(QStringLiteral("7"))->key(), earlier[1].id, QStringLiteral("не тот пациент")));
         QCOMPARE(store.journal(store.find(QStringLiteral("7"))->id)[1].markReason, QStringLiteral("не тот пациент"));
     }
     PatientData data = patient(QStringLiteral("8"));
