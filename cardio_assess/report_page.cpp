@@ -5,7 +5,6 @@
 
 #include "desktop/whole_file.h"
 
-#include <QBuffer>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -230,13 +229,7 @@ void paintReportPage(QPainter &painter, const ReportContent &content, const QLoc
 
 bool writeReportPdf(const QString &file, int resolution, const ReportContent &content, const QLocale &locale)
 {
-    // Painted in memory first: the PDF writer does not check what its device took, the file
-    // is written whole or not at all.
-    QByteArray pdf;
-    {
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
+    return desktop::writeWholePdf(file, [&](QPdfWriter &writer) {
         writer.setResolution(resolution);
         writer.setPageLayout(
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
@@ -244,6 +237,6 @@ bool writeReportPdf(const QString &file, int resolution, const ReportContent &co
         if (!painter.isActive())
             return false;
         paintReportPage(painter, content, locale);
-    }
-    return desktop::writeWholeFile(file, pdf);
+        return true;
+    });
 }

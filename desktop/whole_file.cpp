@@ -1,5 +1,7 @@
 #include "desktop/whole_file.h"
 
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QSaveFile>
 
 namespace desktop
@@ -21,6 +23,19 @@ bool writeWholeFile(const QString &file, const std::function<bool(QIODevice &)> 
 bool writeWholeFile(const QString &file, const QByteArray &data)
 {
     return writeWholeFile(file, [&data](QIODevice &out) { return out.write(data) == data.size(); });
+}
+
+bool writeWholePdf(const QString &file, const std::function<bool(QPdfWriter &)> &paint)
+{
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer); // ends the document when it goes
+        if (!paint(writer))
+            return false;
+    }
+    return writeWholeFile(file, pdf);
 }
 
 } // namespace desktop

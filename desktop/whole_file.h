@@ -6,6 +6,7 @@
 #include <functional>
 
 class QIODevice;
+class QPdfWriter;
 
 namespace desktop
 {
@@ -19,5 +20,9 @@ bool writeWholeFile(const QString &file, const QByteArray &data);
 // The same for a file written piece by piece: WRITE puts the pieces on the device it is given
 // and returns false as soon as one fell short (QIODevice::write gave fewer bytes).
 bool writeWholeFile(const QString &file, const std::function<bool(QIODevice &)> &write);
+
+// The same for a PDF that PAINT draws on the writer it is given (false when it could not).
+// The PDF writer does not check what its device took, so the document is made in memory first.
+bool writeWholePdf(const QString &file, const std::function<bool(QPdfWriter &)> &paint);
 
 } // namespace desktop

@@ -77,8 +77,8 @@ bool PatientSession::appendToJournal(JournalEntry &entry)
     if (m_currentId == 0)
         return false;
     if (!store().appendToJournal(currentKey(), entry)) {
-        // The patient is no longer the one this program was started for: nothing more is
-        // written for them.
+        // The store holds another patient, or none, under the current one's id and number:
+        // nothing more is written for them.
         if (store().patientGone())
             release();
         return false;

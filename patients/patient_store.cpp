@@ -446,8 +446,6 @@ JournalEntry journalEntryFrom(const QSqlQuery &query)
     return entry;
 }
 
-// The columns journalEntryFrom() reads, after the text's.
-
 // The columns every reading of patients selects, in the order patientFrom() reads them.
 const char patientColumns[] = "id, case_number, name, sex, age_years, height_cm, admitted, discharged";
 
@@ -1205,19 +1203,8 @@ std::optional<JournalEntry> PatientStore::journalEntry(qint64 entryId)
 
 std::optional<QString> PatientStore::journalText(qint64 entryId)
 {
-    if (!open())
-        return std::nullopt;
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT text FROM journal WHERE id = ?"));
-    query.addBindValue(entryId);
-    if (!query.exec()) {
-        fail(problemOf(query.lastError()));
-        return std::nullopt;
-    }
-    if (!query.next())
-        return std::nullopt;
-    return journalTextOf(query.value(0).toString());
+    const std::optional<JournalEntry> entry = journalEntry(entryId);
+    return entry ? std::optional(entry->text) : std::nullopt;
 }
 
 bool PatientStore::markErroneous(const PatientKey &key, qint64 entryId, const QString &reason)

@@ -61,7 +61,7 @@ public:
     // discharged ones only when asked.
     QList<Patient> list(const QString &text = QString(), bool withDischarged = false);
     // Each returns false with problem() saying why, having stored nothing; a write for a patient
-    // no longer on file under KEY's number (erased or renumbered by another program) also sets
+    // not on file under KEY's number (erased or renumbered by another program) also sets
     // patientGone().
     bool add(const PatientData &data);
     // Changes the patient's data; a value that differs from the latest is kept as a new one
@@ -73,7 +73,7 @@ public:
     // why when a program reading the store keeps the old pages: the patient is gone from the
     // store then, and the files are cleared at its next opening.
     bool erase(const PatientKey &key);
-    // Whether the last write failed because its patient is no longer on file under its number.
+    // Whether the last write failed because its patient is not on file under its number.
     bool patientGone() const { return m_patientGone; }
     // Every value the quantity has had, oldest first (an empty value: removed at that time).
     QList<std::pair<QDateTime, std::optional<double>>> history(qint64 id, Quantity quantity);

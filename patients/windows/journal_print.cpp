@@ -4,7 +4,6 @@
 #include "patients/journal_rows.h"
 #include "patients/journal_text.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
@@ -172,20 +171,12 @@ void useJournalPage(QPrinter &printer)
 bool writeJournalDayPdf(
     const QString &file, const JournalPageHeading &heading, const QList<JournalEntry> &entries, const QLocale &locale)
 {
-    // Painted in memory first: the PDF writer does not check what its device took, the file
-    // is written whole or not at all.
-    QByteArray pdf;
-    {
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
+    return desktop::writeWholePdf(file, [&](QPdfWriter &writer) {
         writer.setPageLayout(journalPageLayout());
         writer.setTitle(documentTitle);
         writer.setCreator(documentCreator);
-        if (paintJournalDay(writer, heading, entries, locale) == 0)
-            return false;
-    }
-    return desktop::writeWholeFile(file, pdf);
+        return paintJournalDay(writer, heading, entries, locale) > 0;
+    });
 }
 
 } // namespace patients

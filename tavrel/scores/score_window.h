@@ -34,7 +34,7 @@ protected:
             noteDoctorsTouch(listOf(content.list));
     }
 
-    // Every list shows its starting text again and is no longer the doctor's.
+    // Every list shows its starting text again and counts as untouched by the doctor.
     template <class Key, class ListOf> void showStartingTexts(const QList<ListContent<Key>> &lists, ListOf listOf)
     {
         for (const ListContent<Key> &content : lists) {

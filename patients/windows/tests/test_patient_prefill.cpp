@@ -212,7 +212,7 @@ void TestPatientPrefill::markShowsWhatCameFromThePatient()
     QVERIFY(patients.choose(QStringLiteral("ИБ-1")));
     QVERIFY(patients::showsPrefillMark(field));
 
-    // The user's own value is no longer the patient's.
+    // A value the user typed over the patient's is the user's own.
     if (auto *edit = qobject_cast<QLineEdit *>(field)) {
         QTest::keyClicks(edit, QStringLiteral("1"));
     } else if (auto *list = qobject_cast<QComboBox *>(field)) {
