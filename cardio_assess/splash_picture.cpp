@@ -176,6 +176,30 @@ bool headerAddsUp(const QByteArray &bytes, const BitmapHeader &header)
     return std::int64_t(header.pixelsAt) + rowBytes * std::abs(header.height) <= bytes.size();
 }
 
+// True unless a pixel of a picture with a palette names a colour beyond it: the reader keeps
+// such pixels, and the toolkit's conversions read past the palette's end for them.
+bool coloursInPalette(const QImage &picture)
+{
+    const int colours = picture.colorCount();
+    if (colours == 0)
+        return true;
+    if (picture.format() == QImage::Format_Indexed8) {
+        for (int y = 0; y < picture.height(); ++y) {
+            const uchar *row = picture.constScanLine(y);
+            if (std::any_of(row, row + picture.width(), [colours](uchar index) { return index >= colours; }))
+                return false;
+        }
+        return true;
+    }
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixelIndex(x, y) >= colours)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<QByteArray> readSplashFile(const QString &path)
@@ -229,15 +253,13 @@ std::optional<QImage> decodeSplashPicture(const QByteArray &bytes, QSize bounds)
     const QSize read = reader.size();
     if (read.width() != size.width() || std::abs(read.height()) != size.height())
         return std::nullopt;
-    QSize shown = size;
-    if (bounds.isValid() && (size.width() > bounds.width() || size.height() > bounds.height()))
-        shown = size.scaled(bounds, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-    if (shown != size)
-        reader.setScaledSize(shown);
-
     QImage picture;
-    if (!reader.read(&picture) || picture.isNull() || picture.size() != shown)
+    if (!reader.read(&picture) || picture.isNull() || picture.size() != size || !coloursInPalette(picture))
         return std::nullopt;
+    if (bounds.isValid() && (size.width() > bounds.width() || size.height() > bounds.height())) {
+        const QSize shown = size.scaled(bounds, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        picture = picture.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     return picture;
 }
 

@@ -124,7 +124,8 @@ QByteArray coreHeaderBitmap(QSize size)
 QStringList brokenBitmapNames()
 {
     return { QStringLiteral("core-header"), QStringLiteral("rle-cut-short"), QStringLiteral("zero-masks"),
-        QStringLiteral("pixels-inside-header"), QStringLiteral("shorter-than-header") };
+        QStringLiteral("pixels-inside-header"), QStringLiteral("shorter-than-header"),
+        QStringLiteral("pixels-beyond-palette") };
 }
 
 QByteArray brokenBitmap(const QString &name)
@@ -151,6 +152,17 @@ QByteArray brokenBitmap(const QString &name)
         // The last row missing, the file size in the header still the whole one's.
         QByteArray bytes = savedBitmap(size);
         bytes.chop((size.width() * 3 + 3) / 4 * 4);
+        return bytes;
+    }
+    if (name == QLatin1String("pixels-beyond-palette")) {
+        // A palette of one colour used, the pixels naming colours after it; taller than the
+        // screen, so that it is also shrunk.
+        const QSize tall(4, 768);
+        QByteArray pixels;
+        for (int row = 0; row < tall.height(); ++row)
+            pixels += QByteArray(4, char(row % 200 + 1));
+        QByteArray bytes = assembled(tall, 8, 0, QByteArray(4, '\0'), pixels);
+        put32(bytes, 46, 1);
         return bytes;
     }
     return QByteArray();

@@ -27,6 +27,6 @@ QByteArray bitFieldHeaderOnly(int infoSize);
 QByteArray coreHeaderBitmap(QSize size);
 
 // The broken variants by name, each a whole file: "core-header", "rle-cut-short",
-// "zero-masks", "pixels-inside-header", "shorter-than-header".
+// "zero-masks", "pixels-inside-header", "shorter-than-header", "pixels-beyond-palette".
 QStringList brokenBitmapNames();
 QByteArray brokenBitmap(const QString &name);
