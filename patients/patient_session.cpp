@@ -1,5 +1,7 @@
 #include "patients/patient_session.h"
 
+#include "patients/store_watch.h"
+
 #include <QPointer>
 #include <QTemporaryDir>
 
@@ -41,6 +43,8 @@ PatientStore &PatientSession::store()
             file = m_privateFolder->filePath(QStringLiteral("patients.sqlite"));
         }
         m_store = std::make_unique<PatientStore>(file);
+        auto *watch = new StoreWatch(*m_store, this);
+        connect(watch, &StoreWatch::changed, this, &PatientSession::followStore);
     }
     return *m_store;
 }
@@ -93,6 +97,20 @@ bool PatientSession::markErroneous(qint64 entryId, const QString &reason)
         return false;
     emit journalChanged();
     return true;
+}
+
+// A name changed elsewhere shows in the titles that name the current patient; whether the
+// patient is still on file is for the windows to find as they read the store again.
+void PatientSession::followStore()
+{
+    if (m_currentId != 0) {
+        if (const std::optional<Patient> patient = store().find(currentKey());
+            patient && patient->name != m_currentName) {
+            m_currentName = patient->name;
+            emit currentChanged();
+        }
+    }
+    emit storeChanged();
 }
 
 std::optional<Patient> PatientSession::currentPatient()

@@ -58,8 +58,13 @@ signals:
     void currentChanged();
     // The current patient's journal has a new entry or a new mark.
     void journalChanged();
+    // Something kept in the store changed, written by this program or another one: a patient,
+    // a value, a journal entry, a mark. Windows that show what the store holds read it again.
+    void storeChanged();
 
 private:
+    void followStore();
+
     QString m_file;
     bool m_private = false;
     QString m_currentNumber;

@@ -720,6 +720,8 @@ bool PatientStore::open()
         return false;
     }
     m_open = true;
+    m_dataVersionAtOpening = dataVersion().value_or(0);
+    m_ownCommits = 0;
     return true;
 }
 
@@ -949,12 +951,34 @@ bool PatientStore::write(const std::function<bool(QSqlDatabase &db)> &work)
     m_patientGone = false;
     if (work(db)) {
         QSqlQuery commit(db);
-        if (commit.exec(QStringLiteral("COMMIT")))
+        if (commit.exec(QStringLiteral("COMMIT"))) {
+            ++m_ownCommits;
             return true;
+        }
         fail(problemOf(commit.lastError()));
     }
     exec(db, QStringLiteral("ROLLBACK"));
     return false;
+}
+
+std::optional<qint64> PatientStore::dataVersion() const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    if (!query.exec(QStringLiteral("PRAGMA data_version")) || !query.next())
+        return std::nullopt;
+    return query.value(0).toLongLong();
+}
+
+std::optional<qint64> PatientStore::changeMark()
+{
+    if (!m_open)
+        return std::nullopt;
+    // SQLite's data version counts the commits of other connections only; this one's are
+    // counted here. Either grows, so their sum differs after any commit since the opening.
+    const std::optional<qint64> version = dataVersion();
+    if (!version)
+        return std::nullopt;
+    return *version - m_dataVersionAtOpening + m_ownCommits;
 }
 
 // Takes the store for writing; the error when it cannot within the wait. SQLite's own wait

@@ -96,6 +96,10 @@ public:
     // its first mark and reason.
     bool markErroneous(const PatientKey &key, qint64 entryId, const QString &reason);
 
+    // How many changes were committed to the store since it was opened, by this program or
+    // another (0 at the opening); none while the store is not open (it is never opened for this).
+    std::optional<qint64> changeMark();
+
     // The time the store writes with each change (UTC); the programs' clock (desktop/clock.h)
     // by default.
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
@@ -112,6 +116,7 @@ private:
     // true; rolled back when WORK (having set the problem) or the commit fails.
     bool write(const std::function<bool(QSqlDatabase &db)> &work);
     std::optional<QSqlError> beginWriting(QSqlDatabase &db);
+    std::optional<qint64> dataVersion() const;
     bool failed(const QSqlQuery &query);
     bool failedWriting(const QSqlQuery &query, const PatientData &data);
     bool stillOnFile(QSqlDatabase &db, const PatientKey &key);
@@ -125,6 +130,8 @@ private:
     bool m_open = false;
     bool m_unavailable = false;
     bool m_patientGone = false;
+    qint64 m_ownCommits = 0;
+    qint64 m_dataVersionAtOpening = 0;
     std::function<QDateTime()> m_clock;
 };
 

@@ -223,10 +223,14 @@ PatientPrefill::PatientPrefill(QWidget *window, PatientSession *session, std::in
         watch(m_fields.size() - 1);
     }
     window->installEventFilter(this);
-    connect(session, &PatientSession::currentChanged, this, [this] {
+    // A value saved elsewhere (this program's patient window, another program) reaches the
+    // fields still open to the patient as a new patient would.
+    const auto followIfShown = [this] {
         if (m_window && m_window->isVisible())
             follow();
-    });
+    };
+    connect(session, &PatientSession::currentChanged, this, followIfShown);
+    connect(session, &PatientSession::storeChanged, this, followIfShown);
 }
 
 // A change the user makes (typed, pasted, picked, pressed) is theirs: the field is never

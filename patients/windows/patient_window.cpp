@@ -162,6 +162,12 @@ PatientWindow::PatientWindow(PatientSession &session, QWidget *parent)
     connect(m_erase, &QPushButton::clicked, this, &PatientWindow::erase);
     connect(save, &QPushButton::clicked, this, &PatientWindow::save);
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    // A patient entered, renamed, discharged or erased elsewhere shows in the list at once; a
+    // hidden window reads the list again when it opens.
+    connect(&m_session, &PatientSession::storeChanged, this, [this] {
+        if (isVisible())
+            fillList();
+    });
 
     if (storeUsable()) {
         fillList();
@@ -177,6 +183,8 @@ void PatientWindow::open(QWidget *parent)
         if (!session)
             return;
         window = new PatientWindow(*session, parent);
+    } else if (window->m_session.store().open()) {
+        window->fillList();
     }
     window->show();
     window->raise();

@@ -4,6 +4,7 @@
 
 #include "desktop/stale_figures.h"
 #include "patients/patient_session.h"
+#include "patients/patient_store.h"
 #include "patients/windows/patient_prefill.h"
 #include "testing/prefill_checks.h"
 
@@ -46,6 +47,7 @@ private slots:
     void typedValueLeavesThePatient();
     void staleFiguresFollowTheInputs();
     void listShowingTheItemStaysCurrent();
+    void valueSavedByAnotherProgramReachesTheOpenWindow();
 };
 
 namespace
@@ -443,6 +445,41 @@ void TestPatientPrefill::listShowingTheItemStaysCurrent()
     QVERIFY(!desktop::StaleFigures::isStale(figure));
     QVERIFY(patients.choose(QStringLiteral("ИБ-2")));
     QCOMPARE(sex->currentText(), QStringLiteral("женский"));
+    QVERIFY(desktop::StaleFigures::isStale(figure));
+}
+
+// Another program on this computer saves a new haemoglobin while the window is open: the field
+// that still shows the patient's value takes the new one, its tooltip the new time, and the
+// figure computed from the old value is stale; the field the user typed into keeps its text.
+void TestPatientPrefill::valueSavedByAnotherProgramReachesTheOpenWindow()
+{
+    testing::PrefillPatients patients;
+    QVERIFY(patients.choose(QStringLiteral("ИБ-2")));
+    QWidget window;
+    auto *haemoglobin = new QLineEdit(&window);
+    auto *mass = new QLineEdit(&window);
+    auto *figure = new QLabel(QStringLiteral("1500"), &window);
+    patients::prefillFromPatient(&window,
+        { patients::patientValue(haemoglobin, Quantity::Haemoglobin), patients::patientValue(mass, Quantity::Mass) });
+    desktop::StaleFigures stale;
+    window.show();
+    QCOMPARE(haemoglobin->text(), QStringLiteral("98"));
+    QTest::keyClicks(mass, QStringLiteral("0"));
+    stale.computed({ haemoglobin, mass }, { figure });
+
+    patients::PatientStore otherProgram(patients.storeFile());
+    otherProgram.setClock([] { return QDateTime(QDate(2026, 12, 14), QTime(9, 15), Qt::UTC); });
+    std::optional<patients::Patient> patient = otherProgram.find(QStringLiteral("ИБ-2"));
+    QVERIFY(patient);
+    patients::PatientData data = patient->data();
+    data.value(Quantity::Haemoglobin) = 92;
+    data.value(Quantity::Mass) = 61;
+    QVERIFY(otherProgram.update(patient->key(), data));
+
+    QTRY_COMPARE_WITH_TIMEOUT(haemoglobin->text(), QStringLiteral("92"), 1000);
+    QVERIFY(haemoglobin->toolTip().contains(
+        QLocale().toString(QDateTime(QDate(2026, 12, 14), QTime(9, 15), Qt::UTC).toLocalTime(), QLocale::ShortFormat)));
+    QCOMPARE(mass->text(), QStringLiteral("620"));
     QVERIFY(desktop::StaleFigures::isStale(figure));
 }
 

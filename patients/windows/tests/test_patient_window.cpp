@@ -43,6 +43,7 @@ private slots:
     void implausibleValuesMarked_data();
     void implausibleValuesMarked();
     void chooseFromList();
+    void listFollowsAnotherProgram();
     void dischargeAndErase();
     void unusableStore();
     void damagedStoreToldOnce();
@@ -293,6 +294,29 @@ void TestPatientWindow::chooseFromList()
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
     QCOMPARE(session().currentNumber(), QStringLiteral("ИБ-1"));
     QCOMPARE(testing::control<QLineEdit>(&window, "patientName")->text(), QStringLiteral("Иванов"));
+}
+
+// A patient another program enters shows in the open list, and the patient chosen stays
+// selected.
+void TestPatientWindow::listFollowsAnotherProgram()
+{
+    PatientWindow window(session());
+    window.show();
+    auto *list = testing::control<QListWidget>(&window, "patientList");
+    list->setCurrentRow(1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    QCOMPARE(session().currentNumber(), QStringLiteral("ИБ-1"));
+
+    patients::PatientStore otherProgram(m_patients->storeFile());
+    PatientData entered;
+    entered.caseNumber = QStringLiteral("ИБ-3");
+    entered.name = QStringLiteral("Сидоров");
+    QVERIFY(otherProgram.add(entered));
+
+    QTRY_COMPARE_WITH_TIMEOUT(list->count(), 3, 1000);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("ИБ-3  Сидоров"));
+    QCOMPARE(list->selectedItems().size(), 1);
+    QCOMPARE(list->selectedItems().constFirst()->text(), QStringLiteral("ИБ-1  Иванов"));
 }
 
 void TestPatientWindow::dischargeAndErase()
