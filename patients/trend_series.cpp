@@ -179,4 +179,23 @@ QList<TrendPoint> pointsBetween(const TrendItem &item, const QDate &first, const
     return points;
 }
 
+QString trendNumbersText(const QList<TrendItem> &items, const QLocale &locale)
+{
+    QLocale shown = locale;
+    shown.setNumberOptions(QLocale::OmitGroupSeparator);
+    QStringList blocks;
+    for (const TrendItem &item : items) {
+        QStringList lines { item.unit.isEmpty() ? item.title : item.title + QStringLiteral(", ") + item.unit };
+        for (const TrendPoint &point : item.points) {
+            QString line = shown.toString(point.time.toLocalTime(), QLocale::ShortFormat) + u'\t'
+                + shown.toString(point.value, 'g', 10) + u'\t' + item.unit;
+            if (point.erroneous)
+                line += QStringLiteral("\tошибочное");
+            lines << line;
+        }
+        blocks << lines.join(u'\n');
+    }
+    return blocks.isEmpty() ? QString() : blocks.join(QStringLiteral("\n\n")) + u'\n';
+}
+
 } // namespace patients

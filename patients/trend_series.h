@@ -105,4 +105,9 @@ QList<DailyBalance> dailyBalances(const QList<TrendPoint> &points);
 // no bound on that side).
 QList<TrendPoint> pointsBetween(const TrendItem &item, const QDate &first, const QDate &last);
 
+// The numbers of ITEMS as text, for the clipboard: for each item its title and unit, then one
+// line per point: its local time, value and unit separated by tabs, "ошибочное" after an
+// erroneous value; a blank line between items.
+QString trendNumbersText(const QList<TrendItem> &items, const QLocale &locale);
+
 } // namespace patients
