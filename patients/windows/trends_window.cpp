@@ -173,15 +173,21 @@ TrendsWindow *TrendsWindow::open(QWidget *parent)
     return window;
 }
 
-QAction *TrendsWindow::addOpenAction(QWidget *window, QMenu *menu)
+QAction *TrendsWindow::addOpenAction(QWidget *window, QMenu *menu, QAction *after)
 {
     auto *action = new QAction(QStringLiteral("&Динамика"), window);
     action->setObjectName(QStringLiteral("mnuTrends"));
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     action->setShortcutContext(Qt::WindowShortcut);
     window->addAction(action);
-    if (menu)
-        menu->addAction(action);
+    if (menu) {
+        const QList<QAction *> items = menu->actions();
+        const qsizetype at = items.indexOf(after);
+        if (at >= 0 && at + 1 < items.size())
+            menu->insertAction(items[at + 1], action);
+        else
+            menu->addAction(action);
+    }
     connect(action, &QAction::triggered, window, [window] { open(window); });
     return action;
 }

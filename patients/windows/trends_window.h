@@ -38,8 +38,9 @@ public:
     // Opens the program's "Динамика" window (one at most), or brings it to the front.
     static TrendsWindow *open(QWidget *parent);
     // The action "Динамика" (Ctrl+D) that opens it, named mnuTrends: added to WINDOW, so that
-    // its key works wherever WINDOW has the focus, and to MENU when there is one.
-    static QAction *addOpenAction(QWidget *window, QMenu *menu = nullptr);
+    // its key works wherever WINDOW has the focus, and to MENU when there is one, right after
+    // AFTER when it is given (the journal's item).
+    static QAction *addOpenAction(QWidget *window, QMenu *menu = nullptr, QAction *after = nullptr);
 
     const QList<TrendItem> &items() const { return m_items; }
     QList<TrendsChart *> charts() const { return m_charts; }
