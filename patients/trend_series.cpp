@@ -68,10 +68,18 @@ QDateTime middleOf(const QDate &day)
 QList<DailyBalance> dailyBalances(const QList<TrendPoint> &points)
 {
     QList<DailyBalance> days;
+    // A point's day is asked of the system's time zone only when the point leaves the day before.
+    QDate day;
+    QDateTime dayStart;
+    QDateTime nextDay;
     for (const TrendPoint &point : points) {
         if (point.erroneous)
             continue;
-        const QDate day = point.time.toLocalTime().date();
+        if (!day.isValid() || point.time >= nextDay || point.time < dayStart) {
+            day = point.time.toLocalTime().date();
+            dayStart = QDateTime(day, QTime(0, 0)).toUTC();
+            nextDay = QDateTime(day.addDays(1), QTime(0, 0)).toUTC();
+        }
         if (days.isEmpty() || days.last().day != day)
             days.append(DailyBalance { day, 0, 0, 0, QDateTime() });
         DailyBalance &last = days.last();
@@ -170,10 +178,13 @@ QList<TrendItem> trendItems(PatientStore &store, qint64 id, const QuantityRanges
 
 QList<TrendPoint> pointsBetween(const TrendItem &item, const QDate &first, const QDate &last)
 {
+    // The days' bounds as instants: a conversion of each point to local time would ask the
+    // system's time zone once a point.
+    const QDateTime from = first.isValid() ? QDateTime(first, QTime(0, 0)).toUTC() : QDateTime();
+    const QDateTime to = last.isValid() ? QDateTime(last.addDays(1), QTime(0, 0)).toUTC() : QDateTime();
     QList<TrendPoint> points;
     for (const TrendPoint &point : item.points) {
-        const QDate day = point.time.toLocalTime().date();
-        if ((!first.isValid() || day >= first) && (!last.isValid() || day <= last))
+        if ((!from.isValid() || point.time >= from) && (!to.isValid() || point.time < to))
             points.append(point);
     }
     return points;

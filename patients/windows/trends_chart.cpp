@@ -203,7 +203,8 @@ void paintTrendChart(QPainter &painter, const TrendChartLayout &layout, const Tr
             if (!point.erroneous)
                 line << layout.positionOf(point.time, point.value);
         }
-        painter.setPen(QPen(colours.line, 1.5 * unit));
+        // A dense course is drawn with the thin line the painter draws fastest.
+        painter.setPen(QPen(colours.line, (marks ? 1.5 : 1) * unit));
         painter.drawPolyline(line);
         if (marks || line.size() == 1) {
             painter.setPen(Qt::NoPen);

@@ -234,17 +234,18 @@ void TrendsWindow::reload()
 // The days offered are those of the stay from its first value or computation to its last.
 void TrendsWindow::fillDays()
 {
-    QDate first;
-    QDate last;
+    QDateTime earliest;
+    QDateTime latest;
     for (const TrendItem &item : std::as_const(m_items)) {
         for (const TrendPoint &point : item.points) {
-            const QDate day = point.time.toLocalTime().date();
-            if (!first.isValid() || day < first)
-                first = day;
-            if (!last.isValid() || day > last)
-                last = day;
+            if (!earliest.isValid() || point.time < earliest)
+                earliest = point.time;
+            if (!latest.isValid() || point.time > latest)
+                latest = point.time;
         }
     }
+    const QDate first = earliest.toLocalTime().date();
+    const QDate last = latest.toLocalTime().date();
     const QDate chosenFrom = m_from->currentData().toDate();
     const QDate chosenTo = m_to->currentData().toDate();
     const bool wasWhole = m_from->currentIndex() <= 0 && m_to->currentIndex() >= m_to->count() - 1;
