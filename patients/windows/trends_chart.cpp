@@ -265,6 +265,20 @@ void TrendsChart::setContent(const TrendChartContent &content)
     update();
 }
 
+void TrendsChart::setLabelsWidth(double width)
+{
+    if (m_labelsWidth == width)
+        return;
+    m_labelsWidth = width;
+    m_layout.reset();
+    update();
+}
+
+double TrendsChart::labelsWidth() const
+{
+    return TrendChartLayout::labelsWidthOf(QFontMetricsF(font()), trendValueScale(m_content), locale());
+}
+
 void TrendsChart::setCurrent(qsizetype index)
 {
     if (m_points.isEmpty())
@@ -279,7 +293,7 @@ const TrendChartLayout &TrendsChart::layout() const
 {
     if (!m_layout) {
         m_layout.emplace(QRectF(rect()).adjusted(4, 4, -6, -2), QFontMetricsF(font()), trendHeading(m_content.item),
-            m_content.span, trendValueScale(m_content), locale());
+            m_content.span, trendValueScale(m_content), locale(), m_labelsWidth);
     }
     return *m_layout;
 }

@@ -74,6 +74,11 @@ public:
     TrendsChart(int number, QWidget *parent = nullptr);
 
     void setContent(const TrendChartContent &content);
+    // The least width of the value axis' labels (TrendChartLayout), the same for every chart of
+    // a window.
+    void setLabelsWidth(double width);
+    // The width this chart's own labels need.
+    double labelsWidth() const;
     const TrendChartContent &content() const { return m_content; }
     const QList<TrendPoint> &points() const { return m_points; }
     std::optional<qsizetype> current() const { return m_current; }
@@ -104,6 +109,7 @@ private:
     TrendChartContent m_content;
     QList<TrendPoint> m_points;
     std::optional<qsizetype> m_current;
+    double m_labelsWidth = 0;
     mutable std::optional<TrendChartLayout> m_layout;
 };
 

@@ -112,8 +112,17 @@ QString chartValueText(double value, const QLocale &locale)
     return shown.toString(value, 'g', 10);
 }
 
+double TrendChartLayout::labelsWidthOf(const QFontMetricsF &metrics, const ValueScale &scale, const QLocale &locale)
+{
+    double widest = 0;
+    for (const double tick : scale.ticks)
+        widest = std::max(widest, desktop::chartTextBox(metrics, chartValueText(tick, locale)).width());
+    return widest;
+}
+
 TrendChartLayout::TrendChartLayout(const QRectF &room, const QFontMetricsF &metrics, const QString &heading,
-    const TimeSpan &span, const ValueScale &scale, const QLocale &locale, desktop::LabelPlacement placement)
+    const TimeSpan &span, const ValueScale &scale, const QLocale &locale, double labelsWidth,
+    desktop::LabelPlacement placement)
     : m_span(span)
     , m_scale(scale)
 {
@@ -124,11 +133,9 @@ TrendChartLayout::TrendChartLayout(const QRectF &room, const QFontMetricsF &metr
     m_heading = { heading, QRectF(room.topLeft(), desktop::chartTextBox(metrics, heading)), true };
 
     QStringList valueTexts;
-    double widestValue = 0;
-    for (const double tick : scale.ticks) {
+    for (const double tick : scale.ticks)
         valueTexts << chartValueText(tick, locale);
-        widestValue = std::max(widestValue, desktop::chartTextBox(metrics, valueTexts.last()).width());
-    }
+    const double widestValue = std::max(labelsWidth, labelsWidthOf(metrics, scale, locale));
     const QString dateFormat = dayMonthFormat(locale);
     const QString timeFormat = locale.timeFormat(QLocale::ShortFormat);
     const double dateWidth = desktop::chartTextBox(metrics, QDate(2026, 12, 28).toString(dateFormat)).width();

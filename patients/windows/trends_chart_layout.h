@@ -44,9 +44,14 @@ ValueScale valueScaleOf(double lowest, double highest, int most = 5);
 class TrendChartLayout
 {
 public:
+    // LABELS_WIDTH is the least room the value axis' labels take: the widest label of every chart
+    // stacked with this one, so that their plots line up and a time falls at one x in all.
     TrendChartLayout(const QRectF &room, const QFontMetricsF &metrics, const QString &heading, const TimeSpan &span,
-        const ValueScale &scale, const QLocale &locale,
+        const ValueScale &scale, const QLocale &locale, double labelsWidth = 0,
         desktop::LabelPlacement placement = desktop::LabelPlacement::WholePixels);
+
+    // The width of the widest value label of SCALE, its box's room included.
+    static double labelsWidthOf(const QFontMetricsF &metrics, const ValueScale &scale, const QLocale &locale);
 
     QRectF plot() const { return m_plot; }
     const desktop::ChartLabel &heading() const { return m_heading; }

@@ -68,6 +68,9 @@ int paintTrends(QPagedPaintDevice &device, const TrendsPageHeading &heading, con
     const QString headingText
         = QFontMetricsF(bold, &device).elidedText(trendsHeadingText(heading, locale), Qt::ElideRight, width);
     const TrendChartColours colours = trendChartColours(paperPalette());
+    double labelsWidth = 0;
+    for (const TrendChartContent &chart : charts)
+        labelsWidth = std::max(labelsWidth, TrendChartLayout::labelsWidthOf(metrics, trendValueScale(chart), locale));
     const qsizetype pages = std::max<qsizetype>(1, (charts.size() + chartsPerPage - 1) / chartsPerPage);
     for (qsizetype page = 0; page < pages; ++page) {
         if (page > 0)
@@ -84,7 +87,7 @@ int paintTrends(QPagedPaintDevice &device, const TrendsPageHeading &heading, con
             const QRectF room(0, bodyTop + i * chartHeight, width, chartHeight - lineHeight);
             const TrendChartContent &chart = charts[index];
             const TrendChartLayout layout(room, metrics, trendHeading(chart.item), chart.span, trendValueScale(chart),
-                locale, desktop::LabelPlacement::Exact);
+                locale, labelsWidth, desktop::LabelPlacement::Exact);
             paintTrendChart(painter, layout, chart, colours);
         }
         painter.setPen(colours.text);

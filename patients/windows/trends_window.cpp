@@ -337,8 +337,14 @@ void TrendsWindow::showCharts()
             [this, chart](const TrendPoint &point) { showPoint(chart, point, true); });
         m_charts << chart;
     }
-    for (qsizetype i = 0; i < contents.size(); ++i)
+    double labelsWidth = 0;
+    for (qsizetype i = 0; i < contents.size(); ++i) {
         m_charts[i]->setContent(contents[i]);
+        labelsWidth = std::max(labelsWidth, m_charts[i]->labelsWidth());
+    }
+    // One time axis: every plot begins at one x.
+    for (TrendsChart *chart : std::as_const(m_charts))
+        chart->setLabelsWidth(labelsWidth);
     // The order of the keys: the list, the days, then the charts top down.
     QWidget *previous = m_showErroneous;
     for (TrendsChart *chart : std::as_const(m_charts)) {

@@ -210,10 +210,12 @@ void TestTrendsWindow::chartsOfTheStore()
     QCOMPARE(points(window.charts()[1], "erroneous"), QStringLiteral("900@20"));
     QCOMPARE(points(window.charts()[3], "erroneous"), QString());
 
-    // Every chart spans the same time.
+    // Every chart spans the same time, and a time falls at one x in all, whatever their labels.
+    const double noon = double(at(36).toSecsSinceEpoch());
     for (const TrendsChart *chart : window.charts()) {
         QCOMPARE(chart->content().span.from, window.charts()[0]->content().span.from);
         QCOMPARE(chart->content().span.to, window.charts()[0]->content().span.to);
+        QCOMPARE(chart->positionOf(QPointF(noon, 0)).x(), window.charts()[0]->positionOf(QPointF(noon, 0)).x());
     }
 
     list->item(0)->setCheckState(Qt::Unchecked);
