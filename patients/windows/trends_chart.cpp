@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
+#include <QScrollArea>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -391,6 +392,13 @@ void TrendsChart::mousePressEvent(QMouseEvent *event)
 
 void TrendsChart::focusInEvent(QFocusEvent *event)
 {
+    // A chart reached by the keys is brought into sight in the scroll area that holds it.
+    for (QWidget *up = parentWidget(); up; up = up->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(up)) {
+            area->ensureWidgetVisible(this, 0, 0);
+            break;
+        }
+    }
     update();
     ChartView::focusInEvent(event);
 }

@@ -20,6 +20,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QStandardPaths>
@@ -142,6 +143,10 @@ TrendsWindow::TrendsWindow(PatientSession &session, QWidget *parent)
     m_list->setMinimumWidth(metrics.horizontalAdvance(QLatin1Char('x')) * 34);
     m_scroll->setMinimumSize(metrics.horizontalAdvance(QLatin1Char('0')) * 76, metrics.height() * 26);
     m_picked->setMinimumHeight(metrics.height() + 4);
+    // Room for three or four charts where the screen has it; the scroll area shows the rest.
+    const int roomy = metrics.height() * 46;
+    const int screenHeight = screen() ? screen()->availableGeometry().height() * 9 / 10 : roomy;
+    resize(sizeHint().width(), std::max(sizeHint().height(), std::min(roomy, screenHeight)));
 
     connect(m_list, &QListWidget::itemChanged, this, &TrendsWindow::showCharts);
     connect(m_from, &QComboBox::currentIndexChanged, this, &TrendsWindow::showCharts);
