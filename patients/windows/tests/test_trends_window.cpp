@@ -55,6 +55,8 @@ private slots:
     void timeAxis();
     void chartsOfTheStore();
     void chosenDaysWithoutValues();
+    void emptyStatesSayWhy_data();
+    void emptyStatesSayWhy();
     void pointPicked_data();
     void pointPicked();
     void copies();
@@ -256,6 +258,49 @@ void TestTrendsWindow::chosenDaysWithoutValues()
     QCOMPARE(window.charts()[0]->points().size(), 3);
 }
 
+void TestTrendsWindow::emptyStatesSayWhy_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("empty");
+
+    QTest::newRow("no patient chosen") << "released"
+                                       << "Пациент не выбран: выберите его в окне «Пациент» (Ctrl+P)."
+                                       << "";
+    QTest::newRow("a patient with nothing kept") << "new patient"
+                                                 << "У пациента ещё нет значений и расчетов с числами."
+                                                 << "";
+    QTest::newRow("nothing ticked") << "unticked"
+                                    << ""
+                                    << "Отметьте в списке, что показать.";
+}
+
+void TestTrendsWindow::emptyStatesSayWhy()
+{
+    QFETCH(QString, state);
+    QFETCH(QString, problem);
+    QFETCH(QString, empty);
+    if (state == QLatin1String("released"))
+        session().release();
+    if (state == QLatin1String("new patient"))
+        QVERIFY(m_patients->addAndChoose(QStringLiteral("ИБ-2")));
+    TrendsWindow window(session());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (state == QLatin1String("unticked")) {
+        auto *list = window.findChild<QListWidget *>(QStringLiteral("trendsItems"));
+        for (int i = 0; i < list->count(); ++i)
+            list->item(i)->setCheckState(Qt::Unchecked);
+    }
+    const auto *shownProblem = window.findChild<QLabel *>(QStringLiteral("trendsProblem"));
+    const auto *shownEmpty = window.findChild<QLabel *>(QStringLiteral("trendsEmpty"));
+    QCOMPARE(shownProblem->isVisible() ? shownProblem->text() : QString(), problem);
+    QCOMPARE(shownEmpty->isVisible() ? shownEmpty->text() : QString(), empty);
+    QVERIFY(window.charts().isEmpty());
+    for (const char *name : { "trendsCopyNumbers", "trendsCopyPicture", "trendsPrint", "trendsPdf" })
+        QVERIFY2(!window.findChild<QPushButton *>(QLatin1String(name))->isEnabled(), name);
+}
+
 void TestTrendsWindow::pointPicked_data()
 {
     QTest::addColumn<bool>("byKeys");
@@ -273,7 +318,13 @@ void TestTrendsWindow::pointPicked()
     QSignalSpy chosen(&window, &TrendsWindow::entryChosen);
     TrendsChart *chart = window.charts()[1];
     if (byKeys) {
-        chart->setFocus();
+        // Tab goes from the last control above the charts to the charts, top down.
+        auto *erroneous = window.findChild<QCheckBox *>(QStringLiteral("trendsShowErroneous"));
+        erroneous->setFocus();
+        QTest::keyClick(erroneous, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window.charts()[0]);
+        QTest::keyClick(window.charts()[0], Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), chart);
         QTest::keyClick(chart, Qt::Key_Home);
         QTest::keyClick(chart, Qt::Key_Right);
         QTest::keyClick(chart, Qt::Key_Right);
