@@ -10,6 +10,7 @@
 #include "patients/windows/journal_window.h"
 #include "patients/windows/patient_prefill.h"
 #include "patients/windows/patient_window.h"
+#include "patients/windows/trends_window.h"
 #include "plausible_ranges.h"
 
 #include "aboutunit.h"
@@ -79,6 +80,8 @@ TMainForm::TMainForm(QWidget *parent)
     connect(ui.BitBtn5, &QPushButton::clicked, this, &TMainForm::BitBtn5Click);
     connect(ui.patientButton, &QPushButton::clicked, this, [this] { patients::PatientWindow::open(this); });
     connect(ui.journalButton, &QPushButton::clicked, this, [this] { patients::JournalWindow::open(this); });
+    // The form has no menu: its key alone opens the course.
+    patients::TrendsWindow::addOpenAction(this);
 }
 
 void TMainForm::FormCreate()

@@ -26,7 +26,24 @@ function(icu_add_qt_test name)
         LABELS unit)
 endfunction()
 
-# icu_add_layout_test (testing/CMakeLists.txt) runs a test at two fonts.
+# icu_add_layout_test(NAME SOURCES src... LIBRARIES lib...)
+# A layout test runs twice: as NAME at the default font and as NAME.large_font with the
+# font 25 % larger in pixels (logical DPI 120, high-DPI scaling off so nothing else grows),
+# both on a 1366 x 768 screen.
+function(icu_add_layout_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+    icu_add_qt_test(${name} SOURCES ${ARG_SOURCES} LIBRARIES testing ${ARG_LIBRARIES})
+    set(environment ${ICU_TEST_ENVIRONMENT})
+    list(FILTER environment EXCLUDE REGEX "^QT_QPA_PLATFORM=")
+    list(APPEND environment QT_ENABLE_HIGHDPI_SCALING=0)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT
+        "${environment};QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/cmake/screen_default.json")
+    add_test(NAME ${name}.large_font COMMAND ${name})
+    set_tests_properties(${name}.large_font PROPERTIES
+        ENVIRONMENT "${environment};QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/cmake/screen_large_font.json"
+        TIMEOUT 120
+        LABELS unit)
+endfunction()
 
 # icu_pinned_to_qt_metrics(TEST...): the tests expect pixels as Qt 6.4 and DejaVu Sans lay
 # them out (sizes, positions, pictures), not only relations between them. Label

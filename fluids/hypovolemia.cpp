@@ -9,6 +9,7 @@
 #include "patients/windows/journal_window.h"
 #include "patients/windows/patient_prefill.h"
 #include "patients/windows/patient_window.h"
+#include "patients/windows/trends_window.h"
 
 #include "fluids/abouthypovol.h"
 #include "fluids/dilution_calculators.h"
@@ -83,6 +84,7 @@ TfrmHypovolemia::TfrmHypovolemia(QWidget *parent)
     connect(ui.sbSex2, &QToolButton::toggled, this, &TfrmHypovolemia::sbSex2Click);
     connect(ui.mnuPatient, &QAction::triggered, this, [this] { patients::PatientWindow::open(this); });
     connect(ui.mnuJournal, &QAction::triggered, this, [this] { patients::JournalWindow::open(this); });
+    patients::TrendsWindow::addOpenAction(this, ui.N1, ui.mnuJournal);
     connect(ui.N3, &QAction::triggered, this, &TfrmHypovolemia::N3Click);
     connect(ui.Chart2, &ShockIndexChart::pointerMoved, this, &TfrmHypovolemia::Chart2MouseMove);
     connect(ui.Chart2, &ShockIndexChart::pointerPressed, this, &TfrmHypovolemia::Chart2MouseDown);

@@ -162,11 +162,14 @@ void auditText(const QWidget *widget, QStringList &faults)
     }
 }
 
-// Widgets whose children are parts Qt lays out itself (scroll arrows, viewports, edit fields).
+// Widgets whose children are parts Qt lays out itself (scroll arrows, viewports, edit fields),
+// and a scroll area's viewport, whose content is larger than it by design: it scrolls.
 bool holdsOwnParts(const QWidget *widget)
 {
+    const auto *area = qobject_cast<const QAbstractScrollArea *>(widget->parentWidget());
     return qobject_cast<const QTabBar *>(widget) || qobject_cast<const QAbstractScrollArea *>(widget)
-        || qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QComboBox *>(widget);
+        || qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QComboBox *>(widget)
+        || (area && area->viewport() == widget);
 }
 
 void auditPlacement(

@@ -19,7 +19,8 @@ struct LayoutAuditOptions {
 // ("Label25: text cut (needs 120x28, has 100x14)", "Label3 overlaps Text3"); empty when
 // every text shows whole. Checks every visible label (its text, word wrap taken into
 // account), push button, option button, check box, group title and tab, that no two
-// visible sibling controls overlap and that no control sticks out of its parent.
+// visible sibling controls overlap and that no control sticks out of its parent (but for the
+// content of a scroll area, which scrolls).
 QStringList layoutFaults(QWidget *window, const LayoutAuditOptions &options = {});
 
 // True when the process runs with the 25 % larger font (a logical DPI above the usual 96).

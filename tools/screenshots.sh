@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Makes the README's pictures: plays docs/scenarios/PROGRAM.scn with each program, offscreen
-# under Russian settings, and leaves docs/PROGRAM.png; then docs/scenarios/patient.scn and
-# journal.scn with tavrel (in its private store), which leave docs/patient.png and
-# docs/journal.png. Look at each picture before committing.
+# under Russian settings, and leaves docs/PROGRAM.png; then docs/scenarios/patient.scn,
+# journal.scn and trends.scn with tavrel (in its private store), which leave docs/patient.png,
+# docs/journal.png and docs/trends.png. Look at each picture before committing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,3 +30,5 @@ echo "docs/patient.png"
 # The journal's entries are listed by their time, which the scenario's clock command fixes.
 ../build/tavrel/tavrel --scenario scenarios/journal.scn >/dev/null
 echo "docs/journal.png"
+../build/tavrel/tavrel --scenario scenarios/trends.scn >/dev/null
+echo "docs/trends.png"

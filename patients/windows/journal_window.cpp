@@ -10,6 +10,7 @@
 #include "patients/journal_text.h"
 #include "patients/patient_session.h"
 #include "patients/windows/journal_print.h"
+#include "patients/windows/trends_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -108,6 +109,7 @@ JournalWindow::JournalWindow(PatientSession &session, QWidget *parent)
     m_pdfDay = button("journalPdfDay", QStringLiteral("День в PDF…"), this);
     m_jsonDay = button("journalJsonDay", QStringLiteral("День в JSON…"), this);
     m_jsonStay = button("journalJsonStay", QStringLiteral("Весь журнал в JSON…"), this);
+    auto *trends = button("journalTrends", QStringLiteral("Динамика"), this);
     auto *close = button("journalClose", QStringLiteral("Закрыть"), this);
     close->setShortcut(QKeySequence(Qt::Key_Escape));
 
@@ -128,6 +130,7 @@ JournalWindow::JournalWindow(PatientSession &session, QWidget *parent)
     buttons->addWidget(m_pdfDay);
     buttons->addWidget(m_jsonDay);
     buttons->addWidget(m_jsonStay);
+    buttons->addWidget(trends);
     buttons->addWidget(close);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_problem);
@@ -152,6 +155,7 @@ JournalWindow::JournalWindow(PatientSession &session, QWidget *parent)
     connect(m_jsonDay, &QPushButton::clicked, this, [this] { toJson(false); });
     connect(m_jsonStay, &QPushButton::clicked, this, [this] { toJson(true); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(trends, &QPushButton::clicked, this, [this] { TrendsWindow::open(parentWidget()); });
     connect(&m_session, &PatientSession::currentChanged, this, &JournalWindow::reload);
     connect(&m_session, &PatientSession::journalChanged, this, &JournalWindow::reload);
     reload();

@@ -15,6 +15,7 @@
 #include "patients/windows/journal_window.h"
 #include "patients/windows/patient_window.h"
 #include "patients/windows/program_launch.h"
+#include "patients/windows/trends_window.h"
 #include "scores/apach.h"
 #include "scores/gsc.h"
 #include "scores/sofa.h"
@@ -109,6 +110,7 @@ void TvcMain::connectMenu()
     connect(ui.mnuFluids, &QAction::triggered, this, [this] { startProgram(QStringLiteral("fluids")); });
     connect(ui.mnuCardioAssess, &QAction::triggered, this, [this] { startProgram(QStringLiteral("cardio_assess")); });
     connect(ui.mnuJournal, &QAction::triggered, this, [this] { patients::JournalWindow::open(this); });
+    patients::TrendsWindow::addOpenAction(this, ui.mnuPatients, ui.mnuJournal);
     connect(ui.mnuExit, &QAction::triggered, this, &TvcMain::endProgram);
     connect(ui.mnuAbout, &QAction::triggered, this, &openSingleWindow<AuthFrm>);
     // The calculators open on top of the main window, so its hot keys serve the whole program.

@@ -84,6 +84,7 @@ void TestTvcMain::menuBar()
             "mnuGsc &Глазго F6",
             "mnuPatient &Пациент Ctrl+P",
             "mnuJournal &Журнал расчетов Ctrl+J",
+            "mnuTrends &Динамика Ctrl+D",
             "  ", // the separator
             "mnuFluids &Гиповолемия (fluids) ",
             "mnuCardioAssess &Адаптация кровообращения (cardio_assess) ",
