@@ -158,9 +158,19 @@ TrendsWindow::TrendsWindow(PatientSession &session, QWidget *parent)
     connect(m_print, &QPushButton::clicked, this, &TrendsWindow::print);
     connect(m_pdf, &QPushButton::clicked, this, &TrendsWindow::toPdf);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
-    connect(&m_session, &PatientSession::currentChanged, this, &TrendsWindow::reload);
-    connect(&m_session, &PatientSession::journalChanged, this, &TrendsWindow::reload);
+    connect(&m_session, &PatientSession::currentChanged, this, &TrendsWindow::followStore);
+    connect(&m_session, &PatientSession::journalChanged, this, &TrendsWindow::followStore);
+    connect(&m_session, &PatientSession::storeChanged, this, &TrendsWindow::followStore);
     reload();
+}
+
+// A new value or computation, here or in another program, shows at once; a hidden window
+// reads the store when it opens again instead of at every computation.
+void TrendsWindow::followStore()
+{
+    m_outdated = !isVisible();
+    if (!m_outdated)
+        reload();
 }
 
 TrendsWindow *TrendsWindow::open(QWidget *parent)
@@ -171,6 +181,9 @@ TrendsWindow *TrendsWindow::open(QWidget *parent)
         if (!session)
             return nullptr;
         window = new TrendsWindow(*session, parent);
+    } else if (window->m_outdated) {
+        window->reload();
+        window->m_outdated = false;
     }
     window->show();
     window->raise();

@@ -53,6 +53,7 @@ signals:
 
 private:
     void reload();
+    void followStore();
     void fillDays();
     void showCharts();
     void wholeStay();
@@ -82,6 +83,7 @@ private:
     QPushButton *m_copyPicture;
     QPushButton *m_print;
     QPushButton *m_pdf;
+    bool m_outdated = false; // the store changed while the window was hidden
 };
 
 } // namespace patients
