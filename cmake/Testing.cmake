@@ -26,6 +26,17 @@ function(icu_add_qt_test name)
         LABELS unit)
 endfunction()
 
+# icu_add_postgres_test(NAME SOURCES src... LIBRARIES lib...)
+# A Qt Test that starts PostgreSQL servers of its own (testing/postgres_server.h): label
+# "postgres" besides "unit", so that a machine without the server's programs can leave them
+# out (ctest -LE postgres); there they skip, saying why.
+function(icu_add_postgres_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+    icu_add_qt_test(${name} SOURCES ${ARG_SOURCES} LIBRARIES postgres_server ${ARG_LIBRARIES})
+    set_property(TEST ${name} APPEND PROPERTY LABELS postgres)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+endfunction()
+
 # icu_add_layout_test (testing/CMakeLists.txt) runs a test at two fonts.
 
 # icu_pinned_to_qt_metrics(TEST...): the tests expect pixels as Qt 6.4 and DejaVu Sans lay
