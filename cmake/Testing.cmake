@@ -1,6 +1,7 @@
 # Helpers that register Qt Test executables and scenario files with CTest.
 # Every test runs offscreen under Russian regional settings, as CI does, and with the fonts
-# it was written for alone (cmake/fonts.conf.in), whatever fonts the machine has.
+# it was written for alone (cmake/fonts.conf.in), whatever fonts the machine has; no setting
+# of the machine's (/etc/xdg, such as a ward's store) reaches it.
 
 set(ICU_FONT_CACHE ${CMAKE_BINARY_DIR}/fontconfig-cache)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/fonts.conf.in ${CMAKE_BINARY_DIR}/fonts.conf @ONLY)
@@ -9,6 +10,7 @@ set(ICU_TEST_ENVIRONMENT
     LC_ALL=ru_RU.UTF-8
     LANG=ru_RU.UTF-8
     XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime
+    XDG_CONFIG_DIRS=${CMAKE_BINARY_DIR}/xdg-config-dirs
     FONTCONFIG_FILE=${CMAKE_BINARY_DIR}/fonts.conf
     ASAN_OPTIONS=detect_leaks=1
     LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp)
@@ -35,6 +37,18 @@ function(icu_add_postgres_test name)
     icu_add_qt_test(${name} SOURCES ${ARG_SOURCES} LIBRARIES postgres_server ${ARG_LIBRARIES})
     set_property(TEST ${name} APPEND PROPERTY LABELS postgres)
     set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+endfunction()
+
+# icu_add_postgres_run(NAME VARIANT ARGS args...)
+# A further run of the Qt Test NAME, as NAME.VARIANT with ARGS, against PostgreSQL servers it
+# starts itself: labelled "postgres" as icu_add_postgres_test's.
+function(icu_add_postgres_run name variant)
+    cmake_parse_arguments(ARG "" "" "ARGS" ${ARGN})
+    add_test(NAME ${name}.${variant} COMMAND ${name} ${ARG_ARGS})
+    set_tests_properties(${name}.${variant} PROPERTIES
+        ENVIRONMENT "${ICU_TEST_ENVIRONMENT}"
+        TIMEOUT 300
+        LABELS "unit;postgres")
 endfunction()
 
 # icu_add_layout_test (testing/CMakeLists.txt) runs a test at two fonts.

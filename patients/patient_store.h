@@ -2,6 +2,7 @@
 
 #include "patients/journal_entry.h"
 #include "patients/patient_record.h"
+#include "patients/store_choice.h"
 
 #include <QDateTime>
 #include <QList>
@@ -18,8 +19,9 @@ class QSqlQuery;
 namespace patients
 {
 
-// The patients of one user, kept in an SQLite file that the three programs share (the schema
-// is described in the README). Opened by the first call that needs it, never before. Every
+// The patients of one user, kept in an SQLite file that the three programs share, or the ward's
+// patients, kept on a PostgreSQL server that every workstation shares (the schemas are described
+// in docs/data-formats.md). Opened by the first call that needs it, never before. Every
 // statement binds its values; nothing about a patient is ever printed or logged.
 class PatientStore
 {
@@ -33,12 +35,18 @@ public:
     // The default file: patients.sqlite in icu-desktop under the user's data folder.
     static QString defaultFile();
 
-    explicit PatientStore(QString file);
+    // STORE: a file, or the ward's store by a postgresql:// URI (store_choice.h).
+    explicit PatientStore(QString store);
     ~PatientStore();
     PatientStore(const PatientStore &) = delete;
     PatientStore &operator=(const PatientStore &) = delete;
 
+    // The file, or the ward's URI, as given.
     QString file() const { return m_file; }
+    // Whether the store is the ward's, on a server.
+    bool isWard() const { return m_choice.ward; }
+    // Where the store is, as the user is told: the file, or the ward's server and database.
+    QString place() const { return m_choice.ward ? m_choice.server : m_file; }
     // The name of the store's own Qt SQL connection (QSqlDatabase::database), open once open()
     // has succeeded: for tests that put what only this connection meets on it, such as a
     // file that takes no more pages or refuses to be written.
@@ -106,6 +114,11 @@ public:
 
 private:
     bool openFile();
+    bool openWard();
+    // What went wrong, in the user's words, for the store's kind; a connection to the ward's
+    // server found lost is made anew at the next use.
+    QString problemOf(const QSqlError &error);
+    QString unavailable(const QSqlError &error);
     bool setAside();
     bool fail(const QString &problem);
     // Runs WORK as one write: begun once no other program writes, committed when WORK returns
@@ -119,12 +132,15 @@ private:
     bool writeValues(QSqlDatabase &db, const Patient &before, const PatientData &data);
 
     QString m_file;
+    StoreChoice m_choice;
     QString m_connection;
     QString m_problem;
     QString m_notice;
     bool m_open = false;
     bool m_unavailable = false;
     bool m_patientGone = false;
+    bool m_connectionLost = false;
+    bool m_writing = false; // a write to the ward's server is under way, to be rolled back on a fault
     std::function<QDateTime()> m_clock;
 };
 
