@@ -173,18 +173,25 @@ bool PostgresServer::start(Listen listen)
         return (m_problem = QStringLiteral("pg_hba.conf not written")), false;
     hba.close();
 
-    QString options = QStringLiteral("-c unix_socket_directories='%1' -c port=%2 -c fsync=off -c "
-                                     "full_page_writes=off -c synchronous_commit=off")
-                          .arg(folder)
-                          .arg(m_port);
+    // Nothing is forced to the disk: a test's server needs to survive its own stop (a commit is
+    // written to the system's cache before it returns), never a crash of the machine.
+    m_options = QStringLiteral("-c unix_socket_directories='%1' -c port=%2 -c fsync=off -c full_page_writes=off")
+                    .arg(folder)
+                    .arg(m_port);
     if (listen == Listen::SocketAndTls)
-        options += QStringLiteral(" -c listen_addresses='127.0.0.1' -c ssl=on -c ssl_cert_file='%1/server.crt' "
-                                  "-c ssl_key_file='%1/server.key'")
-                       .arg(folder);
+        m_options += QStringLiteral(" -c listen_addresses='127.0.0.1' -c ssl=on -c ssl_cert_file='%1/server.crt' "
+                                    "-c ssl_key_file='%1/server.key'")
+                         .arg(folder);
     else
-        options += QStringLiteral(" -c listen_addresses=''");
+        m_options += QStringLiteral(" -c listen_addresses=''");
+    return restart();
+}
+
+bool PostgresServer::restart()
+{
+    const QString data = m_dir->filePath(QStringLiteral("data"));
     if (!runAsServer(QStringLiteral("pg_ctl"),
-            { QStringLiteral("-D"), data, QStringLiteral("-o"), options, QStringLiteral("-l"),
+            { QStringLiteral("-D"), data, QStringLiteral("-o"), m_options, QStringLiteral("-l"),
                 m_dir->filePath(QStringLiteral("server.log")), QStringLiteral("-w"), QStringLiteral("-t"),
                 QStringLiteral("60"), QStringLiteral("start") })) {
         QFile log(m_dir->filePath(QStringLiteral("server.log")));

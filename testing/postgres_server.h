@@ -30,8 +30,10 @@ public:
     // Makes and starts the server; false with problem() saying why.
     bool start(Listen listen = Listen::Socket);
     QString problem() const { return m_problem; }
-    // Stops the server at once, as a crash or a lost network would (pg_ctl stop -m immediate).
+    // Stops the server at once, as a crash or a lost network would (pg_ctl stop -m immediate),
+    // and starts it again on what it had kept.
     void stop();
+    bool restart();
 
     QString socketFolder() const { return m_dir ? m_dir->path() : QString(); }
     int port() const { return m_port; }
@@ -57,6 +59,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_problem;
+    QString m_options;
     int m_port = 0;
     bool m_running = false;
 };

@@ -1353,9 +1353,12 @@ void TestPatientStore::twoProcessesAppendingToJournal()
     constexpr int count = 1000;
     QProcess first;
     QProcess second;
+    // On the ward's server, two doctors, each as their own role.
+    const QStringList doctors = { QStringLiteral("ivanova"), QStringLiteral("petrov") };
     for (QProcess *process : { &first, &second }) {
         process->start(QCoreApplication::applicationFilePath(),
-            { QStringLiteral("--journal-writer"), file, QStringLiteral("1"), QString::number(count) });
+            { QStringLiteral("--journal-writer"), storeAs(doctors[process == &first ? 0 : 1]), QStringLiteral("1"),
+                QString::number(count) });
     }
     QVERIFY(first.waitForFinished(100000));
     QVERIFY(second.waitForFinished(100000));
@@ -1364,7 +1367,15 @@ void TestPatientStore::twoProcessesAppendingToJournal()
     QCOMPARE(first.readAll() + second.readAll(), QByteArray());
 
     PatientStore store(file);
-    QCOMPARE(store.journal(store.find(QStringLiteral("1"))->id).size(), 2 * count);
+    const QList<JournalEntry> journal = store.journal(store.find(QStringLiteral("1"))->id);
+    QCOMPARE(journal.size(), 2 * count);
+    if (m_ward) {
+        for (const QString &doctor : doctors) {
+            QCOMPARE(std::count_if(journal.cbegin(), journal.cend(),
+                         [&doctor](const JournalEntry &made) { return made.author == doctor; }),
+                count);
+        }
+    }
 }
 
 int main(int argc, char *argv[])

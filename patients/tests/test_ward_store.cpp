@@ -3,6 +3,7 @@
 // and the connection: over the socket, over TCP with a verified certificate only, to the
 // second host of a failover URI, and to a server that is not there.
 
+#include "patients/patient_store.h"
 #include "patients/store_choice.h"
 #include "patients/ward_connection.h"
 #include "testing/postgres_server.h"
@@ -80,6 +81,8 @@ private slots:
     void tlsVerifiedOrRefused();
     void failoverToTheSecondHost();
     void serverNotThere();
+    void onlyAnAdministratorErases();
+    void serverStoppedDuringUse();
 
 private:
     PostgresServer m_server;
@@ -329,6 +332,62 @@ void TestWardStore::serverNotThere()
         qPrintable(connection.problem()));
     QVERIFY2(connection.problem().contains(empty.path() + QStringLiteral("/.s.PGSQL.5432")),
         qPrintable(connection.problem()));
+}
+
+void TestWardStore::onlyAnAdministratorErases()
+{
+    patients::PatientStore doctor(m_server.socketUri(QStringLiteral("ivanova"), database));
+    patients::PatientData data;
+    data.caseNumber = QStringLiteral("to erase");
+    QVERIFY2(doctor.add(data), qPrintable(doctor.problem()));
+    const patients::PatientKey key = doctor.find(data.caseNumber)->key();
+    QVERIFY(!doctor.erase(key));
+    QCOMPARE(doctor.problem(),
+        QStringLiteral("Удалить пациента из картотеки отделения может только администратор "
+                       "(группа icu_admin); ничего не изменено."));
+    QVERIFY(doctor.find(key));
+
+    patients::PatientStore admin(m_server.socketUri(QStringLiteral("head"), database));
+    QVERIFY2(admin.erase(key), qPrintable(admin.problem()));
+    QVERIFY(!doctor.find(key));
+    QCOMPARE(doctor.problem(), QString());
+}
+
+void TestWardStore::serverStoppedDuringUse()
+{
+    PostgresServer server;
+    QVERIFY2(server.start(), qPrintable(server.problem()));
+    QVERIFY2(server.makeWardDatabase(database, { QStringLiteral("ivanova") }, {}), qPrintable(server.problem()));
+    patients::PatientStore store(server.socketUri(QStringLiteral("ivanova"), database));
+    patients::PatientData data;
+    data.caseNumber = QStringLiteral("1");
+    QVERIFY2(store.add(data), qPrintable(store.problem()));
+    const patients::PatientKey key = store.find(data.caseNumber)->key();
+    patients::JournalEntry kept;
+    kept.program = QStringLiteral("tavrel");
+    kept.window = QStringLiteral("Окно");
+    kept.text = QStringLiteral("записано\n");
+    QVERIFY2(store.appendToJournal(key, kept), qPrintable(store.problem()));
+
+    server.stop();
+    patients::JournalEntry lost = kept;
+    lost.text = QStringLiteral("не записано\n");
+    QVERIFY(!store.appendToJournal(key, lost));
+    QVERIFY2(store.problem().startsWith(QStringLiteral("Связь с сервером картотеки отделения «%1, база icu» потеряна: ")
+                                            .arg(server.socketFolder())),
+        qPrintable(store.problem()));
+    QVERIFY2(store.problem().endsWith(QStringLiteral("Ничего не сохранено.")), qPrintable(store.problem()));
+    // While the server is away each use says so, and nothing waits beyond the connection's timeout.
+    QVERIFY(!store.find(key));
+    QVERIFY2(store.problem().contains(QStringLiteral("недоступен")), qPrintable(store.problem()));
+
+    // Back again, the store connects anew and holds what was committed, and only that.
+    QVERIFY2(server.restart(), qPrintable(server.problem()));
+    const QList<patients::JournalEntry> journal = store.journal(key.id);
+    QCOMPARE(store.problem(), QString());
+    QCOMPARE(journal.size(), 1);
+    QCOMPARE(journal.constFirst().text, kept.text);
+    QCOMPARE(journal.constFirst().author, QStringLiteral("ivanova"));
 }
 
 QTEST_GUILESS_MAIN(TestWardStore)
