@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -457,8 +458,13 @@ JournalEntry journalEntryFrom(const QSqlQuery &query)
     return entry;
 }
 
-// The columns every reading of patients selects, in the order patientFrom() reads them.
-const char patientColumns[] = "id, case_number, name, sex, age_years, height_cm, admitted, discharged";
+// The columns every reading of patients selects, in the order patientFrom() reads them; the
+// row's version only the ward's store keeps.
+QLatin1String patientColumns(bool ward)
+{
+    return ward ? QLatin1String("id, case_number, name, sex, age_years, height_cm, admitted, discharged, row_version")
+                : QLatin1String("id, case_number, name, sex, age_years, height_cm, admitted, discharged, 0");
+}
 
 Patient patientFrom(const QSqlQuery &query)
 {
@@ -474,6 +480,7 @@ Patient patientFrom(const QSqlQuery &query)
     patient.admitted = timeFrom(query.value(6));
     if (!query.isNull(7))
         patient.discharged = timeFrom(query.value(7));
+    patient.version = query.value(8).toLongLong();
     return patient;
 }
 
@@ -990,6 +997,11 @@ std::optional<Patient> PatientStore::find(const QString &caseNumber)
     return asRead == caseNumber ? std::nullopt : findWhere("case_number = ?", { asRead });
 }
 
+std::optional<Patient> PatientStore::find(qint64 id)
+{
+    return findWhere("id = ?", { id });
+}
+
 std::optional<Patient> PatientStore::find(const PatientKey &key)
 {
     return findWhere("id = ? AND case_number = ?", { key.id, key.caseNumber });
@@ -1003,7 +1015,7 @@ std::optional<Patient> PatientStore::findWhere(const char *condition, const QVar
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery query(db);
     const QString statement = QStringLiteral("SELECT %1 FROM patients WHERE %2")
-                                  .arg(QLatin1String(patientColumns), QLatin1String(condition));
+                                  .arg(patientColumns(m_choice.ward), QLatin1String(condition));
     if (!run(query, statement, values)) {
         fail(unavailable(query.lastError()));
         return std::nullopt;
@@ -1030,7 +1042,7 @@ QList<Patient> PatientStore::list(const QString &text, bool withDischarged)
     query.prepare(
         QStringLiteral("SELECT %1 FROM patients WHERE %2(search_text, ?) > 0 AND (? OR discharged IS NULL) "
                        "ORDER BY admitted DESC, id DESC")
-            .arg(QLatin1String(patientColumns), m_choice.ward ? QLatin1String("strpos") : QLatin1String("instr")));
+            .arg(patientColumns(m_choice.ward), m_choice.ward ? QLatin1String("strpos") : QLatin1String("instr")));
     query.addBindValue(textValue(caseNumberAsRead(text).toCaseFolded()));
     query.addBindValue(withDischarged);
     if (!query.exec()) {
@@ -1059,6 +1071,7 @@ bool PatientStore::write(const std::function<bool(QSqlDatabase &db)> &work)
     }
     m_problem.clear();
     m_patientGone = false;
+    m_changedElsewhere = false;
     const bool ward = m_choice.ward;
     if (work(db)) {
         // A commit the server refuses ends the transaction itself.
@@ -1136,8 +1149,12 @@ bool PatientStore::update(const PatientKey &key, const PatientData &entered)
     return write([&](QSqlDatabase &db) {
         if (!stillOnFile(db, key))
             return false;
+        bool unchanged = false;
+        if (m_choice.ward && !checkWardCopy(db, key, data, unchanged))
+            return false;
         QSqlQuery query(db);
-        if (!run(query,
+        if (!unchanged
+            && !run(query,
                 "UPDATE patients SET case_number = ?, name = ?, sex = ?, age_years = ?, height_cm = ?, "
                 "search_text = ? WHERE id = ?",
                 patientValues(data) << key.id))
@@ -1148,6 +1165,42 @@ bool PatientStore::update(const PatientKey &key, const PatientData &entered)
             return fail(problemOf(db.lastError()));
         return writeValues(db, before, data);
     });
+}
+
+// On the ward's server, whether the patient's own fields may be written as DATA from the copy KEY
+// was read at (UNCHANGED when they hold DATA already: the row is left as it is, so that saving
+// values alone never conflicts). When another workstation changed the row since and the fields
+// now differ from DATA, nothing is written and the problem names them and who changed them.
+bool PatientStore::checkWardCopy(QSqlDatabase &db, const PatientKey &key, const PatientData &data, bool &unchanged)
+{
+    QSqlQuery query(db);
+    if (!run(query,
+            "SELECT case_number, name, sex, age_years, height_cm, row_version, updated_by, updated FROM patients "
+            "WHERE id = ? FOR UPDATE",
+            { key.id })
+        || !query.next())
+        return failed(query);
+    QStringList differing;
+    if (query.value(0).toString() != data.caseNumber)
+        differing << QStringLiteral("номер истории болезни");
+    if (query.value(1).toString() != textValue(data.name))
+        differing << QStringLiteral("Ф.И.О.");
+    if (sexFrom(query.value(2)) != data.sex)
+        differing << QStringLiteral("пол");
+    if ((query.isNull(3) ? std::optional<int>() : std::optional<int>(query.value(3).toInt())) != data.age)
+        differing << QStringLiteral("возраст");
+    if ((query.isNull(4) ? std::optional<double>() : std::optional<double>(query.value(4).toDouble())) != data.height)
+        differing << QStringLiteral("рост");
+    unchanged = differing.isEmpty();
+    if (unchanged || key.version == 0 || query.value(5).toLongLong() == key.version)
+        return true;
+    m_changedElsewhere = true;
+    return fail(QStringLiteral("Данные пациента изменены на другой рабочей станции (%1, %2), пока они были открыты "
+                               "здесь; в картотеке теперь другие %3. Ничего не записано: в окне показаны текущие "
+                               "данные, проверьте их и сохраните снова.")
+                    .arg(query.value(6).toString(),
+                        QLocale().toString(timeFrom(query.value(7)).toLocalTime(), QLocale::ShortFormat),
+                        differing.join(QLatin1String(", "))));
 }
 
 // Whether the patient KEY names is on file under its number; when not, the write is for a

@@ -83,6 +83,12 @@ public:
     bool erase(const PatientKey &key);
     // Whether the last write failed because its patient is not on file under its number.
     bool patientGone() const { return m_patientGone; }
+    // Whether the last update failed because another workstation changed the patient's number,
+    // name, sex, age or height since KEY's copy was read (the ward's store): find(id) gives
+    // the current ones.
+    bool changedElsewhere() const { return m_changedElsewhere; }
+    // The patient with the store's id, whatever their number; none when there is none.
+    std::optional<Patient> find(qint64 id);
     // Every value the quantity has had, oldest first (an empty value: removed at that time).
     QList<std::pair<QDateTime, std::optional<double>>> history(qint64 id, Quantity quantity);
 
@@ -130,6 +136,7 @@ private:
     bool stillOnFile(QSqlDatabase &db, const PatientKey &key);
     std::optional<Patient> findWhere(const char *condition, const QVariantList &values);
     bool writeValues(QSqlDatabase &db, const Patient &before, const PatientData &data);
+    bool checkWardCopy(QSqlDatabase &db, const PatientKey &key, const PatientData &data, bool &unchanged);
 
     QString m_file;
     StoreChoice m_choice;
@@ -140,6 +147,7 @@ private:
     bool m_unavailable = false;
     bool m_patientGone = false;
     bool m_connectionLost = false;
+    bool m_changedElsewhere = false;
     bool m_writing = false; // a write to the ward's server is under way, to be rolled back on a fault
     std::function<QDateTime()> m_clock;
 };

@@ -83,6 +83,7 @@ private slots:
     void serverNotThere();
     void onlyAnAdministratorErases();
     void serverStoppedDuringUse();
+    void staleCopyRefused();
 
 private:
     PostgresServer m_server;
@@ -388,6 +389,54 @@ void TestWardStore::serverStoppedDuringUse()
     QCOMPARE(journal.size(), 1);
     QCOMPARE(journal.constFirst().text, kept.text);
     QCOMPARE(journal.constFirst().author, QStringLiteral("ivanova"));
+}
+
+void TestWardStore::staleCopyRefused()
+{
+    patients::PatientStore here(m_server.socketUri(QStringLiteral("ivanova"), database));
+    patients::PatientStore there(m_server.socketUri(QStringLiteral("petrov"), database));
+    patients::PatientData data;
+    data.caseNumber = QStringLiteral("two workstations");
+    data.name = QStringLiteral("Иванов");
+    data.age = 50;
+    QVERIFY2(here.add(data), qPrintable(here.problem()));
+    const patients::Patient copyHere = *here.find(data.caseNumber);
+    const patients::Patient copyThere = *there.find(data.caseNumber);
+
+    // Values alone change no row of the patient: a copy read before stays current.
+    patients::PatientData values = copyThere.data();
+    values.value(patients::Quantity::Mass) = 80;
+    QVERIFY2(there.update(copyThere.key(), values), qPrintable(there.problem()));
+    patients::PatientData older = copyHere.data();
+    older.age = 51;
+    older.value(patients::Quantity::Mass) = 80;
+    QVERIFY2(here.update(copyHere.key(), older), qPrintable(here.problem()));
+    QVERIFY(!here.changedElsewhere());
+
+    // A change of the name there; here the copy is stale and writes nothing over it.
+    const patients::Patient current = *there.find(data.caseNumber);
+    patients::PatientData renamed = current.data();
+    renamed.name = QStringLiteral("Петров");
+    QVERIFY2(there.update(current.key(), renamed), qPrintable(there.problem()));
+    patients::PatientData stale = current.data();
+    stale.height = 180;
+    QVERIFY(!here.update(current.key(), stale));
+    QVERIFY(here.changedElsewhere());
+    QVERIFY2(here.problem().startsWith(QStringLiteral("Данные пациента изменены на другой рабочей станции (petrov, ")),
+        qPrintable(here.problem()));
+    QVERIFY2(
+        here.problem().contains(QStringLiteral("в картотеке теперь другие Ф.И.О., рост.")), qPrintable(here.problem()));
+    const patients::Patient after = *here.find(current.id);
+    QCOMPARE(after.name, QStringLiteral("Петров"));
+    QCOMPARE(after.height, std::nullopt);
+    QCOMPARE(after.age, std::optional<int>(51));
+    QCOMPARE(after.value(patients::Quantity::Mass)->value, 80.0);
+
+    // From the current copy it is written.
+    patients::PatientData fresh = after.data();
+    fresh.height = 180;
+    QVERIFY2(here.update(after.key(), fresh), qPrintable(here.problem()));
+    QCOMPARE(here.find(current.id)->height, std::optional<double>(180));
 }
 
 QTEST_GUILESS_MAIN(TestWardStore)

@@ -235,6 +235,7 @@ void PatientWindow::showPatient(const std::optional<Patient> &patient)
 {
     m_shownId = patient ? std::optional<qint64>(patient->id) : std::nullopt;
     m_shownNumber = patient ? patient->caseNumber : QString();
+    m_shownVersion = patient ? patient->version : 0;
     const PatientEntry entry = patient ? entryOf(*patient, locale()) : PatientEntry();
     m_caseNumber->setText(entry.caseNumber);
     m_name->setText(entry.name);
@@ -290,9 +291,16 @@ void PatientWindow::save()
     const EntryReading reading = readPatientEntry(typed(), locale());
     PatientStore &store = m_session.store();
     const bool saved = reading.data
-        && (m_shownId ? store.update({ *m_shownId, m_shownNumber }, *reading.data) : store.add(*reading.data));
+        && (m_shownId ? store.update({ *m_shownId, m_shownNumber, m_shownVersion }, *reading.data)
+                      : store.add(*reading.data));
     if (!saved) {
         warn(this, reading.data ? store.problem() : reading.message);
+        // Changed at another workstation meanwhile: the current values are shown, nothing typed
+        // here is written over them.
+        if (reading.data && m_shownId && store.changedElsewhere()) {
+            fillList();
+            showPatient(store.find(*m_shownId));
+        }
         return;
     }
     m_session.choose(reading.data->caseNumber);
