@@ -72,7 +72,11 @@ PatientWindow::PatientWindow(PatientSession &session, QWidget *parent)
     , m_session(session)
 {
     setObjectName(QStringLiteral("patient"));
-    setWindowTitle(QStringLiteral("Пациент"));
+    // The ward's store is named, so that a doctor knows every workstation sees what is entered;
+    // the user's own file, the usual store, goes unnamed.
+    setWindowTitle(session.store().isWard()
+            ? QStringLiteral("Пациент — картотека отделения (%1)").arg(session.store().place())
+            : QStringLiteral("Пациент"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     m_search = field("patientSearch", this);
@@ -360,6 +364,9 @@ void followCurrentPatient(QWidget *window)
             shown += QStringLiteral(" — ") + session->currentNumber();
             if (!session->currentName().isEmpty())
                 shown += QLatin1Char(' ') + session->currentName();
+            // A current patient has opened the store: it is known whose it is.
+            if (session->store().isWard())
+                shown += QStringLiteral(" (картотека отделения)");
         }
         window->setWindowTitle(shown);
     };
