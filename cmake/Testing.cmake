@@ -118,6 +118,34 @@ function(icu_add_patient_scenario_tests program directory)
     endforeach()
 endfunction()
 
+# icu_add_ward_scenario_tests(PROGRAM_TARGET DIRECTORY [ARGS program arguments...])
+# One test per *.scn file in DIRECTORY, as icu_add_scenario_tests, played with "--patients" the
+# ward's store on a PostgreSQL server started for the test alone (testing/with_ward_server):
+# labels "scenario" and "postgres"; skipped where PostgreSQL 15 is not installed.
+function(icu_add_ward_scenario_tests program directory)
+    cmake_parse_arguments(ARG "" "" "ARGS" ${ARGN})
+    set(arguments $<TARGET_FILE:${program}> ${ARG_ARGS})
+    string(REPLACE ";" "\\;" arguments "${arguments}")
+    file(GLOB scenarios CONFIGURE_DEPENDS ${directory}/*.scn)
+    foreach(scenario IN LISTS scenarios)
+        get_filename_component(stem ${scenario} NAME_WE)
+        set(expected ${directory}/${stem}.out)
+        if(NOT EXISTS ${expected})
+            set(expected "")
+        endif()
+        set(test_name scenario.${program}.${stem})
+        add_test(NAME ${test_name}
+                 COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:with_ward_server> "-DPROGRAM_ARGS=${arguments}"
+                         -DSCENARIO=${scenario} -DEXPECTED=${expected} -P ${PROJECT_SOURCE_DIR}/cmake/RunScenario.cmake
+                 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+        set_tests_properties(${test_name} PROPERTIES
+            ENVIRONMENT "${ICU_TEST_ENVIRONMENT}"
+            SKIP_REGULAR_EXPRESSION "PostgreSQL 15 is not installed"
+            TIMEOUT 120
+            LABELS "scenario;postgres")
+    endforeach()
+endfunction()
+
 # icu_add_soak_test(PROGRAM_TARGET CYCLE_FILE [ARGS program arguments...])
 # The cycle scenario played 50 times and 500 times: the peak memory of the long run may
 # exceed that of the short one by at most 2 MiB. Label "soak": run in the optimised build

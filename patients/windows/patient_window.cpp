@@ -364,9 +364,6 @@ void followCurrentPatient(QWidget *window)
             shown += QStringLiteral(" — ") + session->currentNumber();
             if (!session->currentName().isEmpty())
                 shown += QLatin1Char(' ') + session->currentName();
-            // A current patient has opened the store: it is known whose it is.
-            if (session->store().isWard())
-                shown += QStringLiteral(" (картотека отделения)");
         }
         window->setWindowTitle(shown);
     };
