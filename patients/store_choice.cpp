@@ -114,25 +114,25 @@ bool readHosts(const QString &authority, Parameters &parameters, QString &reason
     QStringList hosts;
     QStringList ports;
     bool anyPort = false;
-    for (const QString &spec : authority.split(QLatin1Char(','))) {
-        QString host = spec;
+    for (const QString &hostAndPort : authority.split(QLatin1Char(','))) {
+        QString host = hostAndPort;
         QString port;
-        if (spec.startsWith(QLatin1Char('['))) {
-            const qsizetype end = spec.indexOf(QLatin1Char(']'));
+        if (hostAndPort.startsWith(QLatin1Char('['))) {
+            const qsizetype end = hostAndPort.indexOf(QLatin1Char(']'));
             if (end < 0) {
                 reason = QStringLiteral("нет закрывающей скобки «]» у адреса IPv6");
                 return false;
             }
-            host = spec.mid(1, end - 1);
-            const QString after = spec.mid(end + 1);
+            host = hostAndPort.mid(1, end - 1);
+            const QString after = hostAndPort.mid(end + 1);
             if (!after.isEmpty() && !after.startsWith(QLatin1Char(':'))) {
                 reason = QStringLiteral("после адреса IPv6 в скобках ожидается «:» и порт");
                 return false;
             }
             port = after.mid(1);
-        } else if (const qsizetype colon = spec.indexOf(QLatin1Char(':')); colon >= 0) {
-            host = spec.left(colon);
-            port = spec.mid(colon + 1);
+        } else if (const qsizetype colon = hostAndPort.indexOf(QLatin1Char(':')); colon >= 0) {
+            host = hostAndPort.left(colon);
+            port = hostAndPort.mid(colon + 1);
         }
         const std::optional<QString> hostText = decoded(host);
         const std::optional<QString> portText = decoded(port);
