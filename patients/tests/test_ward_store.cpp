@@ -82,6 +82,8 @@ private slots:
     void failoverToTheSecondHost();
     void serverNotThere();
     void onlyAnAdministratorErases();
+    void storeRefusedUntouched_data();
+    void storeRefusedUntouched();
     void serverStoppedDuringUse();
     void staleCopyRefused();
 
@@ -352,6 +354,50 @@ void TestWardStore::onlyAnAdministratorErases()
     QVERIFY2(admin.erase(key), qPrintable(admin.problem()));
     QVERIFY(!doctor.find(key));
     QCOMPARE(doctor.problem(), QString());
+}
+
+void TestWardStore::storeRefusedUntouched_data()
+{
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QString>("database");
+    QTest::addColumn<QString>("saying");
+
+    QTest::newRow("a role of neither group")
+        << "visitor" << database
+        << "у вашей роли на сервере нет доступа к ней. Администратор даёт доступ, включая "
+           "роль в группу icu_doctor.";
+    QTest::newRow("a database without the ward's schema")
+        << "ivanova"
+        << "postgres"
+        << "— не картотека отделения: в ней нет её схемы (ward-store.sql). Она оставлена как есть.";
+    QTest::newRow("a store of a newer version")
+        << "ivanova"
+        << "newer"
+        << "версии 6, эта программа знает версию 5; картотека оставлена как есть. Обновите программу или "
+           "схему картотеки.";
+}
+
+void TestWardStore::storeRefusedUntouched()
+{
+    QFETCH(QString, role);
+    QFETCH(QString, database);
+    QFETCH(QString, saying);
+    static bool made = false;
+    if (!made) {
+        QVERIFY2(m_server.makeWardDatabase(QStringLiteral("newer"), {}, {}), qPrintable(m_server.problem()));
+        QVERIFY2(m_server.psql(QStringLiteral("UPDATE store_schema SET version = 6"), QStringLiteral("newer")),
+            qPrintable(m_server.problem()));
+        made = true;
+    }
+    patients::PatientStore store(m_server.socketUri(role, database));
+    QVERIFY(!store.open());
+    QVERIFY2(store.problem().endsWith(saying), qPrintable(store.problem()));
+    patients::PatientData data;
+    data.caseNumber = QStringLiteral("not written");
+    QVERIFY(!store.add(data));
+    QString version;
+    QVERIFY(m_server.psql(QStringLiteral("SELECT version FROM store_schema"), QStringLiteral("newer"), {}, &version));
+    QCOMPARE(version, QStringLiteral("6"));
 }
 
 void TestWardStore::serverStoppedDuringUse()
