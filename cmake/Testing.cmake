@@ -1,6 +1,7 @@
 # Helpers that register Qt Test executables and scenario files with CTest.
 # Every test runs offscreen under Russian regional settings, as CI does, and with the fonts
-# it was written for alone (cmake/fonts.conf.in), whatever fonts the machine has.
+# it was written for alone (cmake/fonts.conf.in), whatever fonts the machine has; no setting
+# of the machine's (/etc/xdg, such as a ward's store) reaches it.
 
 set(ICU_FONT_CACHE ${CMAKE_BINARY_DIR}/fontconfig-cache)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/fonts.conf.in ${CMAKE_BINARY_DIR}/fonts.conf @ONLY)
@@ -9,6 +10,7 @@ set(ICU_TEST_ENVIRONMENT
     LC_ALL=ru_RU.UTF-8
     LANG=ru_RU.UTF-8
     XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime
+    XDG_CONFIG_DIRS=${CMAKE_BINARY_DIR}/xdg-config-dirs
     FONTCONFIG_FILE=${CMAKE_BINARY_DIR}/fonts.conf
     ASAN_OPTIONS=detect_leaks=1
     LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp)
@@ -43,6 +45,29 @@ function(icu_add_layout_test name)
         ENVIRONMENT "${environment};QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/cmake/screen_large_font.json"
         TIMEOUT 120
         LABELS unit)
+endfunction()
+
+# icu_add_postgres_test(NAME SOURCES src... LIBRARIES lib...)
+# A Qt Test that starts PostgreSQL servers of its own (testing/postgres_server.h): label
+# "postgres" besides "unit", so that a machine without the server's programs can leave them
+# out (ctest -LE postgres); there they skip, saying why.
+function(icu_add_postgres_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+    icu_add_qt_test(${name} SOURCES ${ARG_SOURCES} LIBRARIES postgres_server ${ARG_LIBRARIES})
+    set_property(TEST ${name} APPEND PROPERTY LABELS postgres)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+endfunction()
+
+# icu_add_postgres_run(NAME VARIANT ARGS args...)
+# A further run of the Qt Test NAME, as NAME.VARIANT with ARGS, against PostgreSQL servers it
+# starts itself: labelled "postgres" as icu_add_postgres_test's.
+function(icu_add_postgres_run name variant)
+    cmake_parse_arguments(ARG "" "" "ARGS" ${ARGN})
+    add_test(NAME ${name}.${variant} COMMAND ${name} ${ARG_ARGS})
+    set_tests_properties(${name}.${variant} PROPERTIES
+        ENVIRONMENT "${ICU_TEST_ENVIRONMENT}"
+        TIMEOUT 300
+        LABELS "unit;postgres")
 endfunction()
 
 # icu_pinned_to_qt_metrics(TEST...): the tests expect pixels as Qt 6.4 and DejaVu Sans lay
@@ -107,6 +132,34 @@ function(icu_add_patient_scenario_tests program directory)
             FIXTURES_REQUIRED patient_store
             TIMEOUT 120
             LABELS scenario)
+    endforeach()
+endfunction()
+
+# icu_add_ward_scenario_tests(PROGRAM_TARGET DIRECTORY [ARGS program arguments...])
+# One test per *.scn file in DIRECTORY, as icu_add_scenario_tests, played with "--patients" the
+# ward's store on a PostgreSQL server started for the test alone (testing/with_ward_server):
+# labels "scenario" and "postgres"; skipped where PostgreSQL 15 is not installed.
+function(icu_add_ward_scenario_tests program directory)
+    cmake_parse_arguments(ARG "" "" "ARGS" ${ARGN})
+    set(arguments $<TARGET_FILE:${program}> ${ARG_ARGS})
+    string(REPLACE ";" "\\;" arguments "${arguments}")
+    file(GLOB scenarios CONFIGURE_DEPENDS ${directory}/*.scn)
+    foreach(scenario IN LISTS scenarios)
+        get_filename_component(stem ${scenario} NAME_WE)
+        set(expected ${directory}/${stem}.out)
+        if(NOT EXISTS ${expected})
+            set(expected "")
+        endif()
+        set(test_name scenario.${program}.${stem})
+        add_test(NAME ${test_name}
+                 COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:with_ward_server> "-DPROGRAM_ARGS=${arguments}"
+                         -DSCENARIO=${scenario} -DEXPECTED=${expected} -P ${PROJECT_SOURCE_DIR}/cmake/RunScenario.cmake
+                 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+        set_tests_properties(${test_name} PROPERTIES
+            ENVIRONMENT "${ICU_TEST_ENVIRONMENT}"
+            SKIP_REGULAR_EXPRESSION "PostgreSQL 15 is not installed"
+            TIMEOUT 120
+            LABELS "scenario;postgres")
     endforeach()
 endfunction()
 

@@ -51,6 +51,8 @@ struct JournalEntry {
     std::optional<QList<JournalInput>> inputs;
     // Why the entry was marked erroneous; empty when it is not, or was marked without one.
     QString markReason;
+    // The server's role that wrote the entry in the ward's store; empty in a file of one user.
+    QString author;
 
     friend bool operator==(const JournalEntry &, const JournalEntry &) = default;
 };

@@ -39,6 +39,9 @@ struct PatientData {
 struct PatientKey {
     qint64 id = 0;
     QString caseNumber;
+    // The version of the patient's row the copy was read at, in the ward's store, where another
+    // workstation may change it meanwhile; 0: not checked (a file of one user).
+    qint64 version = 0;
 };
 
 // A patient as the store holds them: the data with the latest value of each quantity and its time.
@@ -52,9 +55,10 @@ struct Patient {
     std::array<std::optional<TimedValue>, quantityCount> latest; // indexed by Quantity
     QDateTime admitted; // when the patient was entered (UTC)
     std::optional<QDateTime> discharged;
+    qint64 version = 0; // of the row, in the ward's store (PatientKey::version)
     const std::optional<TimedValue> &value(Quantity quantity) const { return latest[std::size_t(quantity)]; }
     PatientData data() const;
-    PatientKey key() const { return { id, caseNumber }; }
+    PatientKey key() const { return { id, caseNumber, version }; }
 };
 
 // The texts of the patient window, as typed.

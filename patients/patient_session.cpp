@@ -1,5 +1,6 @@
 #include "patients/patient_session.h"
 
+#include "patients/store_choice.h"
 #include "patients/store_watch.h"
 
 #include <QPointer>
@@ -37,7 +38,11 @@ PatientSession *PatientSession::instance()
 PatientStore &PatientSession::store()
 {
     if (!m_store) {
-        QString file = m_file.isEmpty() ? PatientStore::defaultFile() : m_file;
+        // Given on the command line, else the ward's or the user's setting, else the user's file;
+        // a scenario's store is its own whatever the setting.
+        QString file = m_file.isEmpty() && !m_private ? configuredStore() : m_file;
+        if (file.isEmpty())
+            file = PatientStore::defaultFile();
         if (m_private) {
             m_privateFolder = std::make_unique<QTemporaryDir>();
             file = m_privateFolder->filePath(QStringLiteral("patients.sqlite"));

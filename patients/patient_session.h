@@ -20,9 +20,10 @@ class PatientSession : public QObject
     Q_OBJECT
 
 public:
-    // file: the store to use; empty: the user's own (PatientStore::defaultFile()), or with
-    // privateStore a new empty one in a temporary folder, for a scenario that must never read
-    // or write the user's patients.
+    // file: the store to use, a file or the ward's store by its URI; empty: the one the setting
+    // "store" names (configuredStore()), else the user's own (PatientStore::defaultFile()), or
+    // with privateStore a new empty one in a temporary folder, for a scenario that must never
+    // read or write the user's patients.
     PatientSession(const QString &file, bool privateStore, QObject *parent);
     ~PatientSession() override;
 
@@ -30,8 +31,8 @@ public:
     static PatientSession *instance();
 
     PatientStore &store();
-    // The store's file when it is not the user's own (given by "--patients", or the private
-    // one of a scenario), for another program of the set to use the same; empty otherwise.
+    // The store's file or URI when given by "--patients" (or the private one of a scenario),
+    // for another program of the set to use the same; empty otherwise.
     QString otherThanDefaultFile();
     // The case-history number and name of the current patient; empty when none is.
     QString currentNumber() const { return m_currentNumber; }

@@ -2,6 +2,7 @@
 
 #include "desktop/clock.h"
 #include "patients/journal_text.h"
+#include "patients/ward_connection.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -10,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -46,6 +48,12 @@ constexpr int sqliteConstraint = 19;
 constexpr int sqliteAuthorization = 23;
 constexpr int sqliteForeignKeyViolation = 787; // SQLITE_CONSTRAINT_FOREIGNKEY
 constexpr int sqliteUniqueViolation = 2067; // SQLITE_CONSTRAINT_UNIQUE
+
+// The ward server's SQLSTATEs the store tells apart.
+const QLatin1String serverUniqueViolation("23505");
+const QLatin1String serverForeignKeyViolation("23503");
+const QLatin1String serverNoPrivilege("42501");
+const QLatin1String serverNoSuchTable("42P01");
 
 // How long a store that another program is writing is waited for.
 constexpr int busyTimeoutMs = 5000;
@@ -146,6 +154,9 @@ QString timeText(const QDateTime &time)
 // entries is read whole when it opens and Qt's general reading costs most of that.
 QDateTime timeFrom(const QVariant &value)
 {
+    // The ward's server gives its timestamptz as times.
+    if (value.userType() == QMetaType::QDateTime)
+        return value.toDateTime().toUTC();
     const QString text = value.toString();
     const auto number
         = [&text](qsizetype from, qsizetype length) { return QStringView(text).mid(from, length).toInt(); };
@@ -427,7 +438,7 @@ QStringList captionsFrom(const QVariant &value)
 }
 
 // An entry as a reading of the journal selects it: id, written, program, window, text,
-// marked_erroneous, captions.
+// marked_erroneous, captions, opening, key_figures, inputs, mark_reason, author.
 JournalEntry journalEntryFrom(const QSqlQuery &query)
 {
     JournalEntry entry;
@@ -443,11 +454,17 @@ JournalEntry journalEntryFrom(const QSqlQuery &query)
     entry.keyFigures = figuresFrom(query.value(8));
     entry.inputs = inputsFrom(query, 9);
     entry.markReason = query.value(10).toString();
+    entry.author = query.value(11).toString();
     return entry;
 }
 
-// The columns every reading of patients selects, in the order patientFrom() reads them.
-const char patientColumns[] = "id, case_number, name, sex, age_years, height_cm, admitted, discharged";
+// The columns every reading of patients selects, in the order patientFrom() reads them; the
+// row's version only the ward's store keeps.
+QLatin1String patientColumns(bool ward)
+{
+    return ward ? QLatin1String("id, case_number, name, sex, age_years, height_cm, admitted, discharged, row_version")
+                : QLatin1String("id, case_number, name, sex, age_years, height_cm, admitted, discharged, 0");
+}
 
 Patient patientFrom(const QSqlQuery &query)
 {
@@ -463,6 +480,7 @@ Patient patientFrom(const QSqlQuery &query)
     patient.admitted = timeFrom(query.value(6));
     if (!query.isNull(7))
         patient.discharged = timeFrom(query.value(7));
+    patient.version = query.value(8).toLongLong();
     return patient;
 }
 
@@ -488,7 +506,7 @@ bool readLatest(QSqlDatabase &db, Patient &patient)
 // A write refused because another row holds the value of a unique column.
 bool isUniqueViolation(const QSqlError &error)
 {
-    return error.nativeErrorCode().toInt() == sqliteUniqueViolation;
+    return error.nativeErrorCode().toInt() == sqliteUniqueViolation || error.nativeErrorCode() == serverUniqueViolation;
 }
 
 bool isDamage(const QSqlError &error)
@@ -534,7 +552,7 @@ QString causeOf(const QSqlError &error)
     }
 }
 
-QString problemOf(const QSqlError &error)
+QString fileProblemOf(const QSqlError &error)
 {
     const int code = error.nativeErrorCode().toInt();
     if (code == sqliteBusy || code == sqliteLocked)
@@ -550,9 +568,24 @@ QString problemOf(const QSqlError &error)
     return QStringLiteral("Ошибка картотеки пациентов: %1. Ничего не сохранено.").arg(causeOf(error));
 }
 
-QString unavailable(const QSqlError &error)
+QString fileUnavailable(const QSqlError &error)
 {
     return QStringLiteral("Картотека пациентов недоступна: %1.").arg(causeOf(error));
+}
+
+// What the ward's server refused, in the user's words; the server's own text is shown only for a
+// fault the user cannot mend, and only its first line (a detail may quote a row's values).
+QString serverCauseOf(const QSqlError &error)
+{
+    const QString state = error.nativeErrorCode();
+    if (state == serverUniqueViolation)
+        return QStringLiteral("такой номер истории болезни уже есть в картотеке");
+    if (state == serverNoPrivilege)
+        return QStringLiteral("у вашей роли на сервере нет права на это");
+    if (state == serverForeignKeyViolation)
+        return QStringLiteral("пациента больше нет в картотеке");
+    const QString text = error.databaseText().section(QLatin1Char('\n'), 0, 0).trimmed();
+    return state.isEmpty() ? text : QStringLiteral("%1 (код %2)").arg(text, state);
 }
 
 // What a file holds, found before anything in it is changed.
@@ -673,8 +706,9 @@ QString PatientStore::defaultFile()
         + QStringLiteral("/icu-desktop/patients.sqlite");
 }
 
-PatientStore::PatientStore(QString file)
-    : m_file(std::move(file))
+PatientStore::PatientStore(QString store)
+    : m_file(std::move(store))
+    , m_choice(chooseStore(m_file))
     , m_connection(QStringLiteral("icu-patients-%1").arg(quintptr(this), 0, 16))
     , m_clock([] { return desktop::clockNow().toUTC(); })
 {
@@ -699,17 +733,34 @@ QString PatientStore::takeNotice()
 bool PatientStore::fail(const QString &problem)
 {
     m_problem = problem;
+    // The server refuses every statement of a transaction after its first fault, even the
+    // release of a prepared one: the write is rolled back at once, before its statements go.
+    if (m_writing) {
+        m_writing = false;
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        exec(db, QStringLiteral("ROLLBACK"));
+    }
     return false;
 }
 
 bool PatientStore::open()
 {
+    if (m_open && m_connectionLost) {
+        // A connection found lost is closed and made anew.
+        QSqlDatabase::database(m_connection, false).close();
+        m_open = false;
+    }
+    m_connectionLost = false;
     if (m_open)
         return true;
     if (m_unavailable)
         return false;
     m_problem.clear();
-    if (!openFile()) {
+    if (!m_choice.problem.isEmpty()) {
+        m_unavailable = true;
+        return fail(m_choice.problem);
+    }
+    if (m_choice.ward ? !openWard() : !openFile()) {
         if (QSqlDatabase::contains(m_connection)) {
             {
                 QSqlDatabase db = QSqlDatabase::database(m_connection, false);
@@ -828,6 +879,67 @@ bool PatientStore::openFile()
     return true;
 }
 
+QString PatientStore::problemOf(const QSqlError &error)
+{
+    if (!m_choice.ward)
+        return fileProblemOf(error);
+    if (isLostConnection(error)) {
+        m_connectionLost = true;
+        return QStringLiteral("Связь с сервером картотеки отделения «%1» потеряна: %2. Ничего не сохранено.")
+            .arg(m_choice.server, error.databaseText().section(QLatin1Char('\n'), 0, 0).trimmed());
+    }
+    return QStringLiteral("Ошибка картотеки отделения: %1. Ничего не сохранено.").arg(serverCauseOf(error));
+}
+
+QString PatientStore::unavailable(const QSqlError &error)
+{
+    if (!m_choice.ward)
+        return fileUnavailable(error);
+    if (isLostConnection(error))
+        return problemOf(error);
+    return QStringLiteral("Картотека отделения «%1» недоступна: %2.").arg(m_choice.server, serverCauseOf(error));
+}
+
+// The ward's store: the server's database made with the ward's schema (data/ward-store.sql). The
+// schema is the ward's IT's to make and bring up to date; a program only checks that it knows it.
+bool PatientStore::openWard()
+{
+    if (!openWardConnection(m_choice, m_connection, m_problem))
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT version, application_id FROM store_schema")) || !query.next()) {
+        const QString state = query.lastError().nativeErrorCode();
+        if (state == serverNoPrivilege)
+            return fail(QStringLiteral("Картотека отделения «%1»: у вашей роли на сервере нет доступа к ней. "
+                                       "Администратор даёт доступ, включая роль в группу icu_doctor.")
+                            .arg(m_choice.server));
+        if (state == serverNoSuchTable || query.lastError().type() == QSqlError::NoError) {
+            m_unavailable = true;
+            return fail(QStringLiteral("База «%1» на сервере — не картотека отделения: в ней нет её схемы "
+                                       "(ward-store.sql). Она оставлена как есть.")
+                            .arg(m_choice.server));
+        }
+        return fail(unavailable(query.lastError()));
+    }
+    const int version = query.value(0).toInt();
+    if (query.value(1).toLongLong() != applicationId) {
+        m_unavailable = true;
+        return fail(QStringLiteral("База «%1» на сервере — база другой программы, а не картотека отделения; она "
+                                   "оставлена как есть.")
+                        .arg(m_choice.server));
+    }
+    if (version != schemaVersion) {
+        m_unavailable = true;
+        return fail(QStringLiteral("Картотека отделения «%1» версии %2, эта программа знает версию %3; картотека "
+                                   "оставлена как есть. Обновите программу или схему картотеки.")
+                        .arg(m_choice.server)
+                        .arg(version)
+                        .arg(schemaVersion));
+    }
+    return true;
+}
+
 bool PatientStore::setAside()
 {
     const QString stamp = m_clock().toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -887,6 +999,11 @@ std::optional<Patient> PatientStore::find(const QString &caseNumber)
     return asRead == caseNumber ? std::nullopt : findWhere("case_number = ?", { asRead });
 }
 
+std::optional<Patient> PatientStore::find(qint64 id)
+{
+    return findWhere("id = ?", { id });
+}
+
 std::optional<Patient> PatientStore::find(const PatientKey &key)
 {
     return findWhere("id = ? AND case_number = ?", { key.id, key.caseNumber });
@@ -900,7 +1017,7 @@ std::optional<Patient> PatientStore::findWhere(const char *condition, const QVar
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery query(db);
     const QString statement = QStringLiteral("SELECT %1 FROM patients WHERE %2")
-                                  .arg(QLatin1String(patientColumns), QLatin1String(condition));
+                                  .arg(patientColumns(m_choice.ward), QLatin1String(condition));
     if (!run(query, statement, values)) {
         fail(unavailable(query.lastError()));
         return std::nullopt;
@@ -925,9 +1042,9 @@ QList<Patient> PatientStore::list(const QString &text, bool withDischarged)
     QSqlQuery query(db);
     query.setForwardOnly(true);
     query.prepare(
-        QStringLiteral("SELECT %1 FROM patients WHERE instr(search_text, ?) > 0 AND (? OR discharged IS NULL) "
+        QStringLiteral("SELECT %1 FROM patients WHERE %2(search_text, ?) > 0 AND (? OR discharged IS NULL) "
                        "ORDER BY admitted DESC, id DESC")
-            .arg(QLatin1String(patientColumns)));
+            .arg(patientColumns(m_choice.ward), m_choice.ward ? QLatin1String("strpos") : QLatin1String("instr")));
     query.addBindValue(textValue(caseNumberAsRead(text).toCaseFolded()));
     query.addBindValue(withDischarged);
     if (!query.exec()) {
@@ -945,24 +1062,41 @@ bool PatientStore::write(const std::function<bool(QSqlDatabase &db)> &work)
     if (!open())
         return false;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    if (const std::optional<QSqlError> refused = beginWriting(db))
+    // The server takes each row for writing as it is written: nothing to wait for at the start.
+    if (m_choice.ward) {
+        QSqlQuery begin(db);
+        if (!begin.exec(QStringLiteral("BEGIN")))
+            return fail(problemOf(begin.lastError()));
+        m_writing = true;
+    } else if (const std::optional<QSqlError> refused = beginWriting(db)) {
         return fail(problemOf(*refused));
+    }
     m_problem.clear();
     m_patientGone = false;
+    m_changedElsewhere = false;
+    const bool ward = m_choice.ward;
     if (work(db)) {
+        // A commit the server refuses ends the transaction itself.
+        m_writing = false;
         QSqlQuery commit(db);
         if (commit.exec(QStringLiteral("COMMIT"))) {
             ++m_ownCommits;
             return true;
         }
         fail(problemOf(commit.lastError()));
+        if (ward)
+            return false;
     }
-    exec(db, QStringLiteral("ROLLBACK"));
+    if (!ward || m_writing)
+        exec(db, QStringLiteral("ROLLBACK"));
+    m_writing = false;
     return false;
 }
 
 std::optional<qint64> PatientStore::dataVersion() const
 {
+    if (isWard())
+        return std::nullopt;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     if (!query.exec(QStringLiteral("PRAGMA data_version")) || !query.next())
         return std::nullopt;
@@ -1017,13 +1151,17 @@ bool PatientStore::add(const PatientData &entered)
         return fail(QStringLiteral("Введите номер истории болезни."));
     return write([&](QSqlDatabase &db) {
         QSqlQuery query(db);
+        // The server's driver gives no id of its own for a new row: the insert returns it.
         if (!run(query,
-                "INSERT INTO patients (case_number, name, sex, age_years, height_cm, search_text, admitted) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                QStringLiteral("INSERT INTO patients (case_number, name, sex, age_years, height_cm, search_text, "
+                               "admitted) VALUES (?, ?, ?, ?, ?, ?, ?)%1")
+                    .arg(m_choice.ward ? QLatin1String(" RETURNING id") : QLatin1String()),
                 patientValues(data) << timeText(m_clock())))
             return failedWriting(query, data);
         Patient before;
-        before.id = query.lastInsertId().toLongLong();
+        before.id
+            = m_choice.ward ? (query.next() ? query.value(0).toLongLong() : 0) : query.lastInsertId().toLongLong();
+        query.finish();
         return writeValues(db, before, data);
     });
 }
@@ -1037,8 +1175,12 @@ bool PatientStore::update(const PatientKey &key, const PatientData &entered)
     return write([&](QSqlDatabase &db) {
         if (!stillOnFile(db, key))
             return false;
+        bool unchanged = false;
+        if (m_choice.ward && !checkWardCopy(db, key, data, unchanged))
+            return false;
         QSqlQuery query(db);
-        if (!run(query,
+        if (!unchanged
+            && !run(query,
                 "UPDATE patients SET case_number = ?, name = ?, sex = ?, age_years = ?, height_cm = ?, "
                 "search_text = ? WHERE id = ?",
                 patientValues(data) << key.id))
@@ -1049,6 +1191,42 @@ bool PatientStore::update(const PatientKey &key, const PatientData &entered)
             return fail(problemOf(db.lastError()));
         return writeValues(db, before, data);
     });
+}
+
+// On the ward's server, whether the patient's own fields may be written as DATA from the copy KEY
+// was read at (UNCHANGED when they hold DATA already: the row is left as it is, so that saving
+// values alone never conflicts). When another workstation changed the row since and the fields
+// now differ from DATA, nothing is written and the problem names them and who changed them.
+bool PatientStore::checkWardCopy(QSqlDatabase &db, const PatientKey &key, const PatientData &data, bool &unchanged)
+{
+    QSqlQuery query(db);
+    if (!run(query,
+            "SELECT case_number, name, sex, age_years, height_cm, row_version, updated_by, updated FROM patients "
+            "WHERE id = ? FOR UPDATE",
+            { key.id })
+        || !query.next())
+        return failed(query);
+    QStringList differing;
+    if (query.value(0).toString() != data.caseNumber)
+        differing << QStringLiteral("номер истории болезни");
+    if (query.value(1).toString() != textValue(data.name))
+        differing << QStringLiteral("Ф.И.О.");
+    if (sexFrom(query.value(2)) != data.sex)
+        differing << QStringLiteral("пол");
+    if ((query.isNull(3) ? std::optional<int>() : std::optional<int>(query.value(3).toInt())) != data.age)
+        differing << QStringLiteral("возраст");
+    if ((query.isNull(4) ? std::optional<double>() : std::optional<double>(query.value(4).toDouble())) != data.height)
+        differing << QStringLiteral("рост");
+    unchanged = differing.isEmpty();
+    if (unchanged || key.version == 0 || query.value(5).toLongLong() == key.version)
+        return true;
+    m_changedElsewhere = true;
+    return fail(QStringLiteral("Данные пациента изменены на другой рабочей станции (%1, %2), пока они были открыты "
+                               "здесь; в картотеке теперь другие %3. Ничего не записано: в окне показаны текущие "
+                               "данные, проверьте их и сохраните снова.")
+                    .arg(query.value(6).toString(),
+                        QLocale().toString(timeFrom(query.value(7)).toLocalTime(), QLocale::ShortFormat),
+                        differing.join(QLatin1String(", "))));
 }
 
 // Whether the patient KEY names is on file under its number; when not, the write is for a
@@ -1105,6 +1283,21 @@ bool PatientStore::discharge(const PatientKey &key)
 
 bool PatientStore::erase(const PatientKey &key)
 {
+    // On the server the patient's values and journal go with the patient (ON DELETE CASCADE),
+    // which only an administrator may delete; the server keeps no file to clear.
+    if (m_choice.ward) {
+        return write([&](QSqlDatabase &db) {
+            if (!stillOnFile(db, key))
+                return false;
+            QSqlQuery query(db);
+            if (run(query, QStringLiteral("DELETE FROM patients WHERE id = ?"), { key.id }))
+                return true;
+            if (query.lastError().nativeErrorCode() == serverNoPrivilege)
+                return fail(QStringLiteral("Удалить пациента из картотеки отделения может только администратор "
+                                           "(группа icu_admin); ничего не изменено."));
+            return failed(query);
+        });
+    }
     const bool erased = write([&](QSqlDatabase &db) {
         if (!stillOnFile(db, key))
             return false;
@@ -1164,14 +1357,25 @@ bool PatientStore::appendToJournal(const PatientKey &key, JournalEntry &entry)
         if (!stillOnFile(db, key))
             return false;
         QSqlQuery query(db);
+        // The server writes the entry's time and author itself, and returns them.
         if (!run(query,
-                "INSERT INTO journal (patient_id, written, program, window, text, captions, opening, key_figures, "
-                "inputs) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                QStringLiteral("INSERT INTO journal (patient_id, written, program, \"window\", text, captions, "
+                               "opening, key_figures, inputs) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)%1")
+                    .arg(m_choice.ward ? QLatin1String(" RETURNING id, written, author") : QLatin1String()),
                 { key.id, timeText(entry.time), textValue(entry.program), textValue(entry.window),
                     textValue(entry.text), captionsValue(entry.captions), textValue(entry.opening),
                     figuresText(entry.keyFigures), inputsValue(entry.inputs) }))
             return failed(query);
-        entryId = query.lastInsertId().toLongLong();
+        if (!m_choice.ward) {
+            entryId = query.lastInsertId().toLongLong();
+            return true;
+        }
+        if (!query.next())
+            return failed(query);
+        entryId = query.value(0).toLongLong();
+        entry.time = timeFrom(query.value(1));
+        entry.author = query.value(2).toString();
+        query.finish();
         return true;
     });
     if (!written)
@@ -1179,6 +1383,8 @@ bool PatientStore::appendToJournal(const PatientKey &key, JournalEntry &entry)
     entry.id = entryId;
     entry.markedErroneous.reset();
     entry.markReason.clear();
+    if (!m_choice.ward)
+        entry.author.clear();
     return true;
 }
 
@@ -1191,12 +1397,14 @@ QList<JournalEntry> PatientStore::journal(qint64 id, Texts texts)
     QSqlQuery query(db);
     query.setForwardOnly(true);
     query.prepare(texts == Texts::With
-            ? QStringLiteral("SELECT id, written, program, window, text, marked_erroneous, captions, opening, "
-                             "key_figures, inputs, mark_reason FROM journal WHERE patient_id = ? "
+            ? QStringLiteral("SELECT id, written, program, \"window\", text, marked_erroneous, captions, opening, "
+                             "key_figures, inputs, mark_reason, %1 FROM journal WHERE patient_id = ? "
                              "ORDER BY written DESC, id DESC")
-            : QStringLiteral("SELECT id, written, program, window, '', marked_erroneous, NULL, opening, "
-                             "key_figures, inputs, mark_reason FROM journal WHERE patient_id = ? "
-                             "ORDER BY written DESC, id DESC"));
+                  .arg(QLatin1String(m_choice.ward ? "author" : "''"))
+            : QStringLiteral("SELECT id, written, program, \"window\", '', marked_erroneous, NULL, opening, "
+                             "key_figures, inputs, mark_reason, %1 FROM journal WHERE patient_id = ? "
+                             "ORDER BY written DESC, id DESC")
+                  .arg(QLatin1String(m_choice.ward ? "author" : "''")));
     query.addBindValue(id);
     if (!query.exec()) {
         fail(problemOf(query.lastError()));
@@ -1214,8 +1422,9 @@ std::optional<JournalEntry> PatientStore::journalEntry(qint64 entryId)
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery query(db);
     if (!run(query,
-            "SELECT id, written, program, window, text, marked_erroneous, captions, opening, key_figures, inputs, "
-            "mark_reason FROM journal WHERE id = ?",
+            QStringLiteral("SELECT id, written, program, \"window\", text, marked_erroneous, captions, opening, "
+                           "key_figures, inputs, mark_reason, %1 FROM journal WHERE id = ?")
+                .arg(QLatin1String(m_choice.ward ? "author" : "''")),
             { entryId })) {
         fail(problemOf(query.lastError()));
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "patients/journal_entry.h"
 #include "patients/patient_record.h"
+#include "patients/store_choice.h"
 
 #include <QDateTime>
 #include <QList>
@@ -18,8 +19,9 @@ class QSqlQuery;
 namespace patients
 {
 
-// The patients of one user, kept in an SQLite file that the three programs share (the schema
-// is described in the README). Opened by the first call that needs it, never before. Every
+// The patients of one user, kept in an SQLite file that the three programs share, or the ward's
+// patients, kept on a PostgreSQL server that every workstation shares (the schemas are described
+// in docs/data-formats.md). Opened by the first call that needs it, never before. Every
 // statement binds its values; nothing about a patient is ever printed or logged.
 class PatientStore
 {
@@ -33,12 +35,18 @@ public:
     // The default file: patients.sqlite in icu-desktop under the user's data folder.
     static QString defaultFile();
 
-    explicit PatientStore(QString file);
+    // STORE: a file, or the ward's store by a postgresql:// URI (store_choice.h).
+    explicit PatientStore(QString store);
     ~PatientStore();
     PatientStore(const PatientStore &) = delete;
     PatientStore &operator=(const PatientStore &) = delete;
 
+    // The file, or the ward's URI, as given.
     QString file() const { return m_file; }
+    // Whether the store is the ward's, on a server.
+    bool isWard() const { return m_choice.ward; }
+    // Where the store is, as the user is told: the file, or the ward's server and database.
+    QString place() const { return m_choice.ward ? m_choice.server : m_file; }
     // The name of the store's own Qt SQL connection (QSqlDatabase::database), open once open()
     // has succeeded: for tests that put what only this connection meets on it, such as a
     // file that takes no more pages or refuses to be written.
@@ -75,6 +83,12 @@ public:
     bool erase(const PatientKey &key);
     // Whether the last write failed because its patient is not on file under its number.
     bool patientGone() const { return m_patientGone; }
+    // Whether the last update failed because another workstation changed the patient's number,
+    // name, sex, age or height since KEY's copy was read (the ward's store): find(id) gives
+    // the current ones.
+    bool changedElsewhere() const { return m_changedElsewhere; }
+    // The patient with the store's id, whatever their number; none when there is none.
+    std::optional<Patient> find(qint64 id);
     // Every value the quantity has had, oldest first (an empty value: removed at that time).
     QList<std::pair<QDateTime, std::optional<double>>> history(qint64 id, Quantity quantity);
 
@@ -110,6 +124,11 @@ public:
 
 private:
     bool openFile();
+    bool openWard();
+    // What went wrong, in the user's words, for the store's kind; a connection to the ward's
+    // server found lost is made anew at the next use.
+    QString problemOf(const QSqlError &error);
+    QString unavailable(const QSqlError &error);
     bool setAside();
     bool fail(const QString &problem);
     // Runs WORK as one write: begun once no other program writes, committed when WORK returns
@@ -122,8 +141,10 @@ private:
     bool stillOnFile(QSqlDatabase &db, const PatientKey &key);
     std::optional<Patient> findWhere(const char *condition, const QVariantList &values);
     bool writeValues(QSqlDatabase &db, const Patient &before, const PatientData &data);
+    bool checkWardCopy(QSqlDatabase &db, const PatientKey &key, const PatientData &data, bool &unchanged);
 
     QString m_file;
+    StoreChoice m_choice;
     QString m_connection;
     QString m_problem;
     QString m_notice;
@@ -132,6 +153,9 @@ private:
     bool m_patientGone = false;
     qint64 m_ownCommits = 0;
     qint64 m_dataVersionAtOpening = 0;
+    bool m_connectionLost = false;
+    bool m_changedElsewhere = false;
+    bool m_writing = false; // a write to the ward's server is under way, to be rolled back on a fault
     std::function<QDateTime()> m_clock;
 };
 

@@ -9,6 +9,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libxkbcommon-dev libgl-dev   # Qt Gui's CMake package looks for both
     qt6-translations-l10n   # Qt's own buttons and dialogs in Russian
     libqt6sql6-sqlite   # Qt's SQLite driver: the patient store
+    libqt6sql6-psql     # Qt's PostgreSQL driver: the ward's store on a server
+    postgresql-15 openssl   # the ward store's tests start their own server, with a throwaway certificate authority
     fonts-dejavu-core   # Cyrillic glyphs; without a font text draws blank
     poppler-utils       # pdftotext and pdfinfo read the printed report and the journal's PDF back in tests
     locales

@@ -2,10 +2,13 @@
 // stores, what it keeps of a patient and of its journal, and two programs writing at once. Run
 // with "--writer FILE PREFIX COUNT" it is the second program: it adds COUNT patients to FILE and
 // exits; with "--journal-writer FILE NUMBER COUNT" it appends COUNT entries to the journal of
-// the patient NUMBER; with "--open FILE" it opens the store in FILE, saying why it cannot.
+// the patient NUMBER; with "--open FILE" it opens the store in FILE, saying why it cannot. With
+// "--ward" the tables run against the ward's store on a PostgreSQL server the test starts (each
+// test function on a database of its own), the tests of a file of one user skipped.
 
 #include "patients/patient_session.h"
 #include "patients/patient_store.h"
+#include "testing/postgres_server.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -34,7 +37,14 @@ class TestPatientStore : public QObject
 {
     Q_OBJECT
 
+public:
+    explicit TestPatientStore(bool ward)
+        : m_ward(ward)
+    {
+    }
+
 private slots:
+    void initTestCase();
     void init();
 
     void fileModes_data();
@@ -81,8 +91,35 @@ private slots:
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
+    // The store of the test function: a file in its folder, or its database on the server, as the
+    // ward's administrator; as ROLE, a doctor, on the server.
+    QString storeName() const
+    {
+        return m_ward ? storeAs(QStringLiteral("head")) : path(QStringLiteral("patients.sqlite"));
+    }
+    QString storeAs(const QString &role) const
+    {
+        return m_ward ? m_server.socketUri(role, m_database) : path(QStringLiteral("patients.sqlite"));
+    }
+    // Whether TIME is the time a change was written at by the store's clock CLOCK; the ward's
+    // server writes its own time, whatever the program's clock says.
+    bool writtenAt(const QDateTime &time, const QDateTime &clock) const
+    {
+        return m_ward ? qAbs(time.secsTo(QDateTime::currentDateTimeUtc())) < 600 : time == clock;
+    }
+    // The rows TABLE of the store holds; -1 when they cannot be counted.
+    int countOf(const QString &table);
+
+    const bool m_ward;
     std::unique_ptr<QTemporaryDir> m_dir;
+    testing::PostgresServer m_server;
+    QString m_database;
 };
+
+// Why a test runs on a file of one user alone.
+#define FILE_STORE_ONLY()                                                                                              \
+    if (m_ward)                                                                                                        \
+    QSKIP("what a file of one user's own does; the ward's server keeps its files itself")
 
 namespace
 {
@@ -173,7 +210,7 @@ int journalWriter(const QString &file, const QString &number, int count)
     return 0;
 }
 
-int countOf(const QString &file, const QString &table)
+int countOfFile(const QString &file, const QString &table)
 {
     RawDatabase raw(file);
     QSqlQuery count(raw.db());
@@ -185,11 +222,42 @@ int countOf(const QString &file, const QString &table)
 
 } // namespace
 
+int TestPatientStore::countOf(const QString &table)
+{
+    if (!m_ward)
+        return countOfFile(storeName(), table);
+    QString count;
+    // The table's name is the test's own constant.
+    if (!m_server.psql(QStringLiteral("SELECT count(*) FROM %1").arg(table), m_database, QString(), &count))
+        return -1;
+    return count.toInt();
+}
+
+void TestPatientStore::initTestCase()
+{
+    if (!m_ward)
+        return;
+    if (testing::PostgresServer::programFolder().isEmpty())
+        QSKIP("PostgreSQL 15's programs are not installed (tools/setup.sh installs postgresql-15)");
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
+        QSKIP("Qt's PostgreSQL driver is not installed (tools/setup.sh installs libqt6sql6-psql)");
+    QVERIFY2(m_server.start(), qPrintable(m_server.problem()));
+    // The roles are the server's, made once; each test function has a database of its own.
+    QVERIFY2(m_server.makeWardDatabase(QStringLiteral("roles"), { QStringLiteral("ivanova"), QStringLiteral("petrov") },
+                 { QStringLiteral("head") }),
+        qPrintable(m_server.problem()));
+}
+
 void TestPatientStore::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir->path()));
+    if (m_ward) {
+        static int made = 0;
+        m_database = QStringLiteral("store_%1").arg(++made);
+        QVERIFY2(m_server.makeWardDatabase(m_database, {}, {}), qPrintable(m_server.problem()));
+    }
 }
 
 void TestPatientStore::fileModes_data()
@@ -203,6 +271,7 @@ void TestPatientStore::fileModes_data()
 
 void TestPatientStore::fileModes()
 {
+    FILE_STORE_ONLY();
     QFETCH(int, umask);
     QFETCH(int, folderBefore);
     const QString folder = path(QStringLiteral("icu-desktop"));
@@ -225,6 +294,7 @@ void TestPatientStore::fileModes()
 
 void TestPatientStore::openedOnFirstUse()
 {
+    FILE_STORE_ONLY();
     PatientStore store(PatientStore::defaultFile());
     QVERIFY(!QFile::exists(path(QStringLiteral("icu-desktop"))));
     QVERIFY(!store.find(QStringLiteral("1")));
@@ -240,6 +310,7 @@ void TestPatientStore::foldersMadePrivate_data()
 
 void TestPatientStore::foldersMadePrivate()
 {
+    FILE_STORE_ONLY();
     QFETCH(int, umask);
     const QString home = path(QStringLiteral("home"));
     QVERIFY(QDir().mkpath(home));
@@ -279,6 +350,7 @@ void TestPatientStore::placeRefusedUntouched_data()
 // no file is made beside them.
 void TestPatientStore::placeRefusedUntouched()
 {
+    FILE_STORE_ONLY();
     QFETCH(QString, place);
     QFETCH(QString, told);
     const bool asAnotherUser = place.endsWith(QLatin1String("of another user"));
@@ -369,8 +441,9 @@ void TestPatientStore::migration_data()
 
 void TestPatientStore::migration()
 {
+    FILE_STORE_ONLY();
     QFETCH(int, from);
-    const QString file = path(QStringLiteral("patients.sqlite"));
+    const QString file = storeName();
     {
         RawDatabase raw(file);
         QSqlDatabase db = raw.db();
@@ -449,9 +522,10 @@ void TestPatientStore::damagedSetAside_data()
 
 void TestPatientStore::damagedSetAside()
 {
+    FILE_STORE_ONLY();
     QFETCH(QString, damage);
     QFETCH(bool, earlierSetAside);
-    const QString file = path(QStringLiteral("patients.sqlite"));
+    const QString file = storeName();
     const QDateTime fixed(QDate(2026, 12, 13), QTime(10, 5), Qt::LocalTime);
     if (damage == QLatin1String("text") || damage == QLatin1String("byte") || damage == QLatin1String("header")) {
         QFile text(file);
@@ -524,9 +598,10 @@ void TestPatientStore::otherVersionLeftAlone_data()
 
 void TestPatientStore::otherVersionLeftAlone()
 {
+    FILE_STORE_ONLY();
     QFETCH(int, version);
     QFETCH(QString, told);
-    const QString file = path(QStringLiteral("patients.sqlite"));
+    const QString file = storeName();
     {
         RawDatabase raw(file);
         QSqlDatabase db = raw.db();
@@ -574,6 +649,7 @@ void TestPatientStore::foreignDatabaseLeftAlone_data()
 
 void TestPatientStore::foreignDatabaseLeftAlone()
 {
+    FILE_STORE_ONLY();
     QFETCH(QStringList, statements);
     const QString file = path(QStringLiteral("other.sqlite"));
     {
@@ -602,7 +678,8 @@ void TestPatientStore::foreignDatabaseLeftAlone()
 
 void TestPatientStore::setAsideNoticeOnStandardError()
 {
-    const QString file = path(QStringLiteral("patients.sqlite"));
+    FILE_STORE_ONLY();
+    const QString file = storeName();
     QFile text(file);
     QVERIFY(text.open(QIODevice::WriteOnly));
     text.write("x");
@@ -632,9 +709,10 @@ void TestPatientStore::failuresNamedInRussian_data()
 
 void TestPatientStore::failuresNamedInRussian()
 {
+    FILE_STORE_ONLY();
     QFETCH(QString, fault);
     QFETCH(QString, told);
-    const QString file = path(QStringLiteral("patients.sqlite"));
+    const QString file = storeName();
     PatientStore store(file);
     QVERIFY(store.add(patient(QStringLiteral("1"))));
     {
@@ -672,7 +750,7 @@ void TestPatientStore::lookAlikeNumbersAreOne()
     QFETCH(QString, typed);
     // "Й-7" typed with the letter and its mark apart is the same number as with the one letter.
     const QString stored = typed.contains(QChar(0x0306)) ? QStringLiteral("\u0419-7") : QStringLiteral("ИБ-7");
-    PatientStore store(path(QStringLiteral("patients.sqlite")));
+    PatientStore store(storeName());
     QVERIFY(store.add(patient(stored)));
     QVERIFY(!store.add(patient(typed)));
     QVERIFY2(store.problem().contains(QStringLiteral("уже есть")), qPrintable(store.problem()));
@@ -706,7 +784,7 @@ void TestPatientStore::boundParameters()
 {
     QFETCH(QString, number);
     QFETCH(QString, name);
-    PatientStore store(path(QStringLiteral("patients.sqlite")));
+    PatientStore store(storeName());
     QVERIFY(store.add(patient(QStringLiteral("other"), QStringLiteral("Другой"))));
     PatientData data = patient(number, name);
     data.value(Quantity::Mass) = 70.5;
@@ -797,7 +875,7 @@ void TestPatientStore::entryReading()
 
 void TestPatientStore::valuesKeepTheirHistory()
 {
-    PatientStore store(path(QStringLiteral("patients.sqlite")));
+    PatientStore store(storeName());
     QDateTime now(QDate(2026, 12, 12), QTime(8, 0), Qt::UTC);
     store.setClock([&now] { return now; });
 
@@ -825,12 +903,12 @@ void TestPatientStore::valuesKeepTheirHistory()
     QCOMPARE(patient.age, std::optional<int>(60));
     QCOMPARE(patient.height, std::optional<double>(180));
     QCOMPARE(patient.value(Quantity::Mass)->value, 78.5);
-    QCOMPARE(patient.value(Quantity::Mass)->time, now);
+    QVERIFY(writtenAt(patient.value(Quantity::Mass)->time, now));
     QVERIFY(!patient.value(Quantity::Haemoglobin));
     QVERIFY(!patient.value(Quantity::Temperature));
     const auto mass = store.history(patient.id, Quantity::Mass);
     QCOMPARE(mass.size(), 2);
-    QCOMPARE(mass[0].first, now.addDays(-1));
+    QVERIFY(writtenAt(mass[0].first, now.addDays(-1)));
     QCOMPARE(mass[0].second, std::optional<double>(80));
     QCOMPARE(mass[1].second, std::optional<double>(78.5));
     QCOMPARE(store.history(patient.id, Quantity::Haemoglobin).size(), 2);
@@ -842,7 +920,7 @@ void TestPatientStore::valuesKeepTheirHistory()
 
 void TestPatientStore::duplicateNumberStoresNothing()
 {
-    PatientStore store(path(QStringLiteral("patients.sqlite")));
+    PatientStore store(storeName());
     QVERIFY(store.add(patient(QStringLiteral("1"), QStringLiteral("Первый"))));
     QVERIFY(store.add(patient(QStringLiteral("2"), QStringLiteral("Второй"))));
     PatientData copy = patient(QStringLiteral("1"), QStringLiteral("Копия"));
@@ -878,7 +956,7 @@ void TestPatientStore::listSearchAndDischarge()
     QFETCH(QString, text);
     QFETCH(bool, withDischarged);
     QFETCH(QStringList, numbers);
-    PatientStore store(path(QStringLiteral("patients.sqlite")));
+    PatientStore store(storeName());
     QDateTime now(QDate(2026, 12, 1), QTime(8, 0), Qt::UTC);
     store.setClock([&now] { return now; });
     const QStringList names { "Иванов И. И.", "Кузнецова", "Иванова А. П.", "Смирнов" };
@@ -897,7 +975,8 @@ void TestPatientStore::listSearchAndDischarge()
 
 void TestPatientStore::eraseLeavesNoTrace()
 {
-    const QString file = path(QStringLiteral("patients.sqlite"));
+    FILE_STORE_ONLY();
+    const QString file = storeName();
     const QString name = QStringLiteral("Неповторимая Фамилия");
     const QByteArray trace = name.toUtf8();
     {
@@ -922,8 +1001,8 @@ void TestPatientStore::eraseLeavesNoTrace()
         QVERIFY2(!bytes.contains(trace), qPrintable(file + suffix));
         QVERIFY2(!bytes.contains(QByteArrayLiteral("ИБ-5555")), qPrintable(file + suffix));
     }
-    QCOMPARE(countOf(file, QStringLiteral("measurements")), 0);
-    QCOMPARE(countOf(file, QStringLiteral("journal")), 0);
+    QCOMPARE(countOf(QStringLiteral("measurements")), 0);
+    QCOMPARE(countOf(QStringLiteral("journal")), 0);
 }
 
 void TestPatientStore::eraseWithAReaderFinishesLater_data()
@@ -935,8 +1014,9 @@ void TestPatientStore::eraseWithAReaderFinishesLater_data()
 
 void TestPatientStore::eraseWithAReaderFinishesLater()
 {
+    FILE_STORE_ONLY();
     QFETCH(bool, transaction);
-    const QString file = path(QStringLiteral("patients.sqlite"));
+    const QString file = storeName();
     const QString name = QStringLiteral("Неповторимая Фамилия");
     const QByteArray trace = name.toUtf8();
     const auto traced = [&file, &trace] {
@@ -984,7 +1064,7 @@ void TestPatientStore::eraseWithAReaderFinishesLater()
 
 void TestPatientStore::twoProcessesWriting()
 {
-    const QString file = path(QStringLiteral("patients.sqlite"));
+    const QString file = storeName();
     constexpr int count = 150;
     QProcess first;
     QProcess second;
@@ -1034,7 +1114,7 @@ void TestPatientStore::goneOrRenumberedPatientGetsNothing()
 {
     QFETCH(QString, elsewhere);
     QFETCH(QString, write);
-    const QString file = path(QStringLiteral("patients.sqlite"));
+    const QString file = storeName();
     PatientStore program(file); // holds B-2 as its current patient
     PatientStore other(file); // the patient window of another program
     QVERIFY(program.add(patient(QStringLiteral("A-1"))));
@@ -1090,7 +1170,7 @@ void TestPatientStore::goneOrRenumberedPatientGetsNothing()
 
 void TestPatientStore::sessionLeavesAGonePatient()
 {
-    const QString file = path(QStringLiteral("patients.sqlite"));
+    const QString file = storeName();
     patients::PatientSession session(file, false, nullptr);
     PatientStore other(file);
     QVERIFY(other.add(patient(QStringLiteral("B-2"))));
@@ -1111,7 +1191,7 @@ void TestPatientStore::sessionLeavesAGonePatient()
 
 void TestPatientStore::journalKeepsEntries()
 {
-    PatientStore store(path(QStringLiteral("patients.sqlite")));
+    PatientStore store(storeName());
     QVERIFY(store.add(patient(QStringLiteral("1"))));
     QVERIFY(store.add(patient(QStringLiteral("2"))));
     const patients::PatientKey firstKey = store.find(QStringLiteral("1"))->key();
@@ -1153,14 +1233,17 @@ void TestPatientStore::journalKeepsEntries()
     QVERIFY(store.markErroneous(firstKey, written[1].id, QStringLiteral(" масса  другого\nпациента ")));
     store.setClock([marking] { return marking.addSecs(3600); });
     QVERIFY(store.markErroneous(firstKey, written[1].id, QStringLiteral("иная причина"))); // the first mark stays
-    written[1].markedErroneous = marking;
+    const std::optional<JournalEntry> marked = store.journalEntry(written[1].id);
+    QVERIFY(marked && marked->markedErroneous && writtenAt(*marked->markedErroneous, marking));
+    written[1].markedErroneous = marked->markedErroneous;
     written[1].markReason = QStringLiteral("масса другого пациента");
     QCOMPARE(store.journal(first), written);
 }
 
 void TestPatientStore::journalEntriesCannotBeChanged()
 {
-    const QString file = path(QStringLiteral("patients.sqlite"));
+    FILE_STORE_ONLY();
+    const QString file = storeName();
     {
         PatientStore store(file);
         QVERIFY(store.add(patient(QStringLiteral("1"))));
@@ -1200,7 +1283,7 @@ void TestPatientStore::journalTextWithoutControls()
 {
     QFETCH(QString, text);
     QFETCH(QString, kept);
-    const QString file = path(QStringLiteral("patients.sqlite"));
+    const QString file = storeName();
     PatientStore store(file);
     QVERIFY(store.add(patient(QStringLiteral("1"))));
     const patients::PatientKey key = store.find(QStringLiteral("1"))->key();
@@ -1211,7 +1294,10 @@ void TestPatientStore::journalTextWithoutControls()
     QCOMPARE(store.journal(key.id), QList<JournalEntry> { made });
     QCOMPARE(store.journalText(made.id), std::optional<QString>(kept));
 
-    // Put on the journal as it was by a program that kept them, it is read without them too.
+    // Put on the journal as it was by a program that kept them, it is read without them too (the
+    // reading is the same for the ward's store).
+    if (m_ward)
+        return;
     {
         RawDatabase raw(file);
         QSqlQuery insert(raw.db());
@@ -1226,7 +1312,8 @@ void TestPatientStore::journalTextWithoutControls()
 
 void TestPatientStore::journalFaultWritesNothing()
 {
-    const QString file = path(QStringLiteral("patients.sqlite"));
+    FILE_STORE_ONLY();
+    const QString file = storeName();
     PatientStore store(file);
     QVERIFY(store.add(patient(QStringLiteral("1"))));
     const patients::PatientKey key = store.find(QStringLiteral("1"))->key();
@@ -1248,7 +1335,7 @@ void TestPatientStore::journalFaultWritesNothing()
         QVERIFY(raw.exec(QStringLiteral("ROLLBACK")));
     }
     QCOMPARE(store.journal(id), QList<JournalEntry>());
-    QCOMPARE(countOf(file, QStringLiteral("journal")), 0);
+    QCOMPARE(countOf(QStringLiteral("journal")), 0);
 
     // The store usable again once the other program is done.
     JournalEntry later = entry(QDateTime::currentDateTimeUtc(), QStringLiteral("Окно"), QStringLiteral("z\n"));
@@ -1258,7 +1345,7 @@ void TestPatientStore::journalFaultWritesNothing()
 
 void TestPatientStore::twoProcessesAppendingToJournal()
 {
-    const QString file = path(QStringLiteral("patients.sqlite"));
+    const QString file = storeName();
     {
         PatientStore store(file);
         QVERIFY(store.add(patient(QStringLiteral("1"))));
@@ -1266,9 +1353,12 @@ void TestPatientStore::twoProcessesAppendingToJournal()
     constexpr int count = 1000;
     QProcess first;
     QProcess second;
+    // On the ward's server, two doctors, each as their own role.
+    const QStringList doctors = { QStringLiteral("ivanova"), QStringLiteral("petrov") };
     for (QProcess *process : { &first, &second }) {
         process->start(QCoreApplication::applicationFilePath(),
-            { QStringLiteral("--journal-writer"), file, QStringLiteral("1"), QString::number(count) });
+            { QStringLiteral("--journal-writer"), storeAs(doctors[process == &first ? 0 : 1]), QStringLiteral("1"),
+                QString::number(count) });
     }
     QVERIFY(first.waitForFinished(100000));
     QVERIFY(second.waitForFinished(100000));
@@ -1277,7 +1367,15 @@ void TestPatientStore::twoProcessesAppendingToJournal()
     QCOMPARE(first.readAll() + second.readAll(), QByteArray());
 
     PatientStore store(file);
-    QCOMPARE(store.journal(store.find(QStringLiteral("1"))->id).size(), 2 * count);
+    const QList<JournalEntry> journal = store.journal(store.find(QStringLiteral("1"))->id);
+    QCOMPARE(journal.size(), 2 * count);
+    if (m_ward) {
+        for (const QString &doctor : doctors) {
+            QCOMPARE(std::count_if(journal.cbegin(), journal.cend(),
+                         [&doctor](const JournalEntry &made) { return made.author == doctor; }),
+                count);
+        }
+    }
 }
 
 int main(int argc, char *argv[])
@@ -1295,8 +1393,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", store.problem().toLocal8Bit().constData());
         return 1;
     }
-    TestPatientStore test;
-    return QTest::qExec(&test, argc, argv);
+    QStringList testArguments = arguments;
+    const bool ward = testArguments.removeAll(QStringLiteral("--ward")) > 0;
+    TestPatientStore test(ward);
+    return QTest::qExec(&test, testArguments);
 }
 
 #include "test_patient_store.moc"

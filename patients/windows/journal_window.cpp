@@ -265,6 +265,9 @@ void JournalWindow::fillList()
         const auto add = [&](const JournalEntry &entry, const QString &text, bool unfoldedEntry) {
             auto *item = new QListWidgetItem(m_list);
             QString shown = text;
+            // The ward's store names who wrote each entry; a file of one user does not.
+            if (!entry.author.isEmpty())
+                shown += QStringLiteral("  · автор: %1").arg(entry.author);
             if (entry.markedErroneous) {
                 shown += QStringLiteral("  (ошибочная)");
                 item->setFont(struckFont);

@@ -11,8 +11,8 @@ namespace patients
 desktop::CommandLine withPatientOptions(desktop::CommandLine commandLine)
 {
     const QCommandLineOption patientsOption(QStringLiteral("patients"),
-        QStringLiteral("Картотека пациентов в ФАЙЛЕ вместо своей "
-                       "(~/.local/share/icu-desktop/patients.sqlite; при сценарии — новой пустой)."),
+        QStringLiteral("Картотека пациентов в ФАЙЛЕ или на сервере отделения (адрес postgresql://…) вместо "
+                       "своей (~/.local/share/icu-desktop/patients.sqlite; при сценарии — новой пустой)."),
         QStringLiteral("ФАЙЛ"));
     const QCommandLineOption patientOption(QStringLiteral("patient"),
         QStringLiteral("Начать с пациентом, у которого этот НОМЕР истории болезни."), QStringLiteral("НОМЕР"));

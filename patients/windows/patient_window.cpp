@@ -72,7 +72,11 @@ PatientWindow::PatientWindow(PatientSession &session, QWidget *parent)
     , m_session(session)
 {
     setObjectName(QStringLiteral("patient"));
-    setWindowTitle(QStringLiteral("Пациент"));
+    // The ward's store is named, so that a doctor knows every workstation sees what is entered;
+    // the user's own file, the usual store, goes unnamed.
+    setWindowTitle(session.store().isWard()
+            ? QStringLiteral("Пациент — картотека отделения (%1)").arg(session.store().place())
+            : QStringLiteral("Пациент"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     m_search = field("patientSearch", this);
@@ -243,6 +247,7 @@ void PatientWindow::showPatient(const std::optional<Patient> &patient)
 {
     m_shownId = patient ? std::optional<qint64>(patient->id) : std::nullopt;
     m_shownNumber = patient ? patient->caseNumber : QString();
+    m_shownVersion = patient ? patient->version : 0;
     const PatientEntry entry = patient ? entryOf(*patient, locale()) : PatientEntry();
     m_caseNumber->setText(entry.caseNumber);
     m_name->setText(entry.name);
@@ -298,9 +303,16 @@ void PatientWindow::save()
     const EntryReading reading = readPatientEntry(typed(), locale());
     PatientStore &store = m_session.store();
     const bool saved = reading.data
-        && (m_shownId ? store.update({ *m_shownId, m_shownNumber }, *reading.data) : store.add(*reading.data));
+        && (m_shownId ? store.update({ *m_shownId, m_shownNumber, m_shownVersion }, *reading.data)
+                      : store.add(*reading.data));
     if (!saved) {
         warn(this, reading.data ? store.problem() : reading.message);
+        // Changed at another workstation meanwhile: the current values are shown, nothing typed
+        // here is written over them.
+        if (reading.data && m_shownId && store.changedElsewhere()) {
+            fillList();
+            showPatient(store.find(*m_shownId));
+        }
         return;
     }
     m_session.choose(reading.data->caseNumber);

@@ -50,6 +50,7 @@ private:
     PatientSession &m_session;
     std::optional<qint64> m_shownId; // the patient in the fields; none: a new one
     QString m_shownNumber;
+    qint64 m_shownVersion = 0; // of the shown patient's row in the ward's store
     QLineEdit *m_search;
     QCheckBox *m_withDischarged;
     QListWidget *m_list;
