@@ -174,6 +174,22 @@ CREATE TRIGGER journal_never_emptied BEFORE TRUNCATE ON journal
 CREATE TRIGGER measurements_never_emptied BEFORE TRUNCATE ON measurements
     FOR EACH STATEMENT EXECUTE FUNCTION never_emptied();
 
+-- Every committed change is told to the workstations listening (LISTEN icu_store_changed), so
+-- that their open windows follow it; the notice says nothing about the patient.
+CREATE FUNCTION store_changed() RETURNS trigger LANGUAGE plpgsql
+SET search_path = pg_catalog AS $$
+BEGIN
+    PERFORM pg_notify('icu_store_changed', '');
+    RETURN NULL;
+END
+$$;
+CREATE TRIGGER patients_changed AFTER INSERT OR UPDATE OR DELETE ON patients
+    FOR EACH STATEMENT EXECUTE FUNCTION store_changed();
+CREATE TRIGGER measurements_changed AFTER INSERT OR UPDATE OR DELETE ON measurements
+    FOR EACH STATEMENT EXECUTE FUNCTION store_changed();
+CREATE TRIGGER journal_changed AFTER INSERT OR UPDATE OR DELETE ON journal
+    FOR EACH STATEMENT EXECUTE FUNCTION store_changed();
+
 -- What each group may do; every other role may do nothing.
 REVOKE ALL ON store_schema, patients, measurements, journal FROM PUBLIC;
 GRANT SELECT ON store_schema TO icu_doctor;

@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -773,6 +774,7 @@ bool PatientStore::open()
     m_open = true;
     m_dataVersionAtOpening = dataVersion().value_or(0);
     m_ownCommits = 0;
+    m_changesNotified = 0;
     return true;
 }
 
@@ -937,6 +939,11 @@ bool PatientStore::openWard()
                         .arg(version)
                         .arg(schemaVersion));
     }
+    // The server tells of every change committed to the store (the schema's store_changed);
+    // the notices arrive while the program waits for events and are counted for changeMark.
+    QSqlDriver *driver = db.driver();
+    if (driver->subscribeToNotification(QLatin1String(changeNotification)))
+        QObject::connect(driver, &QSqlDriver::notification, driver, [this] { ++m_changesNotified; });
     return true;
 }
 
@@ -1107,6 +1114,8 @@ std::optional<qint64> PatientStore::changeMark()
 {
     if (!m_open)
         return std::nullopt;
+    if (isWard())
+        return m_changesNotified + m_ownCommits;
     // SQLite's data version counts the commits of other connections only; this one's are
     // counted here. Either grows, so their sum differs after any commit since the opening.
     const std::optional<qint64> version = dataVersion();

@@ -110,9 +110,12 @@ public:
     // its first mark and reason.
     bool markErroneous(const PatientKey &key, qint64 entryId, const QString &reason);
 
-    // How many changes were committed to the store since it was opened, by this program or
-    // another (0 at the opening); none while the store is not open (it is never opened for this).
+    // A count that grows with the changes committed to the store since it was opened, by this
+    // program or another (0 at the opening); none while the store is not open (it is never
+    // opened for this).
     std::optional<qint64> changeMark();
+    // What the ward's server notifies its listeners of at every change (LISTEN/NOTIFY).
+    static constexpr char changeNotification[] = "icu_store_changed";
 
     // The time the store writes with each change (UTC); the programs' clock (desktop/clock.h)
     // by default.
@@ -153,6 +156,7 @@ private:
     bool m_patientGone = false;
     qint64 m_ownCommits = 0;
     qint64 m_dataVersionAtOpening = 0;
+    qint64 m_changesNotified = 0; // the ward's server's notices of a change since the opening
     bool m_connectionLost = false;
     bool m_changedElsewhere = false;
     bool m_writing = false; // a write to the ward's server is under way, to be rolled back on a fault

@@ -86,6 +86,7 @@ private slots:
     void storeRefusedUntouched();
     void serverStoppedDuringUse();
     void staleCopyRefused();
+    void changesOfAnotherWorkstationNotified();
 
 private:
     PostgresServer m_server;
@@ -483,6 +484,34 @@ void TestWardStore::staleCopyRefused()
     fresh.height = 180;
     QVERIFY2(here.update(after.key(), fresh), qPrintable(here.problem()));
     QCOMPARE(here.find(current.id)->height, std::optional<double>(180));
+}
+
+// What one workstation saves reaches the other's store as the server's notice, without reading
+// any table, while the other only waits for events.
+void TestWardStore::changesOfAnotherWorkstationNotified()
+{
+    patients::PatientStore first(m_server.socketUri(QStringLiteral("ivanova"), database));
+    patients::PatientStore second(m_server.socketUri(QStringLiteral("petrov"), database));
+    QCOMPARE(second.changeMark(), std::nullopt); // never opened for watching
+    QVERIFY2(first.open(), qPrintable(first.problem()));
+    QVERIFY2(second.open(), qPrintable(second.problem()));
+    QCOMPARE(second.changeMark(), std::optional<qint64>(0));
+
+    patients::PatientData data;
+    data.caseNumber = QStringLiteral("notified");
+    data.value(patients::Quantity::Haemoglobin) = 98;
+    QVERIFY2(first.add(data), qPrintable(first.problem()));
+    QTRY_VERIFY_WITH_TIMEOUT(second.changeMark().value_or(0) > 0, 1000);
+
+    const std::optional<qint64> seen = second.changeMark();
+    const std::optional<patients::Patient> patient = first.find(data.caseNumber);
+    QVERIFY(patient);
+    data.value(patients::Quantity::Haemoglobin) = 92;
+    QVERIFY2(first.update(patient->key(), data), qPrintable(first.problem()));
+    QTRY_VERIFY_WITH_TIMEOUT(second.changeMark() > seen, 1000);
+    const std::optional<patients::Patient> seenBySecond = second.find(data.caseNumber);
+    QVERIFY(seenBySecond && seenBySecond->value(patients::Quantity::Haemoglobin));
+    QCOMPARE(seenBySecond->value(patients::Quantity::Haemoglobin)->value, 92.0);
 }
 
 QTEST_GUILESS_MAIN(TestWardStore)
