@@ -7,6 +7,7 @@
 #include "desktop/stale_figures.h"
 #include "number_rules.h"
 #include "patients/windows/journal_record.h"
+#include "patients/windows/journal_reopen.h"
 #include "patients/windows/journal_window.h"
 #include "patients/windows/patient_prefill.h"
 #include "patients/windows/patient_window.h"
@@ -79,6 +80,7 @@ TMainForm::TMainForm(QWidget *parent)
     connect(ui.BitBtn5, &QPushButton::clicked, this, &TMainForm::BitBtn5Click);
     connect(ui.patientButton, &QPushButton::clicked, this, [this] { patients::PatientWindow::open(this); });
     connect(ui.journalButton, &QPushButton::clicked, this, [this] { patients::JournalWindow::open(this); });
+    patients::setWindowReopener(patients::oneWindowReopener(this, [this] { computeAgain(); }));
 }
 
 void TMainForm::FormCreate()

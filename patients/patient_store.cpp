@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -1181,6 +1182,78 @@ QList<JournalEntry> PatientStore::journal(qint64 id, Texts texts)
     while (query.next())
         entries.append(journalEntryFrom(query));
     return entries;
+}
+
+QList<JournalEntry> PatientStore::journalPage(qint64 id, const std::optional<JournalEntry> &after, int count)
+{
+    QList<JournalEntry> entries;
+    if (!open())
+        return entries;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    const QString columns = QStringLiteral("SELECT id, written, program, window, '', marked_erroneous, NULL, opening, "
+                                           "key_figures, NULL, mark_reason FROM journal WHERE patient_id = ? ");
+    const QString order = QStringLiteral("ORDER BY written DESC, id DESC LIMIT ?");
+    const bool read = after
+        ? run(query, columns + QStringLiteral("AND (written < ? OR (written = ? AND id < ?)) ") + order,
+            { id, timeText(after->time), timeText(after->time), after->id, count })
+        : run(query, columns + order, { id, count });
+    if (!read) {
+        fail(problemOf(query.lastError()));
+        return entries;
+    }
+    while (query.next())
+        entries.append(journalEntryFrom(query));
+    return entries;
+}
+
+QList<std::pair<QString, QString>> PatientStore::journalWindows(qint64 id)
+{
+    QList<std::pair<QString, QString>> windows;
+    if (!open())
+        return windows;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!run(query, QStringLiteral("SELECT DISTINCT program, window FROM journal WHERE patient_id = ?"), { id })) {
+        fail(problemOf(query.lastError()));
+        return windows;
+    }
+    while (query.next())
+        windows.append({ query.value(0).toString(), query.value(1).toString() });
+    return windows;
+}
+
+std::function<std::optional<JournalEntry>()> PatientStore::readJournal(
+    qint64 id, const QDateTime &from, const QDateTime &until)
+{
+    if (!open())
+        return {};
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    auto query = std::make_shared<QSqlQuery>(db);
+    query->setForwardOnly(true);
+    QString statement
+        = QStringLiteral("SELECT id, written, program, window, text, marked_erroneous, captions, opening, "
+                         "key_figures, inputs, mark_reason FROM journal WHERE patient_id = ?");
+    QVariantList values { id };
+    if (from.isValid()) {
+        statement += QStringLiteral(" AND written >= ?");
+        values << timeText(from);
+    }
+    if (until.isValid()) {
+        statement += QStringLiteral(" AND written < ?");
+        values << timeText(until);
+    }
+    if (!run(*query, statement + QStringLiteral(" ORDER BY written, id"), values)) {
+        fail(problemOf(query->lastError()));
+        return {};
+    }
+    return [query]() -> std::optional<JournalEntry> {
+        if (!query->next())
+            return std::nullopt;
+        return journalEntryFrom(*query);
+    };
 }
 
 std::optional<JournalEntry> PatientStore::journalEntry(qint64 entryId)

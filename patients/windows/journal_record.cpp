@@ -19,7 +19,9 @@ namespace
 // The property a window keeps the identifier of its opening in.
 constexpr char openingProperty[] = "journalOpening";
 
-QList<JournalFigure> keyFiguresOf(QWidget *window, const QList<QWidget *> &written)
+} // namespace
+
+QList<JournalFigure> keyFiguresOf(const QWidget *window, const QList<QWidget *> &written)
 {
     const QStringList lines = desktop::keyFigureLines(window, written);
     QList<JournalFigure> figures;
@@ -31,7 +33,11 @@ QList<JournalFigure> keyFiguresOf(QWidget *window, const QList<QWidget *> &writt
     return figures;
 }
 
-} // namespace
+QString ownTitleOf(const QWidget *window)
+{
+    const QVariant ownTitle = window->property(ownTitleProperty);
+    return ownTitle.isValid() ? ownTitle.toString() : window->windowTitle();
+}
 
 QString openingOf(QWidget *window)
 {
@@ -52,8 +58,7 @@ bool recordComputation(QWidget *window, const QList<QWidget *> &written)
     JournalEntry entry;
     entry.time = moment.toUTC();
     entry.program = QCoreApplication::applicationName();
-    const QVariant ownTitle = window->property(ownTitleProperty);
-    entry.window = ownTitle.isValid() ? ownTitle.toString() : window->windowTitle();
+    entry.window = ownTitleOf(window);
     entry.text = desktop::resultsCopyText(window, moment, &entry.captions);
     entry.opening = openingOf(window);
     entry.keyFigures = keyFiguresOf(window, written);
