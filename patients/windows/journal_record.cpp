@@ -18,6 +18,9 @@ namespace
 
 // The property a window keeps the identifier of its opening in.
 constexpr char openingProperty[] = "journalOpening";
+// The property a window keeps its inputs at its last computation on the journal in: each
+// control's name, then its text.
+constexpr char inputsProperty[] = "journalInputs";
 
 } // namespace
 
@@ -31,6 +34,18 @@ QList<JournalFigure> keyFiguresOf(const QWidget *window, const QList<QWidget *> 
     for (const CopyLine &line : copyLines(QStringLiteral("\n") + lines.join(u'\n')))
         figures << JournalFigure { line.caption, line.value, line.unit };
     return figures;
+}
+
+std::optional<QList<JournalInput>> inputsAtLastComputation(const QWidget *window)
+{
+    const QVariant kept = window->property(inputsProperty);
+    if (!kept.isValid())
+        return std::nullopt;
+    const QStringList texts = kept.toStringList();
+    QList<JournalInput> inputs;
+    for (qsizetype i = 0; i + 1 < texts.size(); i += 2)
+        inputs << JournalInput { texts[i], texts[i + 1] };
+    return inputs;
 }
 
 QString ownTitleOf(const QWidget *window)
@@ -63,9 +78,13 @@ bool recordComputation(QWidget *window, const QList<QWidget *> &written)
     entry.opening = openingOf(window);
     entry.keyFigures = keyFiguresOf(window, written);
     QList<JournalInput> inputs;
-    for (const auto &[control, text] : desktop::inputTexts(window))
+    QStringList kept;
+    for (const auto &[control, text] : desktop::inputTexts(window)) {
         inputs << JournalInput { control, text };
+        kept << control << text;
+    }
     entry.inputs = inputs;
+    window->setProperty(inputsProperty, kept);
     if (session->appendToJournal(entry))
         return true;
     desktop::ShowMessage(window,

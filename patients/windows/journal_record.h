@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 namespace patients
@@ -24,6 +26,9 @@ bool recordComputation(QWidget *window, const QList<QWidget *> &written = {});
 
 // The key figures WINDOW shows (those among WRITTEN, when given) as an entry keeps them.
 QList<JournalFigure> keyFiguresOf(const QWidget *window, const QList<QWidget *> &written = {});
+
+// WINDOW's inputs at its last computation put on the journal; none before its first.
+std::optional<QList<JournalInput>> inputsAtLastComputation(const QWidget *window);
 
 // The title the journal names WINDOW by: its own, without the current patient.
 QString ownTitleOf(const QWidget *window);

@@ -42,7 +42,7 @@ QWidget *openWindowTitled(const QString &title)
     return nullptr;
 }
 
-// Whether a text box of WINDOW holds a text other than the entry's for it.
+// Whether a text box of WINDOW holds a text other than INPUTS give it.
 bool textsDiffer(const QWidget *window, const QList<JournalInput> &inputs)
 {
     for (const auto &[control, text] : desktop::inputTexts(window)) {
@@ -114,12 +114,15 @@ Reopening openInWindow(const JournalEntry &entry, QWidget *journal)
         return Reopening::Refused;
     }
     if (QWidget *open = openWindowTitled(entry.window)) {
-        const bool typed = program.holdsTypedInputs ? program.holdsTypedInputs(open) : textsDiffer(open, *entry.inputs);
+        const bool typed = program.holdsTypedInputs
+            ? program.holdsTypedInputs(open)
+            : textsDiffer(open, inputsAtLastComputation(open).value_or(*entry.inputs));
         if (typed
             && QMessageBox::question(journal, journalTitle,
                    QStringLiteral("В открытом окне «%1» введены данные, которые ещё не рассчитаны. Заменить их "
                                   "данными записи?")
-                       .arg(entry.window))
+                       .arg(entry.window),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                 != QMessageBox::Yes)
             return Reopening::GivenUp;
     }

@@ -19,7 +19,8 @@ struct WindowReopener {
     // when the program opens no such window from the journal.
     std::function<QWidget *(const QString &title)> open;
     // Whether WINDOW holds inputs the doctor typed that no computation has read, which the
-    // entry's inputs would replace; none: the window's text boxes are compared with the entry's.
+    // entry's inputs would replace; none: the window's text boxes are compared with their texts
+    // at its last computation on the journal (with the entry's, before its first).
     std::function<bool(const QWidget *window)> holdsTypedInputs;
     // Computes in WINDOW as its own compute button does, from the inputs it shows; a window
     // that computes at each pick has computed as its inputs were given back.
