@@ -226,7 +226,8 @@ void BenchJournal::longStay()
     timer.restart();
     QFile out(m_patients->filePath(QStringLiteral("stay.json")));
     QVERIFY(out.open(QIODevice::WriteOnly));
-    const auto next = session().store().readJournal(session().currentId(), QDateTime(), QDateTime());
+    const auto next = session().store().readJournal(
+        session().currentId(), QDateTime(), QDateTime(), patients::PatientStore::Order::NewestFirst);
     QVERIFY(next);
     double peak = 0;
     qint64 read = 0;

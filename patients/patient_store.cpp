@@ -1226,7 +1226,7 @@ QList<std::pair<QString, QString>> PatientStore::journalWindows(qint64 id)
 }
 
 std::function<std::optional<JournalEntry>()> PatientStore::readJournal(
-    qint64 id, const QDateTime &from, const QDateTime &until)
+    qint64 id, const QDateTime &from, const QDateTime &until, Order order)
 {
     if (!open())
         return {};
@@ -1245,7 +1245,9 @@ std::function<std::optional<JournalEntry>()> PatientStore::readJournal(
         statement += QStringLiteral(" AND written < ?");
         values << timeText(until);
     }
-    if (!run(*query, statement + QStringLiteral(" ORDER BY written, id"), values)) {
+    statement += order == Order::OldestFirst ? QStringLiteral(" ORDER BY written, id")
+                                             : QStringLiteral(" ORDER BY written DESC, id DESC");
+    if (!run(*query, statement, values)) {
         fail(problemOf(query->lastError()));
         return {};
     }

@@ -94,10 +94,12 @@ public:
     QList<JournalEntry> journalPage(qint64 id, const std::optional<JournalEntry> &after, int count);
     // Each program and window the patient's journal holds an entry of, once.
     QList<std::pair<QString, QString>> journalWindows(qint64 id);
-    // The patient's entries whole, oldest first, written from FROM until before UNTIL (an invalid
+    // The patient's entries whole, in ORDER, written from FROM until before UNTIL (an invalid
     // time: no bound), read one at a time from one query as the returned function is called (none
     // at the end); a null function with problem() set on a fault.
-    std::function<std::optional<JournalEntry>()> readJournal(qint64 id, const QDateTime &from, const QDateTime &until);
+    enum class Order { OldestFirst, NewestFirst };
+    std::function<std::optional<JournalEntry>()> readJournal(
+        qint64 id, const QDateTime &from, const QDateTime &until, Order order = Order::OldestFirst);
     // The text of one entry; none when there is no such entry or on a fault.
     std::optional<QString> journalText(qint64 entryId);
     // One entry whole, its text and captions with it; none when there is none or on a fault.

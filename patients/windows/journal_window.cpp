@@ -436,7 +436,8 @@ void JournalWindow::toJson(bool wholeStay)
     QList<JournalEntry> entries;
     qsizetype at = 0;
     if (wholeStay) {
-        next = m_session.store().readJournal(m_session.currentId(), QDateTime(), QDateTime());
+        next = m_session.store().readJournal(
+            m_session.currentId(), QDateTime(), QDateTime(), PatientStore::Order::NewestFirst);
     } else {
         entries = shownOfDay(day);
         next = [&entries, &at]() -> std::optional<JournalEntry> {
