@@ -1189,6 +1189,7 @@ QList<JournalEntry> PatientStore::journalPage(qint64 id, const std::optional<Jou
     QList<JournalEntry> entries;
     if (!open())
         return entries;
+    m_problem.clear();
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery query(db);
     query.setForwardOnly(true);
@@ -1213,6 +1214,7 @@ QList<std::pair<QString, QString>> PatientStore::journalWindows(qint64 id)
     QList<std::pair<QString, QString>> windows;
     if (!open())
         return windows;
+    m_problem.clear();
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery query(db);
     query.setForwardOnly(true);
@@ -1230,6 +1232,7 @@ std::function<std::optional<JournalEntry>()> PatientStore::readJournal(
 {
     if (!open())
         return {};
+    m_problem.clear();
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     auto query = std::make_shared<QSqlQuery>(db);
     query->setForwardOnly(true);
