@@ -1261,16 +1261,17 @@ std::function<std::optional<JournalEntry>()> PatientStore::readJournal(
     };
 }
 
-std::optional<JournalEntry> PatientStore::journalEntry(qint64 entryId)
+std::optional<JournalEntry> PatientStore::journalEntry(qint64 entryId, qint64 patientId)
 {
     if (!open())
         return std::nullopt;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery query(db);
-    if (!run(query,
-            "SELECT id, written, program, window, text, marked_erroneous, captions, opening, key_figures, inputs, "
-            "mark_reason FROM journal WHERE id = ?",
-            { entryId })) {
+    const QString statement
+        = QStringLiteral("SELECT id, written, program, window, text, marked_erroneous, captions, opening, key_figures, "
+                         "inputs, mark_reason FROM journal WHERE id = ?");
+    if (!(patientId == 0 ? run(query, statement, { entryId })
+                         : run(query, statement + QStringLiteral(" AND patient_id = ?"), { entryId, patientId }))) {
         fail(problemOf(query.lastError()));
         return std::nullopt;
     }

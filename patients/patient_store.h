@@ -102,8 +102,9 @@ public:
         qint64 id, const QDateTime &from, const QDateTime &until, Order order = Order::OldestFirst);
     // The text of one entry; none when there is no such entry or on a fault.
     std::optional<QString> journalText(qint64 entryId);
-    // One entry whole, its text and captions with it; none when there is none or on a fault.
-    std::optional<JournalEntry> journalEntry(qint64 entryId);
+    // One entry whole, its text and captions with it (of the patient PATIENTID only, when it is
+    // given); none when there is none or on a fault.
+    std::optional<JournalEntry> journalEntry(qint64 entryId, qint64 patientId = 0);
     // Marks the patient's entry erroneous with the current time and REASON (required: one line,
     // its spaces simplified); it stays on the journal as written. An entry marked before keeps
     // its first mark and reason.

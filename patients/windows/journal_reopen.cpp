@@ -2,6 +2,7 @@
 
 #include "desktop/message_box.h"
 #include "desktop/results_copy.h"
+#include "patients/patient_session.h"
 #include "patients/windows/journal_record.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace patients
@@ -23,6 +25,18 @@ WindowReopener &reopener()
 {
     static WindowReopener given;
     return given;
+}
+
+// The entry the command line asked to open, until the program can open it.
+std::optional<JournalEntry> &waiting()
+{
+    static std::optional<JournalEntry> entry;
+    return entry;
+}
+
+void openSoon(const JournalEntry &entry)
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), [entry] { openInWindow(entry, QApplication::activeWindow()); });
 }
 
 const QString journalTitle = QStringLiteral("Журнал расчетов");
@@ -72,6 +86,16 @@ QString captionOf(const JournalFigure &figure)
 void setWindowReopener(WindowReopener given)
 {
     reopener() = std::move(given);
+    if (waiting() && reopener().open)
+        openSoon(*std::exchange(waiting(), std::nullopt));
+}
+
+void openWhenReady(const JournalEntry &entry)
+{
+    if (reopener().open)
+        openSoon(entry);
+    else
+        waiting() = entry;
 }
 
 WindowReopener oneWindowReopener(QWidget *window, std::function<void()> compute)
@@ -94,7 +118,7 @@ WindowReopener oneWindowReopener(QWidget *window, std::function<void()> compute)
     };
 }
 
-Reopening openInWindow(const JournalEntry &entry, QWidget *journal)
+Reopening openInWindow(const JournalEntry &entry, QWidget *journal, const ProgramLauncher &launcher)
 {
     if (!entry.inputs) {
         tell(journal,
@@ -103,9 +127,13 @@ Reopening openInWindow(const JournalEntry &entry, QWidget *journal)
         return Reopening::Refused;
     }
     if (entry.program != QCoreApplication::applicationName()) {
+        const QString problem = startWithPatient(entry.program, PatientSession::instance(), launcher,
+            { QStringLiteral("--journal-entry"), QString::number(entry.id) });
+        if (problem.isEmpty())
+            return Reopening::InOtherProgram;
         tell(journal,
-            QStringLiteral("Запись сделана программой %1: откройте её в окне из журнала этой программы.")
-                .arg(entry.program));
+            QStringLiteral("Запись сделана программой %1 и открывается в её окне.\n%2").arg(entry.program, problem),
+            desktop::Message::Icon::Warning);
         return Reopening::Refused;
     }
     const WindowReopener &program = reopener();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "patients/journal_entry.h"
+#include "patients/windows/program_launch.h"
 
 #include <QList>
 #include <QString>
@@ -38,6 +39,7 @@ enum class Reopening {
     Same, // the window computed the entry's key figures again
     Differs, // it computed others, and said so
     NotComputed, // its inputs were given back; the window did not compute the entry's figures
+    InOtherProgram, // the entry's program was started to open it
     Refused, // the entry could not be opened; a message on the journal said why
     GivenUp, // the doctor kept the inputs the open window held
 };
@@ -45,8 +47,15 @@ enum class Reopening {
 // Opens ENTRY's window (a new one, or the open one after asking when it holds typed inputs)
 // with the inputs the entry recorded, computes as the window's compute button does and, when
 // the key figures come out other than the entry's (the program or the patient changed), says so
-// on that window. An entry without stored inputs, of another program or of a window the program
-// does not open from the journal is said, on JOURNAL, not to open.
-Reopening openInWindow(const JournalEntry &entry, QWidget *journal);
+// on that window. An entry of another program is opened by that program, started by LAUNCHER
+// with the current patient and "--journal-entry" (a start that fails is said on JOURNAL). An
+// entry without stored inputs or of a window the program does not open from the journal is
+// said, on JOURNAL, not to open.
+Reopening openInWindow(
+    const JournalEntry &entry, QWidget *journal, const ProgramLauncher &launcher = ProgramLauncher::system());
+
+// Opens ENTRY in its window once the program has handed its way of opening windows (at the
+// start, for "--journal-entry").
+void openWhenReady(const JournalEntry &entry);
 
 } // namespace patients

@@ -1,7 +1,8 @@
 // An entry opened again in its window ("Открыть в окне"): the window the program opens gets the
 // entry's inputs back, of every kind, computes, and says whether the key figures come out as the
 // entry has them; an entry without inputs, another program's or of a window the program does not
-// open says so on the journal; an open window with inputs typed asks before they are replaced.
+// open says so on the journal; an open window with inputs typed asks before they are replaced;
+// another program's entry starts that program with the patient and the entry.
 
 #include "desktop/results_copy.h"
 #include "patients/patient_session.h"
@@ -100,11 +101,16 @@ private slots:
     void openWindowWithTypedInputs_data();
     void openWindowWithTypedInputs();
     void fromTheJournalWindow();
+    void anotherProgramsEntry_data();
+    void anotherProgramsEntry();
+    void waitsForTheProgram();
 
 private:
     // Puts an entry of the calculator on the journal.
     JournalEntry recorded(const std::optional<QList<JournalInput>> &inputs, const QString &figure,
         const QString &program = QCoreApplication::applicationName(), const QString &window = title);
+    // Hands the calculator's way of opening again, as a program does at start.
+    void giveReopener();
     // Answers every message box that opens with BUTTON, keeping its text.
     void answerBoxes(QMessageBox::StandardButton button = QMessageBox::Ok);
 
@@ -121,6 +127,11 @@ void TestJournalReopen::init()
     QVERIFY(m_patients->addAndChoose(QStringLiteral("ИБ-1")));
     m_computes = true;
     m_told.clear();
+    giveReopener();
+}
+
+void TestJournalReopen::giveReopener()
+{
     patients::setWindowReopener({
         [this](const QString &opened) -> QWidget * {
             if (opened != title)
@@ -197,9 +208,6 @@ void TestJournalReopen::reopening_data()
     QTest::newRow("an entry without inputs") << false << own << title << "11200" << true << int(Reopening::Refused)
                                              << QStringLiteral("Запись сделана, когда журнал ещё не хранил введённые "
                                                                "данные, и не может быть открыта в окне.");
-    QTest::newRow("another program's entry")
-        << true << "fluids" << title << "11200" << true << int(Reopening::Refused)
-        << QStringLiteral("Запись сделана программой fluids: откройте её в окне из журнала этой программы.");
     QTest::newRow("a window the program does not open")
         << true << own << "Шкала SOFA"
         << "11200" << true << int(Reopening::Refused) << QStringLiteral("Окно «Шкала SOFA» не открывается из журнала.");
@@ -287,6 +295,55 @@ void TestJournalReopen::fromTheJournalWindow()
     // A heading chosen: nothing to open.
     list->setCurrentIndex(list->model()->index(0, 0));
     QVERIFY(!open->isEnabled());
+}
+
+void TestJournalReopen::anotherProgramsEntry_data()
+{
+    QTest::addColumn<bool>("starts");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("started") << true << int(Reopening::InOtherProgram) << QString();
+    QTest::newRow("not started") << false << int(Reopening::Refused)
+                                 << QStringLiteral("Запись сделана программой fluids и открывается в её окне.\n"
+                                                   "Программу /opt/icu/fluids не удалось запустить.");
+}
+
+void TestJournalReopen::anotherProgramsEntry()
+{
+    QFETCH(bool, starts);
+    QFETCH(int, outcome);
+    QFETCH(QString, told);
+    const JournalEntry entry = recorded(manOf70, QStringLiteral("11200"), QStringLiteral("fluids"));
+    QStringList started;
+    const patients::ProgramLauncher launcher { QStringLiteral("/opt/icu"),
+        [](const QString &path) { return path == QLatin1String("/opt/icu/fluids"); },
+        [](const QString &) { return QString(); },
+        [&](const QString &program, const QStringList &arguments) {
+            started = QStringList { program } + arguments;
+            return starts;
+        } };
+    answerBoxes();
+    QWidget journal;
+    QCOMPARE(int(patients::openInWindow(entry, &journal, launcher)), outcome);
+    QCOMPARE(started,
+        QStringList({ QStringLiteral("/opt/icu/fluids"), QStringLiteral("--patients"),
+            m_patients->session().store().file(), QStringLiteral("--patient"), QStringLiteral("ИБ-1"),
+            QStringLiteral("--journal-entry"), QString::number(entry.id) }));
+    QCOMPARE(m_told, told.isEmpty() ? QStringList() : QStringList { told });
+    QVERIFY(!m_calculator);
+}
+
+// An entry asked for at the start opens once the program has handed its way of opening windows.
+void TestJournalReopen::waitsForTheProgram()
+{
+    const JournalEntry entry = recorded(manOf70, QStringLiteral("11200"));
+    patients::setWindowReopener({});
+    patients::openWhenReady(entry);
+    QCoreApplication::processEvents();
+    QVERIFY(!m_calculator);
+    giveReopener();
+    QTRY_VERIFY(m_calculator);
+    QCOMPARE(m_calculator->output->text(), QStringLiteral("11200"));
 }
 
 QTEST_MAIN(TestJournalReopen)
