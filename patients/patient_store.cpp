@@ -1197,8 +1197,9 @@ QList<JournalEntry> PatientStore::journalPage(qint64 id, const std::optional<Jou
                                            "key_figures, NULL, mark_reason FROM journal WHERE patient_id = ? ");
     const QString order = QStringLiteral("ORDER BY written DESC, id DESC LIMIT ?");
     const bool read = after
-        ? run(query, columns + QStringLiteral("AND (written < ? OR (written = ? AND id < ?)) ") + order,
-            { id, timeText(after->time), timeText(after->time), after->id, count })
+        // A row value, which SQLite reads along the index by patient, time and id.
+        ? run(query, columns + QStringLiteral("AND (written, id) < (?, ?) ") + order,
+            { id, timeText(after->time), after->id, count })
         : run(query, columns + order, { id, count });
     if (!read) {
         fail(problemOf(query.lastError()));

@@ -9,6 +9,7 @@
 #include "desktop/clock.h"
 #include "desktop/results_copy.h"
 #include "patients/journal_export.h"
+#include "patients/journal_rows.h"
 #include "patients/patient_session.h"
 #include "patients/windows/journal_record.h"
 #include "patients/windows/journal_window.h"
@@ -40,6 +41,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <sys/stat.h>
@@ -246,6 +248,7 @@ private slots:
     void jsonExportTheUsersAlone();
     void markErroneousKeepsTheEntry();
     void onePieceOfWorkIsOneRow();
+    void longJournalReadAsScrolled();
 
 private:
     void fillJournal();
@@ -642,6 +645,43 @@ void TestJournalWindow::onePieceOfWorkIsOneRow()
     QCOMPARE(items().size(), 3);
     QCOMPARE(list->currentIndex().row(), 2);
     QCOMPARE(unfold->text(), QStringLiteral("Показать изменения"));
+}
+
+// A journal longer than a page of the list: the list holds a page at first and reads the rest as
+// it is scrolled, the pieces of work that go over a page's end kept whole, as the whole journal
+// read at once groups them.
+void TestJournalWindow::longJournalReadAsScrolled()
+{
+    const QDateTime start = QDateTime(QDate(2026, 12, 13), QTime(8, 0)).toUTC();
+    for (int i = 0; i < 500; ++i) {
+        JournalEntry made = entry(start.addSecs(i * 60), QStringLiteral("tavrel"), QStringLiteral("Шкала SOFA"),
+            QStringLiteral("Шкала SOFA — запись %1\n").arg(i));
+        made.opening = QStringLiteral("opening-%1").arg(i / 7); // pieces of work of seven entries
+        made.keyFigures = { { QStringLiteral("Сумма"), QString::number(i), QString() } };
+        QVERIFY(session().appendToJournal(made));
+    }
+    QStringList expected;
+    QList<JournalEntry> oldestFirst = session().store().journal(session().currentId(), PatientStore::Texts::Without);
+    std::reverse(oldestFirst.begin(), oldestFirst.end());
+    const QList<patients::JournalRow> rows = patients::journalRows(oldestFirst);
+    for (qsizetype r = rows.size() - 1; r >= 0; --r) {
+        expected << QLocale().toString(rows[r].last().time.toLocalTime().time(), QLocale::ShortFormat)
+                + QStringLiteral("  tavrel — ") + patients::rowHeadline(rows[r]);
+    }
+    QCOMPARE(rows.size(), 72);
+
+    JournalWindow window(session());
+    auto *list = testing::control<QListView>(&window, "journalEntries");
+    QAbstractItemModel *model = list->model();
+    QVERIFY(model->rowCount() < 1 + rows.size());
+    QVERIFY(model->canFetchMore({}));
+    while (model->canFetchMore({}))
+        model->fetchMore({});
+    QStringList shown;
+    for (int row = 1; row < model->rowCount(); ++row)
+        shown << itemText(list, row);
+    QCOMPARE(itemText(list, 0), QLocale().toString(QDate(2026, 12, 13), QLocale::ShortFormat));
+    QCOMPARE(shown, expected);
 }
 
 int main(int argc, char *argv[])
