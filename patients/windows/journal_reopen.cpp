@@ -2,6 +2,7 @@
 
 #include "desktop/message_box.h"
 #include "desktop/results_copy.h"
+#include "desktop/stale_figures.h"
 #include "patients/patient_session.h"
 #include "patients/windows/journal_record.h"
 
@@ -79,6 +80,26 @@ QString figureText(const JournalFigure &figure)
 QString captionOf(const JournalFigure &figure)
 {
     return figure.caption.isEmpty() ? QStringLiteral("Результат") : figure.caption;
+}
+
+// The key figures WINDOW shows as computed from its inputs now: a stale one (a figure the
+// computation left from other inputs) is none of them.
+QList<JournalFigure> currentKeyFigures(const QWidget *window)
+{
+    QList<QWidget *> fresh;
+    bool anyStale = false;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->property(desktop::keyFigureProperty).toBool())
+            continue;
+        if (desktop::StaleFigures::isStale(widget))
+            anyStale = true;
+        else
+            fresh << widget;
+    }
+    // Given none, every key figure counts.
+    if (anyStale && fresh.isEmpty())
+        return {};
+    return keyFiguresOf(window, fresh);
 }
 
 } // namespace
@@ -167,7 +188,7 @@ Reopening openInWindow(const JournalEntry &entry, QWidget *journal, const Progra
         program.compute(window);
 
     // The entry's key figures against those the window computed now, by caption.
-    const QList<JournalFigure> now = keyFiguresOf(window);
+    const QList<JournalFigure> now = currentKeyFigures(window);
     QStringList changed;
     bool anyComputed = false;
     for (const JournalFigure &was : entry.keyFigures) {
