@@ -7,6 +7,7 @@
 #include "desktop/stale_figures.h"
 #include "number_rules.h"
 #include "patients/windows/journal_record.h"
+#include "patients/windows/journal_reopen.h"
 #include "patients/windows/journal_window.h"
 #include "patients/windows/patient_prefill.h"
 #include "patients/windows/patient_window.h"
@@ -82,6 +83,7 @@ TMainForm::TMainForm(QWidget *parent)
     connect(ui.journalButton, &QPushButton::clicked, this, [this] { patients::JournalWindow::open(this); });
     // The form has no menu: its key alone opens the course.
     patients::TrendsWindow::addOpenAction(this);
+    patients::setWindowReopener(patients::oneWindowReopener(this, [this] { computeAgain(); }));
 }
 
 void TMainForm::FormCreate()

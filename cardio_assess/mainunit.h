@@ -30,6 +30,8 @@ public:
 
     // The memberships of the last successful computation, all 0 before the first.
     const Memberships &classMembership() const { return m_classMembership; }
+    // The assessment from the inputs the window shows, as "Расчет" makes it.
+    void computeAgain() { BitBtn1Click(); }
 
 private:
     void FormCreate();

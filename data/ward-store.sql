@@ -133,7 +133,9 @@ CREATE FUNCTION journal_kept_as_written() RETURNS trigger LANGUAGE plpgsql
 SET search_path = pg_catalog AS $$
 BEGIN
     IF TG_OP = 'INSERT' THEN
-        NEW.written := now();
+        -- To the millisecond, as the programs read times: a list read a page at a time goes on
+        -- after the last entry it holds by its time, which must be the entry's own.
+        NEW.written := date_trunc('milliseconds', now());
         NEW.author := session_user;
         NEW.marked_erroneous := NULL;
         NEW.mark_reason := NULL;

@@ -501,6 +501,57 @@ QList<std::pair<QString, QString>> inputTexts(const QWidget *window)
     return texts;
 }
 
+void restoreInputTexts(QWidget *window, const QList<std::pair<QString, QString>> &texts)
+{
+    const QList<QWidget *> outputs = copySourceOf(window) ? copySourceOf(window)->outputs() : QList<QWidget *>();
+    const auto inputNamed = [window, &outputs](const QString &name) -> QWidget * {
+        for (QWidget *widget : window->findChildren<QWidget *>(name)) {
+            if (widget->window() == window && isInput(widget, outputs))
+                return widget;
+        }
+        return nullptr;
+    };
+    const auto setTexts = [&] {
+        for (const auto &[name, text] : texts) {
+            QWidget *widget = inputNamed(name);
+            if (auto edit = qobject_cast<QLineEdit *>(widget)) {
+                if (edit->text() != text)
+                    edit->setText(text);
+            } else if (auto box = qobject_cast<QPlainTextEdit *>(widget)) {
+                if (box->toPlainText() != text)
+                    box->setPlainText(text);
+            } else if (auto spin = qobject_cast<QAbstractSpinBox *>(widget)) {
+                if (auto field = spin->findChild<QLineEdit *>(); field && spin->text() != text) {
+                    field->setText(text);
+                    spin->interpretText();
+                }
+            }
+        }
+    };
+    setTexts();
+    for (const auto &[name, text] : texts) {
+        QWidget *widget = inputNamed(name);
+        if (auto button = qobject_cast<QAbstractButton *>(widget)) {
+            // An option is set by clicking the chosen one of its group: a click takes none back.
+            const bool checked = text == QLatin1String("1");
+            if (button->isChecked() != checked && (checked || !button->autoExclusive()))
+                button->click();
+        } else if (auto combo = qobject_cast<QComboBox *>(widget)) {
+            if (combo->currentText() == text)
+                continue;
+            const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            if (index >= 0) {
+                combo->setCurrentIndex(index);
+                emit combo->activated(index);
+                emit combo->textActivated(text);
+            } else if (combo->isEditable()) {
+                combo->setEditText(text);
+            }
+        }
+    }
+    setTexts();
+}
+
 void enableResultsCopy(QWidget *window, OutputFields outputs, ExtraLines extraLines, ExtraLinesAre extraLinesAre)
 {
     auto *copy = new QAction(QStringLiteral("Копировать результаты"), window);

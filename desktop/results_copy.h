@@ -72,4 +72,11 @@ QString resultsCopyText(const QWidget *window, const QDateTime &moment, QStringL
 // without an object name are left out. Empty for a window without enableResultsCopy.
 QList<std::pair<QString, QString>> inputTexts(const QWidget *window);
 
+// Gives WINDOW's inputs the TEXTS inputTexts read, by object name, as the doctor would: a text
+// box's text, a list's item picked (its pick reported), an option or check box clicked where
+// its state differs. The texts first, then the picks and clicks (a window that computes at a
+// pick reads the texts), then the texts a pick changed again. Names the window has no input of
+// are passed over.
+void restoreInputTexts(QWidget *window, const QList<std::pair<QString, QString>> &texts);
+
 } // namespace desktop

@@ -6,6 +6,7 @@
 #include "desktop/stale_figures.h"
 #include "fluids/plausible_ranges.h"
 #include "patients/windows/journal_record.h"
+#include "patients/windows/journal_reopen.h"
 #include "patients/windows/journal_window.h"
 #include "patients/windows/patient_prefill.h"
 #include "patients/windows/patient_window.h"
@@ -85,6 +86,7 @@ TfrmHypovolemia::TfrmHypovolemia(QWidget *parent)
     connect(ui.mnuPatient, &QAction::triggered, this, [this] { patients::PatientWindow::open(this); });
     connect(ui.mnuJournal, &QAction::triggered, this, [this] { patients::JournalWindow::open(this); });
     patients::TrendsWindow::addOpenAction(this, ui.N1, ui.mnuJournal);
+    patients::setWindowReopener(patients::oneWindowReopener(this, [this] { computeAgain(); }));
     connect(ui.N3, &QAction::triggered, this, &TfrmHypovolemia::N3Click);
     connect(ui.Chart2, &ShockIndexChart::pointerMoved, this, &TfrmHypovolemia::Chart2MouseMove);
     connect(ui.Chart2, &ShockIndexChart::pointerPressed, this, &TfrmHypovolemia::Chart2MouseDown);
@@ -352,6 +354,13 @@ void TfrmHypovolemia::writePages(const fluids::ReplacementPages &pages)
     write(ui.lblBloodAdd1, pages.redCellMass);
     write(ui.lblBloodAdd, pages.wholeBlood);
     write(ui.lblBloodAdd2, pages.bloodRatio);
+}
+
+void TfrmHypovolemia::computeAgain()
+{
+    sbYesClick();
+    if (m_patientReady && !ui.txtPickRate->text().isEmpty() && !ui.txtPickPressure->text().isEmpty())
+        sbPickClick();
 }
 
 void TfrmHypovolemia::sbYesClick()

@@ -37,6 +37,10 @@ public:
     // What a pick on the chart comes to, the blood loss and its class: of the outputs, those a
     // journal row shows.
     QList<QWidget *> keyFigures() const;
+    // The workbench's computation from the inputs it shows, as an entry of the journal is opened
+    // again: the patient set up with "Да", then the point typed beside the chart picked, when
+    // one is typed.
+    void computeAgain();
 
 protected:
     // The key preview: the window sees each key before the focused control.

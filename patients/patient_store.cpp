@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -438,8 +439,20 @@ QStringList captionsFrom(const QVariant &value)
     return captions;
 }
 
-// An entry as a reading of the journal selects it: id, written, program, window, text,
-// marked_erroneous, captions, opening, key_figures, inputs, mark_reason, author.
+// What a reading of the journal selects of each entry: whole; without its text and captions
+// (a list of entries reads much faster so); or for a list that reads the chosen entry whole
+// when it is shown, without its inputs either. The author only the ward's store keeps.
+enum class Columns { Whole, WithoutTexts, ForList };
+QString journalColumns(bool ward, Columns columns)
+{
+    const bool texts = columns == Columns::Whole;
+    return QStringLiteral("id, written, program, \"window\", %1, marked_erroneous, %2, opening, key_figures, %3, "
+                          "mark_reason, %4")
+        .arg(QLatin1String(texts ? "text" : "''"), QLatin1String(texts ? "captions" : "NULL"),
+            QLatin1String(columns == Columns::ForList ? "NULL" : "inputs"), QLatin1String(ward ? "author" : "''"));
+}
+
+// An entry as a reading of the journal selects it (journalColumns).
 JournalEntry journalEntryFrom(const QSqlQuery &query)
 {
     JournalEntry entry;
@@ -1405,15 +1418,9 @@ QList<JournalEntry> PatientStore::journal(qint64 id, Texts texts)
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(texts == Texts::With
-            ? QStringLiteral("SELECT id, written, program, \"window\", text, marked_erroneous, captions, opening, "
-                             "key_figures, inputs, mark_reason, %1 FROM journal WHERE patient_id = ? "
-                             "ORDER BY written DESC, id DESC")
-                  .arg(QLatin1String(m_choice.ward ? "author" : "''"))
-            : QStringLiteral("SELECT id, written, program, \"window\", '', marked_erroneous, NULL, opening, "
-                             "key_figures, inputs, mark_reason, %1 FROM journal WHERE patient_id = ? "
-                             "ORDER BY written DESC, id DESC")
-                  .arg(QLatin1String(m_choice.ward ? "author" : "''")));
+    query.prepare(
+        QStringLiteral("SELECT %1 FROM journal WHERE patient_id = ? ORDER BY written DESC, id DESC")
+            .arg(journalColumns(m_choice.ward, texts == Texts::With ? Columns::Whole : Columns::WithoutTexts)));
     query.addBindValue(id);
     if (!query.exec()) {
         fail(problemOf(query.lastError()));
@@ -1424,17 +1431,93 @@ QList<JournalEntry> PatientStore::journal(qint64 id, Texts texts)
     return entries;
 }
 
-std::optional<JournalEntry> PatientStore::journalEntry(qint64 entryId)
+QList<JournalEntry> PatientStore::journalPage(qint64 id, const std::optional<JournalEntry> &after, int count)
+{
+    QList<JournalEntry> entries;
+    if (!open())
+        return entries;
+    m_problem.clear();
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    const QString columns = QStringLiteral("SELECT %1 FROM journal WHERE patient_id = ? ")
+                                .arg(journalColumns(m_choice.ward, Columns::ForList));
+    const QString order = QStringLiteral("ORDER BY written DESC, id DESC LIMIT ?");
+    const bool read = after
+        // A row value, which SQLite reads along the index by patient, time and id.
+        ? run(query, columns + QStringLiteral("AND (written, id) < (?, ?) ") + order,
+            { id, timeText(after->time), after->id, count })
+        : run(query, columns + order, { id, count });
+    if (!read) {
+        fail(problemOf(query.lastError()));
+        return entries;
+    }
+    while (query.next())
+        entries.append(journalEntryFrom(query));
+    return entries;
+}
+
+QList<std::pair<QString, QString>> PatientStore::journalWindows(qint64 id)
+{
+    QList<std::pair<QString, QString>> windows;
+    if (!open())
+        return windows;
+    m_problem.clear();
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!run(query, QStringLiteral("SELECT DISTINCT program, \"window\" FROM journal WHERE patient_id = ?"), { id })) {
+        fail(problemOf(query.lastError()));
+        return windows;
+    }
+    while (query.next())
+        windows.append({ query.value(0).toString(), query.value(1).toString() });
+    return windows;
+}
+
+std::function<std::optional<JournalEntry>()> PatientStore::readJournal(
+    qint64 id, const QDateTime &from, const QDateTime &until, Order order)
+{
+    if (!open())
+        return {};
+    m_problem.clear();
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    auto query = std::make_shared<QSqlQuery>(db);
+    query->setForwardOnly(true);
+    QString statement = QStringLiteral("SELECT %1 FROM journal WHERE patient_id = ?")
+                            .arg(journalColumns(m_choice.ward, Columns::Whole));
+    QVariantList values { id };
+    if (from.isValid()) {
+        statement += QStringLiteral(" AND written >= ?");
+        values << timeText(from);
+    }
+    if (until.isValid()) {
+        statement += QStringLiteral(" AND written < ?");
+        values << timeText(until);
+    }
+    statement += order == Order::OldestFirst ? QStringLiteral(" ORDER BY written, id")
+                                             : QStringLiteral(" ORDER BY written DESC, id DESC");
+    if (!run(*query, statement, values)) {
+        fail(problemOf(query->lastError()));
+        return {};
+    }
+    return [query]() -> std::optional<JournalEntry> {
+        if (!query->next())
+            return std::nullopt;
+        return journalEntryFrom(*query);
+    };
+}
+
+std::optional<JournalEntry> PatientStore::journalEntry(qint64 entryId, qint64 patientId)
 {
     if (!open())
         return std::nullopt;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery query(db);
-    if (!run(query,
-            QStringLiteral("SELECT id, written, program, \"window\", text, marked_erroneous, captions, opening, "
-                           "key_figures, inputs, mark_reason, %1 FROM journal WHERE id = ?")
-                .arg(QLatin1String(m_choice.ward ? "author" : "''")),
-            { entryId })) {
+    const QString statement
+        = QStringLiteral("SELECT %1 FROM journal WHERE id = ?").arg(journalColumns(m_choice.ward, Columns::Whole));
+    if (!(patientId == 0 ? run(query, statement, { entryId })
+                         : run(query, statement + QStringLiteral(" AND patient_id = ?"), { entryId, patientId }))) {
         fail(problemOf(query.lastError()));
         return std::nullopt;
     }

@@ -101,10 +101,24 @@ public:
     // read with journalText when needed.
     enum class Texts { With, Without };
     QList<JournalEntry> journal(qint64 id, Texts texts = Texts::With);
+    // Up to COUNT entries of the patient's journal, newest first, that come before AFTER on it
+    // (older, or as old with a smaller id; none: from the newest). Without their texts, captions
+    // and inputs, so that a list reads only what it shows; an empty list with problem() set on a
+    // fault.
+    QList<JournalEntry> journalPage(qint64 id, const std::optional<JournalEntry> &after, int count);
+    // Each program and window the patient's journal holds an entry of, once.
+    QList<std::pair<QString, QString>> journalWindows(qint64 id);
+    // The patient's entries whole, in ORDER, written from FROM until before UNTIL (an invalid
+    // time: no bound), read one at a time from one query as the returned function is called (none
+    // at the end); a null function with problem() set on a fault.
+    enum class Order { OldestFirst, NewestFirst };
+    std::function<std::optional<JournalEntry>()> readJournal(
+        qint64 id, const QDateTime &from, const QDateTime &until, Order order = Order::OldestFirst);
     // The text of one entry; none when there is no such entry or on a fault.
     std::optional<QString> journalText(qint64 entryId);
-    // One entry whole, its text and captions with it; none when there is none or on a fault.
-    std::optional<JournalEntry> journalEntry(qint64 entryId);
+    // One entry whole, its text and captions with it (of the patient PATIENTID only, when it is
+    // given); none when there is none or on a fault.
+    std::optional<JournalEntry> journalEntry(qint64 entryId, qint64 patientId = 0);
     // Marks the patient's entry erroneous with the current time and REASON (required: one line,
     // its spaces simplified); it stays on the journal as written. An entry marked before keeps
     // its first mark and reason.

@@ -11,7 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyle>
@@ -74,13 +74,27 @@ void replaceLineText(QLineEdit *edit, const QString &name, const QString &text)
     edit->insert(text);
 }
 
-void pickListItem(QListWidget *list, const ControlRef &ref, const QString &text)
+void pickListItem(QListView *list, const ControlRef &ref, const QString &text)
 {
-    const QList<QListWidgetItem *> items = list->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (items.isEmpty())
+    // A list that reads its items as it is scrolled is read on until the item comes.
+    QAbstractItemModel *model = list->model();
+    QModelIndex found;
+    for (int row = 0; !found.isValid(); ++row) {
+        if (row == model->rowCount(list->rootIndex())) {
+            if (!model->canFetchMore(list->rootIndex()))
+                break;
+            model->fetchMore(list->rootIndex());
+            if (row == model->rowCount(list->rootIndex()))
+                break;
+        }
+        const QModelIndex index = model->index(row, list->modelColumn(), list->rootIndex());
+        if (index.data().toString() == text)
+            found = index;
+    }
+    if (!found.isValid())
         fail(QStringLiteral("the list %1 has no item %2").arg(ref.name, quoted(text)));
-    list->scrollToItem(items.first());
-    clickAt(list->viewport(), list->visualItemRect(items.first()).center());
+    list->scrollTo(found);
+    clickAt(list->viewport(), list->visualRect(found).center());
 }
 
 // A press activates the window, as a click does; a move does not.
@@ -140,7 +154,7 @@ void pickItem(const ControlRef &ref, const QString &item)
 {
     QWidget *control = requireUsable(ref);
     activateWindow(ref.window);
-    if (auto *list = qobject_cast<QListWidget *>(control)) {
+    if (auto *list = qobject_cast<QListView *>(control)) {
         pickListItem(list, ref, item);
         return;
     }

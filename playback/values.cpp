@@ -16,7 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -49,8 +49,8 @@ std::optional<QString> textOf(const QObject *control)
         return spin->text();
     if (auto group = qobject_cast<const QGroupBox *>(control))
         return group->title();
-    if (auto list = qobject_cast<const QListWidget *>(control))
-        return list->currentItem() ? list->currentItem()->text() : QString();
+    if (auto list = qobject_cast<const QListView *>(control))
+        return list->currentIndex().data().toString();
     if (auto action = qobject_cast<const QAction *>(control))
         return action->text();
     return std::nullopt;
@@ -62,9 +62,10 @@ std::optional<QString> itemsOf(const QObject *control)
     if (auto combo = qobject_cast<const QComboBox *>(control)) {
         for (int i = 0; i < combo->count(); ++i)
             items << combo->itemText(i);
-    } else if (auto list = qobject_cast<const QListWidget *>(control)) {
-        for (int i = 0; i < list->count(); ++i)
-            items << list->item(i)->text();
+    } else if (auto list = qobject_cast<const QListView *>(control)) {
+        // The items the list holds; one that reads its items as it is scrolled, those read.
+        for (int i = 0; i < list->model()->rowCount(list->rootIndex()); ++i)
+            items << list->model()->index(i, list->modelColumn(), list->rootIndex()).data().toString();
     } else {
         return std::nullopt;
     }

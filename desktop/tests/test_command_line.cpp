@@ -231,6 +231,12 @@ void TestCommandLine::patients_data()
             + scenario << 2 << QString() << QStringLiteral("более новой версией");
     QTest::newRow("--patients without a file")
         << start + scenario + QStringList { "--patients" } << 2 << QString() << QStringLiteral("«--patients»");
+    QTest::newRow("a journal entry without a patient")
+        << start + QStringList { "--patients", "STORE", "--journal-entry", "1" } + scenario << 2 << QString()
+        << QStringLiteral("только вместе с пациентом");
+    QTest::newRow("a journal entry the patient's journal does not hold")
+        << start + QStringList { "--patients", "STORE", "--patient", "ИБ-1", "--journal-entry", "404" } + scenario << 2
+        << QString() << QStringLiteral("нет записи с таким номером");
     QTest::newRow("--patient without a number")
         << start + scenario + QStringList { "--patient" } << 2 << QString() << QStringLiteral("«--patient»");
 }

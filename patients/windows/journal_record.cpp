@@ -18,8 +18,13 @@ namespace
 
 // The property a window keeps the identifier of its opening in.
 constexpr char openingProperty[] = "journalOpening";
+// The property a window keeps its inputs at its last computation on the journal in: each
+// control's name, then its text.
+constexpr char inputsProperty[] = "journalInputs";
 
-QList<JournalFigure> keyFiguresOf(QWidget *window, const QList<QWidget *> &written)
+} // namespace
+
+QList<JournalFigure> keyFiguresOf(const QWidget *window, const QList<QWidget *> &written)
 {
     const QStringList lines = desktop::keyFigureLines(window, written);
     QList<JournalFigure> figures;
@@ -31,7 +36,23 @@ QList<JournalFigure> keyFiguresOf(QWidget *window, const QList<QWidget *> &writt
     return figures;
 }
 
-} // namespace
+std::optional<QList<JournalInput>> inputsAtLastComputation(const QWidget *window)
+{
+    const QVariant kept = window->property(inputsProperty);
+    if (!kept.isValid())
+        return std::nullopt;
+    const QStringList texts = kept.toStringList();
+    QList<JournalInput> inputs;
+    for (qsizetype i = 0; i + 1 < texts.size(); i += 2)
+        inputs << JournalInput { texts[i], texts[i + 1] };
+    return inputs;
+}
+
+QString ownTitleOf(const QWidget *window)
+{
+    const QVariant ownTitle = window->property(ownTitleProperty);
+    return ownTitle.isValid() ? ownTitle.toString() : window->windowTitle();
+}
 
 QString openingOf(QWidget *window)
 {
@@ -52,15 +73,18 @@ bool recordComputation(QWidget *window, const QList<QWidget *> &written)
     JournalEntry entry;
     entry.time = moment.toUTC();
     entry.program = QCoreApplication::applicationName();
-    const QVariant ownTitle = window->property(ownTitleProperty);
-    entry.window = ownTitle.isValid() ? ownTitle.toString() : window->windowTitle();
+    entry.window = ownTitleOf(window);
     entry.text = desktop::resultsCopyText(window, moment, &entry.captions);
     entry.opening = openingOf(window);
     entry.keyFigures = keyFiguresOf(window, written);
     QList<JournalInput> inputs;
-    for (const auto &[control, text] : desktop::inputTexts(window))
+    QStringList kept;
+    for (const auto &[control, text] : desktop::inputTexts(window)) {
         inputs << JournalInput { control, text };
+        kept << control << text;
+    }
     entry.inputs = inputs;
+    window->setProperty(inputsProperty, kept);
     if (session->appendToJournal(entry))
         return true;
     desktop::ShowMessage(window,

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "patients/journal_entry.h"
+
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 
@@ -19,6 +23,15 @@ inline constexpr char ownTitleProperty[] = "ownTitle";
 // current patient it does nothing. When the entry cannot be written the figures stay as they
 // are and one message says so; false then.
 bool recordComputation(QWidget *window, const QList<QWidget *> &written = {});
+
+// The key figures WINDOW shows (those among WRITTEN, when given) as an entry keeps them.
+QList<JournalFigure> keyFiguresOf(const QWidget *window, const QList<QWidget *> &written = {});
+
+// WINDOW's inputs at its last computation put on the journal; none before its first.
+std::optional<QList<JournalInput>> inputsAtLastComputation(const QWidget *window);
+
+// The title the journal names WINDOW by: its own, without the current patient.
+QString ownTitleOf(const QWidget *window);
 
 // The identifier of WINDOW's opening: made at its first computation and kept while the window
 // lives, so that the entries of one opening can be told from those of the next.

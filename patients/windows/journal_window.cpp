@@ -9,7 +9,9 @@
 #include "patients/journal_rows.h"
 #include "patients/journal_text.h"
 #include "patients/patient_session.h"
+#include "patients/windows/journal_list_model.h"
 #include "patients/windows/journal_print.h"
+#include "patients/windows/journal_reopen.h"
 #include "patients/windows/trends_window.h"
 
 #include <QApplication>
@@ -18,11 +20,10 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPagedPaintDevice>
 #include <QPlainTextEdit>
@@ -42,16 +43,6 @@ namespace patients
 
 namespace
 {
-
-// What an item of the list holds: the day of a heading, the index of an entry in m_entries,
-// the index of its row in m_rows, and whether it is one entry of an unfolded row.
-constexpr int dayRole = Qt::UserRole;
-constexpr int entryRole = Qt::UserRole + 1;
-constexpr int rowRole = Qt::UserRole + 2;
-constexpr int unfoldedEntryRole = Qt::UserRole + 3;
-
-// An entry of an unfolded row stands indented under it.
-const QString unfoldedIndent = QStringLiteral("        ");
 
 // A failure the journal cannot get past, in the window's own title.
 void warn(QWidget *window, const QString &text)
@@ -94,13 +85,17 @@ JournalWindow::JournalWindow(PatientSession &session, QWidget *parent)
     m_problem->setWordWrap(true);
     m_program = filter("journalProgram", this);
     m_window = filter("journalWindow", this);
-    m_list = new QListWidget(this);
+    m_model = new JournalListModel(session.store(), this);
+    m_list = new QListView(this);
     m_list->setObjectName(QStringLiteral("journalEntries"));
     m_list->setUniformItemSizes(true);
+    m_list->setModel(m_model);
+    m_model->setLook(locale(), m_list->font());
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("journalText"));
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_openInWindow = button("journalOpenInWindow", QStringLiteral("Открыть в окне"), this);
     m_copyEntry = button("journalCopyEntry", QStringLiteral("Копировать запись"), this);
     m_copyDay = button("journalCopyDay", QStringLiteral("Копировать день"), this);
     m_mark = button("journalMarkErroneous", QStringLiteral("Отметить как ошибочную"), this);
@@ -122,6 +117,7 @@ JournalWindow::JournalWindow(PatientSession &session, QWidget *parent)
     sides->addWidget(m_text, 3);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_unfold);
+    buttons->addWidget(m_openInWindow);
     buttons->addWidget(m_copyEntry);
     buttons->addWidget(m_copyDay);
     buttons->addWidget(m_mark);
@@ -144,12 +140,17 @@ JournalWindow::JournalWindow(PatientSession &session, QWidget *parent)
 
     connect(m_program, &QComboBox::currentIndexChanged, this, &JournalWindow::fillList);
     connect(m_window, &QComboBox::currentIndexChanged, this, &JournalWindow::fillList);
-    connect(m_list, &QListWidget::currentItemChanged, this, &JournalWindow::showChosen);
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this, &JournalWindow::showChosen);
+    connect(m_openInWindow, &QPushButton::clicked, this, [this] {
+        // A copy: the journal reads itself anew when the window's computation goes on it.
+        if (const std::optional<JournalEntry> chosen = m_chosen)
+            openInWindow(*chosen, this);
+    });
     connect(m_copyEntry, &QPushButton::clicked, this, &JournalWindow::copyEntry);
     connect(m_copyDay, &QPushButton::clicked, this, &JournalWindow::copyDay);
     connect(m_mark, &QPushButton::clicked, this, &JournalWindow::markErroneous);
     connect(m_unfold, &QPushButton::clicked, this, &JournalWindow::toggleUnfolded);
-    connect(m_list, &QListWidget::itemActivated, this, &JournalWindow::toggleUnfolded);
+    connect(m_list, &QListView::activated, this, &JournalWindow::toggleUnfolded);
     connect(m_printDay, &QPushButton::clicked, this, &JournalWindow::printDay);
     connect(m_pdfDay, &QPushButton::clicked, this, &JournalWindow::dayToPdf);
     connect(m_jsonDay, &QPushButton::clicked, this, [this] { toJson(false); });
@@ -177,24 +178,25 @@ void JournalWindow::open(QWidget *parent)
 
 void JournalWindow::reload()
 {
-    m_entries.clear();
     QString problem;
+    QList<std::pair<QString, QString>> windows;
     if (m_session.currentId() == 0) {
         problem = QStringLiteral("Пациент не выбран: выберите его в окне «Пациент» (Ctrl+P).");
     } else {
-        m_entries = m_session.store().journal(m_session.currentId(), PatientStore::Texts::Without);
+        windows = m_session.store().journalWindows(m_session.currentId());
         problem = m_session.store().problem();
-        if (m_entries.isEmpty() && problem.isEmpty())
+        if (windows.isEmpty() && problem.isEmpty())
             problem = QStringLiteral("В журнале пациента ещё нет расчетов.");
     }
+    m_holdsEntries = !windows.isEmpty();
     m_problem->setText(problem);
     m_problem->setVisible(!problem.isEmpty());
-    fillFilters();
+    fillFilters(windows);
     fillList();
 }
 
 // The filters offer what the journal holds, and keep the choice the user made where they can.
-void JournalWindow::fillFilters()
+void JournalWindow::fillFilters(const QList<std::pair<QString, QString>> &windows)
 {
     const auto refill = [](QComboBox *list, const QString &all, QStringList items) {
         const QString chosen = list->currentIndex() > 0 ? list->currentText() : QString();
@@ -207,175 +209,92 @@ void JournalWindow::fillFilters()
         list->setCurrentIndex(std::max(0, list->findText(chosen)));
     };
     QStringList programs;
-    QStringList windows;
-    for (const JournalEntry &entry : std::as_const(m_entries)) {
-        programs << entry.program;
-        windows << entry.window;
+    QStringList titles;
+    for (const auto &[program, window] : windows) {
+        programs << program;
+        titles << window;
     }
     refill(m_program, allPrograms, programs);
-    refill(m_window, allWindows, windows);
+    refill(m_window, allWindows, titles);
 }
 
 void JournalWindow::fillList()
 {
-    const qint64 chosenId = chosenEntry() ? chosenEntry()->id : 0;
+    const std::optional<JournalEntry> chosen = m_chosen;
     const QString program = m_program->currentIndex() > 0 ? m_program->currentText() : QString();
     const QString window = m_window->currentIndex() > 0 ? m_window->currentText() : QString();
-    const QSignalBlocker blocker(m_list);
-    m_list->clear();
-    QFont dayFont = m_list->font();
-    dayFont.setBold(true);
-    QFont struckFont = m_list->font();
-    struckFont.setStrikeOut(true);
-    const QLocale shownLocale = locale();
-
-    // Rows of the whole journal, so that a filter never joins entries another window parted.
-    QHash<qint64, qsizetype> indexOf;
-    QList<JournalEntry> oldestFirst;
-    for (qsizetype i = m_entries.size() - 1; i >= 0; --i) {
-        indexOf.insert(m_entries[i].id, i);
-        oldestFirst << m_entries[i];
-    }
-    const QList<JournalRow> rows = journalRows(oldestFirst);
-    m_rows.clear();
-    for (const JournalRow &row : rows) {
-        QList<qsizetype> indices;
-        for (const JournalEntry &entry : row.entries)
-            indices << indexOf.value(entry.id);
-        m_rows << indices;
-    }
-
-    const auto timeText = [&shownLocale](const JournalEntry &entry) {
-        return shownLocale.toString(entry.time.toLocalTime().time(), QLocale::ShortFormat);
-    };
-    QDate day;
-    QListWidgetItem *chosen = nullptr;
-    for (qsizetype r = rows.size() - 1; r >= 0; --r) {
-        const JournalRow &row = rows[r];
-        const JournalEntry &last = row.last();
-        if ((!program.isEmpty() && last.program != program) || (!window.isEmpty() && last.window != window))
-            continue;
-        const QDate rowDay = dayOf(last);
-        if (rowDay != day) {
-            day = rowDay;
-            auto *heading = new QListWidgetItem(shownLocale.toString(day, QLocale::ShortFormat), m_list);
-            heading->setData(dayRole, day);
-            heading->setFont(dayFont);
+    {
+        const QSignalBlocker blocker(m_list->selectionModel());
+        m_model->reset(m_session.currentId(), program, window);
+        if (!m_model->problem().isEmpty()) {
+            m_problem->setText(m_model->problem());
+            m_problem->setVisible(true);
         }
-        const auto add = [&](const JournalEntry &entry, const QString &text, bool unfoldedEntry) {
-            auto *item = new QListWidgetItem(m_list);
-            QString shown = text;
-            // The ward's store names who wrote each entry; a file of one user does not.
-            if (!entry.author.isEmpty())
-                shown += QStringLiteral("  · автор: %1").arg(entry.author);
-            if (entry.markedErroneous) {
-                shown += QStringLiteral("  (ошибочная)");
-                item->setFont(struckFont);
-            }
-            item->setText(shown);
-            item->setData(dayRole, day);
-            item->setData(entryRole, qlonglong(indexOf.value(entry.id)));
-            item->setData(rowRole, qlonglong(r));
-            item->setData(unfoldedEntryRole, unfoldedEntry);
-            return item;
-        };
-        QListWidgetItem *rowItem = add(last,
-            timeText(last) + QStringLiteral("  ") + last.program + QStringLiteral(" — ") + rowHeadline(row), false);
-        const bool unfolded = row.entries.size() > 1 && m_unfolded.contains(row.entries.first().id);
-        for (qsizetype e = row.entries.size() - 1; e >= 0 && unfolded; --e) {
-            const JournalEntry &entry = row.entries[e];
-            const QString figures = keyFiguresText(entry.keyFigures);
-            QListWidgetItem *item = add(entry,
-                unfoldedIndent + timeText(entry) + (figures.isEmpty() ? QString() : QStringLiteral("  ") + figures),
-                true);
-            if (entry.id == chosenId)
-                chosen = item;
-        }
-        if (!chosen) {
-            for (const JournalEntry &entry : row.entries) {
-                if (entry.id == chosenId)
-                    chosen = rowItem;
-            }
-        }
+        int item = chosen ? m_model->itemOf(*chosen) : -1;
+        if (item < 0)
+            item = m_model->rowCount() > 1 ? 1 : 0;
+        m_list->setCurrentIndex(m_model->index(item, 0));
     }
-    m_list->setCurrentItem(chosen ? chosen : m_list->item(m_list->count() > 1 ? 1 : 0));
     showChosen();
 }
 
 void JournalWindow::toggleUnfolded()
 {
-    const QListWidgetItem *item = m_list->currentItem();
-    if (!item || !item->data(rowRole).isValid())
+    const int item = chosenItem();
+    const JournalRow *row = m_model->rowAt(item);
+    if (!row || row->entries.size() < 2)
         return;
-    const QList<qsizetype> &row = m_rows[item->data(rowRole).toLongLong()];
-    if (row.size() < 2)
-        return;
-    const qint64 key = m_entries[row.first()].id;
-    if (m_unfolded.contains(key)) {
-        m_unfolded.remove(key);
-        // The row itself is chosen once its entries are gone.
-        const QSignalBlocker blocker(m_list);
-        for (int i = 0; i < m_list->count(); ++i) {
-            if (m_list->item(i)->data(rowRole) == item->data(rowRole)
-                && !m_list->item(i)->data(unfoldedEntryRole).toBool()) {
-                m_list->setCurrentRow(i);
-                break;
-            }
-        }
-    } else {
-        m_unfolded.insert(key);
-    }
-    fillList();
+    const bool unfolding = !m_model->isUnfolded(*row);
+    const int rowItem = m_model->toggleUnfolded(item);
+    // Unfolded, its newest entry is chosen, which the row showed; folded, the row itself.
+    m_list->setCurrentIndex(m_model->index(unfolding ? rowItem + 1 : rowItem, 0));
+    showChosen();
+}
+
+int JournalWindow::chosenItem() const
+{
+    const QModelIndex current = m_list->currentIndex();
+    return current.isValid() ? current.row() : -1;
 }
 
 const JournalEntry *JournalWindow::chosenEntry() const
 {
-    const QListWidgetItem *item = m_list->currentItem();
-    if (!item || !item->data(entryRole).isValid())
-        return nullptr;
-    const qsizetype index = item->data(entryRole).toLongLong();
-    return index < m_entries.size() ? &m_entries[index] : nullptr;
+    return m_chosen ? &*m_chosen : nullptr;
 }
 
 QDate JournalWindow::chosenDay() const
 {
-    const QListWidgetItem *item = m_list->currentItem();
-    return item ? item->data(dayRole).toDate() : QDate();
+    return m_model->dayAt(chosenItem());
 }
 
-// The entries of DAY in the rows that the list shows, oldest first.
 QList<JournalEntry> JournalWindow::shownOfDay(const QDate &day) const
 {
+    QList<JournalEntry> entries;
+    const auto next = m_session.store().readJournal(
+        m_session.currentId(), QDateTime(day, QTime(0, 0)).toUTC(), QDateTime(day.addDays(1), QTime(0, 0)).toUTC());
+    if (!next)
+        return entries;
+    while (std::optional<JournalEntry> entry = next()) {
+        if (dayOf(*entry) == day)
+            entries << std::move(*entry);
+    }
+    const QString program = m_program->currentIndex() > 0 ? m_program->currentText() : QString();
+    const QString window = m_window->currentIndex() > 0 ? m_window->currentText() : QString();
     QList<JournalEntry> shown;
-    for (int i = m_list->count() - 1; i >= 0; --i) {
-        const QListWidgetItem *item = m_list->item(i);
-        if (item->data(dayRole).toDate() != day || !item->data(rowRole).isValid()
-            || item->data(unfoldedEntryRole).toBool())
-            continue;
-        for (const qsizetype index : m_rows[item->data(rowRole).toLongLong()])
-            shown << m_entries[index];
+    for (const JournalRow &row : journalRows(entries)) {
+        if ((program.isEmpty() || row.last().program == program) && (window.isEmpty() || row.last().window == window))
+            shown << row.entries;
     }
     return shown;
 }
 
-QList<JournalEntry> JournalWindow::withTexts(const QList<JournalEntry> &entries) const
-{
-    QHash<qint64, QString> texts;
-    for (const JournalEntry &entry : m_session.store().journal(m_session.currentId()))
-        texts.insert(entry.id, entry.text);
-    QList<JournalEntry> whole = entries;
-    for (JournalEntry &entry : whole)
-        entry.text = texts.value(entry.id);
-    return whole;
-}
-
 void JournalWindow::showChosen()
 {
-    if (const QListWidgetItem *item = m_list->currentItem(); item && item->data(entryRole).isValid()) {
-        JournalEntry &entry = m_entries[item->data(entryRole).toLongLong()];
-        if (entry.text.isEmpty())
-            entry.text = m_session.store().journalText(entry.id).value_or(QString());
-    }
+    const JournalEntry *listed = m_model->entryAt(chosenItem());
+    if (!listed)
+        m_chosen.reset();
+    else if (!m_chosen || m_chosen->id != listed->id || m_chosen->markedErroneous != listed->markedErroneous)
+        m_chosen = m_session.store().journalEntry(listed->id).value_or(*listed);
     const JournalEntry *entry = chosenEntry();
     m_text->setPlainText(entry ? entryPlainText(*entry, locale()) : QString());
     if (entry && entry->markedErroneous) {
@@ -386,19 +305,20 @@ void JournalWindow::showChosen()
         struck.setFontStrikeOut(true);
         cursor.mergeCharFormat(struck);
     }
+    const bool onDay = chosenDay().isValid();
     m_copyEntry->setEnabled(entry);
-    m_copyDay->setEnabled(chosenDay().isValid());
-    m_printDay->setEnabled(chosenDay().isValid());
-    m_pdfDay->setEnabled(chosenDay().isValid());
-    m_jsonDay->setEnabled(chosenDay().isValid());
-    m_jsonStay->setEnabled(!m_entries.isEmpty());
+    m_openInWindow->setEnabled(entry);
+    m_copyDay->setEnabled(onDay);
+    m_printDay->setEnabled(onDay);
+    m_pdfDay->setEnabled(onDay);
+    m_jsonDay->setEnabled(onDay);
+    m_jsonStay->setEnabled(m_holdsEntries);
     m_mark->setEnabled(entry && !entry->markedErroneous);
-    const QListWidgetItem *item = m_list->currentItem();
-    const bool grouped = item && item->data(rowRole).isValid() && m_rows[item->data(rowRole).toLongLong()].size() > 1;
+    const JournalRow *row = m_model->rowAt(chosenItem());
+    const bool grouped = row && row->entries.size() > 1;
     m_unfold->setEnabled(grouped);
-    m_unfold->setText(grouped && m_unfolded.contains(m_entries[m_rows[item->data(rowRole).toLongLong()].first()].id)
-            ? QStringLiteral("Скрыть изменения")
-            : QStringLiteral("Показать изменения"));
+    m_unfold->setText(grouped && m_model->isUnfolded(*row) ? QStringLiteral("Скрыть изменения")
+                                                           : QStringLiteral("Показать изменения"));
 }
 
 void JournalWindow::copyEntry()
@@ -411,7 +331,7 @@ void JournalWindow::copyDay()
 {
     const QDate day = chosenDay();
     if (day.isValid())
-        QApplication::clipboard()->setText(dayPlainText(withTexts(shownOfDay(day)), locale()));
+        QApplication::clipboard()->setText(dayPlainText(shownOfDay(day), locale()));
 }
 
 void JournalWindow::markErroneous()
@@ -477,7 +397,7 @@ void JournalWindow::dayToPdf()
     if (file.isEmpty())
         return;
     const JournalPageHeading heading { m_session.currentNumber(), m_session.currentName(), day };
-    if (!writeJournalDayPdf(file, heading, withTexts(shownOfDay(day)), locale()))
+    if (!writeJournalDayPdf(file, heading, shownOfDay(day), locale()))
         warn(this, QStringLiteral("Не удалось записать файл «%1».").arg(file));
 }
 
@@ -497,7 +417,7 @@ void JournalWindow::printDay()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const JournalPageHeading heading { m_session.currentNumber(), m_session.currentName(), day };
-    if (paintJournalDay(printer, heading, withTexts(shownOfDay(day)), locale()) == 0)
+    if (paintJournalDay(printer, heading, shownOfDay(day), locale()) == 0)
         warn(this, QStringLiteral("Не удалось напечатать день: принтер не принял задание."));
 }
 
@@ -513,16 +433,25 @@ void JournalWindow::toJson(bool wholeStay)
     const QString file = saveAs(QStringLiteral("Журнал в JSON"), name, QStringLiteral("JSON (*.json)"));
     if (file.isEmpty())
         return;
-    // Each entry's text is read as it is written, so that a stay of any length takes the memory
-    // of one piece of work.
-    const QList<JournalEntry> entries = wholeStay ? m_entries : shownOfDay(day);
+    // The stay is read one entry at a time as it is written, so that a stay of any length takes
+    // the memory of one piece of work; a day is read whole, to leave out the pieces of work the
+    // filters do not show.
+    std::function<std::optional<JournalEntry>()> next;
+    QList<JournalEntry> entries;
     qsizetype at = 0;
-    const auto next = [this, &entries, &at]() -> std::optional<JournalEntry> {
-        if (at == entries.size())
-            return std::nullopt;
-        const JournalEntry &listed = entries[at++];
-        return m_session.store().journalEntry(listed.id).value_or(listed);
-    };
+    if (wholeStay) {
+        next = m_session.store().readJournal(
+            m_session.currentId(), QDateTime(), QDateTime(), PatientStore::Order::NewestFirst);
+    } else {
+        entries = shownOfDay(day);
+        next = [&entries, &at]() -> std::optional<JournalEntry> {
+            return at < entries.size() ? std::optional(entries[at++]) : std::nullopt;
+        };
+    }
+    if (!next) {
+        warn(this, m_session.store().problem());
+        return;
+    }
     if (!desktop::writeWholeFile(file, [&](QIODevice &out) {
             return writeJournalJson(out, m_session.currentNumber(), m_session.currentName(), next);
         }))

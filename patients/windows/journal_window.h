@@ -4,20 +4,20 @@
 
 #include <QDate>
 #include <QList>
-#include <QSet>
 #include <QWidget>
 
 #include <optional>
 
 class QComboBox;
 class QLabel;
-class QListWidget;
+class QListView;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace patients
 {
 
+class JournalListModel;
 class PatientSession;
 
 // The journal window ("Журнал расчетов"), the same in every program: the current patient's
@@ -25,7 +25,9 @@ class PatientSession;
 // (journal_rows.h), unfolded into its entries on request; the chosen one shown whole; a filter
 // by program and window; the copy of one entry or of a day as plain text; a day printed or
 // saved as PDF; the mark of an erroneous entry with its reason (it stays, struck through, with
-// the time and reason of the marking).
+// the time and reason of the marking); the chosen entry opened again in its window with its
+// inputs (journal_reopen.h). The list reads the journal as it is scrolled
+// (JournalListModel), and only the chosen entry's text.
 class JournalWindow : public QWidget
 {
     Q_OBJECT
@@ -38,13 +40,14 @@ public:
 
 private:
     void reload();
-    void fillFilters();
+    void fillFilters(const QList<std::pair<QString, QString>> &windows);
     void fillList();
     void showChosen();
+    int chosenItem() const;
+    // The chosen entry whole, as the store holds it; none when a heading or nothing is chosen.
     const JournalEntry *chosenEntry() const;
-    // ENTRIES with their texts read from the store.
-    QList<JournalEntry> withTexts(const QList<JournalEntry> &entries) const;
     QDate chosenDay() const;
+    // The entries of DAY, whole, in the pieces of work the filters show, oldest first.
     QList<JournalEntry> shownOfDay(const QDate &day) const;
     void copyEntry();
     void copyDay();
@@ -59,14 +62,15 @@ private:
     QString saveAs(const QString &caption, const QString &name, const QString &filter);
 
     PatientSession &m_session;
-    QList<JournalEntry> m_entries; // the current patient's, newest first; a text read when shown
-    QList<QList<qsizetype>> m_rows; // the indices in m_entries of each row's entries, oldest first
-    QSet<qint64> m_unfolded; // the rows shown with their entries, by their first entry's id
+    JournalListModel *m_model;
+    std::optional<JournalEntry> m_chosen; // read whole when chosen
+    bool m_holdsEntries = false;
     QLabel *m_problem;
     QComboBox *m_program;
     QComboBox *m_window;
-    QListWidget *m_list;
+    QListView *m_list;
     QPlainTextEdit *m_text;
+    QPushButton *m_openInWindow;
     QPushButton *m_copyEntry;
     QPushButton *m_copyDay;
     QPushButton *m_mark;

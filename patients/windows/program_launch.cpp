@@ -55,14 +55,15 @@ QStringList patientArguments(PatientSession *session)
     return arguments;
 }
 
-QString startWithPatient(const QString &name, PatientSession *session, const ProgramLauncher &launcher)
+QString startWithPatient(
+    const QString &name, PatientSession *session, const ProgramLauncher &launcher, const QStringList &arguments)
 {
     const QString program = findProgram(name, launcher);
     if (program.isEmpty())
         return QStringLiteral("Программа %1 не найдена ни рядом с этой программой, ни в папках поиска программ "
                               "(PATH).")
             .arg(name);
-    if (!launcher.start(program, patientArguments(session)))
+    if (!launcher.start(program, patientArguments(session) + arguments))
         return QStringLiteral("Программу %1 не удалось запустить.").arg(QDir::toNativeSeparators(program));
     return QString();
 }

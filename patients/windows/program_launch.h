@@ -32,8 +32,9 @@ QString findProgram(const QString &name, const ProgramLauncher &launcher);
 // store is not the user's own, "--patient NUMBER" when a patient is current.
 QStringList patientArguments(PatientSession *session);
 
-// Starts NAME with the current patient; empty when it started, else the message to show
-// (the program missing, or unable to start).
-QString startWithPatient(const QString &name, PatientSession *session, const ProgramLauncher &launcher);
+// Starts NAME with the current patient and the further ARGUMENTS; empty when it started, else
+// the message to show (the program missing, or unable to start).
+QString startWithPatient(
+    const QString &name, PatientSession *session, const ProgramLauncher &launcher, const QStringList &arguments = {});
 
 } // namespace patients

@@ -26,6 +26,7 @@ Doza::Doza(QWidget *parent)
 
     connect(ui.Combo1, &QComboBox::activated, this, &Doza::Combo1Click);
     connect(ui.Command1, &QPushButton::clicked, this, &Doza::Command1Click);
+    setComputeButton(ui.Command1);
     connect(ui.Command2, &QPushButton::clicked, this, &QWidget::close);
 }
 

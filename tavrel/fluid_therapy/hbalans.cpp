@@ -72,6 +72,7 @@ Hbalans::Hbalans(QWidget *parent)
     m_breathing.addButton(ui.Option3, int(Breathing::DryVentilation));
 
     connect(ui.Command1, &QPushButton::clicked, this, &Hbalans::Command1Click);
+    setComputeButton(ui.Command1);
     connect(ui.Command2, &QPushButton::clicked, this, &Hbalans::Command2Click);
     connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);
 }

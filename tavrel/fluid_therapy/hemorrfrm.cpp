@@ -39,6 +39,7 @@ HemorrFrm::HemorrFrm(QWidget *parent)
             patients::patientSex(ui.Combo1, QStringLiteral("мужской"), QStringLiteral("женский")) });
 
     connect(ui.Command1, &QPushButton::clicked, this, &HemorrFrm::Command1Click);
+    setComputeButton(ui.Command1);
     connect(ui.Command2, &QPushButton::clicked, this, &HemorrFrm::Command2Click);
     connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);
 }

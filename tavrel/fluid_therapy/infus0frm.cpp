@@ -47,6 +47,7 @@ Infus0Frm::Infus0Frm(QWidget *parent)
             patients::patientValue(ui.Combo1, patients::Quantity::Temperature) });
 
     connect(ui.Command1, &QPushButton::clicked, this, &Infus0Frm::Command1Click);
+    setComputeButton(ui.Command1);
     connect(ui.Command2, &QPushButton::clicked, this, &Infus0Frm::Command2Click);
     connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);
     connect(ui.Combo2, &QComboBox::activated, this, &Infus0Frm::Combo2Click);

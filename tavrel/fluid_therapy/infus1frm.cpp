@@ -38,6 +38,7 @@ Infus1Frm::Infus1Frm(QWidget *parent)
         this, { patients::patientAge(ui.Text1), patients::patientValue(ui.Text2, patients::Quantity::Mass) });
 
     connect(ui.Command1, &QPushButton::clicked, this, &Infus1Frm::Command1Click);
+    setComputeButton(ui.Command1);
     connect(ui.Command2, &QPushButton::clicked, this, &Infus1Frm::Command2Click);
     connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);
 }

@@ -54,6 +54,7 @@ InfusFrm::InfusFrm(QWidget *parent)
             patients::patientValue(ui.Combo1, patients::Quantity::Temperature) });
 
     connect(ui.Command1, &QPushButton::clicked, this, &InfusFrm::Command1Click);
+    setComputeButton(ui.Command1);
     connect(ui.Command2, &QPushButton::clicked, this, &InfusFrm::Command2Click);
     connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);
     connect(ui.Combo2, &QComboBox::activated, this, &InfusFrm::Combo2Click);

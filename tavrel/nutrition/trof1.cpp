@@ -33,6 +33,7 @@ Trof1::Trof1(QWidget *parent)
             patients::patientValueGroup(ui.Combo3, patients::Quantity::Temperature, trofic::thermalItemHolding) });
 
     connect(ui.Command1, &QPushButton::clicked, this, &Trof1::computeNeeds);
+    setComputeButton(ui.Command1);
     connect(ui.Command2, &QPushButton::clicked, this, &Trof1::Command2Click);
     connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);
 

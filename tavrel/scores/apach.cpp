@@ -39,6 +39,7 @@ Apach::Apach(QWidget *parent)
     connect(ui.Command2, &QPushButton::clicked, this, &Apach::Command2Click);
     connect(ui.Command3, &QPushButton::clicked, this, &Apach::Command3Click);
     connect(ui.Command4, &QPushButton::clicked, this, &Apach::Command4Click);
+    setComputeButton(ui.Command4);
     connect(ui.Command5, &QPushButton::clicked, this, &Apach::Command5Click);
     connect(ui.Command6, &QPushButton::clicked, this, &QWidget::close);
     bindResults();

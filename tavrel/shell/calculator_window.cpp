@@ -297,6 +297,12 @@ bool CalculatorWindow::holdsTypedInputs() const
     });
 }
 
+void CalculatorWindow::computeAgain()
+{
+    if (m_computeButton)
+        m_computeButton->click();
+}
+
 void CalculatorWindow::showMessage(const std::optional<desktop::Message> &message)
 {
     recordComputation(message.has_value());

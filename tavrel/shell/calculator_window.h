@@ -70,6 +70,10 @@ public:
     // when a computation last read it (or at the opening, when none has).
     bool holdsTypedInputs() const;
 
+    // Runs the window's computation from the inputs it shows, as its compute button does; a
+    // window that computes at each pick, or has several computations, runs none.
+    void computeAgain();
+
 protected:
     // Takes a table of bindings: gives each control its room, before the window first shows,
     // and its tooltip; the controls of the KEYFIGURES, the outputs that say what the computation
@@ -137,6 +141,8 @@ protected:
     void focusOn(QWidget *control);
     // The exit button: Esc presses it (with no list's drop-down open).
     void setCancelButton(QAbstractButton *button);
+    // The button of the window's one computation (computeAgain).
+    void setComputeButton(QAbstractButton *button) { m_computeButton = button; }
 
     // Looks of this window's own, given before the form's controls are first measured (right
     // after the form is made): the window's colour, the look of every control with ROLE, and
@@ -170,6 +176,7 @@ private:
     void recordComputation(bool withMessage);
 
     QAbstractButton *m_cancelButton = nullptr;
+    QAbstractButton *m_computeButton = nullptr;
     desktop::StaleFigures *m_staleFigures = nullptr;
     QList<QWidget *> m_written;
     QHash<const QWidget *, QString> m_inputsAsComputed;

@@ -22,6 +22,7 @@
 #include "shell/authfrm.h"
 #include "shell/calculator_window.h"
 #include "shell/clock_text.h"
+#include "shell/journal_windows.h"
 #include "shell/single_window.h"
 
 #include <QApplication>
@@ -111,6 +112,7 @@ void TvcMain::connectMenu()
     connect(ui.mnuCardioAssess, &QAction::triggered, this, [this] { startProgram(QStringLiteral("cardio_assess")); });
     connect(ui.mnuJournal, &QAction::triggered, this, [this] { patients::JournalWindow::open(this); });
     patients::TrendsWindow::addOpenAction(this, ui.mnuPatients, ui.mnuJournal);
+    patients::setWindowReopener(journalReopener());
     connect(ui.mnuExit, &QAction::triggered, this, &TvcMain::endProgram);
     connect(ui.mnuAbout, &QAction::triggered, this, &openSingleWindow<AuthFrm>);
     // The calculators open on top of the main window, so its hot keys serve the whole program.

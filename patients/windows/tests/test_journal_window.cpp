@@ -9,6 +9,7 @@
 #include "desktop/clock.h"
 #include "desktop/results_copy.h"
 #include "patients/journal_export.h"
+#include "patients/journal_rows.h"
 #include "patients/patient_session.h"
 #include "patients/windows/journal_record.h"
 #include "patients/windows/journal_window.h"
@@ -26,7 +27,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -40,6 +41,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <sys/stat.h>
@@ -76,6 +78,17 @@ public:
 };
 
 // Answers the next message box with BUTTON, keeping its text in *TOLD.
+// The text of the list's item ROW, and the choice of it, as a click makes it.
+QString itemText(const QListView *list, int row)
+{
+    return list->model()->index(row, 0).data().toString();
+}
+
+void choose(QListView *list, int row)
+{
+    list->setCurrentIndex(list->model()->index(row, 0));
+}
+
 void answerNextBox(QObject *context, QString *told, QMessageBox::StandardButton button = QMessageBox::Ok)
 {
     QTimer::singleShot(0, context, [told, button] {
@@ -235,6 +248,7 @@ private slots:
     void jsonExportTheUsersAlone();
     void markErroneousKeepsTheEntry();
     void onePieceOfWorkIsOneRow();
+    void longJournalReadAsScrolled();
 
 private:
     void fillJournal();
@@ -412,10 +426,10 @@ void TestJournalWindow::entriesByDayNewestFirst()
 {
     fillJournal();
     JournalWindow window(session());
-    auto *list = testing::control<QListWidget>(&window, "journalEntries");
+    auto *list = testing::control<QListView>(&window, "journalEntries");
     QStringList shown;
-    for (int row = 0; row < list->count(); ++row)
-        shown << list->item(row)->text();
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        shown << itemText(list, row);
     const QLocale locale;
     const auto at
         = [&locale](int hour, int minute) { return locale.toString(QTime(hour, minute), QLocale::ShortFormat); };
@@ -429,39 +443,39 @@ void TestJournalWindow::entriesByDayNewestFirst()
     // The newest entry is chosen at first and shown whole; another chosen shows instead.
     auto *text = testing::control<QPlainTextEdit>(&window, "journalText");
     QCOMPARE(text->toPlainText(), QStringLiteral("Оценка адаптации — запись 5\nМасса тела, кг: 70,5\n"));
-    list->setCurrentRow(5);
+    choose(list, 5);
     QCOMPARE(text->toPlainText(), QStringLiteral("Гиповолемия — запись 2\nМасса тела, кг: 70,5\n"));
     // A new entry shows at once.
     JournalEntry later = entry(QDateTime(QDate(2026, 12, 13), QTime(13, 0)).toUTC(), QStringLiteral("fluids"),
         QStringLiteral("Гиповолемия"), QStringLiteral("новая\n"));
     QVERIFY(session().appendToJournal(later));
-    QCOMPARE(list->item(1)->text(), at(13, 0) + QStringLiteral("  fluids — Гиповолемия"));
+    QCOMPARE(itemText(list, 1), at(13, 0) + QStringLiteral("  fluids — Гиповолемия"));
 }
 
 void TestJournalWindow::filterByProgramAndWindow()
 {
     fillJournal();
     JournalWindow window(session());
-    auto *list = testing::control<QListWidget>(&window, "journalEntries");
+    auto *list = testing::control<QListView>(&window, "journalEntries");
     auto *program = testing::control<QComboBox>(&window, "journalProgram");
     auto *windows = testing::control<QComboBox>(&window, "journalWindow");
     QCOMPARE(program->count(), 4); // all, and the three programs
     program->setCurrentText(QStringLiteral("tavrel"));
-    QCOMPARE(list->count(), 5); // two days, three entries
+    QCOMPARE(list->model()->rowCount(), 5); // two days, three entries
     windows->setCurrentText(QStringLiteral("Шкала SOFA"));
-    QCOMPARE(list->count(), 2);
-    QVERIFY(list->item(1)->text().endsWith(QStringLiteral("tavrel — Шкала SOFA")));
+    QCOMPARE(list->model()->rowCount(), 2);
+    QVERIFY(itemText(list, 1).endsWith(QStringLiteral("tavrel — Шкала SOFA")));
     program->setCurrentIndex(0);
     windows->setCurrentIndex(0);
-    QCOMPARE(list->count(), 7);
+    QCOMPARE(list->model()->rowCount(), 7);
 }
 
 void TestJournalWindow::copyEntryAndDay()
 {
     fillJournal();
     JournalWindow window(session());
-    auto *list = testing::control<QListWidget>(&window, "journalEntries");
-    list->setCurrentRow(4);
+    auto *list = testing::control<QListView>(&window, "journalEntries");
+    choose(list, 4);
     QTest::mouseClick(testing::control<QPushButton>(&window, "journalCopyEntry"), Qt::LeftButton);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Шкала SOFA — запись 3\nМасса тела, кг: 70,5\n"));
     QTest::mouseClick(testing::control<QPushButton>(&window, "journalCopyDay"), Qt::LeftButton);
@@ -528,9 +542,9 @@ void TestJournalWindow::markErroneousKeepsTheEntry()
 {
     fillJournal();
     JournalWindow window(session());
-    auto *list = testing::control<QListWidget>(&window, "journalEntries");
+    auto *list = testing::control<QListView>(&window, "journalEntries");
     auto *mark = testing::control<QPushButton>(&window, "journalMarkErroneous");
-    list->setCurrentRow(2);
+    choose(list, 2);
     // Given up: nothing is marked.
     QString asked;
     bool okWhileEmpty = true;
@@ -554,9 +568,9 @@ void TestJournalWindow::markErroneousKeepsTheEntry()
     QCOMPARE(*journal[1].markedErroneous, desktop::clockNow().toUTC());
     QCOMPARE(journal[1].markReason, QStringLiteral("масса другого пациента"));
     QCOMPARE(journal[1].text, QStringLiteral("Инфузионная терапия — запись 4\nМасса тела, кг: 70,5\n"));
-    QCOMPARE(list->currentRow(), 2);
-    QVERIFY(list->item(2)->font().strikeOut());
-    QVERIFY(list->item(2)->text().endsWith(QStringLiteral("(ошибочная)")));
+    QCOMPARE(list->currentIndex().row(), 2);
+    QVERIFY(list->model()->index(2, 0).data(Qt::FontRole).value<QFont>().strikeOut());
+    QVERIFY(itemText(list, 2).endsWith(QStringLiteral("(ошибочная)")));
     auto *text = testing::control<QPlainTextEdit>(&window, "journalText");
     QTextCursor inEntry(text->document());
     inEntry.setPosition(3);
@@ -600,12 +614,12 @@ void TestJournalWindow::onePieceOfWorkIsOneRow()
         std::optional(QList<patients::JournalInput>({ { QStringLiteral("mass"), QStringLiteral("80") } })));
 
     JournalWindow window(session());
-    auto *list = testing::control<QListWidget>(&window, "journalEntries");
+    auto *list = testing::control<QListView>(&window, "journalEntries");
     auto *unfold = testing::control<QPushButton>(&window, "journalUnfold");
     const auto items = [list] {
         QStringList shown;
-        for (int row = 0; row < list->count(); ++row)
-            shown << list->item(row)->text();
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            shown << itemText(list, row);
         return shown;
     };
     const QString at = QLocale().toString(desktop::clockNow().time(), QLocale::ShortFormat);
@@ -614,7 +628,7 @@ void TestJournalWindow::onePieceOfWorkIsOneRow()
         QStringList({ day, at + QStringLiteral("  %1 — Расчет объема — 6000 мл").arg(program),
             at + QStringLiteral("  %1 — Расчет объема — 5288 мл · 3 изменения").arg(program) }));
     QVERIFY(!unfold->isEnabled()); // the newest row is one entry
-    list->setCurrentRow(2);
+    choose(list, 2);
     QVERIFY(unfold->isEnabled());
     auto *text = testing::control<QPlainTextEdit>(&window, "journalText");
     QVERIFY(text->toPlainText().endsWith(QStringLiteral("Объем крови, мл: 5288\n")));
@@ -624,13 +638,50 @@ void TestJournalWindow::onePieceOfWorkIsOneRow()
         QStringList({ indent + at + QStringLiteral("  5288 мл"), indent + at + QStringLiteral("  5100 мл"),
             indent + at + QStringLiteral("  5000 мл") }));
     QCOMPARE(unfold->text(), QStringLiteral("Скрыть изменения"));
-    list->setCurrentRow(5);
+    choose(list, 5);
     QVERIFY(text->toPlainText().endsWith(QStringLiteral("Объем крови, мл: 5000\n")));
     // Folded again from one of its entries: the row is chosen.
     QTest::mouseClick(unfold, Qt::LeftButton);
     QCOMPARE(items().size(), 3);
-    QCOMPARE(list->currentRow(), 2);
+    QCOMPARE(list->currentIndex().row(), 2);
     QCOMPARE(unfold->text(), QStringLiteral("Показать изменения"));
+}
+
+// A journal longer than a page of the list: the list holds a page at first and reads the rest as
+// it is scrolled, the pieces of work that go over a page's end kept whole, as the whole journal
+// read at once groups them.
+void TestJournalWindow::longJournalReadAsScrolled()
+{
+    const QDateTime start = QDateTime(QDate(2026, 12, 13), QTime(8, 0)).toUTC();
+    for (int i = 0; i < 500; ++i) {
+        JournalEntry made = entry(start.addSecs(i * 60), QStringLiteral("tavrel"), QStringLiteral("Шкала SOFA"),
+            QStringLiteral("Шкала SOFA — запись %1\n").arg(i));
+        made.opening = QStringLiteral("opening-%1").arg(i / 7); // pieces of work of seven entries
+        made.keyFigures = { { QStringLiteral("Сумма"), QString::number(i), QString() } };
+        QVERIFY(session().appendToJournal(made));
+    }
+    QStringList expected;
+    QList<JournalEntry> oldestFirst = session().store().journal(session().currentId(), PatientStore::Texts::Without);
+    std::reverse(oldestFirst.begin(), oldestFirst.end());
+    const QList<patients::JournalRow> rows = patients::journalRows(oldestFirst);
+    for (qsizetype r = rows.size() - 1; r >= 0; --r) {
+        expected << QLocale().toString(rows[r].last().time.toLocalTime().time(), QLocale::ShortFormat)
+                + QStringLiteral("  tavrel — ") + patients::rowHeadline(rows[r]);
+    }
+    QCOMPARE(rows.size(), 72);
+
+    JournalWindow window(session());
+    auto *list = testing::control<QListView>(&window, "journalEntries");
+    QAbstractItemModel *model = list->model();
+    QVERIFY(model->rowCount() < 1 + rows.size());
+    QVERIFY(model->canFetchMore({}));
+    while (model->canFetchMore({}))
+        model->fetchMore({});
+    QStringList shown;
+    for (int row = 1; row < model->rowCount(); ++row)
+        shown << itemText(list, row);
+    QCOMPARE(itemText(list, 0), QLocale().toString(QDate(2026, 12, 13), QLocale::ShortFormat));
+    QCOMPARE(shown, expected);
 }
 
 int main(int argc, char *argv[])
