@@ -159,21 +159,73 @@ JournalWindow::JournalWindow(PatientSession &session, QWidget *parent)
     connect(trends, &QPushButton::clicked, this, [this] { TrendsWindow::open(parentWidget()); });
     connect(&m_session, &PatientSession::currentChanged, this, &JournalWindow::reload);
     connect(&m_session, &PatientSession::journalChanged, this, &JournalWindow::reload);
+    connect(&m_session, &PatientSession::storeChanged, this, &JournalWindow::followStore);
     reload();
 }
 
-void JournalWindow::open(QWidget *parent)
+namespace
+{
+
+QPointer<JournalWindow> &programsJournal()
 {
     static QPointer<JournalWindow> window;
+    return window;
+}
+
+} // namespace
+
+void JournalWindow::open(QWidget *parent)
+{
+    QPointer<JournalWindow> &window = programsJournal();
     if (!window) {
         PatientSession *session = PatientSession::instance();
         if (!session)
             return;
         window = new JournalWindow(*session, parent);
+    } else if (window->m_outdated) {
+        window->reload();
+        window->m_outdated = false;
     }
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+JournalWindow *JournalWindow::shown()
+{
+    JournalWindow *window = programsJournal();
+    return window && window->isVisible() ? window : nullptr;
+}
+
+// An entry or a mark made elsewhere (another program, another workstation) shows at once; a
+// hidden window reads the journal when it opens again.
+void JournalWindow::followStore()
+{
+    m_outdated = !isVisible();
+    if (!m_outdated)
+        reload();
+}
+
+void JournalWindow::showEntry(qint64 entryId)
+{
+    const std::optional<JournalEntry> entry = m_session.store().journalEntry(entryId, m_session.currentId());
+    if (!entry)
+        return;
+    int item = m_model->itemOf(*entry);
+    if (item < 0 && (m_program->currentIndex() > 0 || m_window->currentIndex() > 0)) {
+        {
+            const QSignalBlocker programs(m_program);
+            const QSignalBlocker windows(m_window);
+            m_program->setCurrentIndex(0);
+            m_window->setCurrentIndex(0);
+        }
+        fillList();
+        item = m_model->itemOf(*entry);
+    }
+    if (item < 0)
+        return;
+    m_list->setCurrentIndex(m_model->index(item, 0));
+    m_list->scrollTo(m_list->currentIndex());
 }
 
 void JournalWindow::reload()

@@ -37,9 +37,16 @@ public:
 
     // Opens the program's journal window (one at most), or brings it to the front.
     static void open(QWidget *parent);
+    // The program's journal window while it shows; null otherwise.
+    static JournalWindow *shown();
+
+    // Chooses the current patient's entry ENTRY_ID in the list, the filters cleared when they
+    // hide it; nothing changes when the journal holds no such entry.
+    void showEntry(qint64 entryId);
 
 private:
     void reload();
+    void followStore();
     void fillFilters(const QList<std::pair<QString, QString>> &windows);
     void fillList();
     void showChosen();
@@ -65,6 +72,7 @@ private:
     JournalListModel *m_model;
     std::optional<JournalEntry> m_chosen; // read whole when chosen
     bool m_holdsEntries = false;
+    bool m_outdated = false; // the store changed while the window was hidden
     QLabel *m_problem;
     QComboBox *m_program;
     QComboBox *m_window;

@@ -3,6 +3,7 @@
 #include "desktop/message_box.h"
 #include "patients/file_names.h"
 #include "patients/patient_session.h"
+#include "patients/windows/journal_window.h"
 #include "patients/windows/patient_ranges.h"
 #include "patients/windows/trends_print.h"
 
@@ -400,8 +401,12 @@ void TrendsWindow::showPoint(const TrendsChart *chart, const TrendPoint &point, 
     if (point.erroneous)
         text += QStringLiteral(" (ошибочное)");
     m_picked->setText(text);
-    if (picked && point.entryId != 0)
+    if (picked && point.entryId != 0) {
+        // The journal, where it is open, shows the entry the point came from.
+        if (JournalWindow *journal = JournalWindow::shown())
+            journal->showEntry(point.entryId);
         emit entryChosen(point.entryId);
+    }
 }
 
 void TrendsWindow::copyNumbers()

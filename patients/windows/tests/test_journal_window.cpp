@@ -11,6 +11,7 @@
 #include "patients/journal_export.h"
 #include "patients/journal_rows.h"
 #include "patients/patient_session.h"
+#include "patients/patient_store.h"
 #include "patients/windows/journal_record.h"
 #include "patients/windows/journal_window.h"
 #include "testing/journal_from_json.h"
@@ -249,6 +250,7 @@ private slots:
     void markErroneousKeepsTheEntry();
     void onePieceOfWorkIsOneRow();
     void longJournalReadAsScrolled();
+    void entriesOfAnotherProgramShowAtOnce();
 
 private:
     void fillJournal();
@@ -650,6 +652,30 @@ void TestJournalWindow::onePieceOfWorkIsOneRow()
 // A journal longer than a page of the list: the list holds a page at first and reads the rest as
 // it is scrolled, the pieces of work that go over a page's end kept whole, as the whole journal
 // read at once groups them.
+// What another program on this computer appends to the patient's journal, or marks there,
+// shows in the open window within a second, the entry chosen here staying chosen.
+void TestJournalWindow::entriesOfAnotherProgramShowAtOnce()
+{
+    fillJournal();
+    JournalWindow window(session());
+    window.show();
+    auto *list = testing::control<QListView>(&window, "journalEntries");
+    auto *text = testing::control<QPlainTextEdit>(&window, "journalText");
+    choose(list, 5);
+    QCOMPARE(text->toPlainText(), QStringLiteral("Гиповолемия — запись 2\nМасса тела, кг: 70,5\n"));
+
+    patients::PatientStore otherProgram(m_patients->storeFile());
+    JournalEntry appended = entry(QDateTime(QDate(2026, 12, 13), QTime(13, 0)).toUTC(), QStringLiteral("fluids"),
+        QStringLiteral("Гиповолемия"), QStringLiteral("из другой программы\n"));
+    QVERIFY(otherProgram.appendToJournal(session().currentKey(), appended));
+    const QString time = QLocale().toString(QTime(13, 0), QLocale::ShortFormat);
+    QTRY_COMPARE_WITH_TIMEOUT(itemText(list, 1), time + QStringLiteral("  fluids — Гиповолемия"), 1000);
+    QCOMPARE(text->toPlainText(), QStringLiteral("Гиповолемия — запись 2\nМасса тела, кг: 70,5\n"));
+
+    QVERIFY(otherProgram.markErroneous(session().currentKey(), appended.id, QStringLiteral("не тот пациент")));
+    QTRY_VERIFY_WITH_TIMEOUT(itemText(list, 1).endsWith(QStringLiteral("(ошибочная)")), 1000);
+}
+
 void TestJournalWindow::longJournalReadAsScrolled()
 {
     const QDateTime start = QDateTime(QDate(2026, 12, 13), QTime(8, 0)).toUTC();

@@ -5,7 +5,9 @@
 // and the dark palette.
 
 #include "desktop/clock.h"
+#include "patients/journal_text.h"
 #include "patients/patient_session.h"
+#include "patients/windows/journal_window.h"
 #include "patients/windows/trends_print.h"
 #include "patients/windows/trends_window.h"
 #include "testing/contrast_audit.h"
@@ -20,6 +22,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -308,10 +311,15 @@ void TestTrendsWindow::pointPicked_data()
     QTest::newRow("the keys") << true;
 }
 
-// The second water balance, picked, shows its value and time and names its journal entry.
+// The second water balance, picked, shows its value and time and names its journal entry,
+// which the open journal window shows.
 void TestTrendsWindow::pointPicked()
 {
     QFETCH(bool, byKeys);
+    patients::JournalWindow::open(nullptr);
+    patients::JournalWindow *journal = patients::JournalWindow::shown();
+    QVERIFY(journal);
+    const std::unique_ptr<patients::JournalWindow> closedAtTheEnd(journal);
     TrendsWindow window(session());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -338,6 +346,10 @@ void TestTrendsWindow::pointPicked()
     QCOMPARE(chart->current(), std::optional<qsizetype>(1));
     QCOMPARE(chosen.size(), 1);
     QCOMPARE(chosen[0][0].toLongLong(), m_firstEntry + 2);
+    const std::optional<patients::JournalEntry> entry = session().store().journalEntry(m_firstEntry + 2);
+    QVERIFY(entry);
+    QCOMPARE(journal->findChild<QPlainTextEdit *>(QStringLiteral("journalText"))->toPlainText(),
+        patients::entryPlainText(*entry, journal->locale()));
     const QString expected
         = QStringLiteral("Гидробаланс: -300 мл — ") + QLocale().toString(at(22).toLocalTime(), QLocale::ShortFormat);
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("trendsPicked"))->text(), expected);
