@@ -129,6 +129,23 @@ PatientEntry entryOf(const Patient &patient, const QLocale &locale)
     return entry;
 }
 
+PatientEntry typedOverCurrent(const PatientEntry &typed, const PatientEntry &shown, const PatientEntry &now)
+{
+    PatientEntry saved = typed;
+    const auto keep = [](auto &field, const auto &typedField, const auto &shownField, const auto &nowField) {
+        if (typedField == shownField)
+            field = nowField;
+    };
+    keep(saved.caseNumber, typed.caseNumber, shown.caseNumber, now.caseNumber);
+    keep(saved.name, typed.name, shown.name, now.name);
+    keep(saved.sex, typed.sex, shown.sex, now.sex);
+    keep(saved.age, typed.age, shown.age, now.age);
+    keep(saved.height, typed.height, shown.height, now.height);
+    for (std::size_t i = 0; i < quantityCount; ++i)
+        keep(saved.values[i], typed.values[i], shown.values[i], now.values[i]);
+    return saved;
+}
+
 EntryReading readPatientEntry(const PatientEntry &entry, const QLocale &locale)
 {
     EntryReading reading;

@@ -92,6 +92,13 @@ std::optional<double> readPatientNumber(const QString &text, QLocale locale);
 // would type them ("70,5").
 PatientEntry entryOf(const Patient &patient, const QLocale &locale);
 
+// What a window that showed the patient as SHOWN, and holds TYPED, saves when the store holds
+// the patient as NOW: a field the user left as it was shown takes the store's text now, so that
+// what another program or workstation saved meanwhile is kept (a value added there is not
+// removed here, nor a newer one put back to the old); a field the user changed keeps what they
+// typed.
+PatientEntry typedOverCurrent(const PatientEntry &typed, const PatientEntry &shown, const PatientEntry &now);
+
 // A case-history number as a person reads it, as it is stored and searched: characters that
 // show nothing (a zero-width space, a soft hyphen, control characters) removed, blanks around
 // it trimmed, in Unicode's composed form (NFC), so that two numbers that look alike are one.

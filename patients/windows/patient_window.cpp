@@ -249,6 +249,7 @@ void PatientWindow::showPatient(const std::optional<Patient> &patient)
     m_shownNumber = patient ? patient->caseNumber : QString();
     m_shownVersion = patient ? patient->version : 0;
     const PatientEntry entry = patient ? entryOf(*patient, locale()) : PatientEntry();
+    m_shownEntry = entry;
     m_caseNumber->setText(entry.caseNumber);
     m_name->setText(entry.name);
     m_sex->setExclusive(false);
@@ -300,8 +301,14 @@ PatientEntry PatientWindow::typed() const
 
 void PatientWindow::save()
 {
-    const EntryReading reading = readPatientEntry(typed(), locale());
     PatientStore &store = m_session.store();
+    PatientEntry entry = typed();
+    // Another program or workstation may have saved the patient since the fields were filled.
+    if (m_shownId) {
+        if (const std::optional<Patient> now = store.find(PatientKey { *m_shownId, m_shownNumber }))
+            entry = typedOverCurrent(entry, m_shownEntry, entryOf(*now, locale()));
+    }
+    const EntryReading reading = readPatientEntry(entry, locale());
     const bool saved = reading.data
         && (m_shownId ? store.update({ *m_shownId, m_shownNumber, m_shownVersion }, *reading.data)
                       : store.add(*reading.data));

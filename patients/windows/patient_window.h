@@ -51,6 +51,7 @@ private:
     std::optional<qint64> m_shownId; // the patient in the fields; none: a new one
     QString m_shownNumber;
     qint64 m_shownVersion = 0; // of the shown patient's row in the ward's store
+    PatientEntry m_shownEntry; // what the fields showed of the patient
     QLineEdit *m_search;
     QCheckBox *m_withDischarged;
     QListWidget *m_list;

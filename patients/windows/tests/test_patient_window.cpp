@@ -44,6 +44,8 @@ private slots:
     void implausibleValuesMarked();
     void chooseFromList();
     void listFollowsAnotherProgram();
+    void savedOverAChangeElsewhere_data();
+    void savedOverAChangeElsewhere();
     void dischargeAndErase();
     void unusableStore();
     void damagedStoreToldOnce();
@@ -317,6 +319,55 @@ void TestPatientWindow::listFollowsAnotherProgram()
     QCOMPARE(list->item(0)->text(), QStringLiteral("ИБ-3  Сидоров"));
     QCOMPARE(list->selectedItems().size(), 1);
     QCOMPARE(list->selectedItems().constFirst()->text(), QStringLiteral("ИБ-1  Иванов"));
+}
+
+void TestPatientWindow::savedOverAChangeElsewhere_data()
+{
+    QTest::addColumn<QString>("field"); // the field the user changes in the window
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name"); // saved then
+    QTest::addColumn<double>("mass"); // 0: none
+    QTest::addColumn<double>("haemoglobin");
+
+    // Another program saves ИБ-1 with a haemoglobin of 92 and a mass of 69 while the window
+    // shows Иванов, 70,5 kg and no haemoglobin.
+    QTest::newRow("the name changed here: the values saved elsewhere kept") << "patientName"
+                                                                            << "Иванов И. И."
+                                                                            << "Иванов И. И." << 69.0 << 92.0;
+    QTest::newRow("the mass typed here wins") << "mass" << QLocale().toString(71.0) << "Иванов" << 71.0 << 92.0;
+    QTest::newRow("the mass emptied here: removed") << "mass"
+                                                    << ""
+                                                    << "Иванов" << 0.0 << 92.0;
+}
+
+// A field the user left as shown never writes the old text over what another program saved
+// meanwhile; what the user changed is saved.
+void TestPatientWindow::savedOverAChangeElsewhere()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    QFETCH(double, mass);
+    QFETCH(double, haemoglobin);
+    QVERIFY(session().choose(QStringLiteral("ИБ-1")));
+    PatientWindow window(session());
+    window.show();
+
+    patients::PatientStore otherProgram(m_patients->storeFile());
+    std::optional<patients::Patient> patient = otherProgram.find(QStringLiteral("ИБ-1"));
+    QVERIFY(patient);
+    PatientData data = patient->data();
+    data.value(Quantity::Mass) = 69;
+    data.value(Quantity::Haemoglobin) = 92;
+    QVERIFY(otherProgram.update(patient->key(), data));
+
+    testing::control<QLineEdit>(&window, field.toLatin1().constData())->setText(typed);
+    QCOMPARE(clickAnswering(testing::control<QPushButton>(&window, "patientSave")), QString());
+    patient = session().store().find(QStringLiteral("ИБ-1"));
+    QVERIFY(patient);
+    QCOMPARE(patient->name, name);
+    QCOMPARE(patient->value(Quantity::Mass) ? patient->value(Quantity::Mass)->value : 0.0, mass);
+    QCOMPARE(patient->value(Quantity::Haemoglobin) ? patient->value(Quantity::Haemoglobin)->value : 0.0, haemoglobin);
 }
 
 void TestPatientWindow::dischargeAndErase()
