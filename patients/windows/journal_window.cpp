@@ -95,16 +95,17 @@ JournalWindow::JournalWindow(PatientSession &session, QWidget *parent)
     m_text->setObjectName(QStringLiteral("journalText"));
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Made in the order they stand, which is the order of the Tab key.
+    m_unfold = button("journalUnfold", QStringLiteral("Показать изменения"), this);
     m_openInWindow = button("journalOpenInWindow", QStringLiteral("Открыть в окне"), this);
     m_copyEntry = button("journalCopyEntry", QStringLiteral("Копировать запись"), this);
-    m_copyDay = button("journalCopyDay", QStringLiteral("Копировать день"), this);
     m_mark = button("journalMarkErroneous", QStringLiteral("Отметить как ошибочную"), this);
-    m_unfold = button("journalUnfold", QStringLiteral("Показать изменения"), this);
+    auto *trends = button("journalTrends", QStringLiteral("Динамика"), this);
+    m_copyDay = button("journalCopyDay", QStringLiteral("Копировать день"), this);
     m_printDay = button("journalPrintDay", QStringLiteral("Печать дня…"), this);
     m_pdfDay = button("journalPdfDay", QStringLiteral("День в PDF…"), this);
     m_jsonDay = button("journalJsonDay", QStringLiteral("День в JSON…"), this);
     m_jsonStay = button("journalJsonStay", QStringLiteral("Весь журнал в JSON…"), this);
-    auto *trends = button("journalTrends", QStringLiteral("Динамика"), this);
     auto *close = button("journalClose", QStringLiteral("Закрыть"), this);
     close->setShortcut(QKeySequence(Qt::Key_Escape));
 
@@ -115,24 +116,29 @@ JournalWindow::JournalWindow(PatientSession &session, QWidget *parent)
     auto *sides = new QHBoxLayout;
     sides->addWidget(m_list, 2);
     sides->addWidget(m_text, 3);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_unfold);
-    buttons->addWidget(m_openInWindow);
-    buttons->addWidget(m_copyEntry);
-    buttons->addWidget(m_copyDay);
-    buttons->addWidget(m_mark);
-    buttons->addStretch();
-    buttons->addWidget(m_printDay);
-    buttons->addWidget(m_pdfDay);
-    buttons->addWidget(m_jsonDay);
-    buttons->addWidget(m_jsonStay);
-    buttons->addWidget(trends);
-    buttons->addWidget(close);
+    // What is done with the chosen entry above, with its day or the stay below: one row of all
+    // would be wider than a screen at a larger font.
+    auto *entryButtons = new QHBoxLayout;
+    entryButtons->addWidget(m_unfold);
+    entryButtons->addWidget(m_openInWindow);
+    entryButtons->addWidget(m_copyEntry);
+    entryButtons->addWidget(m_mark);
+    entryButtons->addStretch();
+    entryButtons->addWidget(trends);
+    auto *dayButtons = new QHBoxLayout;
+    dayButtons->addWidget(m_copyDay);
+    dayButtons->addWidget(m_printDay);
+    dayButtons->addWidget(m_pdfDay);
+    dayButtons->addWidget(m_jsonDay);
+    dayButtons->addWidget(m_jsonStay);
+    dayButtons->addStretch();
+    dayButtons->addWidget(close);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_problem);
     layout->addLayout(filters);
     layout->addLayout(sides, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(entryButtons);
+    layout->addLayout(dayButtons);
     // Room for a copy's lines without wrapping at the default font.
     const QFontMetrics metrics(m_text->font());
     m_text->setMinimumSize(metrics.horizontalAdvance(QLatin1Char('x')) * 80, metrics.lineSpacing() * 24);
