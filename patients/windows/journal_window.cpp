@@ -1,7 +1,6 @@
 #include "patients/windows/journal_window.h"
 
 #include "desktop/clock.h"
-#include "desktop/message_box.h"
 #include "desktop/results_copy.h"
 #include "desktop/whole_file.h"
 #include "patients/file_names.h"
@@ -13,6 +12,7 @@
 #include "patients/windows/journal_print.h"
 #include "patients/windows/journal_reopen.h"
 #include "patients/windows/trends_window.h"
+#include "patients/windows/window_parts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -43,20 +43,6 @@ namespace patients
 
 namespace
 {
-
-// A failure the journal cannot get past, in the window's own title.
-void warn(QWidget *window, const QString &text)
-{
-    desktop::ShowMessage(window, desktop::Message { text, window->windowTitle(), desktop::Message::Icon::Warning });
-}
-
-QPushButton *button(const char *name, const QString &text, QWidget *parent)
-{
-    auto *push = new QPushButton(text, parent);
-    push->setObjectName(QLatin1String(name));
-    push->setAutoDefault(false);
-    return push;
-}
 
 QComboBox *filter(const char *name, QWidget *parent)
 {
@@ -96,17 +82,17 @@ JournalWindow::JournalWindow(PatientSession &session, QWidget *parent)
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // Made in the order they stand, which is the order of the Tab key.
-    m_unfold = button("journalUnfold", QStringLiteral("Показать изменения"), this);
-    m_openInWindow = button("journalOpenInWindow", QStringLiteral("Открыть в окне"), this);
-    m_copyEntry = button("journalCopyEntry", QStringLiteral("Копировать запись"), this);
-    m_mark = button("journalMarkErroneous", QStringLiteral("Отметить как ошибочную"), this);
-    auto *trends = button("journalTrends", QStringLiteral("Динамика"), this);
-    m_copyDay = button("journalCopyDay", QStringLiteral("Копировать день"), this);
-    m_printDay = button("journalPrintDay", QStringLiteral("Печать дня…"), this);
-    m_pdfDay = button("journalPdfDay", QStringLiteral("День в PDF…"), this);
-    m_jsonDay = button("journalJsonDay", QStringLiteral("День в JSON…"), this);
-    m_jsonStay = button("journalJsonStay", QStringLiteral("Весь журнал в JSON…"), this);
-    auto *close = button("journalClose", QStringLiteral("Закрыть"), this);
+    m_unfold = namedButton("journalUnfold", QStringLiteral("Показать изменения"), this);
+    m_openInWindow = namedButton("journalOpenInWindow", QStringLiteral("Открыть в окне"), this);
+    m_copyEntry = namedButton("journalCopyEntry", QStringLiteral("Копировать запись"), this);
+    m_mark = namedButton("journalMarkErroneous", QStringLiteral("Отметить как ошибочную"), this);
+    auto *trends = namedButton("journalTrends", QStringLiteral("Динамика"), this);
+    m_copyDay = namedButton("journalCopyDay", QStringLiteral("Копировать день"), this);
+    m_printDay = namedButton("journalPrintDay", QStringLiteral("Печать дня…"), this);
+    m_pdfDay = namedButton("journalPdfDay", QStringLiteral("День в PDF…"), this);
+    m_jsonDay = namedButton("journalJsonDay", QStringLiteral("День в JSON…"), this);
+    m_jsonStay = namedButton("journalJsonStay", QStringLiteral("Весь журнал в JSON…"), this);
+    auto *close = namedButton("journalClose", QStringLiteral("Закрыть"), this);
     close->setShortcut(QKeySequence(Qt::Key_Escape));
 
     auto *filters = new QHBoxLayout;
@@ -239,7 +225,7 @@ void JournalWindow::reload()
     QString problem;
     QList<std::pair<QString, QString>> windows;
     if (m_session.currentId() == 0) {
-        problem = QStringLiteral("Пациент не выбран: выберите его в окне «Пациент» (Ctrl+P).");
+        problem = noPatientChosen();
     } else {
         windows = m_session.store().journalWindows(m_session.currentId());
         problem = m_session.store().problem();
@@ -402,7 +388,7 @@ void JournalWindow::markErroneous()
     if (!reason)
         return;
     if (!m_session.markErroneous(id, *reason))
-        warn(this, m_session.store().problem());
+        warnIn(this, m_session.store().problem());
 }
 
 std::optional<QString> JournalWindow::askReason()
@@ -456,7 +442,7 @@ void JournalWindow::dayToPdf()
         return;
     const JournalPageHeading heading { m_session.currentNumber(), m_session.currentName(), day };
     if (!writeJournalDayPdf(file, heading, shownOfDay(day), locale()))
-        warn(this, QStringLiteral("Не удалось записать файл «%1».").arg(file));
+        warnIn(this, QStringLiteral("Не удалось записать файл «%1».").arg(file));
 }
 
 void JournalWindow::printDay()
@@ -476,7 +462,7 @@ void JournalWindow::printDay()
         return;
     const JournalPageHeading heading { m_session.currentNumber(), m_session.currentName(), day };
     if (paintJournalDay(printer, heading, shownOfDay(day), locale()) == 0)
-        warn(this, QStringLiteral("Не удалось напечатать день: принтер не принял задание."));
+        warnIn(this, QStringLiteral("Не удалось напечатать день: принтер не принял задание."));
 }
 
 void JournalWindow::toJson(bool wholeStay)
@@ -507,13 +493,13 @@ void JournalWindow::toJson(bool wholeStay)
         };
     }
     if (!next) {
-        warn(this, m_session.store().problem());
+        warnIn(this, m_session.store().problem());
         return;
     }
     if (!desktop::writeWholeFile(file, [&](QIODevice &out) {
             return writeJournalJson(out, m_session.currentNumber(), m_session.currentName(), next);
         }))
-        warn(this, QStringLiteral("Не удалось записать файл «%1».").arg(file));
+        warnIn(this, QStringLiteral("Не удалось записать файл «%1».").arg(file));
 }
 
 } // namespace patients

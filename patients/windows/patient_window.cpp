@@ -5,6 +5,7 @@
 #include "patients/patient_session.h"
 #include "patients/windows/journal_record.h"
 #include "patients/windows/patient_ranges.h"
+#include "patients/windows/window_parts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -44,14 +45,6 @@ QLineEdit *field(const char *name, QWidget *parent)
     return edit;
 }
 
-QPushButton *button(const char *name, const QString &text, QWidget *parent)
-{
-    auto *push = new QPushButton(text, parent);
-    push->setObjectName(QLatin1String(name));
-    push->setAutoDefault(false);
-    return push;
-}
-
 // A store that refused, or an entry it cannot take, told in the window's title.
 void warn(QWidget *window, const QString &text)
 {
@@ -87,9 +80,9 @@ PatientWindow::PatientWindow(PatientSession &session, QWidget *parent)
     m_list->setObjectName(QStringLiteral("patientList"));
     // One line of text each: the list then lays out thousands of patients without measuring each.
     m_list->setUniformItemSizes(true);
-    auto *newButton = button("patientNew", QStringLiteral("Новый"), this);
-    m_discharge = button("patientDischarge", QStringLiteral("Выписать"), this);
-    m_erase = button("patientErase", QStringLiteral("Удалить"), this);
+    auto *newButton = namedButton("patientNew", QStringLiteral("Новый"), this);
+    m_discharge = namedButton("patientDischarge", QStringLiteral("Выписать"), this);
+    m_erase = namedButton("patientErase", QStringLiteral("Удалить"), this);
     m_problem = new QLabel(this);
     m_problem->setObjectName(QStringLiteral("patientProblem"));
     m_problem->setWordWrap(true);
@@ -106,8 +99,8 @@ PatientWindow::PatientWindow(PatientSession &session, QWidget *parent)
     m_sex->addButton(m_female);
     m_age = field("age", this);
     m_height = field("height", this);
-    auto *save = button("patientSave", QStringLiteral("Сохранить"), this);
-    auto *cancel = button("patientCancel", QStringLiteral("Отмена"), this);
+    auto *save = namedButton("patientSave", QStringLiteral("Сохранить"), this);
+    auto *cancel = namedButton("patientCancel", QStringLiteral("Отмена"), this);
     cancel->setShortcut(QKeySequence(Qt::Key_Escape));
 
     auto *listSide = new QVBoxLayout;

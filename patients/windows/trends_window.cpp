@@ -1,11 +1,11 @@
 #include "patients/windows/trends_window.h"
 
-#include "desktop/message_box.h"
 #include "patients/file_names.h"
 #include "patients/patient_session.h"
 #include "patients/windows/journal_window.h"
 #include "patients/windows/patient_ranges.h"
 #include "patients/windows/trends_print.h"
+#include "patients/windows/window_parts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,19 +36,6 @@ namespace
 
 // What an item of the list holds: the index of its item in m_items.
 constexpr int itemRole = Qt::UserRole;
-
-QPushButton *button(const char *name, const QString &text, QWidget *parent)
-{
-    auto *push = new QPushButton(text, parent);
-    push->setObjectName(QLatin1String(name));
-    push->setAutoDefault(false);
-    return push;
-}
-
-void warn(QWidget *window, const QString &text)
-{
-    desktop::ShowMessage(window, desktop::Message { text, window->windowTitle(), desktop::Message::Icon::Warning });
-}
 
 } // namespace
 
@@ -83,7 +70,7 @@ TrendsWindow::TrendsWindow(PatientSession &session, QWidget *parent)
     fromLabel->setBuddy(m_from);
     auto *toLabel = new QLabel(QStringLiteral("по"), this);
     toLabel->setBuddy(m_to);
-    m_wholeStay = button("trendsWholeStay", QStringLiteral("Все дни"), this);
+    m_wholeStay = namedButton("trendsWholeStay", QStringLiteral("Все дни"), this);
     m_showErroneous = new QCheckBox(QStringLiteral("Показывать ошибочные значения"), this);
     m_showErroneous->setObjectName(QStringLiteral("trendsShowErroneous"));
 
@@ -107,11 +94,11 @@ TrendsWindow::TrendsWindow(PatientSession &session, QWidget *parent)
     m_picked = new QLabel(this);
     m_picked->setObjectName(QStringLiteral("trendsPicked"));
     m_picked->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_copyNumbers = button("trendsCopyNumbers", QStringLiteral("Копировать числа"), this);
-    m_copyPicture = button("trendsCopyPicture", QStringLiteral("Копировать рисунок"), this);
-    m_print = button("trendsPrint", QStringLiteral("Печать…"), this);
-    m_pdf = button("trendsPdf", QStringLiteral("В PDF…"), this);
-    auto *close = button("trendsClose", QStringLiteral("Закрыть"), this);
+    m_copyNumbers = namedButton("trendsCopyNumbers", QStringLiteral("Копировать числа"), this);
+    m_copyPicture = namedButton("trendsCopyPicture", QStringLiteral("Копировать рисунок"), this);
+    m_print = namedButton("trendsPrint", QStringLiteral("Печать…"), this);
+    m_pdf = namedButton("trendsPdf", QStringLiteral("В PDF…"), this);
+    auto *close = namedButton("trendsClose", QStringLiteral("Закрыть"), this);
     close->setShortcut(QKeySequence(Qt::Key_Escape));
 
     auto *days = new QHBoxLayout;
@@ -223,7 +210,7 @@ void TrendsWindow::reload()
     m_items.clear();
     QString problem;
     if (m_session.currentId() == 0) {
-        problem = QStringLiteral("Пациент не выбран: выберите его в окне «Пациент» (Ctrl+P).");
+        problem = noPatientChosen();
     } else {
         m_items = trendItems(m_session.store(), m_session.currentId(), patientQuantityRanges(), locale());
         if (m_items.isEmpty()) {
@@ -458,7 +445,7 @@ void TrendsWindow::toPdf()
         return;
     if (!writeTrendsPdf(
             file, TrendsPageHeading { m_session.currentNumber(), firstDay(), lastDay() }, contents, locale()))
-        warn(this, QStringLiteral("Не удалось записать файл «%1».").arg(file));
+        warnIn(this, QStringLiteral("Не удалось записать файл «%1».").arg(file));
 }
 
 void TrendsWindow::print()
@@ -477,7 +464,7 @@ void TrendsWindow::print()
         return;
     if (paintTrends(printer, TrendsPageHeading { m_session.currentNumber(), firstDay(), lastDay() }, contents, locale())
         == 0)
-        warn(this, QStringLiteral("Не удалось напечатать динамику: принтер не принял задание."));
+        warnIn(this, QStringLiteral("Не удалось напечатать динамику: принтер не принял задание."));
 }
 
 } // namespace patients
