@@ -5,6 +5,7 @@
 #include "desktop/stale_figures.h"
 #include "patients/patient_session.h"
 #include "patients/windows/journal_record.h"
+#include "patients/windows/patient_prefill.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -184,6 +185,8 @@ Reopening openInWindow(const JournalEntry &entry, QWidget *journal, const Progra
     for (const JournalInput &input : *entry.inputs)
         texts.append({ input.control, input.text });
     desktop::restoreInputTexts(window, texts);
+    // The entry's values stay what the window computes with, whatever the patient has now.
+    keepFieldsAsShown(window);
     if (program.compute)
         program.compute(window);
 

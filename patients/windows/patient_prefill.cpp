@@ -179,6 +179,7 @@ class PatientPrefill : public QObject
 {
 public:
     PatientPrefill(QWidget *window, PatientSession *session, std::initializer_list<PatientField> fields);
+    void keepAsShown();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -262,6 +263,14 @@ void PatientPrefill::watch(int index)
     } else if (auto *edit = qobject_cast<QLineEdit *>(field.control)) {
         connect(edit, &QLineEdit::textEdited, this, userChanged);
         connect(edit, &QLineEdit::textChanged, this, changed);
+    }
+}
+
+void PatientPrefill::keepAsShown()
+{
+    for (Bound &bound : m_fields) {
+        bound.userLeft = shownBy(bound.field);
+        refreshTip(bound);
     }
 }
 
@@ -645,6 +654,14 @@ bool showsPrefillMark(const QWidget *field)
     if (const auto *label = qobject_cast<const QLabel *>(mark))
         return !label->isHidden();
     return false;
+}
+
+void keepFieldsAsShown(QWidget *window)
+{
+    for (QObject *child : window->children()) {
+        if (auto *prefill = dynamic_cast<PatientPrefill *>(child))
+            prefill->keepAsShown();
+    }
 }
 
 void prefillFromPatient(QWidget *window, std::initializer_list<PatientField> fields)

@@ -74,4 +74,9 @@ PatientField patientValueGroup(QComboBox *list, Quantity quantity, std::function
 // stays as it is. Binding opens no store: the store is read when a window shows a patient.
 void prefillFromPatient(QWidget *window, std::initializer_list<PatientField> fields);
 
+// Takes every patient field of WINDOW as the user's, showing what it shows now, as if typed
+// there: no later change of the patient writes over it. For inputs given back from a journal
+// entry, which the window is to compute with as they were.
+void keepFieldsAsShown(QWidget *window);
+
 } // namespace patients

@@ -5,10 +5,14 @@
 // another program's entry starts that program with the patient and the entry.
 
 #include "desktop/results_copy.h"
+#include "desktop/stale_figures.h"
 #include "patients/patient_session.h"
+#include "patients/patient_store.h"
+#include "patients/store_watch.h"
 #include "patients/windows/journal_record.h"
 #include "patients/windows/journal_reopen.h"
 #include "patients/windows/journal_window.h"
+#include "patients/windows/patient_prefill.h"
 #include "testing/named_control.h"
 #include "testing/temporary_patients.h"
 
@@ -104,6 +108,7 @@ private slots:
     void anotherProgramsEntry_data();
     void anotherProgramsEntry();
     void waitsForTheProgram();
+    void entrysInputsKeptOverThePatient();
 
 private:
     // Puts an entry of the calculator on the journal.
@@ -344,6 +349,48 @@ void TestJournalReopen::waitsForTheProgram()
     giveReopener();
     QTRY_VERIFY(m_calculator);
     QCOMPARE(m_calculator->output->text(), QStringLiteral("11200"));
+}
+
+// A field the entry left empty stays empty when the patient's value changes afterwards, here or
+// in another program: the window shows the figures of the entry's inputs, never those of
+// others, and they stay current.
+void TestJournalReopen::entrysInputsKeptOverThePatient()
+{
+    patients::PatientStore &store = m_patients->session().store();
+    const patients::PatientKey key = m_patients->session().currentKey();
+    patients::PatientData data = store.find(key)->data();
+    data.value(patients::Quantity::Mass) = 82;
+    QVERIFY(store.update(key, data));
+    patients::setWindowReopener({
+        [this](const QString &) -> QWidget * {
+            m_calculator = std::make_unique<Calculator>();
+            patients::prefillFromPatient(
+                m_calculator.get(), { patients::patientValue(m_calculator->mass, patients::Quantity::Mass) });
+            m_calculator->show();
+            return m_calculator.get();
+        },
+        {},
+        [this](QWidget *) {
+            m_calculator->compute();
+            desktop::StaleFigures *stale = new desktop::StaleFigures(m_calculator.get());
+            stale->computed({ m_calculator->mass }, { m_calculator->output });
+        },
+    });
+    QList<JournalInput> withoutMass = manOf70;
+    withoutMass[0].text.clear();
+    const JournalEntry entry = recorded(withoutMass, QStringLiteral("0"));
+    answerBoxes();
+    QWidget journal;
+    QCOMPARE(int(patients::openInWindow(entry, &journal)), int(Reopening::Same));
+    QCOMPARE(m_calculator->mass->text(), QString());
+
+    patients::PatientStore otherProgram(m_patients->storeFile());
+    data.value(patients::Quantity::Mass) = 90;
+    QVERIFY(otherProgram.update(key, data));
+    QTest::qWait(3 * patients::StoreWatch::intervalMs);
+    QCOMPARE(m_calculator->mass->text(), QString());
+    QCOMPARE(m_calculator->output->text(), QStringLiteral("0"));
+    QVERIFY(!desktop::StaleFigures::isStale(m_calculator->output));
 }
 
 QTEST_MAIN(TestJournalReopen)
