@@ -28,7 +28,6 @@
 #include <QPagedPaintDevice>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
@@ -452,13 +451,7 @@ void JournalWindow::printDay()
         return;
     QPrinter printer(QPrinter::HighResolution); // made only now: it may ask the print system
     useJournalPage(printer);
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Печать дня журнала"));
-    // The whole day is printed: a range of pages or a selection would be ignored.
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!askToPrintWhole(printer, this, QStringLiteral("Печать дня журнала")))
         return;
     const JournalPageHeading heading { m_session.currentNumber(), m_session.currentName(), day };
     if (paintJournalDay(printer, heading, shownOfDay(day), locale()) == 0)

@@ -18,7 +18,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -455,12 +454,7 @@ void TrendsWindow::print()
         return;
     QPrinter printer(QPrinter::HighResolution); // made only now: it may ask the print system
     useTrendsPage(printer);
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Печать динамики"));
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!askToPrintWhole(printer, this, QStringLiteral("Печать динамики")))
         return;
     if (paintTrends(printer, TrendsPageHeading { m_session.currentNumber(), firstDay(), lastDay() }, contents, locale())
         == 0)

@@ -2,6 +2,7 @@
 
 #include "desktop/message_box.h"
 
+#include <QPrintDialog>
 #include <QPushButton>
 
 namespace patients
@@ -18,6 +19,16 @@ QPushButton *namedButton(const char *name, const QString &text, QWidget *parent)
 void warnIn(QWidget *window, const QString &text)
 {
     desktop::ShowMessage(window, desktop::Message { text, window->windowTitle(), desktop::Message::Icon::Warning });
+}
+
+bool askToPrintWhole(QPrinter &printer, QWidget *parent, const QString &title)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(title);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 QString noPatientChosen()
